@@ -1,0 +1,19 @@
+#include "console/clock.h"
+
+#include <ctime>
+
+namespace console {
+
+int roundedSeconds(int seconds, int hundredths) {
+  return (seconds + (hundredths >= 50 ? 1 : 0)) % 60;
+}
+
+int SystemClock::clockSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  return roundedSeconds(local.tm_sec, static_cast<int>(now.tv_nsec / 10'000'000));
+}
+
+}  // namespace console

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace console {
+
+// The seconds of the time of day, 0 to 59, rounded by the hundredths:
+// 50 hundredths or more count as the next second, so 59.50 gives 0.
+int roundedSeconds(int seconds, int hundredths);
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual int clockSeconds() = 0;
+};
+
+// The local time of day of this machine.
+class SystemClock final : public Clock {
+ public:
+  int clockSeconds() override;
+};
+
+}  // namespace console

@@ -1,0 +1,287 @@
+#include "console/key_decoder.h"
+
+#include <array>
+
+#include "console/keyboard.h"
+
+namespace console {
+
+namespace {
+
+constexpr unsigned char kEsc = 0x1b;
+constexpr std::size_t kLongestSequence = 32;
+
+// PC scan codes.
+constexpr int kF1 = 59, kF6 = 64, kF11 = 133, kF12 = 134;
+constexpr int kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 77;
+constexpr int kEnd = 79, kDown = 80, kPageDown = 81, kInsert = 82, kDelete = 83;
+constexpr int kShiftTab = 15;
+constexpr int kAltO = 24;
+constexpr std::array<int, 26> kLetterScanCodes = {30, 48, 46, 32, 18, 33, 34, 35, 23,
+                                                  36, 37, 38, 50, 49, 24, 25, 16, 19,
+                                                  31, 20, 22, 47, 17, 45, 21, 44};
+
+struct Decoded {
+  enum Kind { kIncomplete, kKey, kDropped } kind = kIncomplete;
+  std::size_t length = 0;
+  std::string key;
+};
+
+Decoded incomplete() {
+  return {};
+}
+Decoded key(std::size_t length, std::string text) {
+  return {Decoded::kKey, length, std::move(text)};
+}
+Decoded extended(std::size_t length, int scanCode) {
+  return key(length, extendedKey(scanCode));
+}
+Decoded dropped(std::size_t length) {
+  return {Decoded::kDropped, length, {}};
+}
+
+unsigned char at(std::string_view bytes, std::size_t i) {
+  return static_cast<unsigned char>(bytes[i]);
+}
+
+// The numeric fields of a parameter string such as "15;2"; nothing when a
+// field holds anything but digits.
+std::optional<std::vector<int>> numericFields(std::string_view params) {
+  std::vector<int> fields{0};
+  for (char ch : params) {
+    if (ch == ';') {
+      fields.push_back(0);
+    } else if (ch >= '0' && ch <= '9') {
+      if (fields.back() > 9999) return std::nullopt;
+      fields.back() = fields.back() * 10 + (ch - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  return fields;
+}
+
+// The scan code of a control sequence ending in `final`, or 0 when it is not
+// a key. A modifier field ("1;5A", "15;2~") is accepted and left aside: the
+// key is the same key.
+int csiScanCode(std::string_view params, unsigned char final) {
+  const auto fields = numericFields(params);
+  if (!fields) return 0;
+  const int first = fields->front();
+  if (final == '~') {
+    switch (first) {
+      case 1:
+      case 7:
+        return kHome;
+      case 2:
+        return kInsert;
+      case 3:
+        return kDelete;
+      case 4:
+      case 8:
+        return kEnd;
+      case 5:
+        return kPageUp;
+      case 6:
+        return kPageDown;
+      case 11:
+      case 12:
+      case 13:
+      case 14:
+      case 15:
+        return kF1 + first - 11;
+      case 17:
+      case 18:
+      case 19:
+      case 20:
+      case 21:
+        return kF6 + first - 17;
+      case 23:
+        return kF11;
+      case 24:
+        return kF12;
+      default:
+        return 0;
+    }
+  }
+  // Letter-final keys carry no parameter, or "1;modifier".
+  if (!params.empty() && first != 1) return 0;
+  switch (final) {
+    case 'A':
+      return kUp;
+    case 'B':
+      return kDown;
+    case 'C':
+      return kRight;
+    case 'D':
+      return kLeft;
+    case 'H':
+      return kHome;
+    case 'F':
+      return kEnd;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return kF1 + (final - 'P');
+    case 'Z':
+      return params.empty() ? kShiftTab : 0;
+    default:
+      return 0;
+  }
+}
+
+// ESC [ ...
+Decoded decodeCsi(std::string_view bytes, bool expired) {
+  const std::size_t size = bytes.size();
+  if (size == 2) return expired ? dropped(2) : incomplete();
+
+  if (at(bytes, 2) == '[') {  // Linux console F1-F5: ESC [ [ A to E
+    if (size == 3) return expired ? dropped(3) : incomplete();
+    const unsigned char final = at(bytes, 3);
+    if (final >= 'A' && final <= 'E') return extended(4, kF1 + (final - 'A'));
+    return final >= 0x40 && final <= 0x7e ? dropped(4) : dropped(3);
+  }
+  if (at(bytes, 2) == 'M') {  // X10 mouse report: three raw bytes follow
+    if (size < 6) return expired ? dropped(size) : incomplete();
+    return dropped(6);
+  }
+
+  std::size_t i = 2;
+  while (i < size && at(bytes, i) >= 0x30 && at(bytes, i) <= 0x3f) ++i;
+  const std::size_t paramsEnd = i;
+  while (i < size && at(bytes, i) >= 0x20 && at(bytes, i) <= 0x2f) ++i;
+  if (i == size) {
+    return expired || size >= kLongestSequence ? dropped(size) : incomplete();
+  }
+  const unsigned char final = at(bytes, i);
+  if (final < 0x40 || final > 0x7e) return dropped(i);  // broken off: keep the stray byte
+  if (i != paramsEnd) return dropped(i + 1);
+  const int scanCode = csiScanCode(bytes.substr(2, paramsEnd - 2), final);
+  return scanCode != 0 ? extended(i + 1, scanCode) : dropped(i + 1);
+}
+
+// ESC O ...: cursor and function keys in application mode, and the keypad.
+Decoded decodeSs3(std::string_view bytes, bool expired) {
+  const std::size_t size = bytes.size();
+  if (size == 2) return expired ? extended(2, kAltO) : incomplete();
+  std::size_t i = 2;
+  while (i < size && ((at(bytes, i) >= '0' && at(bytes, i) <= '9') || at(bytes, i) == ';')) ++i;
+  if (i == size) return expired || size >= kLongestSequence ? dropped(size) : incomplete();
+  const unsigned char final = at(bytes, i);
+  if (final < 0x40 || final > 0x7e) return extended(2, kAltO);
+  const std::size_t length = i + 1;
+  switch (final) {
+    case 'A':
+      return extended(length, kUp);
+    case 'B':
+      return extended(length, kDown);
+    case 'C':
+      return extended(length, kRight);
+    case 'D':
+      return extended(length, kLeft);
+    case 'H':
+      return extended(length, kHome);
+    case 'F':
+      return extended(length, kEnd);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return extended(length, kF1 + (final - 'P'));
+    case 'M':
+      return key(length, "\r");
+    case 'X':
+      return key(length, "=");
+    default:
+      break;
+  }
+  if (final >= 'j' && final <= 'y') {  // keypad * + , - . / 0-9
+    return key(length, std::string(1, static_cast<char>(final - 'j' + '*')));
+  }
+  return dropped(length);
+}
+
+// ESC followed by at least one byte.
+Decoded decodeEscape(std::string_view bytes, bool expired) {
+  const unsigned char second = at(bytes, 1);
+  if (second == kEsc) return key(1, "\x1b");
+  if (second == '[') return decodeCsi(bytes, expired);
+  if (second == 'O') return decodeSs3(bytes, expired);
+  if (second >= 'a' && second <= 'z') return extended(2, kLetterScanCodes[second - 'a']);
+  if (second >= 'A' && second <= 'Z') return extended(2, kLetterScanCodes[second - 'A']);
+  if (second >= '1' && second <= '9') return extended(2, 120 + (second - '1'));
+  if (second == '0') return extended(2, 129);
+  if (second == '-') return extended(2, 130);
+  if (second == '=') return extended(2, 131);
+  // Alt with any other key: not a key the PC keyboard gives. With a
+  // character beyond ASCII, drop its continuation bytes too.
+  std::size_t length = 2;
+  if (second >= 0x80) {
+    while (length < bytes.size() && (at(bytes, length) & 0xc0) == 0x80) ++length;
+  }
+  return dropped(length);
+}
+
+// A character beyond ASCII sent as UTF-8 is one key: its Latin-1 code where
+// it has one, else its lead byte.
+Decoded decodeUtf8(std::string_view bytes, bool expired) {
+  const unsigned char lead = at(bytes, 0);
+  const std::string single(1, static_cast<char>(lead));
+  std::size_t continuation = 0;
+  if (lead >= 0xc2 && lead <= 0xdf)
+    continuation = 1;
+  else if (lead >= 0xe0 && lead <= 0xef)
+    continuation = 2;
+  else if (lead >= 0xf0 && lead <= 0xf4)
+    continuation = 3;
+  else
+    return key(1, single);
+
+  unsigned codePoint = lead & (0x3fu >> continuation);
+  for (std::size_t i = 1; i <= continuation; ++i) {
+    if (i >= bytes.size()) return expired ? key(1, single) : incomplete();
+    if ((at(bytes, i) & 0xc0) != 0x80) return key(1, single);
+    codePoint = (codePoint << 6) | (at(bytes, i) & 0x3fu);
+  }
+  const char value = static_cast<char>(codePoint <= 0xff ? codePoint : lead);
+  return key(continuation + 1, std::string(1, value));
+}
+
+Decoded decode(std::string_view bytes, bool expired) {
+  const unsigned char first = at(bytes, 0);
+  if (first == kEsc) {
+    if (bytes.size() == 1) return expired ? key(1, "\x1b") : incomplete();
+    return decodeEscape(bytes, expired);
+  }
+  if (first == 0x7f) return key(1, "\x08");
+  if (first < 0x80) return key(1, std::string(1, static_cast<char>(first)));
+  return decodeUtf8(bytes, expired);
+}
+
+}  // namespace
+
+void KeyDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
+  bytes_.append(bytes);
+  arrived_.insert(arrived_.end(), bytes.size(), nowMs);
+}
+
+std::optional<std::string> KeyDecoder::next(std::int64_t nowMs) {
+  while (!bytes_.empty()) {
+    const bool expired = nowMs >= arrived_.front() + kEscapeWaitMs;
+    Decoded decoded = decode(bytes_, expired);
+    if (decoded.kind == Decoded::kIncomplete) return std::nullopt;
+    bytes_.erase(0, decoded.length);
+    arrived_.erase(arrived_.begin(),
+                   arrived_.begin() + static_cast<std::ptrdiff_t>(decoded.length));
+    if (decoded.kind == Decoded::kKey) return std::move(decoded.key);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> KeyDecoder::deadline() const {
+  if (bytes_.empty()) return std::nullopt;
+  return arrived_.front() + kEscapeWaitMs;
+}
+
+}  // namespace console

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace console {
+
+// One character cell: the byte shown and its attribute (bits 0-3 foreground,
+// 4-6 background, 7 blink).
+struct Cell {
+  char ch = ' ';
+  std::uint8_t attr = 0x07;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+inline constexpr std::uint8_t kNormal = 0x07;   // light grey on black
+inline constexpr std::uint8_t kReverse = 0x70;  // black on light grey
+inline constexpr std::uint8_t kBlink = 0x87;    // light grey on black, blinking
+
+// The text screen as a value: 25 rows of 40 or 80 cells, a cursor and the
+// current attribute, with the printing rules of the PC text console. It knows
+// nothing of terminals; a renderer reads its cells.
+//
+// Rows and columns are 1-based. The cursor column may be width + 1: the row is
+// full and the wrap is deferred until the next character arrives, so a line
+// of exactly `width` characters followed by a line end takes one row.
+class TextScreen {
+ public:
+  static constexpr int kRows = 25;
+  static constexpr int kScrollRows = 24;  // row 25 never scrolls
+  static constexpr int kMaxWidth = 80;
+
+  TextScreen();
+
+  void selectTextScreen();
+  void setColor(int foreground, int background);
+  // The third value only blacks the border, which a terminal does not have.
+  void setColor(int foreground, int background, int border);
+  void setWidth(int columns);
+  void hideKeyLabels();
+  void clearScreen();
+  void locate(int row, int column);
+  void printText(std::string_view text, bool lineEnd);
+  void printNumber(double value);
+  void tabTo(int column);
+  void spaces(int count);
+  int cursorColumn() const;  // 1 while the wrap is pending
+
+  int width() const { return width_; }
+  int cursorRow() const { return row_; }
+  int rawCursorColumn() const { return column_; }  // width + 1 while pending
+  std::uint8_t attribute() const { return attr_; }
+  const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+
+ private:
+  static std::size_t index(int row, int column) {
+    return static_cast<std::size_t>((row - 1) * kMaxWidth + (column - 1));
+  }
+  void printItem(std::string_view item);
+  void putChar(char ch);
+  void lineEnd();
+  void scrollUp();
+  void fill(std::uint8_t attr);
+
+  std::array<Cell, static_cast<std::size_t>(kRows* kMaxWidth)> cells_{};
+  int width_ = kMaxWidth;
+  int row_ = 1;
+  int column_ = 1;
+  std::uint8_t attr_ = kNormal;
+};
+
+}  // namespace console

@@ -1,0 +1,105 @@
+// The africa program: capitals of 52 nations of Africa.
+
+#include <string_view>
+
+#include "editions/editions.h"
+
+namespace editions {
+
+namespace {
+
+using engine::NationRow;
+
+constexpr std::string_view kTitle[] = {"     GEOVANTA OF AFRICA"};
+
+constexpr std::string_view kIntro[] = {
+    "",
+    "This tutorial, multiple-choice program",
+    "challenges you to learn and recall the",
+    "capital cities of the nations of Africa.",
+    "",
+    "The program continues repeating a ques-",
+    "tion as long as you are making in-",
+    "correct responses. Watch the selections",
+    "change somewhat with each incorrect re-",
+    "sponse, however -- the changes provide",
+    "clues to the correct answer.",
+    "",
+    "Note:  Where a nation has more than one",
+    "capital, cite the legal or administra- ",
+    "tive center",
+};
+
+// Cameroon's second city is Garoua: the row once named Yaounde twice, which
+// left its question one city short of four different options.
+constexpr NationRow kNations[] = {
+    {1, "Algeria", "Algiers", "Constantine", "Annaba"},
+    {2, "Angola", "Luanda", "Huambo", "Benguela"},
+    {3, "Benin", "Porto-Novo", "Cotonou", "Save'"},
+    {4, "Botswana", "Gaborone", "Serowe", "Maun"},
+    {5, "Burundi", "Bujumbura", "Gitega", "Rutana"},
+    {6, "Cameroon", "Yaounde", "Douala", "Garoua"},
+    {7, "Cape Verde", "Praia", "Mindelo", "Ribeira Grande"},
+    {8, "Central African Republic", "Bangui", "Carnot", "Kaga Bandoro"},
+    {9, "Chad", "N'Djamena", "Mao", "Lai'"},
+    {10, "Comoros", "Moroni", "Nzwani", "Njazidja"},
+    {11, "Congo", "Brazzaville", "Pointe-Noire", "Loubomo"},
+    {12, "Djibouti", "Djibouti", "Dikhil", "Obock"},
+    {13, "Egypt", "Cairo", "Alexandria", "Giza"},
+    {14, "Equatorial Guinea", "Malabo", "Bioko", "Rio Muni"},
+    {15, "Ethiopia", "Addis Ababa", "Asmara", "Harar"},
+    {16, "Gabon", "Libreville", "Booue", "Franceville"},
+    {17, "The Gambia", "Bathurst", "Brikama", "Basse"},
+    {18, "Ghana", "Accra", "Kumasi", "Tamale"},
+    {19, "Guinea", "Conakry", "Labe", "Kankan"},
+    {20, "Guinea-Bissau", "Bissau", "Buba", "Cacheu"},
+    {21, "Ivory Coast", "Abidjan", "Odienne", "Kongo"},
+    {22, "Kenya", "Nairobi", "Mombasa", "Marsabit"},
+    {23, "Lesotho", "Maseru", "Leribe", "Mohaleshoek"},
+    {24, "Liberia", "Monrovia", "Buchanan", "Greenville"},
+    {25, "Libya", "Tripoli", "Benghazi", "El Gatrun"},
+    {26, "Madagascar", "Antananarivo", "Faradofay", "Mahajango"},
+    {27, "Malawi", "Lilongwe", "Blantyre-Limbe", "Mangoche"},
+    {28, "Mali", "Bamako", "Kayes", "Timbuktu"},
+    {29, "Mauritania", "Nouakchott", "Nouadhibou", "Kaedi"},
+    {30, "Mauritius", "Port Louis", "Quatre Bornes", "Curepipe"},
+    {31, "Morocco", "Rabat", "Casablanca", "Marrakech"},
+    {32, "Mozambique", "Maputo", "Xai-Xai", "Quelimane"},
+    {33, "Niger", "Niamey", "Bilma", "Zinder"},
+    {34, "Nigeria", "Lagos", "Ibadan", "Bauchi"},
+    {35, "Rwanda", "Kigali", "Kisenyi", "Butare"},
+    {36, "Sao Tome and Principe", "Sao Tome", "Santo Antonio", "Principe"},
+    {37, "Senegal", "Dakar", "Thies", "Kaolack"},
+    {38, "Seychelles", "Victoria", "Cascade", "Anse Boileau"},
+    {39, "Sierra Leone", "Freetown", "Denema", "Makeni"},
+    {40, "Somalia", "Mogadishu", "Berbera", "Obbia"},
+    {41, "South Africa", "Pretoria", "Durban", "Johannesburg"},
+    {42, "Sudan", "Khartoum", "Omdurman", "Port Sudan"},
+    {43, "Swaziland", "Mbabane", "Bremersdorp", "Stegi"},
+    {44, "Tanzania", "Dar-es-Salaam", "Kasanga", "Lushoto"},
+    {45, "Togo", "Lome", "Lama=Kara", "Palime"},
+    {46, "Tunisia", "Tunis", "Sfax", "Sousse"},
+    {47, "Uganda", "Kampala", "Jinja", "Ruwenzori"},
+    {48, "United Arab Emirates", "Abu Dhabi", "Dubai", "Buraimi"},
+    {49, "Upper Volta", "Ouagadougou", "Bobo-Dioulasso", "Kaya"},
+    {50, "Zaire", "Kinshasa", "Kananga", "Bosoko"},
+    {51, "Zambia", "Lusaka", "Kitwe", "Ndola"},
+    {52, "Zimbabwe", "Harare", "Bulawayo", "Shamva"},
+};
+
+}  // namespace
+
+constexpr engine::Edition africa{
+    .titleLines = kTitle,
+    .introLines = kIntro,
+    .nationCount = 52,
+    .nations = kNations,
+    .warmUpAfterIntro = true,
+    .pleaseWaitRow = 3,
+    .scoreRow = 17,
+    .promptRow = 20,
+};
+
+static_assert(engine::editionFault(africa).empty());
+
+}  // namespace editions

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+// One stored row of a nation table. The record number is kept as stored but
+// the engine goes by the row's position.
+struct NationRow {
+  int recordNumber = 0;
+  std::string_view name;
+  std::string_view capital;
+  std::string_view otherCity1;
+  std::string_view otherCity2;
+};
+
+// What one program brings to the engine.
+struct Edition {
+  std::span<const std::string_view> titleLines;  // one or two
+  std::span<const std::string_view> introLines;  // "" is an empty line
+  int nationCount = 0;
+  std::span<const NationRow> nations;  // nation index k is nations[k - 1]
+  bool warmUpAfterIntro = false;
+  int pleaseWaitRow = 0;
+  int scoreRow = 0;   // first of the two panel rows
+  int promptRow = 0;  // first of the two prompt rows
+};
+
+// A nation's city by field number: 1 capital, 2 otherCity1, 3 otherCity2.
+constexpr std::string_view cityField(const NationRow& nation, int field) {
+  return field == 1 ? nation.capital : field == 2 ? nation.otherCity1 : nation.otherCity2;
+}
+
+namespace detail {
+
+constexpr bool isPlainText(std::string_view text) {
+  for (char ch : text) {
+    if (ch < 0x20 || ch > 0x7e) return false;
+  }
+  return true;
+}
+
+// A table cell as stored: not empty, plain text, no comma (the item
+// separator) and no blank at either end (reading drops those).
+constexpr bool isStorableCell(std::string_view cell) {
+  return !cell.empty() && isPlainText(cell) && cell.find(',') == std::string_view::npos &&
+         cell.front() != ' ' && cell.back() != ' ';
+}
+
+}  // namespace detail
+
+// The first fault in an edition's data, or "" when it has none. Each edition
+// asserts at compile time that it has none.
+//
+// The option builder depends on the city rules: with fewer than three
+// different cities of its own a nation's options could never all be filled,
+// and without some city of another nation that differs from its own the
+// foreign city could never be drawn. Either way the question would never
+// appear.
+constexpr std::string_view editionFault(const Edition& edition) {
+  if (edition.titleLines.empty() || edition.titleLines.size() > 2) return "one or two title lines";
+  for (std::string_view line : edition.titleLines) {
+    if (line.size() > 40 || !detail::isPlainText(line)) return "title line not plain text of 40";
+  }
+  const auto headingRows = static_cast<int>(edition.titleLines.size()) + 1;
+  if (headingRows + static_cast<int>(edition.introLines.size()) > 23) {
+    return "introduction runs into the bottom line";
+  }
+  for (std::string_view line : edition.introLines) {
+    if (line.size() > 40 || !detail::isPlainText(line)) return "intro line not plain text of 40";
+  }
+  if (edition.nationCount != static_cast<int>(edition.nations.size())) {
+    return "nationCount differs from the table";
+  }
+  if (edition.nationCount < 2) return "fewer than two nations";
+  if (edition.pleaseWaitRow < 1 || edition.scoreRow + 1 >= edition.promptRow ||
+      edition.promptRow + 1 > 24) {
+    return "screen rows out of place";
+  }
+
+  for (std::size_t i = 0; i < edition.nations.size(); ++i) {
+    const NationRow& nation = edition.nations[i];
+    if (nation.recordNumber != static_cast<int>(i) + 1) return "record numbers out of order";
+    if (!detail::isStorableCell(nation.name)) return "nation name not storable";
+    for (int field = 1; field <= 3; ++field) {
+      if (!detail::isStorableCell(cityField(nation, field))) return "city not storable";
+    }
+    if (nation.capital == nation.otherCity1 || nation.capital == nation.otherCity2 ||
+        nation.otherCity1 == nation.otherCity2) {
+      return "a nation's three cities are not three different strings";
+    }
+    bool foreignCityExists = false;
+    for (const NationRow& other : edition.nations) {
+      for (int field = 1; field <= 3 && !foreignCityExists; ++field) {
+        const std::string_view city = cityField(other, field);
+        foreignCityExists =
+            city != nation.capital && city != nation.otherCity1 && city != nation.otherCity2;
+      }
+    }
+    if (!foreignCityExists) return "no foreign city can be drawn for a nation";
+  }
+  return "";
+}
+
+}  // namespace engine

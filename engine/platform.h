@@ -1,0 +1,21 @@
+#pragma once
+
+#include "console/clock.h"
+#include "console/keyboard.h"
+#include "console/program_end.h"
+#include "console/random.h"
+#include "console/text_screen.h"
+
+namespace engine {
+
+// Everything the engine runs on, handed in from outside: a real terminal in
+// the programs, scripted keys and a fixed clock in the tests.
+struct Platform {
+  console::TextScreen& screen;
+  console::Keyboard& keyboard;
+  console::Clock& clock;
+  console::RandomSource& random;
+  console::ProgramEnd& programEnd;
+};
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/quiz.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/option_builder.h"
+#include "engine/score_panel.h"
+#include "engine/wait_for_key.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kStrikeAnyKey = "Strike any key to begin ...";
+constexpr std::string_view kQuestion = "Which of the following is the capital of";
+constexpr std::string_view kAnswerRange = " (1-5)?";
+constexpr std::string_view kRight = "That is correct.";
+constexpr std::string_view kWrong = "Sorry, that is not correct.";
+constexpr std::string_view kEsc = "\x1b";
+
+// The clock's seconds are the only thing that varies the random sequence:
+// that many numbers are drawn and thrown away.
+void warmUp(Platform& platform) {
+  const int seconds = platform.clock.clockSeconds();
+  for (int i = 0; i < seconds; ++i) platform.random.nextRandom();
+}
+
+// Each title line ends in a carriage return; 40 asterisks fill the next row.
+std::string composeHeading(const Edition& edition) {
+  std::string heading;
+  for (std::string_view line : edition.titleLines) {
+    heading += line;
+    heading += '\r';
+  }
+  heading.append(40, '*');
+  return heading;
+}
+
+void showIntroduction(const Edition& edition, const std::string& heading,
+                      console::TextScreen& screen) {
+  screen.selectTextScreen();
+  screen.setColor(7, 0, 0);
+  screen.setWidth(40);
+  screen.hideKeyLabels();
+  screen.clearScreen();
+  screen.printText(heading, true);
+  for (std::string_view line : edition.introLines) screen.printText(line, true);
+  screen.locate(24, 1);
+  screen.printText(kStrikeAnyKey, false);
+}
+
+void showQuestion(const NationRow& nation, const QuestionOptions& options,
+                  const std::string& heading, console::TextScreen& screen) {
+  screen.clearScreen();
+  screen.printText(heading, true);
+  screen.printText(kQuestion, true);
+  screen.printText(nation.name, false);
+  screen.printText(kAnswerRange, true);
+  screen.printText("", true);
+  for (int number = 1; number <= 5; ++number) {
+    screen.tabTo(5);
+    screen.printNumber(number);
+    screen.printText("- ", false);
+    screen.printText(options.optionList[static_cast<std::size_t>(number - 1)], true);
+  }
+  screen.printText("", true);
+}
+
+// Waits for "1" to "5"; Esc ends the run there and then. Keys compare as
+// strings, so extended keys (character 0 first) sort below "1".
+std::string waitForAnswer(Platform& platform) {
+  for (;;) {
+    const std::string key = waitForKey(platform.keyboard);
+    if (key == kEsc) platform.programEnd.endProgram();
+    if (key >= "1" && key <= "5") return key;
+  }
+}
+
+}  // namespace
+
+void runQuiz(const Edition& edition, Platform& platform) {
+  console::TextScreen& screen = platform.screen;
+  warmUp(platform);
+  const std::string heading = composeHeading(edition);
+  showIntroduction(edition, heading, screen);
+  waitForKey(platform.keyboard);
+  if (edition.warmUpAfterIntro) warmUp(platform);
+  screen.clearScreen();
+  screen.printText(heading, true);
+
+  Score score;
+  for (;;) {
+    const int n = console::randomIndex(platform.random.nextRandom(), edition.nationCount);
+    const NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
+    // A wrong answer asks the same nation again with a fresh foreign city
+    // and order; a right one moves on to a new draw.
+    for (bool right = false; !right;) {
+      const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
+      showQuestion(nation, options, heading, screen);
+      const std::string key = waitForAnswer(platform);
+      screen.printText(key, true);
+      ++score.questionsAsked;
+      const auto chosen = static_cast<std::size_t>(key[0] - '1');
+      right = options.optionList[chosen] == nation.capital;
+      screen.printText("", true);
+      if (right) {
+        screen.printText(kRight, true);
+        ++score.answersRight;
+      } else {
+        screen.printText(kWrong, true);
+      }
+      showScorePanel(edition, score, platform);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/score_panel.h"
+
+#include "engine/wait_for_key.h"
+
+namespace engine {
+
+namespace {
+// The panel's reverse video runs from column 1 to the column before this.
+constexpr int kPanelEnd = 32;
+}  // namespace
+
+void showScorePanel(const Edition& edition, const Score& score, Platform& platform) {
+  console::TextScreen& screen = platform.screen;
+  screen.setColor(0, 7);
+  screen.locate(edition.scoreRow, 1);
+  const std::int64_t percentage = 100 * score.answersRight / score.questionsAsked;
+
+  screen.printNumber(static_cast<double>(score.answersRight));
+  screen.printText("correct out of", false);
+  screen.printNumber(static_cast<double>(score.questionsAsked));
+  screen.spaces(kPanelEnd - screen.cursorColumn());
+  screen.printText("", true);
+
+  screen.spaces(1);
+  screen.printText("for a score of", false);
+  screen.printNumber(static_cast<double>(percentage));
+  screen.printText("%", false);
+  screen.spaces(kPanelEnd - screen.cursorColumn());
+  screen.setColor(7, 0);
+
+  screen.locate(edition.promptRow, 1);
+  screen.printText("Strike the SPACE BAR to continue (or ", false);
+  screen.printText("the X key to end the quiz) ...", false);
+
+  for (;;) {
+    const std::string key = waitForKey(platform.keyboard);
+    if (key == " ") return;
+    if (key == "X" || key == "x") {
+      screen.setWidth(80);
+      platform.programEnd.endProgram();
+    }
+  }
+}
+
+}  // namespace engine
