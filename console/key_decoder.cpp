@@ -1,5 +1,6 @@
 #include "console/key_decoder.h"
 
+#include <algorithm>
 #include <array>
 
 #include "console/keyboard.h"
@@ -268,8 +269,13 @@ void KeyDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
 
 std::optional<std::string> KeyDecoder::next(std::int64_t nowMs) {
   while (!bytes_.empty()) {
-    const bool expired = nowMs >= arrived_.front() + kEscapeWaitMs;
-    Decoded decoded = decode(bytes_, expired);
+    // Only bytes that arrived within the wait of the first one can belong to
+    // its sequence; once later bytes are here, the wait is over.
+    const std::int64_t waitEnd = arrived_.front() + kEscapeWaitMs;
+    const auto inWait = static_cast<std::size_t>(
+        std::lower_bound(arrived_.begin(), arrived_.end(), waitEnd) - arrived_.begin());
+    const bool expired = nowMs >= waitEnd || inWait < bytes_.size();
+    Decoded decoded = decode(std::string_view(bytes_).substr(0, inWait), expired);
     if (decoded.kind == Decoded::kIncomplete) return std::nullopt;
     bytes_.erase(0, decoded.length);
     arrived_.erase(arrived_.begin(),

@@ -1,0 +1,169 @@
+#include "console/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/keyboard.h"
+
+namespace {
+
+using console::extendedKey;
+using console::KeyDecoder;
+using Keys = std::vector<std::string>;
+
+constexpr std::int64_t kWait = KeyDecoder::kEscapeWaitMs;
+
+Keys drain(KeyDecoder& decoder, std::int64_t nowMs) {
+  Keys keys;
+  while (auto key = decoder.next(nowMs)) keys.push_back(*key);
+  return keys;
+}
+
+// Bytes that arrive together in one read, decoded at once.
+Keys decodeTogether(const std::string& bytes) {
+  KeyDecoder decoder;
+  decoder.feed(bytes, 1000);
+  return drain(decoder, 1000);
+}
+
+TEST(KeyDecoderTest, CharacterKeysAndControlCharacters) {
+  EXPECT_EQ(decodeTogether("a1 X"), (Keys{"a", "1", " ", "X"}));
+  EXPECT_EQ(decodeTogether("\r\t\x08\x7f"), (Keys{"\r", "\t", "\x08", "\x08"}));
+  // Ctrl+C, Ctrl+\, Ctrl+Z, Ctrl+S, Ctrl+Q are keys like any other.
+  EXPECT_EQ(decodeTogether("\x03\x1c\x1a\x13\x11"), (Keys{"\x03", "\x1c", "\x1a", "\x13", "\x11"}));
+}
+
+TEST(KeyDecoderTest, KnownSequencesAreExtendedKeys) {
+  struct Case {
+    const char* bytes;
+    int scanCode;
+  };
+  for (const Case c : {
+           Case{"\x1b[A", 72},
+           Case{"\x1b[B", 80},
+           Case{"\x1b[C", 77},
+           Case{"\x1b[D", 75},
+           Case{"\x1bOA", 72},
+           Case{"\x1bOD", 75},
+           Case{"\x1b[1;5A", 72},
+           Case{"\x1b[H", 71},
+           Case{"\x1b[F", 79},
+           Case{"\x1bOH", 71},
+           Case{"\x1b[1~", 71},
+           Case{"\x1b[4~", 79},
+           Case{"\x1b[2~", 82},
+           Case{"\x1b[3~", 83},
+           Case{"\x1b[5~", 73},
+           Case{"\x1b[6~", 81},
+           Case{"\x1bOP", 59},
+           Case{"\x1bOS", 62},
+           Case{"\x1b[11~", 59},
+           Case{"\x1b[15~", 63},
+           Case{"\x1b[17~", 64},
+           Case{"\x1b[21~", 68},
+           Case{"\x1b[23~", 133},
+           Case{"\x1b[24~", 134},
+           Case{"\x1b[15;2~", 63},
+           Case{"\x1b[[A", 59},
+           Case{"\x1b[[E", 63},
+           Case{"\x1b[Z", 15},
+           Case{"\x1b"
+                "a",
+                30},
+           Case{"\x1bq", 16},
+           Case{"\x1bZ", 44},
+           Case{"\x1bx", 45},
+           Case{"\x1b"
+                "1",
+                120},
+           Case{"\x1b"
+                "0",
+                129},
+       }) {
+    EXPECT_EQ(decodeTogether(c.bytes), Keys{extendedKey(c.scanCode)})
+        << testing::PrintToString(std::string(c.bytes));
+  }
+}
+
+TEST(KeyDecoderTest, UnknownSequencesAreDroppedWholeAndNeverTakenForEsc) {
+  for (const char* bytes : {
+           "\x1b[25~",          // F13
+           "\x1b[I", "\x1b[O",  // focus reports
+           "\x1b[M !!",         // mouse report with raw coordinates
+           "\x1b[<0;12;5M",     // mouse report, SGR form
+           "\x1b[?1;2c",        // a terminal's answer to an enquiry
+           "\x1b[200~",         // paste start
+           "\x1bOE",            // keypad centre, not a PC key
+       }) {
+    const std::string sequence(bytes);
+    // Whatever follows in the same read is decoded on its own.
+    EXPECT_EQ(decodeTogether(sequence + "5"), Keys{"5"}) << testing::PrintToString(sequence);
+  }
+}
+
+TEST(KeyDecoderTest, KeypadInApplicationModeGivesItsCharacters) {
+  EXPECT_EQ(decodeTogether("\x1bOq\x1bOu\x1bOM"), (Keys{"1", "5", "\r"}));
+}
+
+TEST(KeyDecoderTest, LoneEscIsDecidedAfterTheWait) {
+  KeyDecoder decoder;
+  decoder.feed("\x1b", 100);
+  EXPECT_EQ(decoder.next(100), std::nullopt);
+  EXPECT_EQ(decoder.deadline(), 100 + kWait);
+  EXPECT_EQ(decoder.next(100 + kWait - 1), std::nullopt);
+  EXPECT_EQ(decoder.next(100 + kWait), "\x1b");
+  EXPECT_EQ(decoder.deadline(), std::nullopt);
+  EXPECT_LT(kWait, 150);
+}
+
+TEST(KeyDecoderTest, SequenceBytesWithinTheWaitJoinTheSequence) {
+  KeyDecoder decoder;
+  decoder.feed("\x1b", 0);
+  EXPECT_EQ(decoder.next(5), std::nullopt);
+  decoder.feed("[2", 10);
+  EXPECT_EQ(decoder.next(10), std::nullopt);
+  decoder.feed("4~", 20);
+  EXPECT_EQ(drain(decoder, 20), Keys{extendedKey(134)});
+}
+
+TEST(KeyDecoderTest, BytesThatArriveAfterTheWaitAreKeysOfTheirOwn) {
+  KeyDecoder decoder;
+  decoder.feed("\x1b", 0);
+  decoder.feed("[A", kWait + 10);
+  EXPECT_EQ(drain(decoder, kWait + 10), (Keys{"\x1b", "[", "A"}));
+}
+
+TEST(KeyDecoderTest, UnfinishedSequenceIsDroppedAtTheWait) {
+  KeyDecoder decoder;
+  decoder.feed("\x1b[1;", 0);
+  EXPECT_EQ(decoder.next(kWait - 1), std::nullopt);
+  EXPECT_EQ(drain(decoder, kWait), Keys{});
+  decoder.feed("2", kWait);
+  EXPECT_EQ(drain(decoder, kWait), Keys{"2"});
+}
+
+TEST(KeyDecoderTest, TypeAheadKeepsItsOrder) {
+  EXPECT_EQ(decodeTogether("1\x1b[A2\x1b\x1b[B\x1bOP3"),
+            (Keys{"1", extendedKey(72), "2", "\x1b", extendedKey(80), extendedKey(59), "3"}));
+}
+
+TEST(KeyDecoderTest, TwoEscKeysTogetherAreTwoEscKeys) {
+  KeyDecoder decoder;
+  decoder.feed("\x1b\x1b", 0);
+  EXPECT_EQ(decoder.next(0), "\x1b");
+  EXPECT_EQ(decoder.next(0), std::nullopt);
+  EXPECT_EQ(decoder.next(kWait), "\x1b");
+}
+
+TEST(KeyDecoderTest, CharacterBeyondAsciiIsOneKey) {
+  EXPECT_EQ(decodeTogether("\xc3\xa9x"), (Keys{"\xe9", "x"}));
+  KeyDecoder decoder;
+  decoder.feed("\xe2\x82", 0);  // the rest of a euro sign is on its way
+  EXPECT_EQ(decoder.next(0), std::nullopt);
+  decoder.feed("\xac", 1);
+  EXPECT_EQ(drain(decoder, 1), Keys{"\xe2"});
+}
+
+}  // namespace

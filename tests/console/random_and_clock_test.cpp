@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "console/clock.h"
+#include "console/random.h"
+
+namespace {
+
+TEST(GeneratorTest, FirstStatesFromTheStartState) {
+  console::Generator generator;
+  EXPECT_EQ(generator.state(), 327680u);
+  EXPECT_DOUBLE_EQ(generator.nextRandom(), 11837123.0 / 16777216.0);
+  EXPECT_EQ(generator.state(), 11837123u);
+  generator.nextRandom();
+  EXPECT_EQ(generator.state(), 8949370u);
+  generator.nextRandom();
+  EXPECT_EQ(generator.state(), 9722709u);
+}
+
+TEST(GeneratorTest, RandomIndexIsExactAndInRange) {
+  console::Generator generator;
+  for (int i = 0; i < 100000; ++i) {
+    const double r = generator.nextRandom();
+    ASSERT_LT(r, 1.0);
+    for (const std::uint64_t k : {3u, 4u, 33u, 38u, 51u, 52u}) {
+      const std::uint64_t exact =
+          static_cast<std::uint64_t>(generator.state()) * k / (1u << 24) + 1;
+      ASSERT_EQ(console::randomIndex(r, static_cast<int>(k)), static_cast<int>(exact))
+          << generator.state();
+    }
+  }
+  // The largest value the generator can yield still stays within k.
+  EXPECT_EQ(console::randomIndex(16777215.0 / 16777216.0, 52), 52);
+  EXPECT_EQ(console::randomIndex(0.0, 52), 1);
+}
+
+TEST(ClockTest, SecondsRoundByTheHundredths) {
+  struct Case {
+    int seconds, hundredths, rounded;
+  };
+  for (const Case c : {Case{59, 49, 59}, Case{59, 50, 0}, Case{59, 99, 0}, Case{0, 0, 0},
+                       Case{12, 99, 13}, Case{30, 50, 31}, Case{30, 49, 30}}) {
+    EXPECT_EQ(console::roundedSeconds(c.seconds, c.hundredths), c.rounded)
+        << c.seconds << "." << c.hundredths;
+  }
+}
+
+TEST(ClockTest, SystemClockGivesASecondOfTheMinute) {
+  console::SystemClock clock;
+  const int seconds = clock.clockSeconds();
+  EXPECT_GE(seconds, 0);
+  EXPECT_LE(seconds, 59);
+}
+
+}  // namespace

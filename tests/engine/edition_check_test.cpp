@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "editions/editions.h"
+#include "engine/edition.h"
+
+namespace {
+
+using engine::Edition;
+using engine::editionFault;
+using engine::NationRow;
+
+constexpr std::string_view kTitle[] = {"     GEOVANTA OF TESTING"};
+
+Edition withRows(std::span<const NationRow> rows) {
+  return Edition{.titleLines = kTitle,
+                 .introLines = {},
+                 .nationCount = static_cast<int>(rows.size()),
+                 .nations = rows,
+                 .warmUpAfterIntro = true,
+                 .pleaseWaitRow = 3,
+                 .scoreRow = 17,
+                 .promptRow = 20};
+}
+
+TEST(EditionCheckTest, CatchesDataTheEngineCannotRunOn) {
+  struct Case {
+    std::vector<NationRow> rows;
+    std::string_view fault;
+  };
+  const std::vector<Case> cases = {
+      {{{1, "Cameroon", "Yaounde", "Douala", "Yaounde"}, {2, "Chad", "N'Djamena", "Mao", "Lai'"}},
+       "a nation's three cities are not three different strings"},
+      {{{1, "Chad", "N'Djamena", "Mao", "Lai'"}, {2, "Niger", "Niamey", "Niamey", "Zinder"}},
+       "a nation's three cities are not three different strings"},
+      {{{1, "Chad", "N'Djamena", "Mao", "Lai'"}, {3, "Niger", "Niamey", "Bilma", "Zinder"}},
+       "record numbers out of order"},
+      {{{1, "Chad", "N'Djamena", "Mao ", "Lai'"}, {2, "Niger", "Niamey", "Bilma", "Zinder"}},
+       "city not storable"},
+      {{{1, "Chad", "N'Djamena", "Mao", "Lai'"}, {2, "Niger", "Niamey", "Bilma,", "Zinder"}},
+       "city not storable"},
+      {{{1, "Chad", "N'Djamena", "Mao", "Lai'"}, {2, "Tchad", "Lai'", "N'Djamena", "Mao"}},
+       "no foreign city can be drawn for a nation"},
+      {{{1, "Chad", "N'Djamena", "Mao", "Lai'"}}, "fewer than two nations"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(editionFault(withRows(c.rows)), c.fault) << c.rows.back().name;
+  }
+
+  const std::vector<NationRow> good = {{1, "Chad", "N'Djamena", "Mao", "Lai'"},
+                                       {2, "Niger", "Niamey", "Bilma", "Zinder"}};
+  EXPECT_EQ(editionFault(withRows(good)), "");
+  Edition miscounted = withRows(good);
+  miscounted.nationCount = 3;
+  EXPECT_EQ(editionFault(miscounted), "nationCount differs from the table");
+  Edition crowded = withRows(good);
+  crowded.promptRow = 18;
+  EXPECT_EQ(editionFault(crowded), "screen rows out of place");
+}
+
+// Every city string of an edition that stands in more than one row.
+std::map<std::string_view, int> citiesInSeveralRows(const Edition& edition) {
+  std::map<std::string_view, int> rows;
+  for (const NationRow& nation : edition.nations) {
+    for (int field = 1; field <= 3; ++field) ++rows[engine::cityField(nation, field)];
+  }
+  std::erase_if(rows, [](const auto& entry) { return entry.second < 2; });
+  return rows;
+}
+
+TEST(EditionCheckTest, AfricaIsSound) {
+  EXPECT_EQ(editionFault(editions::africa), "");
+  EXPECT_TRUE(citiesInSeveralRows(editions::africa).empty());
+  const NationRow& cameroon = editions::africa.nations[5];
+  EXPECT_EQ(cameroon.name, "Cameroon");
+  EXPECT_EQ(cameroon.capital, "Yaounde");
+  EXPECT_EQ(cameroon.otherCity1, "Douala");
+  EXPECT_EQ(cameroon.otherCity2, "Garoua");
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "engine/option_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "console/random.h"
+#include "editions/editions.h"
+#include "support/fakes.h"
+#include "support/screen_text.h"
+
+namespace {
+
+using engine::buildOptions;
+using engine::Edition;
+using engine::NationRow;
+using testing_support::padded;
+using testing_support::RiggedRandom;
+using testing_support::rowAttributes;
+using testing_support::rowText;
+
+console::TextScreen fortyColumns() {
+  console::TextScreen screen;
+  screen.setWidth(40);
+  return screen;
+}
+
+// Three nations, two of which both list "Apia".
+constexpr std::string_view kTitle[] = {"TITLE"};
+constexpr NationRow kSharedCityRows[] = {
+    {1, "Samoa", "Apia", "Savai'i", "Upolu"},
+    {2, "Tonga", "Nuku'alofa", "Tongatabu", "Apia"},
+    {3, "Fiji", "Suva", "Vita Levu", "Lau"},
+};
+constexpr Edition kSharedCity{.titleLines = kTitle,
+                              .introLines = {},
+                              .nationCount = 3,
+                              .nations = kSharedCityRows,
+                              .pleaseWaitRow = 3,
+                              .scoreRow = 17,
+                              .promptRow = 20};
+static_assert(engine::editionFault(kSharedCity).empty());
+
+TEST(OptionBuilderTest, OptionsAreTheOwnCitiesAndOneForeignCityInSomeOrder) {
+  console::Generator generator;
+  console::TextScreen screen = fortyColumns();
+  for (const Edition* edition : {&editions::africa, &kSharedCity}) {
+    for (int n = 1; n <= edition->nationCount; ++n) {
+      const NationRow& nation = edition->nations[static_cast<std::size_t>(n - 1)];
+      for (int round = 0; round < 200; ++round) {
+        const auto options = buildOptions(*edition, n, generator, screen);
+        const auto& slots = options.candidateSlots;
+        ASSERT_EQ(slots[0], nation.capital);
+        ASSERT_EQ(slots[1], nation.otherCity1);
+        ASSERT_EQ(slots[2], nation.otherCity2);
+        ASSERT_TRUE(slots[3] != slots[0] && slots[3] != slots[1] && slots[3] != slots[2])
+            << slots[3];
+        ASSERT_EQ(slots[4], "None of the above");
+
+        auto firstFour = std::array{options.optionList[0], options.optionList[1],
+                                    options.optionList[2], options.optionList[3]};
+        auto expected = std::array{slots[0], slots[1], slots[2], slots[3]};
+        std::sort(firstFour.begin(), firstFour.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(firstFour, expected);
+        ASSERT_EQ(options.optionList[4], "None of the above");
+      }
+    }
+  }
+}
+
+TEST(OptionBuilderTest, ForeignCityDrawsTheFieldFirstThenTheNation) {
+  RiggedRandom random;
+  random.then(2, 3);   // otherCity1
+  random.then(3, 52);  // of Benin
+  for (int slot : {3, 1, 4, 2}) random.then(slot, 4);
+  console::TextScreen screen = fortyColumns();
+  const auto options = buildOptions(editions::africa, 1, random, screen);
+  EXPECT_EQ(options.candidateSlots[3], "Cotonou");
+  EXPECT_EQ(options.optionList,
+            (std::array<std::string_view, 5>{"Annaba", "Algiers", "Cotonou", "Constantine",
+                                             "None of the above"}));
+  EXPECT_EQ(random.draws(), 6);
+}
+
+TEST(OptionBuilderTest, ForeignCityEqualToAnOwnCityIsDrawnAgain) {
+  struct Draw {
+    int field, nation;
+  };
+  struct Case {
+    int nation;
+    std::vector<Draw> draws;  // all but the last are rejected
+    const char* foreign;
+  };
+  for (const Case& c : {
+           Case{1, {{1, 1}, {2, 1}, {1, 2}}, "Nuku'alofa"},  // the nation's own fields
+           Case{1, {{3, 2}, {1, 3}}, "Suva"},                // Tonga's "Apia", Samoa's capital
+           Case{2, {{1, 1}, {2, 1}}, "Savai'i"},             // Samoa's capital, Tonga's "Apia"
+       }) {
+    RiggedRandom random;
+    for (const Draw& draw : c.draws) {
+      random.then(draw.field, 3);
+      random.then(draw.nation, 3);
+    }
+    for (int slot : {1, 2, 3, 4}) random.then(slot, 4);
+    console::TextScreen screen = fortyColumns();
+    const auto options = buildOptions(kSharedCity, c.nation, random, screen);
+    EXPECT_EQ(options.candidateSlots[3], c.foreign) << c.nation;
+    EXPECT_FALSE(random.riggedValuesLeft()) << c.nation;
+  }
+}
+
+// Rigs a shuffle in which position 2 needs `drawsForPosition2` draws.
+RiggedRandom shuffleWithDraws(int drawsForPosition2) {
+  RiggedRandom random;
+  random.then(1, 3);
+  random.then(2, 52);
+  random.then(1, 4);
+  for (int i = 1; i < drawsForPosition2; ++i) random.then(1, 4);  // slot 1 again: rejected
+  random.then(2, 4);
+  random.then(3, 4);
+  random.then(4, 4);
+  return random;
+}
+
+console::TextScreen screenWithOldText() {
+  console::TextScreen screen = fortyColumns();
+  for (int row = 1; row <= 24; ++row) {
+    screen.locate(row, 1);
+    screen.printText("old text of row " + std::to_string(row) + " stays put", false);
+  }
+  screen.locate(17, 1);
+  return screen;
+}
+
+TEST(OptionBuilderTest, NoteStandsFromTheTenthDrawOfAPositionNotTheNinth) {
+  {
+    RiggedRandom random = shuffleWithDraws(9);
+    console::TextScreen screen = screenWithOldText();
+    const console::TextScreen before = screen;
+    buildOptions(editions::africa, 1, random, screen);
+    EXPECT_FALSE(random.riggedValuesLeft());
+    EXPECT_EQ(testing_support::screenText(screen), testing_support::screenText(before));
+    EXPECT_EQ(rowAttributes(screen, 3), std::string(40, '.'));
+  }
+  for (int draws : {10, 14}) {
+    RiggedRandom random = shuffleWithDraws(draws);
+    console::TextScreen screen = screenWithOldText();
+    const auto options = buildOptions(editions::africa, 1, random, screen);
+    EXPECT_FALSE(random.riggedValuesLeft());
+    EXPECT_EQ(options.optionList[1], "Constantine");
+    EXPECT_EQ(rowText(screen, 3), padded("PLEASE WAIT ... 3 stays put"));
+    EXPECT_EQ(rowAttributes(screen, 3), std::string(15, 'B') + std::string(25, '.'));
+    EXPECT_EQ(rowText(screen, 2), padded("old text of row 2 stays put"));
+    EXPECT_EQ(rowText(screen, 4), padded("old text of row 4 stays put"));
+    EXPECT_EQ(screen.attribute(), console::kNormal);
+    EXPECT_EQ(screen.cursorRow(), 4);  // the note ends with a line end
+    EXPECT_EQ(screen.cursorColumn(), 1);
+  }
+}
+
+TEST(OptionBuilderTest, NoteStandsOnTheEditionsRow) {
+  Edition lower = kSharedCity;
+  lower.pleaseWaitRow = 4;
+  RiggedRandom random;
+  random.then(1, 3);
+  random.then(3, 3);
+  for (int i = 0; i < 12; ++i) random.then(1, 4);
+  for (int slot : {2, 3, 4}) random.then(slot, 4);
+  console::TextScreen screen = screenWithOldText();
+  buildOptions(lower, 1, random, screen);
+  EXPECT_EQ(rowText(screen, 4), padded("PLEASE WAIT ... 4 stays put"));
+  EXPECT_EQ(rowText(screen, 3), padded("old text of row 3 stays put"));
+}
+
+}  // namespace

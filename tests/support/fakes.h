@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/clock.h"
+#include "console/keyboard.h"
+#include "console/program_end.h"
+#include "console/random.h"
+#include "console/text_screen.h"
+
+namespace testing_support {
+
+// Thrown by ScriptedKeyboard when the script is used up: the program is
+// waiting for a key that the test did not give.
+struct OutOfKeys {};
+
+// Thrown by RecordingEnd in place of leaving the process.
+struct ProgramEnded {
+  int width = 0;  // the screen's width when the run ended
+};
+
+// Keys in order. An entry may also be a function of the screen, resolved
+// when it is polled (to answer the question on show, say). Empty entries
+// are empty polls.
+class ScriptedKeyboard final : public console::Keyboard {
+ public:
+  using Resolver = std::function<std::string(const console::TextScreen&)>;
+
+  explicit ScriptedKeyboard(const console::TextScreen& screen) : screen_(screen) {}
+
+  void add(std::string key) {
+    script_.push_back([key = std::move(key)](const console::TextScreen&) { return key; });
+  }
+  void add(Resolver resolver) { script_.push_back(std::move(resolver)); }
+  void add(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) add(std::string(key));
+  }
+
+  std::string pollKey() override {
+    ++polls_;
+    if (script_.empty()) throw OutOfKeys{};
+    Resolver next = std::move(script_.front());
+    script_.pop_front();
+    return next(screen_);
+  }
+
+  int polls() const { return polls_; }
+
+ private:
+  const console::TextScreen& screen_;
+  std::deque<Resolver> script_;
+  int polls_ = 0;
+};
+
+// Gives the listed seconds in turn, then the last one again.
+class FixedClock final : public console::Clock {
+ public:
+  explicit FixedClock(std::vector<int> seconds) : seconds_(std::move(seconds)) {}
+  int clockSeconds() override {
+    const int value = seconds_[next_ < seconds_.size() ? next_ : seconds_.size() - 1];
+    ++next_;
+    return value;
+  }
+  std::size_t readings() const { return next_; }
+
+ private:
+  std::vector<int> seconds_;
+  std::size_t next_ = 0;
+};
+
+// Gives the listed values first, then the real generator's sequence from its
+// start state; counts every draw.
+class RiggedRandom final : public console::RandomSource {
+ public:
+  RiggedRandom() = default;
+  explicit RiggedRandom(std::vector<double> values) : values_(values.begin(), values.end()) {}
+
+  // The value that makes randomIndex(value, k) give index.
+  static double pick(int index, int k) { return (index - 0.5) / k; }
+
+  void then(int index, int k) { values_.push_back(pick(index, k)); }
+
+  double nextRandom() override {
+    ++draws_;
+    if (!values_.empty()) {
+      const double value = values_.front();
+      values_.pop_front();
+      return value;
+    }
+    return generator_.nextRandom();
+  }
+  int draws() const { return draws_; }
+  bool riggedValuesLeft() const { return !values_.empty(); }
+
+ private:
+  std::deque<double> values_;
+  console::Generator generator_;
+  int draws_ = 0;
+};
+
+class RecordingEnd final : public console::ProgramEnd {
+ public:
+  explicit RecordingEnd(const console::TextScreen& screen) : screen_(screen) {}
+  [[noreturn]] void endProgram() override { throw ProgramEnded{screen_.width()}; }
+
+ private:
+  const console::TextScreen& screen_;
+};
+
+}  // namespace testing_support

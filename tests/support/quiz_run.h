@@ -1,0 +1,123 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/text_screen.h"
+#include "engine/edition.h"
+#include "engine/platform.h"
+#include "engine/quiz.h"
+#include "support/fakes.h"
+#include "support/screen_text.h"
+
+namespace testing_support {
+
+// One run of the engine on scripted keys, a fixed clock and a rigged
+// generator (the real sequence once the rigged values are used up).
+struct QuizRun {
+  enum class Outcome { kWaitingForKey, kEnded };
+
+  explicit QuizRun(const engine::Edition& runEdition, std::vector<int> seconds = {0})
+      : edition(runEdition), clock(std::move(seconds)) {}
+
+  // Runs until the program waits for a key beyond the script, or ends.
+  Outcome play() {
+    try {
+      engine::runQuiz(edition, platform);
+    } catch (const OutOfKeys&) {
+      return Outcome::kWaitingForKey;
+    } catch (const ProgramEnded& ended) {
+      endedInWidth = ended.width;
+      return Outcome::kEnded;
+    }
+  }
+
+  const engine::Edition& edition;
+  console::TextScreen screen;
+  ScriptedKeyboard keys{screen};
+  FixedClock clock;
+  RiggedRandom random;
+  RecordingEnd end{screen};
+  engine::Platform platform{screen, keys, clock, random, end};
+  std::optional<int> endedInWidth;
+};
+
+// The options of the question on show, read off the screen: rows of the form
+// "     N - text".
+struct ShownOptions {
+  int firstRow = 0;
+  std::array<std::string, 5> texts;
+};
+
+inline std::optional<ShownOptions> readOptions(const console::TextScreen& screen) {
+  ShownOptions shown;
+  int found = 0;
+  for (int row = 1; row <= 24 && found < 5; ++row) {
+    const std::string text = rowText(screen, row);
+    const std::string prefix = "     " + std::to_string(found + 1) + " - ";
+    if (text.compare(0, prefix.size(), prefix) != 0) continue;
+    if (found == 0) shown.firstRow = row;
+    std::string option = text.substr(prefix.size());
+    option.erase(option.find_last_not_of(' ') + 1);
+    shown.texts[static_cast<std::size_t>(found++)] = option;
+  }
+  if (found != 5) return std::nullopt;
+  return shown;
+}
+
+// The nation asked: the one whose three cities all stand among the options.
+inline const engine::NationRow* askedNation(const engine::Edition& edition,
+                                            const ShownOptions& shown) {
+  const engine::NationRow* asked = nullptr;
+  for (const engine::NationRow& nation : edition.nations) {
+    int present = 0;
+    for (int field = 1; field <= 3; ++field) {
+      for (std::size_t i = 0; i < 4; ++i) {
+        if (shown.texts[i] == engine::cityField(nation, field)) {
+          ++present;
+          break;
+        }
+      }
+    }
+    if (present == 3) {
+      if (asked != nullptr) return nullptr;  // not unique
+      asked = &nation;
+    }
+  }
+  return asked;
+}
+
+// The key of the right option, or of a wrong one of options 1 to 4, for
+// the question on show.
+inline ScriptedKeyboard::Resolver answer(const engine::Edition& edition, bool right) {
+  return [&edition, right](const console::TextScreen& screen) -> std::string {
+    const auto shown = readOptions(screen);
+    if (!shown) {
+      ADD_FAILURE() << "no question on the screen:\n" << screenText(screen);
+      return "";
+    }
+    const engine::NationRow* nation = askedNation(edition, *shown);
+    if (nation == nullptr) {
+      ADD_FAILURE() << "no one nation matches the options:\n" << screenText(screen);
+      return "";
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+      if ((shown->texts[i] == nation->capital) == right) return std::to_string(i + 1);
+    }
+    ADD_FAILURE() << "no such option:\n" << screenText(screen);
+    return "";
+  };
+}
+
+inline ScriptedKeyboard::Resolver rightAnswer(const engine::Edition& edition) {
+  return answer(edition, true);
+}
+inline ScriptedKeyboard::Resolver wrongAnswer(const engine::Edition& edition) {
+  return answer(edition, false);
+}
+
+}  // namespace testing_support
