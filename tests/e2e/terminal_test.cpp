@@ -1,0 +1,184 @@
+// The real programs in a real terminal: tmux runs them, sends keys and
+// reads the screen back cell by cell.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/tmux_session.h"
+#include "editions/editions.h"
+#include "support/quiz_run.h"
+
+namespace {
+
+using e2e::TmuxSession;
+
+struct Program {
+  const char* name;
+  const engine::Edition* edition;
+  friend void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
+};
+
+std::string programPath(const char* name) { return std::string(PROGRAM_DIR) + "/" + name; }
+
+constexpr const char* kFreshPaneFlags = "0 1 0 0\n";
+
+class TerminalTest : public testing::TestWithParam<Program> {
+ protected:
+  const engine::Edition& edition() const { return *GetParam().edition; }
+  int headingRows() const { return static_cast<int>(edition().titleLines.size()) + 1; }
+
+  // The screen the engine draws before the first key, from the screen model.
+  testing_support::QuizRun introduction() const {
+    testing_support::QuizRun run(edition());
+    EXPECT_EQ(run.play(), testing_support::QuizRun::Outcome::kWaitingForKey);
+    return run;
+  }
+
+  static bool showsQuestion(TmuxSession& tmux, int row) {
+    return tmux.row(row) == "Which of the following is the capital of";
+  }
+
+  // The options of the question on show, and the nation they belong to.
+  const engine::NationRow* readQuestion(TmuxSession& tmux, testing_support::ShownOptions& shown) {
+    console::TextScreen mirror;
+    mirror.setWidth(40);
+    for (int r = 1; r <= 24; ++r) {
+      mirror.locate(r, 1);
+      std::string text = tmux.row(r);
+      text.erase(text.find_last_not_of(' ') + 1);
+      mirror.printText(text, false);
+    }
+    const auto options = testing_support::readOptions(mirror);
+    if (!options) return nullptr;
+    shown = *options;
+    return testing_support::askedNation(edition(), shown);
+  }
+
+  static void expectPanel(TmuxSession& tmux, int scoreRow, const std::string& first,
+                          const std::string& second) {
+    const auto screen = tmux.screen();
+    ASSERT_GE(screen.size(), static_cast<std::size_t>(scoreRow + 1));
+    EXPECT_EQ(tmux.row(scoreRow), testing_support::padded(first));
+    EXPECT_EQ(tmux.row(scoreRow + 1), testing_support::padded(second));
+    for (int r = scoreRow; r <= scoreRow + 1; ++r) {
+      const auto& cells = screen[static_cast<std::size_t>(r - 1)];
+      for (std::size_t c = 0; c < 40; ++c) {
+        const bool reverse = c < cells.size() && cells[c].reverse;
+        EXPECT_EQ(reverse, c < 31) << "row " << r << " column " << c + 1;
+      }
+    }
+  }
+};
+
+TEST_P(TerminalTest, PlaysAndEndsWithEscPuttingTheTerminalBack) {
+  TmuxSession tmux(programPath(GetParam().name), 80, 25);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }))
+      << tmux.text();
+
+  // The introduction, cell by cell as the screen model has it.
+  const auto model = introduction();
+  const auto shown = tmux.screen();
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_EQ(tmux.row(r), testing_support::rowText(model.screen, r)) << "row " << r;
+    for (const e2e::TerminalCell& cell : shown[static_cast<std::size_t>(r - 1)]) {
+      EXPECT_FALSE(cell.reverse || cell.blink) << "row " << r;
+    }
+  }
+  EXPECT_EQ(tmux.flags().substr(0, 3), "1 0") << "alternate screen, cursor hidden";
+
+  // An extended key starts the quiz.
+  tmux.send("F1");
+  const int questionRow = headingRows() + 1;
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return showsQuestion(tmux, questionRow); }))
+      << tmux.text();
+  testing_support::ShownOptions options;
+  const engine::NationRow* nation = readQuestion(tmux, options);
+  ASSERT_NE(nation, nullptr) << tmux.text();
+  const std::string question = tmux.text();
+
+  // Keys that must change nothing at a question, signals and flow control
+  // included; then an answer shows that output still flows.
+  for (const char* keys :
+       {"0", "6", "a", "Space", "Up", "F5", "BSpace", "Tab", "Enter", "C-c", "'C-\\'", "C-z",
+        "C-s", "C-q", "M-a", "Home", "PageDown", "DC"}) {
+    tmux.send(keys);
+  }
+  tmux.sendBytes("1b 5b 32 35 7e");  // F13
+  tmux.sendBytes("1b 5b 49");        // focus report
+  tmux.sendBytes("1b 5b 3c 30 3b 35 3b 35 4d");  // mouse report
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(tmux.text(), question);
+  EXPECT_FALSE(tmux.ended());
+
+  std::size_t capital = 0;
+  while (options.texts[capital] != nation->capital) ++capital;
+  tmux.send(std::to_string(capital + 1));
+  const int verdictRow = questionRow + 11;
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(verdictRow) == testing_support::padded("That is correct.");
+  })) << tmux.text();
+  EXPECT_EQ(tmux.row(verdictRow - 2), testing_support::padded(std::to_string(capital + 1)));
+  expectPanel(tmux, edition().scoreRow, " 1 correct out of 1", " for a score of 100 %");
+  EXPECT_EQ(tmux.row(edition().promptRow), "Strike the SPACE BAR to continue (or    ");
+  EXPECT_EQ(tmux.row(edition().promptRow + 1),
+            testing_support::padded("the X key to end the quiz) ..."));
+
+  // Esc at the panel does nothing.
+  const std::string panel = tmux.text();
+  tmux.send("Escape");
+  tmux.send("F2");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(tmux.text(), panel);
+  EXPECT_FALSE(tmux.ended());
+
+  // A wrong answer, then the same nation again.
+  tmux.send("Space");
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(verdictRow).starts_with("    "); }));
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return showsQuestion(tmux, questionRow); }));
+  nation = readQuestion(tmux, options);
+  ASSERT_NE(nation, nullptr) << tmux.text();
+  const std::string askedLine = tmux.row(questionRow + 1);
+  tmux.send("5");
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(verdictRow) == testing_support::padded("Sorry, that is not correct.");
+  })) << tmux.text();
+  expectPanel(tmux, edition().scoreRow, " 1 correct out of 2", " for a score of 50 %");
+  tmux.send("Space");
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(verdictRow).starts_with("    ") && showsQuestion(tmux, questionRow);
+  }));
+  EXPECT_EQ(tmux.row(questionRow + 1), askedLine);
+
+  tmux.send("Escape");
+  ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
+  EXPECT_EQ(tmux.exitStatus(), "0\n");
+  EXPECT_EQ(tmux.modesAfter(), tmux.modesBefore());
+  EXPECT_EQ(tmux.flags(), tmux.flagsBefore());
+  EXPECT_EQ(tmux.flagsBefore(), kFreshPaneFlags);
+}
+
+TEST_P(TerminalTest, EndsWithXPuttingTheTerminalBack) {
+  TmuxSession tmux(programPath(GetParam().name), 80, 24);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }))
+      << tmux.text();
+  tmux.send("Enter");
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return showsQuestion(tmux, headingRows() + 1); }));
+  tmux.send("5");
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(edition().promptRow + 1) != tmux.row(25); }));
+  tmux.send("x");
+  ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
+  EXPECT_EQ(tmux.exitStatus(), "0\n");
+  EXPECT_EQ(tmux.modesAfter(), tmux.modesBefore());
+  EXPECT_EQ(tmux.flags(), tmux.flagsBefore());
+  // Back on the shell's own screen: the quiz is gone from view.
+  EXPECT_EQ(tmux.text().find("GEOVANTA"), std::string::npos) << tmux.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, TerminalTest,
+                         testing::Values(Program{"africa", &editions::africa}),
+                         [](const testing::TestParamInfo<Program>& param) {
+                           return std::string(param.param.name);
+                         });
+
+}  // namespace

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace e2e {
+
+// What a terminal cell shows, as tmux reports it.
+struct TerminalCell {
+  char ch = ' ';
+  bool reverse = false;
+  bool blink = false;
+};
+
+using TerminalRow = std::vector<TerminalCell>;
+
+// Runs a shell command, returns what it printed; a failing command fails the
+// test.
+inline std::string shell(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    ADD_FAILURE() << "cannot run: " << command;
+    return output;
+  }
+  std::array<char, 4096> buffer{};
+  std::size_t count = 0;
+  while ((count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), count);
+  const int status = pclose(pipe);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    ADD_FAILURE() << "command failed (" << status << "): " << command << "\n" << output;
+  }
+  return output;
+}
+
+inline std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A line of `tmux capture-pane -e` output as cells: SGR sequences set the
+// attributes of the characters after them, which carry on across lines.
+inline TerminalRow parseCapturedLine(const std::string& line, TerminalCell& pen) {
+  TerminalRow row;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] != '\x1b') {
+      TerminalCell cell = pen;
+      cell.ch = line[i];
+      row.push_back(cell);
+      continue;
+    }
+    if (i + 1 >= line.size() || line[i + 1] != '[') continue;
+    std::size_t end = i + 2;
+    while (end < line.size() && (line[end] < 0x40 || line[end] > 0x7e)) ++end;
+    if (end < line.size() && line[end] == 'm') {
+      std::stringstream params(line.substr(i + 2, end - i - 2));
+      std::string field;
+      bool any = false;
+      while (std::getline(params, field, ';')) {
+        any = true;
+        const int code = field.empty() ? 0 : std::stoi(field);
+        if (code == 0) pen = TerminalCell{};
+        if (code == 5) pen.blink = true;
+        if (code == 7) pen.reverse = true;
+        if (code == 25) pen.blink = false;
+        if (code == 27) pen.reverse = false;
+      }
+      if (!any) pen = TerminalCell{};
+    }
+    i = end;
+  }
+  return row;
+}
+
+// A program running in a pane of a private tmux server, in a shell script
+// that records the terminal's modes before and after it and its exit status.
+class TmuxSession {
+ public:
+  TmuxSession(const std::string& program, int columns, int rows) {
+    static int sessions = 0;
+    socket_ = "geovanta-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
+    dir_ = std::filesystem::temp_directory_path() / socket_;
+    std::filesystem::create_directories(dir_);
+    const std::string d = dir_.string();
+    std::ofstream(dir_ / "pane.sh") << "stty -g > '" << d << "/modes.before'\n"
+                                    << "echo ready\n"
+                                    << "read -r _\n"
+                                    << "'" << program << "'\n"
+                                    << "echo $? > '" << d << "/status'\n"
+                                    << "stty -g > '" << d << "/modes.after'\n"
+                                    << "touch '" << d << "/done'\n"
+                                    << "exec sleep 600\n";
+    tmux("-f /dev/null new-session -d -s e2e -x " + std::to_string(columns) + " -y " +
+         std::to_string(rows) + " \"bash --noprofile --norc '" + d + "/pane.sh'\"");
+    EXPECT_TRUE(waitFor([&] { return row(1).substr(0, 5) == "ready"; })) << "the pane did not start";
+    modesBefore_ = readFile(dir_ / "modes.before");
+    flagsBefore_ = flags();
+    send("Enter");  // starts the program
+  }
+
+  ~TmuxSession() {
+    std::string ignored = shellQuiet("tmux -L " + socket_ + " kill-server");
+    std::error_code error;
+    std::filesystem::remove_all(dir_, error);
+  }
+
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Keys in tmux's names ("Enter", "Escape", "F1", "C-c", "a").
+  void send(const std::string& keys) { tmux("send-keys -t e2e " + keys); }
+  // Raw bytes, in hex ("1b 5b 49"), sent together.
+  void sendBytes(const std::string& hex) { tmux("send-keys -t e2e -H " + hex); }
+
+  std::vector<TerminalRow> screen() {
+    const std::string captured = tmux("capture-pane -t e2e -p -e -N");
+    std::vector<TerminalRow> rows;
+    std::stringstream lines(captured);
+    std::string line;
+    TerminalCell pen;
+    while (std::getline(lines, line)) rows.push_back(parseCapturedLine(line, pen));
+    return rows;
+  }
+
+  // Row r (1-based) as text of `width` characters.
+  std::string row(int r, std::size_t width = 40) {
+    const auto rows = screen();
+    std::string text;
+    if (r <= static_cast<int>(rows.size())) {
+      for (const TerminalCell& cell : rows[static_cast<std::size_t>(r - 1)]) text += cell.ch;
+    }
+    text.resize(width, ' ');
+    return text;
+  }
+
+  std::string text() {
+    std::string all;
+    for (int r = 1; r <= 25; ++r) all += row(r, 80) + "\n";
+    return all;
+  }
+
+  // "alternate screen, cursor shown, keypad, cursor keys" as tmux sees them.
+  std::string flags() {
+    return tmux("display -p -t e2e '#{alternate_on} #{cursor_flag} #{keypad_flag} "
+                "#{keypad_cursor_flag}'");
+  }
+
+  bool ended() { return std::filesystem::exists(dir_ / "done"); }
+  bool waitForEnd() { return waitFor([&] { return ended(); }); }
+  std::string exitStatus() { return readFile(dir_ / "status"); }
+  std::string modesAfter() { return readFile(dir_ / "modes.after"); }
+  const std::string& modesBefore() const { return modesBefore_; }
+  const std::string& flagsBefore() const { return flagsBefore_; }
+
+  static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return condition();
+  }
+
+ private:
+  std::string tmux(const std::string& arguments) {
+    return shell("tmux -L " + socket_ + " " + arguments);
+  }
+  static std::string shellQuiet(const std::string& command) {
+    const int ignored = std::system((command + " >/dev/null 2>&1").c_str());
+    return std::to_string(ignored);
+  }
+
+  std::string socket_;
+  std::filesystem::path dir_;
+  std::string modesBefore_;
+  std::string flagsBefore_;
+};
+
+}  // namespace e2e
