@@ -19,7 +19,9 @@ struct Program {
   friend void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
 };
 
-std::string programPath(const char* name) { return std::string(PROGRAM_DIR) + "/" + name; }
+std::string programPath(const char* name) {
+  return std::string(PROGRAM_DIR) + "/" + name;
+}
 
 constexpr const char* kFreshPaneFlags = "0 1 0 0\n";
 
@@ -99,26 +101,27 @@ TEST_P(TerminalTest, PlaysAndEndsWithEscPuttingTheTerminalBack) {
 
   // Keys that must change nothing at a question, signals and flow control
   // included; then an answer shows that output still flows.
-  for (const char* keys :
-       {"0", "6", "a", "Space", "Up", "F5", "BSpace", "Tab", "Enter", "C-c", "'C-\\'", "C-z",
-        "C-s", "C-q", "M-a", "Home", "PageDown", "DC"}) {
+  for (const char* keys : {"0", "6", "a", "Space", "Up", "F5", "BSpace", "Tab", "Enter", "C-c",
+                           "'C-\\'", "C-z", "C-s", "C-q", "M-a", "Home", "PageDown", "DC"}) {
     tmux.send(keys);
   }
-  tmux.sendBytes("1b 5b 32 35 7e");  // F13
-  tmux.sendBytes("1b 5b 49");        // focus report
+  tmux.sendBytes("1b 5b 32 35 7e");              // F13
+  tmux.sendBytes("1b 5b 49");                    // focus report
   tmux.sendBytes("1b 5b 3c 30 3b 35 3b 35 4d");  // mouse report
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(tmux.text(), question);
   EXPECT_FALSE(tmux.ended());
 
+  // The rows below the options move down with a two-row nation line.
+  const int keyRow = options.firstRow + 6;
+  const int verdictRow = options.firstRow + 8;
   std::size_t capital = 0;
   while (options.texts[capital] != nation->capital) ++capital;
   tmux.send(std::to_string(capital + 1));
-  const int verdictRow = questionRow + 11;
   ASSERT_TRUE(TmuxSession::waitFor([&] {
     return tmux.row(verdictRow) == testing_support::padded("That is correct.");
   })) << tmux.text();
-  EXPECT_EQ(tmux.row(verdictRow - 2), testing_support::padded(std::to_string(capital + 1)));
+  EXPECT_EQ(tmux.row(keyRow), testing_support::padded(std::to_string(capital + 1)));
   expectPanel(tmux, edition().scoreRow, " 1 correct out of 1", " for a score of 100 %");
   EXPECT_EQ(tmux.row(edition().promptRow), "Strike the SPACE BAR to continue (or    ");
   EXPECT_EQ(tmux.row(edition().promptRow + 1),
@@ -133,22 +136,24 @@ TEST_P(TerminalTest, PlaysAndEndsWithEscPuttingTheTerminalBack) {
   EXPECT_FALSE(tmux.ended());
 
   // A wrong answer, then the same nation again.
+  const auto nextQuestion = [&] {
+    return TmuxSession::waitFor([&] {
+      const std::string text = tmux.text();
+      return text.find("correct.") == std::string::npos && showsQuestion(tmux, questionRow);
+    });
+  };
   tmux.send("Space");
-  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(verdictRow).starts_with("    "); }));
-  ASSERT_TRUE(TmuxSession::waitFor([&] { return showsQuestion(tmux, questionRow); }));
+  ASSERT_TRUE(nextQuestion()) << tmux.text();
   nation = readQuestion(tmux, options);
   ASSERT_NE(nation, nullptr) << tmux.text();
-  const std::string askedLine = tmux.row(questionRow + 1);
   tmux.send("5");
   ASSERT_TRUE(TmuxSession::waitFor([&] {
-    return tmux.row(verdictRow) == testing_support::padded("Sorry, that is not correct.");
+    return tmux.row(options.firstRow + 8) == testing_support::padded("Sorry, that is not correct.");
   })) << tmux.text();
   expectPanel(tmux, edition().scoreRow, " 1 correct out of 2", " for a score of 50 %");
   tmux.send("Space");
-  ASSERT_TRUE(TmuxSession::waitFor([&] {
-    return tmux.row(verdictRow).starts_with("    ") && showsQuestion(tmux, questionRow);
-  }));
-  EXPECT_EQ(tmux.row(questionRow + 1), askedLine);
+  ASSERT_TRUE(nextQuestion()) << tmux.text();
+  EXPECT_EQ(readQuestion(tmux, options), nation) << tmux.text();
 
   tmux.send("Escape");
   ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
@@ -165,7 +170,10 @@ TEST_P(TerminalTest, EndsWithXPuttingTheTerminalBack) {
   tmux.send("Enter");
   ASSERT_TRUE(TmuxSession::waitFor([&] { return showsQuestion(tmux, headingRows() + 1); }));
   tmux.send("5");
-  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(edition().promptRow + 1) != tmux.row(25); }));
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(edition().promptRow + 1) ==
+           testing_support::padded("the X key to end the quiz) ...");
+  })) << tmux.text();
   tmux.send("x");
   ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
   EXPECT_EQ(tmux.exitStatus(), "0\n");
@@ -175,10 +183,10 @@ TEST_P(TerminalTest, EndsWithXPuttingTheTerminalBack) {
   EXPECT_EQ(tmux.text().find("GEOVANTA"), std::string::npos) << tmux.text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, TerminalTest,
-                         testing::Values(Program{"africa", &editions::africa}),
-                         [](const testing::TestParamInfo<Program>& param) {
-                           return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, TerminalTest,
+    testing::Values(Program{"africa", &editions::africa}, Program{"monsoon", &editions::monsoon},
+                    Program{"andes", &editions::andes}, Program{"europe", &editions::europe}),
+    [](const testing::TestParamInfo<Program>& param) { return std::string(param.param.name); });
 
 }  // namespace

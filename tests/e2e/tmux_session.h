@@ -37,7 +37,8 @@ inline std::string shell(const std::string& command) {
   }
   std::array<char, 4096> buffer{};
   std::size_t count = 0;
-  while ((count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), count);
+  while ((count = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    output.append(buffer.data(), count);
   const int status = pclose(pipe);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     ADD_FAILURE() << "command failed (" << status << "): " << command << "\n" << output;
@@ -106,7 +107,8 @@ class TmuxSession {
                                     << "exec sleep 600\n";
     tmux("-f /dev/null new-session -d -s e2e -x " + std::to_string(columns) + " -y " +
          std::to_string(rows) + " \"bash --noprofile --norc '" + d + "/pane.sh'\"");
-    EXPECT_TRUE(waitFor([&] { return row(1).substr(0, 5) == "ready"; })) << "the pane did not start";
+    EXPECT_TRUE(waitFor([&] { return row(1).substr(0, 5) == "ready"; }))
+        << "the pane did not start";
     modesBefore_ = readFile(dir_ / "modes.before");
     flagsBefore_ = flags();
     send("Enter");  // starts the program
@@ -155,12 +157,15 @@ class TmuxSession {
 
   // "alternate screen, cursor shown, keypad, cursor keys" as tmux sees them.
   std::string flags() {
-    return tmux("display -p -t e2e '#{alternate_on} #{cursor_flag} #{keypad_flag} "
-                "#{keypad_cursor_flag}'");
+    return tmux(
+        "display -p -t e2e '#{alternate_on} #{cursor_flag} #{keypad_flag} "
+        "#{keypad_cursor_flag}'");
   }
 
   bool ended() { return std::filesystem::exists(dir_ / "done"); }
-  bool waitForEnd() { return waitFor([&] { return ended(); }); }
+  bool waitForEnd() {
+    return waitFor([&] { return ended(); });
+  }
   std::string exitStatus() { return readFile(dir_ / "status"); }
   std::string modesAfter() { return readFile(dir_ / "modes.after"); }
   const std::string& modesBefore() const { return modesBefore_; }

@@ -1,0 +1,83 @@
+// The europe program: capitals of 33 nations of Europe.
+
+#include <string_view>
+
+#include "editions/editions.h"
+
+namespace editions {
+
+namespace {
+
+using engine::NationRow;
+
+constexpr std::string_view kTitle[] = {"     GEOVANTA OF EUROPE"};
+
+constexpr std::string_view kIntro[] = {
+    "",
+    "This tutorial, multiple-choice program",
+    "challenges you to learn and recall the",
+    "capital cities of the nations of",
+    "Europe.",
+    "",
+    "The program continues repeating a ques-",
+    "tion as long as you are making in-",
+    "correct responses. Watch the selections",
+    "change somewhat with each incorrect",
+    "response, however -- the changes pro-",
+    "vide clues to the correct answer.",
+};
+
+// Row 30's name is 46 characters with five inner blanks, and row 31's leaves
+// no room for " (1-5)?": both nation lines take two rows.
+constexpr NationRow kNations[] = {
+    {1, "Albania", "Tirana", "Durres", "Viore"},
+    {2, "Andorra", "Andorra la Vella", "Seo de Urgel", "Puigcerda"},
+    {3, "Austria", "Vienna", "Liecht", "Graz"},
+    {4, "Belgium", "Brussels", "Antwerp", "Ghent"},
+    {5, "Bulgaria", "Sofia", "Plovdiv", "Varna"},
+    {6, "Czechoslovakia", "Prague", "Brno", "Bratislava"},
+    {7, "Denmark", "Copenhagen", "Arhus", "Jutland Peninsula"},
+    {8, "Finland", "Helsinki", "Tampere", "Turku"},
+    {9, "France", "Paris", "Marseille", "Bordeaux"},
+    {10, "East Germany", "East Berlin", "Leipzig", "Dresden"},
+    {11, "West Germany", "Bonn", "Berlin", "Munich"},
+    {12, "Greece", "Athens", "Thessaloniki", "Patras"},
+    {13, "Hungry", "Budapest", "Miskolc", "Debrecen"},
+    {14, "Iceland", "Reykjavik", "Siglufjordhur", "Akureyri"},
+    {15, "Ireland", "Dublin", "Cork", "Limerick"},
+    {16, "Italy", "Rome", "Milan", "Naples"},
+    {17, "Liechtenstein", "Vaduz", "Schaan", "Triesen"},
+    {18, "Luxembourg", "Luxembourg", "Esch-Sur-Alzette", "Dudelange"},
+    {19, "Malta", "Valletta", "Sliema", "Gozo"},
+    {20, "Monaco", "Monaco", "Monte Carlo", "San Remo"},
+    {21, "Netherlands", "Amsterdam", "Rotterdam", "Hague"},
+    {22, "Norway", "Oslo", "Bergen", "Trondheim"},
+    {23, "Poland", "Warsaw", "Cracow", "Poznan"},
+    {24, "Portugal", "Lisbon", "Oporto", "Braga"},
+    {25, "Romania", "Bucharest", "Brasov", "Constanta"},
+    {26, "San Marino", "San Marino", "Cesena", "Pesaro"},
+    {27, "Spain", "Madrid", "Barcelona", "Valencia"},
+    {28, "Sweden", "Stockholm", "Gotenborg", "Malmo"},
+    {29, "Switzerland", "Bern", "Zurich", "Geneva"},
+    {30, "Union of Soviet Socialist Republics     (USSR)", "Moscow", "Minsk", "Leningrad"},
+    {31, "Great Britain and Northern Ireland", "London", "Bristol", "Liverpool"},
+    {32, "Vatican", "Vatican City", "San Pedro", "Bracciano"},
+    {33, "Yugoslavia", "Belgrade", "Zagreb", "Sarajevo"},
+};
+
+}  // namespace
+
+constexpr engine::Edition europe{
+    .titleLines = kTitle,
+    .introLines = kIntro,
+    .nationCount = 33,
+    .nations = kNations,
+    .warmUpAfterIntro = true,
+    .pleaseWaitRow = 3,
+    .scoreRow = 17,
+    .promptRow = 20,
+};
+
+static_assert(engine::editionFault(europe).empty());
+
+}  // namespace editions

@@ -1,0 +1,103 @@
+// The monsoon program: capitals of 51 nations of Asia and the Pacific.
+
+#include <string_view>
+
+#include "editions/editions.h"
+
+namespace editions {
+
+namespace {
+
+using engine::NationRow;
+
+// Two title lines: the heading takes three rows, so everything under it and
+// the three screen rows stand one row lower than in the other editions.
+constexpr std::string_view kTitle[] = {"        GEOVANTA OF", "         ASIA AND THE PACIFIC"};
+
+constexpr std::string_view kIntro[] = {
+    "",
+    "This tutorial, multiple-choice program",
+    "challenges you to learn and recall the",
+    "capital cities of the nations of Asia",
+    "and the Pacific Islands.",
+    "",
+    "The program continues repeating a ques-",
+    "tion as long as you are making in-",
+    "correct responses. Watch the selections",
+    "change somewhat with each incorrect",
+    "response, however -- the changes pro-",
+    "vide clues to the correct answer.",
+};
+
+// "Apia" is both Tonga's otherCity2 and the capital of Western Samoa; the
+// option builder keeps it from standing twice among the options.
+constexpr NationRow kNations[] = {
+    {1, "Afghanistan", "Kahul", "Herat", "Kundus"},
+    {2, "Bahrein", "Manama", "Muharraq", "Abqaiq"},
+    {3, "Bangladesh", "Dacca", "Chittagong", "Khulna"},
+    {4, "Bhutan", "Thimphu", "Punakha", "Taga Dzong"},
+    {5, "Brunei", "Brunei", "Seria", "Labuan"},
+    {6, "Burma", "Rangoon", "Mandalay", "Karbe"},
+    {7, "Cambodia (Kampuchea)", "Phnom Penh", "Banam", "Kompong Trabek"},
+    {8, "People's Republic of China", "Peking", "Shanghai", "Hong Kong"},
+    {9, "Taiwan", "Taipei", "Kaohsiung", "Tainan"},
+    {10, "Cyprus", "Nicosia", "Limassol", "Famagusta"},
+    {11, "India", "New Delhi", "Calcutta", "Bombay"},
+    {12, "Indonesia", "Jakarta", "Bandung", "Medan"},
+    {13, "Iran", "Teheran", "Isfahan", "Mashhad"},
+    {14, "Iraq", "Baghdad", "Mosul", "Basra"},
+    {15, "Israel", "Jerusalem", "Tel Aviv-Yafo", "Haifa"},
+    {16, "Japan", "Tokyo", "Yokohama", "Kobe"},
+    {17, "Jordan", "Amman", "Zarka", "Irbid"},
+    {18, "North Korea", "Pyongyang", "Wonsan", "Ch'ongjin"},
+    {19, "South Korea", "Seoul", "Pusan", "Taegu"},
+    {20, "Kuwait", "Kuwait", "Hawalli", "Kuwait City"},
+    {21, "Laos", "Vientiane", "Luang Prabang", "Kham Keut"},
+    {22, "Lebanon", "Beirut", "Tripoli", "Zegharta"},
+    {23, "Malaysia", "Kuala Lumpur", "Ipoh", "Metaka"},
+    {24, "Maldive", "Male", "Tiladummati", "Suvadiva"},
+    {25, "Mongolia", "Ulaanbaatar", "Hovd", "Uliastay"},
+    {26, "Nepal", "Kathmandu", "Pokhara", "Biratnagar"},
+    {27, "Oman", "Muscat", "Nizwa", "Sohar"},
+    {28, "Pakistan", "Islamabad", "Karachi", "Lahore"},
+    {29, "Papua New Guinea", "Port Moresby", "Lae", "Madang"},
+    {30, "Philippines", "Quezon City", "Manila", "Davao"},
+    {31, "Qatar", "Doha", "Dukhan", "Umm Sa`id"},
+    {32, "Saudi Arabia", "Riyadh", "Jidda", "Mecca"},
+    {33, "Singapore", "Singapore", "Paya Lebar", "Nee Soon"},
+    {34, "Sri Lanka", "Colombo", "Kandy", "Trincomalee"},
+    {35, "Syria", "Damascus", "Aleppo", "Homs"},
+    {36, "Thailand", "Bangkok", "Phetchabun", "Tak"},
+    {37, "Turkey", "Ankara", "Istanbul", "Adana"},
+    {38, "Vietnam", "Hanoi", "Ho Chi Minh City", "Hue"},
+    {39, "North Yemen", "Sanaa", "Dhamar", "Mocha"},
+    {40, "South Yemen", "Aden", "Haura", "Mukalla"},
+    {41, "Australia", "Canberra", "Sydney", "Melbourne"},
+    {42, "Fiji", "Suva", "Vita Levu", "Lau"},
+    {43, "Kiribati", "Tarawa", "Banaba", "Canton Island"},
+    {44, "Micronesia", "Agana", "Ponape", "Namonuito"},
+    {45, "Nauru", "Yaren", "Naoero", "Buada"},
+    {46, "New Zealand", "Wellington", "Christchurch", "Auckland"},
+    {47, "Solomon Islands", "Honiara", "St. Isabel", "Guadalcanal"},
+    {48, "Tonga", "Nuku'alofa", "Tongatabu", "Apia"},
+    {49, "Tuvalu", "Funafuti", "Nanumes", "Nukulaelae"},
+    {50, "Vanuatu", "Vila", "Malekula", "Efate"},
+    {51, "Western Samoa", "Apia", "Savai'i", "Upolu"},
+};
+
+}  // namespace
+
+constexpr engine::Edition monsoon{
+    .titleLines = kTitle,
+    .introLines = kIntro,
+    .nationCount = 51,
+    .nations = kNations,
+    .warmUpAfterIntro = false,
+    .pleaseWaitRow = 4,
+    .scoreRow = 18,
+    .promptRow = 21,
+};
+
+static_assert(engine::editionFault(monsoon).empty());
+
+}  // namespace editions

@@ -1,0 +1,6 @@
+#include "editions/editions.h"
+#include "programs/run_program.h"
+
+int main() {
+  return runProgram("europe", editions::europe);
+}
