@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/option_builder.h"
+#include "engine/question_screen.h"
 #include "engine/score_panel.h"
 #include "engine/wait_for_key.h"
 
@@ -12,8 +13,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kStrikeAnyKey = "Strike any key to begin ...";
-constexpr std::string_view kQuestion = "Which of the following is the capital of";
-constexpr std::string_view kAnswerRange = " (1-5)?";
 constexpr std::string_view kRight = "That is correct.";
 constexpr std::string_view kWrong = "Sorry, that is not correct.";
 constexpr std::string_view kEsc = "\x1b";
@@ -23,17 +22,6 @@ constexpr std::string_view kEsc = "\x1b";
 void warmUp(Platform& platform) {
   const int seconds = platform.clock.clockSeconds();
   for (int i = 0; i < seconds; ++i) platform.random.nextRandom();
-}
-
-// Each title line ends in a carriage return; 40 asterisks fill the next row.
-std::string composeHeading(const Edition& edition) {
-  std::string heading;
-  for (std::string_view line : edition.titleLines) {
-    heading += line;
-    heading += '\r';
-  }
-  heading.append(40, '*');
-  return heading;
 }
 
 void showIntroduction(const Edition& edition, const std::string& heading,
@@ -47,23 +35,6 @@ void showIntroduction(const Edition& edition, const std::string& heading,
   for (std::string_view line : edition.introLines) screen.printText(line, true);
   screen.locate(24, 1);
   screen.printText(kStrikeAnyKey, false);
-}
-
-void showQuestion(const NationRow& nation, const QuestionOptions& options,
-                  const std::string& heading, console::TextScreen& screen) {
-  screen.clearScreen();
-  screen.printText(heading, true);
-  screen.printText(kQuestion, true);
-  screen.printText(nation.name, false);
-  screen.printText(kAnswerRange, true);
-  screen.printText("", true);
-  for (int number = 1; number <= 5; ++number) {
-    screen.tabTo(5);
-    screen.printNumber(number);
-    screen.printText("- ", false);
-    screen.printText(options.optionList[static_cast<std::size_t>(number - 1)], true);
-  }
-  screen.printText("", true);
 }
 
 // Waits for "1" to "5"; Esc ends the run there and then. Keys compare as

@@ -139,7 +139,9 @@ TEST_P(TerminalTest, PlaysAndEndsWithEscPuttingTheTerminalBack) {
   const auto nextQuestion = [&] {
     return TmuxSession::waitFor([&] {
       const std::string text = tmux.text();
-      return text.find("correct.") == std::string::npos && showsQuestion(tmux, questionRow);
+      return text.find("correct.") == std::string::npos && showsQuestion(tmux, questionRow) &&
+             tmux.row(edition().scoreRow) == std::string(40, ' ') &&
+             tmux.row(edition().promptRow) == std::string(40, ' ');
     });
   };
   tmux.send("Space");
