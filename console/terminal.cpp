@@ -100,6 +100,13 @@ std::unique_ptr<Terminal> Terminal::open(const TextScreen& screen, std::string& 
     return nullptr;
   }
   set_term(state->curses);
+  // The program never turns the keypad's transmit mode on, yet ncurses
+  // turns it off on the way out. An empty capability keeps the mode the
+  // terminal had.
+  if (char* keypadOff = tigetstr("rmkx");
+      keypadOff != nullptr && keypadOff != reinterpret_cast<char*>(-1)) {
+    keypadOff[0] = '\0';
+  }
   raw();
   noecho();
   nonl();

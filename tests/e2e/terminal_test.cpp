@@ -185,6 +185,19 @@ TEST_P(TerminalTest, EndsWithXPuttingTheTerminalBack) {
   EXPECT_EQ(tmux.text().find("GEOVANTA"), std::string::npos) << tmux.text();
 }
 
+TEST(TerminalModesTest, KeypadModeStaysAsFound) {
+  TmuxSession tmux(programPath("africa"), 80, 24, "tput smkx");
+  EXPECT_EQ(tmux.flagsBefore(), "0 1 1 1\n");
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }))
+      << tmux.text();
+  tmux.send("Up");  // arrives in the keypad's form, and starts the quiz all the same
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3).starts_with("Which of"); }));
+  tmux.send("Escape");
+  ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
+  EXPECT_EQ(tmux.flags(), tmux.flagsBefore());
+  EXPECT_EQ(tmux.modesAfter(), tmux.modesBefore());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Programs, TerminalTest,
     testing::Values(Program{"africa", &editions::africa}, Program{"monsoon", &editions::monsoon},

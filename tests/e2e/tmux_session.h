@@ -91,13 +91,16 @@ inline TerminalRow parseCapturedLine(const std::string& line, TerminalCell& pen)
 // that records the terminal's modes before and after it and its exit status.
 class TmuxSession {
  public:
-  TmuxSession(const std::string& program, int columns, int rows) {
+  // `setup` runs in the pane's shell before the program: a command that puts
+  // the terminal in some state the program must leave as it found it.
+  TmuxSession(const std::string& program, int columns, int rows, const std::string& setup = "") {
     static int sessions = 0;
     socket_ = "geovanta-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
     dir_ = std::filesystem::temp_directory_path() / socket_;
     std::filesystem::create_directories(dir_);
     const std::string d = dir_.string();
-    std::ofstream(dir_ / "pane.sh") << "stty -g > '" << d << "/modes.before'\n"
+    std::ofstream(dir_ / "pane.sh") << setup << "\n"
+                                    << "stty -g > '" << d << "/modes.before'\n"
                                     << "echo ready\n"
                                     << "read -r _\n"
                                     << "'" << program << "'\n"
