@@ -185,6 +185,12 @@ TEST_P(TerminalTest, EndsWithXPuttingTheTerminalBack) {
   EXPECT_EQ(tmux.text().find("GEOVANTA"), std::string::npos) << tmux.text();
 }
 
+TEST(TerminalModesTest, WithoutATerminalTheProgramSaysSoAndFails) {
+  const std::string command = "'" + programPath("africa") + "' </dev/null 2>&1; echo \"status=$?\"";
+  EXPECT_EQ(e2e::shell(command),
+            "africa: standard input and output must be a terminal\nstatus=1\n");
+}
+
 TEST(TerminalModesTest, KeypadModeStaysAsFound) {
   TmuxSession tmux(programPath("africa"), 80, 24, "tput smkx");
   EXPECT_EQ(tmux.flagsBefore(), "0 1 1 1\n");
