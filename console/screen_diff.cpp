@@ -6,8 +6,7 @@ Frame frameOf(const TextScreen& screen) {
   Frame frame{};
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int column = 1; column <= screen.width(); ++column) {
-      frame[static_cast<std::size_t>((row - 1) * TextScreen::kMaxWidth + (column - 1))] =
-          screen.cell(row, column);
+      frame[frameIndex(row, column)] = screen.cell(row, column);
     }
   }
   return frame;

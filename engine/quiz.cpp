@@ -41,7 +41,7 @@ void showIntroduction(const Edition& edition, const std::string& heading,
 // strings, so extended keys (character 0 first) sort below "1".
 std::string waitForAnswer(Platform& platform) {
   for (;;) {
-    const std::string key = waitForKey(platform.keyboard);
+    std::string key = waitForKey(platform.keyboard);
     if (key == kEsc) platform.programEnd.endProgram();
     if (key >= "1" && key <= "5") return key;
   }
