@@ -59,11 +59,9 @@ step "an answer: verdict and panel" 5
 step "an ignored key at the panel" Escape
 step "space bar: next question screen" Space
 
-for state in question; do
-  c0=$(cpu_ns); sleep "$idle"; c1=$(cpu_ns)
-  awk -v ns=$((c1 - c0)) -v s="$idle" -v st="$state" \
-    'BEGIN { printf "CPU while waiting at a %s for %d s: %.3f ms, %.4f %% of a core\n", st, s, ns / 1e6, ns / (s * 1e7) }'
-done
+c0=$(cpu_ns); sleep "$idle"; c1=$(cpu_ns)
+awk -v ns=$((c1 - c0)) -v s="$idle" \
+  'BEGIN { printf "CPU while waiting at a question for %d s: %.3f ms, %.4f %% of a core\n", s, ns / 1e6, ns / (s * 1e7) }'
 
 echo "Esc at a question to end of process: $(ms_until_gone Escape) ms"
 t kill-server 2>/dev/null || true

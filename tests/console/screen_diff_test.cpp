@@ -4,18 +4,15 @@
 
 #include <vector>
 
+#include "support/screen_text.h"
+
 namespace {
 
 using console::CellRun;
 using console::changedRuns;
 using console::frameOf;
 using console::TextScreen;
-
-TextScreen fortyColumns() {
-  TextScreen screen;
-  screen.setWidth(40);
-  return screen;
-}
+using testing_support::fortyColumns;
 
 TEST(ScreenDiffTest, NothingChangedSendsNothing) {
   const TextScreen screen = fortyColumns();

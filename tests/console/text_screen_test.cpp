@@ -9,15 +9,10 @@
 namespace {
 
 using console::TextScreen;
+using testing_support::fortyColumns;
 using testing_support::padded;
 using testing_support::rowAttributes;
 using testing_support::rowText;
-
-TextScreen fortyColumns() {
-  TextScreen screen;
-  screen.setWidth(40);
-  return screen;
-}
 
 TEST(TextScreenTest, FullRowThenLineEndTakesExactlyOneRow) {
   TextScreen screen = fortyColumns();

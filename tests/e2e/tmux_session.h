@@ -118,7 +118,9 @@ class TmuxSession {
   }
 
   ~TmuxSession() {
-    std::string ignored = shellQuiet("tmux -L " + socket_ + " kill-server");
+    // The server may have gone already; either way it is gone after this.
+    [[maybe_unused]] const int status =
+        std::system(("tmux -L " + socket_ + " kill-server >/dev/null 2>&1").c_str());
     std::error_code error;
     std::filesystem::remove_all(dir_, error);
   }
@@ -186,10 +188,6 @@ class TmuxSession {
  private:
   std::string tmux(const std::string& arguments) {
     return shell("tmux -L " + socket_ + " " + arguments);
-  }
-  static std::string shellQuiet(const std::string& command) {
-    const int ignored = std::system((command + " >/dev/null 2>&1").c_str());
-    return std::to_string(ignored);
   }
 
   std::string socket_;

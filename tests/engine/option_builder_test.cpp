@@ -16,16 +16,11 @@ namespace {
 using engine::buildOptions;
 using engine::Edition;
 using engine::NationRow;
+using testing_support::fortyColumns;
 using testing_support::padded;
 using testing_support::RiggedRandom;
 using testing_support::rowAttributes;
 using testing_support::rowText;
-
-console::TextScreen fortyColumns() {
-  console::TextScreen screen;
-  screen.setWidth(40);
-  return screen;
-}
 
 // Three nations, two of which both list "Apia".
 constexpr std::string_view kTitle[] = {"TITLE"};

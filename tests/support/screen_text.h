@@ -6,6 +6,13 @@
 
 namespace testing_support {
 
+// A screen in the quiz's 40-column mode.
+inline console::TextScreen fortyColumns() {
+  console::TextScreen screen;
+  screen.setWidth(40);
+  return screen;
+}
+
 // The characters of one row, all `width` of them.
 inline std::string rowText(const console::TextScreen& screen, int row) {
   std::string text;
