@@ -19,10 +19,24 @@ class TextScreen;
 // are sent. A poll that finds no key waits a little for one (or for the rest
 // of an escape sequence) instead of returning at once, so that a program
 // polling in a loop does not keep a core busy.
+//
+// What the terminal does meanwhile is taken care of here, the way full-screen
+// terminal programs do it:
+//  - a resize redraws at once; a terminal smaller than the screen shows a
+//    notice with the size needed until it is large enough again;
+//  - SIGTSTP from outside puts the terminal back and stops; SIGCONT takes it
+//    again and redraws the whole screen;
+//  - SIGTERM, SIGINT, SIGQUIT and SIGHUP put the terminal back, then end the
+//    process by that signal; SIGSEGV, SIGABRT, SIGBUS and SIGFPE put back
+//    what a signal handler safely can (modes, cursor, alternate screen);
+//  - a terminal that goes away (hang-up, input closed) ends the run with
+//    status 1.
+// Signals that were ignored when the program started stay ignored.
 class Terminal final : public Keyboard, public ProgramEnd {
  public:
   // Takes over the terminal on standard input and output. Returns nullptr
-  // and says why in `error` when there is no usable terminal there.
+  // and says why in `error` when there is no usable terminal there. TERM
+  // unset, empty or unknown falls back to a plain ANSI terminal.
   static std::unique_ptr<Terminal> open(const TextScreen& screen, std::string& error);
 
   Terminal(const Terminal&) = delete;
@@ -37,8 +51,12 @@ class Terminal final : public Keyboard, public ProgramEnd {
   struct State;
   explicit Terminal(std::unique_ptr<State> state);
   void present();
+  void presentNotice();
   void readInput(int timeoutMs);
   void serviceSignals();
+  void takeSize();
+  void suspend();
+  void retake();
   void restore();
   [[noreturn]] void inputLost();
 

@@ -99,12 +99,25 @@ class TmuxSession {
     dir_ = std::filesystem::temp_directory_path() / socket_;
     std::filesystem::create_directories(dir_);
     const std::string d = dir_.string();
-    std::ofstream(dir_ / "pane.sh") << setup << "\n"
+    // Job control as in a login shell: the program runs as a job of its
+    // own, and a job stopped from outside is brought back with `fg` when
+    // the test presses Enter. The shell outlives a program ended by SIGINT
+    // (its trap, unlike an ignored signal, is not passed on to the program).
+    std::ofstream(dir_ / "pane.sh") << "ulimit -c 0\n"
+                                    << "set -m\n"
+                                    << "trap : INT\n"
+                                    << setup << "\n"
                                     << "stty -g > '" << d << "/modes.before'\n"
                                     << "echo ready\n"
                                     << "read -r _\n"
                                     << "'" << program << "'\n"
-                                    << "echo $? > '" << d << "/status'\n"
+                                    << "status=$?\n"
+                                    << "while [ \"$status\" -eq 148 ]; do\n"
+                                    << "  read -r _\n"
+                                    << "  fg >/dev/null\n"
+                                    << "  status=$?\n"
+                                    << "done\n"
+                                    << "echo $status > '" << d << "/status'\n"
                                     << "stty -g > '" << d << "/modes.after'\n"
                                     << "touch '" << d << "/done'\n"
                                     << "exec sleep 600\n";
@@ -165,6 +178,43 @@ class TmuxSession {
     return tmux(
         "display -p -t e2e '#{alternate_on} #{cursor_flag} #{keypad_flag} "
         "#{keypad_cursor_flag}'");
+  }
+
+  // The program's process: the pane shell's child.
+  pid_t programPid() {
+    const std::string shellPid = tmux("display -p -t e2e '#{pane_pid}'");
+    const pid_t parent = static_cast<pid_t>(std::stol(shellPid));
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+      const std::string name = entry.path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+      std::istringstream fields(line.substr(line.rfind(')') + 2));
+      char state = 0;
+      long ppid = 0;
+      if (fields >> state >> ppid && ppid == parent) return static_cast<pid_t>(std::stol(name));
+    }
+    return -1;
+  }
+
+  // The program's state letter: 'S' waiting, 'T' stopped, 0 when gone.
+  static char processState(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) return 0;
+    return line[line.rfind(')') + 2];
+  }
+
+  void resize(int columns, int rows) {
+    tmux("resize-window -t e2e -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+  }
+
+  // The pane's terminal modes now, as `stty -g` prints them.
+  std::string modesNow() {
+    std::string tty = tmux("display -p -t e2e '#{pane_tty}'");
+    tty.erase(tty.find_last_not_of('\n') + 1);
+    return shell("stty -g < '" + tty + "'");
   }
 
   bool ended() { return std::filesystem::exists(dir_ / "done"); }

@@ -1,0 +1,216 @@
+// What happens to a running program from outside: signals, job control,
+// resizing, hang-ups, odd terminal types and no terminal at all.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "e2e/tmux_session.h"
+#include "editions/editions.h"
+#include "support/pty_process.h"
+#include "support/quiz_run.h"
+
+namespace {
+
+using e2e::TmuxSession;
+using testing_support::padded;
+using testing_support::PtyProcess;
+
+const std::string kAfrica = std::string(PROGRAM_DIR) + "/africa";
+constexpr const char* kQuestion = "Which of the following is the capital of";
+
+bool reachQuestion(TmuxSession& tmux) {
+  if (!TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); })) {
+    return false;
+  }
+  tmux.send("F1");
+  return TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; });
+}
+
+std::string rows(TmuxSession& tmux, int first, int last) {
+  std::string text;
+  for (int r = first; r <= last; ++r) text += tmux.row(r) + "\n";
+  return text;
+}
+
+class StopSignalTest : public testing::TestWithParam<int> {};
+
+TEST_P(StopSignalTest, PutsTheTerminalBackAndEndsByTheSignal) {
+  const int signal = GetParam();
+  TmuxSession tmux(kAfrica, 40, 25);
+  ASSERT_TRUE(reachQuestion(tmux)) << tmux.text();
+  const pid_t pid = tmux.programPid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, signal), 0);
+  ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
+  EXPECT_EQ(tmux.exitStatus(), std::to_string(128 + signal) + "\n");
+  EXPECT_EQ(tmux.modesAfter(), tmux.modesBefore());
+  EXPECT_EQ(tmux.flags(), tmux.flagsBefore()) << "alternate screen, cursor, keypad";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
+                         testing::Values(SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGSEGV, SIGABRT, SIGBUS,
+                                         SIGFPE),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return std::string(sigabbrev_np(param.param));
+                         });
+
+// Stopped from outside, then brought back by the shell's `fg`, which gives
+// it the terminal and continues it.
+TEST(JobControlTest, StopFromOutsideGivesTheTerminalBackAndContinueRedrawsIt) {
+  TmuxSession tmux(kAfrica, 40, 25);
+  ASSERT_TRUE(reachQuestion(tmux)) << tmux.text();
+  const std::string question = tmux.text();
+  const pid_t pid = tmux.programPid();
+  ASSERT_GT(pid, 0);
+
+  ASSERT_EQ(kill(pid, SIGTSTP), 0);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return TmuxSession::processState(pid) == 'T'; }));
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return tmux.flags() == tmux.flagsBefore(); }))
+      << tmux.flags();
+  EXPECT_EQ(tmux.modesNow(), tmux.modesBefore());
+  EXPECT_EQ(tmux.text().find(kQuestion), std::string::npos) << "the shell's screen is back";
+
+  tmux.send("Enter");
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return tmux.text() == question; })) << tmux.text();
+  EXPECT_EQ(tmux.flags().substr(0, 3), "1 0") << "alternate screen, cursor hidden";
+  EXPECT_NE(tmux.modesNow(), tmux.modesBefore()) << "the program's own modes again";
+
+  // Keys work as before.
+  tmux.send("5");
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.text().find("Sorry, that is not correct.") != std::string::npos;
+  })) << tmux.text();
+  tmux.send("x");
+  ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
+  EXPECT_EQ(tmux.exitStatus(), "0\n");
+  EXPECT_EQ(tmux.modesAfter(), tmux.modesBefore());
+  EXPECT_EQ(tmux.flags(), tmux.flagsBefore());
+}
+
+TEST(ResizeTest, TooSmallShowsANoticeAndTheScreenComesBackWhole) {
+  TmuxSession tmux(kAfrica, 40, 25);
+  ASSERT_TRUE(reachQuestion(tmux)) << tmux.text();
+  const std::string question = rows(tmux, 1, 11);
+
+  tmux.resize(30, 10);
+  EXPECT_TRUE(TmuxSession::waitFor([&] {
+    std::string notice =
+        padded("Terminal too small: needs") + "\n" + padded("40x24, now 30x10.") + "\n";
+    for (int r = 3; r <= 10; ++r) notice += padded("") + "\n";
+    return rows(tmux, 1, 10) == notice;
+  })) << tmux.text();
+
+  // Keys go on being taken meanwhile.
+  tmux.send("5");
+  tmux.resize(12, 3);
+  EXPECT_TRUE(TmuxSession::waitFor([&] {
+    return rows(tmux, 1, 3) == padded("Terminal too") + "\n" + padded("small: needs") + "\n" +
+                                   padded("40x24, now") + "\n";
+  })) << tmux.text();
+  EXPECT_FALSE(tmux.ended());
+
+  tmux.resize(40, 25);
+  EXPECT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(14) == padded("Sorry, that is not correct.");
+  })) << tmux.text();
+  EXPECT_EQ(rows(tmux, 1, 11), question);
+  EXPECT_EQ(tmux.row(17), padded(" 0 correct out of 1"));
+  EXPECT_EQ(tmux.row(12), padded("5"));
+  tmux.send("x");
+  ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
+  EXPECT_EQ(tmux.exitStatus(), "0\n");
+}
+
+// TERM unset, empty or unknown: the plain ANSI terminal does.
+class TerminalTypeTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(TerminalTypeTest, FallsBackToAPlainAnsiTerminal) {
+  TmuxSession tmux(kAfrica, 40, 25, GetParam());
+  testing_support::QuizRun model(editions::africa);
+  ASSERT_EQ(model.play(), testing_support::QuizRun::Outcome::kWaitingForKey);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }))
+      << tmux.text();
+  for (int r = 1; r <= 24; ++r) {
+    EXPECT_EQ(tmux.row(r), testing_support::rowText(model.screen, r)) << "row " << r;
+  }
+  tmux.send("F1");
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; })) << tmux.text();
+  tmux.send("Escape");
+  ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
+  EXPECT_EQ(tmux.exitStatus(), "0\n");
+  EXPECT_EQ(tmux.modesAfter(), tmux.modesBefore());
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, TerminalTypeTest,
+                         testing::Values("unset TERM",
+                                         "export TERM=", "export TERM=no-such-terminal"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                           const std::string setup = param.param;
+                           if (setup.starts_with("unset")) return std::string("Unset");
+                           return std::string(setup.ends_with("=") ? "Empty" : "Unknown");
+                         });
+
+TEST(TerminalTypeTest, ATerminalThatCannotMoveItsCursorIsNamed) {
+  PtyProcess program(kAfrica, {.environment = {"TERM=dumb"}});
+  ASSERT_TRUE(program.started());
+  const auto status = program.waitForEnd(5000);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+  program.readUntilQuiet(50);
+  EXPECT_EQ(program.output(),
+            "africa: the terminal type \"dumb\" cannot move the cursor; a screen terminal such "
+            "as xterm is needed\r\n");
+}
+
+TEST(NoTerminalTest, OutputElsewhereGivesOneLineOnStandardErrorAndNothingOnOutput) {
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  PtyProcess program(kAfrica, {.environment = {}, .standardOutput = pipeEnds[1]});
+  close(pipeEnds[1]);
+  ASSERT_TRUE(program.started());
+  const auto status = program.waitForEnd(5000);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+  program.readUntilQuiet(50);
+  EXPECT_EQ(program.output(), "africa: standard input and output must be a terminal\r\n");
+  char byte = 0;
+  EXPECT_EQ(read(pipeEnds[0], &byte, 1), 0) << "standard output holds nothing";
+  close(pipeEnds[0]);
+}
+
+// Closing the terminal: SIGHUP ends the program by that signal; with SIGHUP
+// ignored (nohup), the terminal's end of input ends it with status 1.
+class HangUpTest : public testing::TestWithParam<bool> {};
+
+TEST_P(HangUpTest, EndsWithinASecond) {
+  const bool ignoreHangUp = GetParam();
+  PtyProcess program(kAfrica,
+                     {.columns = 40, .rows = 25, .environment = {}, .ignoreHangUp = ignoreHangUp});
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.readUntil("Strike any key to begin ...", 5000)) << program.output();
+  program.type("\x1bOP");  // F1
+  ASSERT_TRUE(program.readUntil(kQuestion, 5000)) << program.output();
+  program.readUntilQuiet(100);
+
+  program.hangUp();
+  const auto hungUp = PtyProcess::Clock::now();
+  const auto status = program.waitForEnd(1000);
+  ASSERT_TRUE(status.has_value()) << "still running a second after the hang-up";
+  EXPECT_LT(program.endedAt() - hungUp, std::chrono::seconds(1));
+  if (ignoreHangUp) {
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+  } else {
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP) << *status;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(HangUp, HangUpTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? "WithHangUpIgnored" : "ByTheSignal";
+                         });
+
+}  // namespace

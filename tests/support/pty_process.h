@@ -1,0 +1,193 @@
+#pragma once
+
+// A program run on a pseudo-terminal of its own, as a terminal emulator runs
+// it: the test holds the terminal's other end, reads what the program sends,
+// types, resizes, signals and hangs up.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+class PtyProcess {
+ public:
+  struct Options {
+    int columns = 80;
+    int rows = 25;
+    // Variables to set ("NAME=value") or, without "=", to remove.
+    std::vector<std::string> environment;
+    bool ignoreHangUp = false;
+    // Standard output to this descriptor instead of the terminal.
+    int standardOutput = -1;
+  };
+
+  using Clock = std::chrono::steady_clock;
+
+  PtyProcess(const std::string& program, const Options& options) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(options.columns);
+    size.ws_row = static_cast<unsigned short>(options.rows);
+    pid_ = forkpty(&master_, nullptr, nullptr, &size);
+    if (pid_ == 0) {
+      for (const std::string& variable : options.environment) {
+        const auto equals = variable.find('=');
+        if (equals == std::string::npos) {
+          unsetenv(variable.c_str());
+        } else {
+          setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+        }
+      }
+      if (options.ignoreHangUp) ::signal(SIGHUP, SIG_IGN);
+      if (options.standardOutput >= 0) dup2(options.standardOutput, STDOUT_FILENO);
+      const rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    started_ = Clock::now();
+  }
+
+  ~PtyProcess() {
+    if (pid_ > 0 && !status_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    hangUp();
+  }
+
+  PtyProcess(const PtyProcess&) = delete;
+  PtyProcess& operator=(const PtyProcess&) = delete;
+
+  bool started() const { return pid_ > 0 && master_ >= 0; }
+  pid_t pid() const { return pid_; }
+  Clock::time_point startedAt() const { return started_; }
+
+  // Everything the program has sent so far.
+  const std::string& output() const { return output_; }
+  std::size_t bytesSent() const { return output_.size(); }
+  // When the latest bytes arrived.
+  Clock::time_point lastOutputAt() const { return lastOutput_; }
+
+  // Reads what arrives within timeoutMs; true if anything did.
+  bool read(int timeoutMs) {
+    if (master_ < 0) return false;
+    pollfd input{master_, POLLIN, 0};
+    if (poll(&input, 1, timeoutMs) <= 0 || (input.revents & POLLIN) == 0) return false;
+    char buffer[4096];
+    const ssize_t count = ::read(master_, buffer, sizeof buffer);
+    if (count <= 0) return false;
+    output_.append(buffer, static_cast<std::size_t>(count));
+    lastOutput_ = Clock::now();
+    return true;
+  }
+
+  // Reads until `text` has been sent (after byte `from`), or timeoutMs.
+  bool readUntil(const std::string& text, int timeoutMs, std::size_t from = 0) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (output_.find(text, from) == std::string::npos) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) return false;
+      read(static_cast<int>(left.count()));
+    }
+    return true;
+  }
+
+  // Reads until nothing more arrives for quietMs.
+  void readUntilQuiet(int quietMs) {
+    while (read(quietMs)) {
+    }
+  }
+
+  void type(const std::string& bytes) {
+    [[maybe_unused]] const ssize_t written = ::write(master_, bytes.data(), bytes.size());
+  }
+
+  void resize(int columns, int rows) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
+
+  // The terminal's modes as the program has left them.
+  std::optional<termios> modes() const {
+    termios now{};
+    if (master_ < 0 || tcgetattr(master_, &now) != 0) return std::nullopt;
+    return now;
+  }
+
+  void sendSignal(int number) const { kill(pid_, number); }
+
+  // Closes the terminal, as a window that is closed or a connection that drops.
+  void hangUp() {
+    if (master_ >= 0) close(master_);
+    master_ = -1;
+  }
+
+  // The wait status once the program has ended, within timeoutMs.
+  std::optional<int> waitForEnd(int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!status_) {
+      int status = 0;
+      const pid_t ended = waitpid(pid_, &status, WNOHANG);
+      if (ended == pid_) {
+        status_ = status;
+        ended_ = Clock::now();
+        break;
+      }
+      if (Clock::now() >= deadline) break;
+      // Keeps the terminal drained, so the program never blocks on output.
+      if (!read(5) && master_ < 0) usleep(5000);
+    }
+    return status_;
+  }
+  Clock::time_point endedAt() const { return ended_; }
+
+  // CPU time the program has used so far, in nanoseconds: the scheduler's
+  // own count where the kernel keeps one, else the clock ticks of user and
+  // system time.
+  std::optional<long long> cpuNanoseconds() const {
+    const std::string proc = "/proc/" + std::to_string(pid_);
+    long long onCpu = 0;
+    if (std::ifstream schedstat(proc + "/schedstat"); schedstat >> onCpu) return onCpu;
+    std::ifstream stat(proc + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return std::nullopt;
+    // The fields after the command name, which is in parentheses.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long long ticks = 0;
+    for (int index = 3; index <= 15 && fields >> field; ++index) {
+      if (index >= 14) ticks += std::stoll(field);
+    }
+    return ticks * 1'000'000'000LL / sysconf(_SC_CLK_TCK);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int master_ = -1;
+  std::string output_;
+  Clock::time_point started_{};
+  Clock::time_point lastOutput_{};
+  Clock::time_point ended_{};
+  std::optional<int> status_;
+};
+
+}  // namespace testing_support
