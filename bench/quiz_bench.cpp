@@ -1,6 +1,6 @@
 // The work between two key presses: drawing the options, writing a
 // question screen into the screen model, and finding the cells that
-// changed for the terminal.
+// changed for the terminal; and the engine's whole question cycle.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,9 @@
 #include "console/text_screen.h"
 #include "editions/editions.h"
 #include "engine/option_builder.h"
+#include "engine/platform.h"
 #include "engine/question_screen.h"
+#include "engine/quiz.h"
 
 namespace {
 
@@ -54,6 +56,55 @@ void BM_UnchangedScreenDiff(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UnchangedScreenDiff);
+
+struct Stop {};
+
+// Answers each question with the next digit and goes on at each panel; one
+// benchmark iteration per question, until the benchmark has enough.
+class CyclingKeyboard final : public console::Keyboard {
+ public:
+  explicit CyclingKeyboard(benchmark::State& state) : state_(state) {}
+  std::string pollKey() override {
+    if (polls_++ == 0) return "a";  // the introduction
+    atQuestion_ = !atQuestion_;
+    if (!atQuestion_) return " ";
+    if (!state_.KeepRunning()) throw Stop{};
+    digit_ = digit_ % 5 + 1;
+    return std::string(1, static_cast<char>('0' + digit_));
+  }
+
+ private:
+  benchmark::State& state_;
+  long polls_ = 0;
+  bool atQuestion_ = false;
+  int digit_ = 0;
+};
+
+class NoSeconds final : public console::Clock {
+ public:
+  int clockSeconds() override { return 0; }
+};
+
+class ThrowingEnd final : public console::ProgramEnd {
+ public:
+  [[noreturn]] void endProgram() override { throw Stop{}; }
+};
+
+// Options, question screen, answer, verdict, score panel and prompt, as the
+// engine runs them on the screen model.
+void BM_QuestionCycle(benchmark::State& state) {
+  console::TextScreen screen;
+  CyclingKeyboard keyboard(state);
+  NoSeconds clock;
+  console::Generator generator;
+  ThrowingEnd end;
+  engine::Platform platform{screen, keyboard, clock, generator, end};
+  try {
+    engine::runQuiz(editions::africa, platform);
+  } catch (const Stop&) {
+  }
+}
+BENCHMARK(BM_QuestionCycle);
 
 }  // namespace
 
