@@ -58,7 +58,9 @@ Frame press(PtyProcess& program, const std::string& key) {
 }
 
 PtyProcess::Options terminal() {
-  return {.columns = 80, .rows = 25, .environment = {"TERM=xterm-256color"}};
+  PtyProcess::Options options;
+  options.environment = {"TERM=xterm-256color"};
+  return options;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "editions/editions.h"
+#include "programs/programs.h"
 #include "programs/run_program.h"
 
-int main() {
-  return runProgram("monsoon", editions::monsoon);
+int main(int argc, char** argv) {
+  return runProgram(argc, argv, kMonsoonProgram, editions::monsoon);
 }

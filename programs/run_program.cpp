@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "console/clock.h"
 #include "console/random.h"
@@ -9,12 +10,40 @@
 #include "console/text_screen.h"
 #include "engine/quiz.h"
 
-int runProgram(const char* programName, const engine::Edition& edition) {
+namespace {
+
+// Text for standard output; a failure to write it is a failure.
+int printed(const std::string& text, const char* name) {
+  std::fputs(text.c_str(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    std::fprintf(stderr, "%s: cannot write to standard output\n", name);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
+               const engine::Edition& edition) {
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  switch (parseArguments(arguments)) {
+    case Request::kHelp:
+      return printed(helpText(program, edition), program.name);
+    case Request::kVersion:
+      return printed(versionText(program), program.name);
+    case Request::kWrongArgument:
+      std::fputs(wrongArgumentText(program, arguments).c_str(), stderr);
+      return 2;
+    case Request::kRunQuiz:
+      break;
+  }
+
   console::TextScreen screen;
   std::string error;
   const auto terminal = console::Terminal::open(screen, error);
   if (!terminal) {
-    std::fprintf(stderr, "%s: %s\n", programName, error.c_str());
+    std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
     return 1;
   }
   console::SystemClock clock;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/edition.h"
+#include "programs/command_line.h"
 
-// Runs the quiz of one edition in the terminal the program was started in.
-// Returns only when there is no terminal to run in, with the exit status.
-int runProgram(const char* programName, const engine::Edition& edition);
+// Runs one program: its help, its version, or the quiz of its edition in
+// the terminal it was started in. Returns only with an exit status: after
+// help or the version, a wrong argument, or when there is no terminal to
+// run in.
+int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
+               const engine::Edition& edition);

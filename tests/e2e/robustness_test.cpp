@@ -155,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Environments, TerminalTypeTest,
                          });
 
 TEST(TerminalTypeTest, ATerminalThatCannotMoveItsCursorIsNamed) {
-  PtyProcess program(kAfrica, {.environment = {"TERM=dumb"}});
+  PtyProcess::Options options;
+  options.environment = {"TERM=dumb"};
+  PtyProcess program(kAfrica, options);
   ASSERT_TRUE(program.started());
   const auto status = program.waitForEnd(5000);
   ASSERT_TRUE(status.has_value());
@@ -169,7 +171,9 @@ TEST(TerminalTypeTest, ATerminalThatCannotMoveItsCursorIsNamed) {
 TEST(NoTerminalTest, OutputElsewhereGivesOneLineOnStandardErrorAndNothingOnOutput) {
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
-  PtyProcess program(kAfrica, {.environment = {}, .standardOutput = pipeEnds[1]});
+  PtyProcess::Options options;
+  options.standardOutput = pipeEnds[1];
+  PtyProcess program(kAfrica, options);
   close(pipeEnds[1]);
   ASSERT_TRUE(program.started());
   const auto status = program.waitForEnd(5000);
@@ -188,8 +192,10 @@ class HangUpTest : public testing::TestWithParam<bool> {};
 
 TEST_P(HangUpTest, EndsWithinASecond) {
   const bool ignoreHangUp = GetParam();
-  PtyProcess program(kAfrica,
-                     {.columns = 40, .rows = 25, .environment = {}, .ignoreHangUp = ignoreHangUp});
+  PtyProcess::Options options;
+  options.columns = 40;
+  options.ignoreHangUp = ignoreHangUp;
+  PtyProcess program(kAfrica, options);
   ASSERT_TRUE(program.started());
   ASSERT_TRUE(program.readUntil("Strike any key to begin ...", 5000)) << program.output();
   program.type("\x1bOP");  // F1

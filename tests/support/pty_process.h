@@ -35,6 +35,7 @@ class PtyProcess {
     bool ignoreHangUp = false;
     // Standard output to this descriptor instead of the terminal.
     int standardOutput = -1;
+    std::vector<std::string> arguments;
   };
 
   using Clock = std::chrono::steady_clock;
@@ -57,7 +58,12 @@ class PtyProcess {
       if (options.standardOutput >= 0) dup2(options.standardOutput, STDOUT_FILENO);
       const rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
-      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      std::vector<char*> argv{const_cast<char*>(program.c_str())};
+      for (const std::string& argument : options.arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+      }
+      argv.push_back(nullptr);
+      execv(program.c_str(), argv.data());
       _exit(127);
     }
     started_ = Clock::now();

@@ -1,0 +1,84 @@
+#include "programs/command_line.h"
+
+#include "console/terminal_type.h"
+
+#ifndef GEOVANTA_VERSION
+#error "GEOVANTA_VERSION must be defined by the build"
+#endif
+
+Request parseArguments(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return Request::kRunQuiz;
+  if (arguments.size() == 1) {
+    if (arguments[0] == "-h" || arguments[0] == "--help") return Request::kHelp;
+    if (arguments[0] == "--version") return Request::kVersion;
+  }
+  return Request::kWrongArgument;
+}
+
+std::string versionText(const ProgramInfo& program) {
+  return std::string(program.name) + " (geovanta) " + GEOVANTA_VERSION + "\n";
+}
+
+std::string wrongArgumentText(const ProgramInfo& program,
+                              const std::vector<std::string>& arguments) {
+  const std::string name = program.name;
+  std::string wrong;
+  for (const std::string& argument : arguments) {
+    if (argument != "-h" && argument != "--help" && argument != "--version") {
+      wrong = argument;
+      break;
+    }
+  }
+  const std::string what = wrong.empty() && !arguments.empty()
+                               ? "too many arguments"
+                               : "unknown argument " + console::shownName(wrong);
+  return name + ": " + what + "; usage: " + name + " [-h | --help | --version]\n";
+}
+
+std::string oneLineSummary(const ProgramInfo& program, const engine::Edition& edition) {
+  return "drill on the capital cities of " + std::to_string(edition.nationCount) + " nations of " +
+         program.region;
+}
+
+const std::vector<KeyHelp>& keyHelp() {
+  static const std::vector<KeyHelp> keys{
+      {"any key", "starts the quiz from the introduction"},
+      {"1 to 5", "answers the question with that option"},
+      {"Esc", "ends the quiz at a question"},
+      {"space bar", "goes on from the score panel to the next question"},
+      {"X or x", "ends the quiz at the score panel"},
+  };
+  return keys;
+}
+
+const std::vector<StatusHelp>& exitStatusHelp() {
+  static const std::vector<StatusHelp> statuses{
+      {0, "the quiz was ended with Esc or X, or help or the version was shown"},
+      {1, "there is no usable terminal, or the terminal went away"},
+      {2, "a wrong argument was given"},
+  };
+  return statuses;
+}
+
+std::string helpText(const ProgramInfo& program, const engine::Edition& edition) {
+  const std::string name = program.name;
+  std::string text = "Usage: " + name + " [-h | --help | --version]\n";
+  std::string summary = oneLineSummary(program, edition);
+  summary[0] = static_cast<char>(summary[0] - 'a' + 'A');
+  text += summary + ".\n";
+  text +=
+      "Each question names a nation and offers five numbered answers; the score\n"
+      "panel after each answer shows the answers right so far. Needs a terminal\n"
+      "of at least 40 columns and 24 rows.\n\nKeys:\n";
+  for (const KeyHelp& key : keyHelp()) {
+    std::string line = "  " + std::string(key.key);
+    line.resize(14, ' ');
+    text += line + key.action + "\n";
+  }
+  text += "\nExit status:\n";
+  for (const StatusHelp& status : exitStatusHelp()) {
+    text += "  " + std::to_string(status.status) + "  " + status.meaning + "\n";
+  }
+  text += "\n  -h, --help    shows this help\n      --version shows the version\n";
+  return text;
+}

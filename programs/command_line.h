@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/edition.h"
+
+// What a program says about itself, and what its arguments ask for.
+
+struct ProgramInfo {
+  const char* name;    // "africa"
+  const char* region;  // the region of its nations, as in "nations of Africa"
+};
+
+enum class Request { kRunQuiz, kHelp, kVersion, kWrongArgument };
+
+// No arguments runs the quiz; "-h" or "--help", and "--version", alone, ask
+// for those; anything else is a wrong argument.
+Request parseArguments(const std::vector<std::string>& arguments);
+
+// "africa (geovanta) 1.0.0"
+std::string versionText(const ProgramInfo& program);
+
+// The one line on standard error for a wrong argument.
+std::string wrongArgumentText(const ProgramInfo& program,
+                              const std::vector<std::string>& arguments);
+
+// What --help prints.
+std::string helpText(const ProgramInfo& program, const engine::Edition& edition);
+
+// The parts of the help, also used by the manual page.
+std::string oneLineSummary(const ProgramInfo& program, const engine::Edition& edition);
+struct KeyHelp {
+  const char* key;
+  const char* action;
+};
+const std::vector<KeyHelp>& keyHelp();
+struct StatusHelp {
+  int status;
+  const char* meaning;
+};
+const std::vector<StatusHelp>& exitStatusHelp();

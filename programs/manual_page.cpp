@@ -1,0 +1,139 @@
+// Writes a program's manual page (section 6, man macros) to standard output,
+// from the same edition and texts the program itself uses; the build runs it
+// for each program.
+//
+//   manual_page <program> <version> <date>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "console/random.h"
+#include "console/text_screen.h"
+#include "editions/editions.h"
+#include "engine/option_builder.h"
+#include "engine/question_screen.h"
+#include "programs/command_line.h"
+#include "programs/programs.h"
+
+namespace {
+
+struct Manual {
+  const ProgramInfo& program;
+  const engine::Edition& edition;
+};
+
+// Text for a roff line: backslashes and minus signs kept as typed, and no
+// line taken for a request.
+std::string roff(std::string_view text) {
+  std::string out;
+  for (const char ch : text) {
+    if (ch == '\\') {
+      out += "\\e";
+    } else if (ch == '-') {
+      out += "\\-";
+    } else {
+      out += ch;
+    }
+  }
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+  return out;
+}
+
+std::string upper(std::string text) {
+  for (char& ch : text) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  return text;
+}
+
+// The first question screen on the first nation, as the program draws it.
+std::string screenPicture(const engine::Edition& edition) {
+  console::TextScreen screen;
+  screen.setWidth(40);
+  console::Generator generator;
+  const std::string heading = engine::composeHeading(edition);
+  const auto options = engine::buildOptions(edition, 1, generator, screen);
+  engine::showQuestion(edition.nations[0], options, heading, screen);
+  std::string picture;
+  for (int row = 1; row < screen.cursorRow(); ++row) {
+    std::string text;
+    for (int column = 1; column <= 40; ++column) text += screen.cell(row, column).ch;
+    text.erase(text.find_last_not_of(' ') + 1);
+    picture += text.empty() ? std::string(" \n") : roff(text) + "\n";
+  }
+  return picture;
+}
+
+std::string page(const Manual& manual, const std::string& version, const std::string& date) {
+  const std::string name = manual.program.name;
+  std::string others;
+  for (const ProgramInfo* other :
+       {&kAfricaProgram, &kMonsoonProgram, &kAndesProgram, &kEuropeProgram}) {
+    if (other->name == name) continue;
+    others += std::string(others.empty() ? "" : ",\n") + ".BR " + other->name + " (6)";
+  }
+
+  std::string text;
+  text += ".TH " + upper(name) + " 6 " + date + " \"geovanta " + version + "\" \"Games Manual\"\n";
+  text +=
+      ".SH NAME\n" + name + " \\- " + roff(oneLineSummary(manual.program, manual.edition)) + "\n";
+  text += ".SH SYNOPSIS\n.B " + name + "\n.br\n.B " + name + "\n.RB [ \\-h | \\-\\-help | " +
+          "\\-\\-version ]\n";
+  text += ".SH DESCRIPTION\n.B " + name +
+          "\nquizzes one learner at the keyboard on the capital "
+          "cities of " +
+          std::to_string(manual.edition.nationCount) + " nations of " +
+          roff(manual.program.region) +
+          ".\nAfter an introduction, each question names a nation drawn at random and offers "
+          "five numbered options: its capital, two other cities of that nation, a city of "
+          "another nation, and \\(lqNone of the above\\(rq.\n.PP\n"
+          "A right answer moves on to a new nation.\nA wrong answer asks the same nation "
+          "again, with the options in a new order, until the capital is chosen.\nAfter every "
+          "answer a panel in reverse video shows the answers right, the questions answered "
+          "and the score in per cent since the start.\n.PP\nThe quiz takes a screen of 40 "
+          "columns and 24 rows at the top left of the terminal; a smaller terminal shows the "
+          "size it needs until it is made larger.\n";
+  text += ".SS Keys\n";
+  for (const KeyHelp& key : keyHelp()) {
+    text += ".TP 12\n" + roff(key.key) + "\n" + roff(key.action) + ".\n";
+  }
+  text += ".PP\nEvery other key is ignored, Ctrl+C among them.\n";
+  text +=
+      ".SS Options\n.TP\n.BR \\-h \", \" \\-\\-help\nShows a short help and exits.\n"
+      ".TP\n.B \\-\\-version\nShows the program's name and version and exits.\n";
+  text += ".SH SCREEN\nA question, as the first one may look:\n.PP\n.RS 4\n.nf\n" +
+          screenPicture(manual.edition) + ".fi\n.RE\n";
+  text += ".SH EXIT STATUS\n";
+  for (const StatusHelp& status : exitStatusHelp()) {
+    text += ".TP\n" + std::to_string(status.status) + "\n" + roff(status.meaning) + ".\n";
+  }
+  text +=
+      ".PP\nEnded by a signal such as SIGTERM or SIGHUP, the program puts the terminal "
+      "back and ends by that signal.\n";
+  text +=
+      ".SH ENVIRONMENT\n.TP\n.B TERM\nThe terminal type.\nWhen it is not set, empty or "
+      "unknown, a plain ANSI terminal (vt220) is assumed.\n";
+  text += ".SH SEE ALSO\n" + others + "\n";
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fputs("usage: manual_page <program> <version> <date>\n", stderr);
+    return 2;
+  }
+  const std::string wanted = argv[1];
+  for (const Manual& manual :
+       {Manual{kAfricaProgram, editions::africa}, Manual{kMonsoonProgram, editions::monsoon},
+        Manual{kAndesProgram, editions::andes}, Manual{kEuropeProgram, editions::europe}}) {
+    if (wanted == manual.program.name) {
+      std::fputs(page(manual, argv[2], argv[3]).c_str(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+  }
+  std::fprintf(stderr, "manual_page: no program named %s\n", argv[1]);
+  return 2;
+}

@@ -1,0 +1,113 @@
+// The real programs asked for help, their version, or given a wrong
+// argument, on a terminal of their own: what they print, where, with what
+// exit status, and that the terminal is left alone.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "editions/editions.h"
+#include "programs/command_line.h"
+#include "programs/programs.h"
+#include "support/pty_process.h"
+
+namespace {
+
+using testing_support::PtyProcess;
+
+struct Outcome {
+  std::string onTerminal;  // standard error, or both when output is the terminal too
+  std::string onOutput;    // standard output, when it is a pipe
+  int status = -1;
+  termios modes{};
+};
+
+// Terminal output has its line ends as CR LF.
+std::string asOnTerminal(const std::string& text) {
+  std::string out;
+  for (const char ch : text) {
+    if (ch == '\n') out += '\r';
+    out += ch;
+  }
+  return out;
+}
+
+Outcome run(const char* program, std::vector<std::string> arguments, bool outputToPipe) {
+  Outcome outcome;
+  int ends[2] = {-1, -1};
+  if (outputToPipe && pipe(ends) != 0) return outcome;
+  PtyProcess process(std::string(PROGRAM_DIR) + "/" + program, {.columns = 80,
+                                                                .rows = 25,
+                                                                .environment = {},
+                                                                .ignoreHangUp = false,
+                                                                .standardOutput = ends[1],
+                                                                .arguments = std::move(arguments)});
+  if (outputToPipe) close(ends[1]);
+  const auto status = process.waitForEnd(5000);
+  if (!status) return outcome;
+  process.readUntilQuiet(50);
+  outcome.onTerminal = process.output();
+  outcome.status = WIFEXITED(*status) ? WEXITSTATUS(*status) : 128 + WTERMSIG(*status);
+  if (const auto modes = process.modes()) outcome.modes = *modes;
+  if (outputToPipe) {
+    char buffer[4096];
+    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) {
+      outcome.onOutput.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(ends[0]);
+  }
+  return outcome;
+}
+
+// The modes of a terminal nobody has touched.
+termios freshModes() {
+  PtyProcess process("/bin/true", {});
+  process.waitForEnd(5000);
+  return process.modes().value_or(termios{});
+}
+
+bool sameModes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+TEST(ArgumentsTest, HelpAndVersionGoToStandardOutputAsPlainText) {
+  const termios fresh = freshModes();
+  for (const char* option : {"--help", "-h"}) {
+    const Outcome outcome = run("europe", {option}, false);
+    EXPECT_EQ(outcome.status, 0) << option;
+    EXPECT_EQ(outcome.onTerminal, asOnTerminal(helpText(kEuropeProgram, editions::europe)));
+    EXPECT_TRUE(sameModes(outcome.modes, fresh)) << option;
+  }
+  const Outcome version = run("monsoon", {"--version"}, true);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.onOutput, versionText(kMonsoonProgram));
+  EXPECT_EQ(version.onTerminal, "");
+  EXPECT_TRUE(sameModes(version.modes, fresh));
+}
+
+TEST(ArgumentsTest, AWrongArgumentGivesTheUsageOnStandardErrorAndStatusTwo) {
+  const termios fresh = freshModes();
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--bogus"}, {"quiz"}, {"--help", "--version"}, {""}}) {
+    const Outcome outcome = run("andes", arguments, true);
+    EXPECT_EQ(outcome.status, 2) << testing::PrintToString(arguments);
+    EXPECT_EQ(outcome.onTerminal, asOnTerminal(wrongArgumentText(kAndesProgram, arguments)));
+    EXPECT_EQ(outcome.onOutput, "");
+    EXPECT_TRUE(sameModes(outcome.modes, fresh));
+  }
+}
+
+TEST(ArgumentsTest, HelpThatCannotBeWrittenIsAFailure) {
+  const std::string command = std::string("'") + PROGRAM_DIR + "/africa' --help >/dev/full";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# A manual page groff reads without a warning, with the sections a manual
+# page has.
+#   check_manual_page.sh <page> <program>
+set -euo pipefail
+page=$1
+program=$2
+
+warnings=$(groff -man -ww -z -t "$page" 2>&1)
+if [ -n "$warnings" ]; then
+  echo "groff warns about $page:"
+  echo "$warnings"
+  exit 1
+fi
+head -n 1 "$page" | grep -q "^\.TH ${program^^} 6 " || { echo "no .TH ${program^^} 6"; exit 1; }
+for section in NAME SYNOPSIS DESCRIPTION SCREEN "EXIT STATUS"; do
+  grep -qx "\.SH $section" "$page" || { echo "no $section section in $page"; exit 1; }
+done
+grep -qx "$program \\\\- drill on the capital cities of .*" "$page" ||
+  { echo "the NAME line is not \"$program - ...\""; exit 1; }
+# The page as a reader sees it, with the question screen in it.
+rendered=$(groff -man -Tutf8 -t "$page" 2>&1)
+grep -q "Which of the following is the capital of" <<<"$rendered" ||
+  { echo "no question screen in $page"; exit 1; }
+echo "$page: ok"

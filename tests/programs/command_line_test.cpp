@@ -1,0 +1,67 @@
+#include "programs/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editions/editions.h"
+#include "programs/programs.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(CommandLineTest, OnlyNoArgumentsOrOneKnownOptionAreAccepted) {
+  struct Case {
+    Arguments arguments;
+    Request expected;
+  };
+  for (const Case& c : {
+           Case{{}, Request::kRunQuiz},
+           Case{{"-h"}, Request::kHelp},
+           Case{{"--help"}, Request::kHelp},
+           Case{{"--version"}, Request::kVersion},
+           Case{{"--Help"}, Request::kWrongArgument},
+           Case{{"-v"}, Request::kWrongArgument},
+           Case{{""}, Request::kWrongArgument},
+           Case{{"--help", "--version"}, Request::kWrongArgument},
+           Case{{"--help", "x"}, Request::kWrongArgument},
+       }) {
+    EXPECT_EQ(parseArguments(c.arguments), c.expected) << testing::PrintToString(c.arguments);
+  }
+}
+
+TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
+  EXPECT_EQ(wrongArgumentText(kAfricaProgram, {"--colour"}),
+            "africa: unknown argument \"--colour\"; usage: africa [-h | --help | --version]\n");
+  EXPECT_EQ(wrongArgumentText(kEuropeProgram, {"--help", "--version"}),
+            "europe: too many arguments; usage: europe [-h | --help | --version]\n");
+  EXPECT_EQ(wrongArgumentText(kAndesProgram, {"\x1b]0;x\x07"}),
+            "andes: unknown argument \"?]0;x?\"; usage: andes [-h | --help | --version]\n");
+}
+
+TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
+  const std::string help = helpText(kMonsoonProgram, editions::monsoon);
+  EXPECT_TRUE(
+      help.starts_with("Usage: monsoon [-h | --help | --version]\n"
+                       "Drill on the capital cities of 51 nations of Asia and the "
+                       "Pacific.\n"))
+      << help;
+  for (const char* line :
+       {"  1 to 5      answers the question with that option\n",
+        "  Esc         ends the quiz at a question\n",
+        "  X or x      ends the quiz at the score panel\n", "  2  a wrong argument was given\n"}) {
+    EXPECT_NE(help.find(line), std::string::npos) << line;
+  }
+  for (std::size_t start = 0, end; start < help.size(); start = end + 1) {
+    end = help.find('\n', start);
+    EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
+  }
+}
+
+TEST(CommandLineTest, VersionIsTheProgramAndTheProjectVersion) {
+  EXPECT_EQ(versionText(kAndesProgram), std::string("andes (geovanta) ") + GEOVANTA_VERSION + "\n");
+}
+
+}  // namespace
