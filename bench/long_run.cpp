@@ -44,7 +44,7 @@ class Learner final : public console::Keyboard {
   }
 
  private:
-  void checkpoint() {
+  void checkpoint() const {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%10ld %14zu %14ld\n", asked_, mallinfo2().uordblks, usage.ru_maxrss);
@@ -52,7 +52,7 @@ class Learner final : public console::Keyboard {
 
   long questionsLeft_;
   long asked_ = 0;
-  long nextCheckpoint_ = 1;
+  mutable long nextCheckpoint_ = 1;
   bool started_ = false;
   bool atQuestion_ = false;
   std::mt19937 random_{2026};

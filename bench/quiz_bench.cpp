@@ -19,7 +19,7 @@ void BM_BuildOptions(benchmark::State& state) {
   console::Generator generator;
   console::TextScreen screen;
   int n = 1;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     benchmark::DoNotOptimize(buildOptions(editions::africa, n, generator, screen));
     n = n % 52 + 1;
   }
@@ -33,7 +33,7 @@ void BM_QuestionScreenAndDiff(benchmark::State& state) {
   console::Frame shown = console::frameOf(screen);
   const std::string heading = engine::composeHeading(editions::europe);
   int n = 1;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     const auto options = buildOptions(editions::europe, n, generator, screen);
     engine::showQuestion(editions::europe.nations[static_cast<std::size_t>(n - 1)], options,
                          heading, screen);
@@ -51,7 +51,7 @@ void BM_UnchangedScreenDiff(benchmark::State& state) {
   screen.setWidth(40);
   screen.printText("Strike any key to begin ...", false);
   const console::Frame shown = console::frameOf(screen);
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     benchmark::DoNotOptimize(console::changedRuns(shown, console::frameOf(screen)));
   }
 }

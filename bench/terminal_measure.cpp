@@ -5,8 +5,6 @@
 //
 //   build/bench/terminal_measure [program] [idle seconds]   (default africa, 10)
 
-#include <signal.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -91,7 +89,10 @@ int main(int argc, char** argv) {
   const Frame first = press(quiz, "a");
   std::printf("bytes for the first question: %zu\n", first.bytes);
 
-  Figures answerMs, spaceMs, cycleBytes, ignoredBytes;
+  Figures answerMs;
+  Figures spaceMs;
+  Figures cycleBytes;
+  Figures ignoredBytes;
   for (int cycle = 0; cycle < 50; ++cycle) {
     ignoredBytes.add(static_cast<double>(press(quiz, "0").bytes));
     const Frame verdict = press(quiz, std::string(1, static_cast<char>('1' + cycle % 5)));

@@ -27,7 +27,7 @@ std::string fixedForm(std::string_view digits, int exponent) {
   if (exponent < 0) {
     return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + std::string(digits);
   }
-  const auto integerPlaces = static_cast<std::size_t>(exponent + 1);
+  const auto integerPlaces = static_cast<std::size_t>(exponent) + 1;
   if (count <= exponent + 1) {
     return std::string(digits) + std::string(integerPlaces - digits.size(), '0');
   }

@@ -14,7 +14,8 @@ using Frame = std::array<Cell, static_cast<std::size_t>(TextScreen::kRows* TextS
 Frame frameOf(const TextScreen& screen);
 
 inline std::size_t frameIndex(int row, int column) {
-  return static_cast<std::size_t>((row - 1) * TextScreen::kMaxWidth + (column - 1));
+  return static_cast<std::size_t>(row - 1) * TextScreen::kMaxWidth +
+         static_cast<std::size_t>(column - 1);
 }
 
 inline const Cell& frameCell(const Frame& frame, int row, int column) {

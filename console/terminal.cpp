@@ -47,13 +47,13 @@ struct EmergencyRestore {
 };
 EmergencyRestore emergency;
 
-extern "C" void onResize(int) {
+extern "C" void onResize(int /*signal*/) {
   resizePending = 1;
 }
-extern "C" void onContinue(int) {
+extern "C" void onContinue(int /*signal*/) {
   continuePending = 1;
 }
-extern "C" void onSuspend(int) {
+extern "C" void onSuspend(int /*signal*/) {
   suspendPending = 1;
 }
 extern "C" void onStopSignal(int signal) {
@@ -182,10 +182,7 @@ std::unique_ptr<Terminal> Terminal::open(const TextScreen& screen, std::string& 
   // The program never turns the keypad's transmit mode on, yet ncurses
   // turns it off on the way out. An empty capability keeps the mode the
   // terminal had.
-  if (char* keypadOff = tigetstr("rmkx");
-      keypadOff != nullptr && keypadOff != reinterpret_cast<char*>(-1)) {
-    keypadOff[0] = '\0';
-  }
+  if (char* keypadOff = terminalCapability("rmkx")) keypadOff[0] = '\0';
   raw();
   noecho();
   nonl();

@@ -43,9 +43,13 @@ std::optional<std::string> chooseTerminalType(const char* term, std::string& err
   return std::nullopt;
 }
 
-const char* terminalCapability(const char* name) {
-  const char* value = tigetstr(name);
-  return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
+char* terminalCapability(const char* name) {
+  char* value = tigetstr(name);
+  // ncurses gives (char*)-1 for a name that is not a string capability.
+  return value == nullptr ||
+                 value == reinterpret_cast<char*>(-1)  // NOLINT(performance-no-int-to-ptr)
+             ? nullptr
+             : value;
 }
 
 std::string shownName(const std::string& name) {

@@ -19,7 +19,7 @@ std::optional<std::string> chooseTerminalType(const char* term, std::string& err
 
 // A string capability of the terminal ncurses runs on, or nullptr when it
 // has none.
-const char* terminalCapability(const char* name);
+char* terminalCapability(const char* name);
 
 // A name from the environment, quoted and fit to be shown in a message.
 std::string shownName(const std::string& name);

@@ -55,7 +55,7 @@ class TextScreen {
 
  private:
   static std::size_t index(int row, int column) {
-    return static_cast<std::size_t>((row - 1) * kMaxWidth + (column - 1));
+    return static_cast<std::size_t>(row - 1) * kMaxWidth + static_cast<std::size_t>(column - 1);
   }
   void printItem(std::string_view item);
   void putChar(char ch);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -35,10 +36,7 @@ constexpr std::string_view cityField(const NationRow& nation, int field) {
 namespace detail {
 
 constexpr bool isPlainText(std::string_view text) {
-  for (char ch : text) {
-    if (ch < 0x20 || ch > 0x7e) return false;
-  }
-  return true;
+  return std::ranges::all_of(text, [](char ch) { return ch >= 0x20 && ch <= 0x7e; });
 }
 
 // A table cell as stored: not empty, plain text, no comma (the item

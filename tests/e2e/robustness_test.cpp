@@ -2,10 +2,10 @@
 // resizing, hang-ups, odd terminal types and no terminal at all.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
 
 #include "e2e/tmux_session.h"

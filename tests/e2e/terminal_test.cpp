@@ -27,11 +27,11 @@ constexpr const char* kFreshPaneFlags = "0 1 0 0\n";
 
 class TerminalTest : public testing::TestWithParam<Program> {
  protected:
-  const engine::Edition& edition() const { return *GetParam().edition; }
-  int headingRows() const { return static_cast<int>(edition().titleLines.size()) + 1; }
+  static const engine::Edition& edition() { return *GetParam().edition; }
+  static int headingRows() { return static_cast<int>(edition().titleLines.size()) + 1; }
 
   // The screen the engine draws before the first key, from the screen model.
-  testing_support::QuizRun introduction() const {
+  static testing_support::QuizRun introduction() {
     testing_support::QuizRun run(edition());
     EXPECT_EQ(run.play(), testing_support::QuizRun::Outcome::kWaitingForKey);
     return run;
@@ -42,7 +42,8 @@ class TerminalTest : public testing::TestWithParam<Program> {
   }
 
   // The options of the question on show, and the nation they belong to.
-  const engine::NationRow* readQuestion(TmuxSession& tmux, testing_support::ShownOptions& shown) {
+  static const engine::NationRow* readQuestion(TmuxSession& tmux,
+                                               testing_support::ShownOptions& shown) {
     console::TextScreen mirror;
     mirror.setWidth(40);
     for (int r = 1; r <= 24; ++r) {

@@ -183,7 +183,7 @@ class TmuxSession {
   // The program's process: the pane shell's child.
   pid_t programPid() {
     const std::string shellPid = tmux("display -p -t e2e '#{pane_pid}'");
-    const pid_t parent = static_cast<pid_t>(std::stol(shellPid));
+    const auto parent = static_cast<pid_t>(std::stol(shellPid));
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
       const std::string name = entry.path().filename().string();
       if (name.find_first_not_of("0123456789") != std::string::npos) continue;

@@ -30,8 +30,8 @@ const Named kEditions[] = {{"africa", &editions::africa},
 
 class EditionLayoutTest : public testing::TestWithParam<Named> {
  protected:
-  const engine::Edition& edition() const { return *GetParam().edition; }
-  int titleRows() const { return static_cast<int>(edition().titleLines.size()); }
+  static const engine::Edition& edition() { return *GetParam().edition; }
+  static int titleRows() { return static_cast<int>(edition().titleLines.size()); }
 };
 
 TEST_P(EditionLayoutTest, IntroductionLinesFollowTheHeading) {

@@ -56,7 +56,7 @@ Outcome run(const char* program, std::vector<std::string> arguments, bool output
   if (const auto modes = process.modes()) outcome.modes = *modes;
   if (outputToPipe) {
     char buffer[4096];
-    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) {
+    for (ssize_t count = 0; (count = read(ends[0], buffer, sizeof buffer)) > 0;) {
       outcome.onOutput.append(buffer, static_cast<std::size_t>(count));
     }
     close(ends[0]);

@@ -54,9 +54,11 @@ TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
         "  X or x      ends the quiz at the score panel\n", "  2  a wrong argument was given\n"}) {
     EXPECT_NE(help.find(line), std::string::npos) << line;
   }
-  for (std::size_t start = 0, end; start < help.size(); start = end + 1) {
-    end = help.find('\n', start);
+  for (std::size_t start = 0; start < help.size();) {
+    const std::size_t end = help.find('\n', start);
+    ASSERT_NE(end, std::string::npos) << "the help ends with a line end";
     EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
+    start = end + 1;
   }
 }
 

@@ -33,7 +33,7 @@ class ScriptedKeyboard final : public console::Keyboard {
   explicit ScriptedKeyboard(const console::TextScreen& screen) : screen_(screen) {}
 
   void add(std::string key) {
-    script_.push_back([key = std::move(key)](const console::TextScreen&) { return key; });
+    script_.emplace_back([key = std::move(key)](const console::TextScreen&) { return key; });
   }
   void add(Resolver resolver) { script_.push_back(std::move(resolver)); }
   void add(std::initializer_list<const char*> keys) {

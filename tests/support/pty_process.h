@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -121,11 +121,11 @@ class PtyProcess {
     }
   }
 
-  void type(const std::string& bytes) {
+  void type(const std::string& bytes) const {
     [[maybe_unused]] const ssize_t written = ::write(master_, bytes.data(), bytes.size());
   }
 
-  void resize(int columns, int rows) {
+  void resize(int columns, int rows) const {
     winsize size{};
     size.ws_col = static_cast<unsigned short>(columns);
     size.ws_row = static_cast<unsigned short>(rows);
