@@ -17,10 +17,9 @@
 #include "editions/editions.h"
 #include "engine/platform.h"
 #include "engine/quiz.h"
+#include "support/fakes.h"
 
 namespace {
-
-struct RunEnded {};
 
 // Answers every question with a random digit and goes on at every panel;
 // Esc after the last question.
@@ -59,16 +58,6 @@ class Learner final : public console::Keyboard {
   std::uniform_int_distribution<int> digits_{0, 4};
 };
 
-class FixedSeconds final : public console::Clock {
- public:
-  int clockSeconds() override { return 30; }
-};
-
-class EndOfRun final : public console::ProgramEnd {
- public:
-  [[noreturn]] void endProgram() override { throw RunEnded{}; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,13 +65,13 @@ int main(int argc, char** argv) {
   std::printf("%10s %14s %14s\n", "answered", "heap in use B", "peak RSS KiB");
   console::TextScreen screen;
   Learner learner(questions);
-  FixedSeconds clock;
+  testing_support::FixedClock clock({30});
   console::Generator generator;
-  EndOfRun end;
+  testing_support::RecordingEnd end(screen);
   engine::Platform platform{screen, learner, clock, generator, end};
   try {
     engine::runQuiz(editions::europe, platform);
-  } catch (const RunEnded&) {
+  } catch (const testing_support::ProgramEnded&) {
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

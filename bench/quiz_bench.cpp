@@ -12,6 +12,7 @@
 #include "engine/platform.h"
 #include "engine/question_screen.h"
 #include "engine/quiz.h"
+#include "support/fakes.h"
 
 namespace {
 
@@ -80,24 +81,14 @@ class CyclingKeyboard final : public console::Keyboard {
   int digit_ = 0;
 };
 
-class NoSeconds final : public console::Clock {
- public:
-  int clockSeconds() override { return 0; }
-};
-
-class ThrowingEnd final : public console::ProgramEnd {
- public:
-  [[noreturn]] void endProgram() override { throw Stop{}; }
-};
-
 // Options, question screen, answer, verdict, score panel and prompt, as the
 // engine runs them on the screen model.
 void BM_QuestionCycle(benchmark::State& state) {
   console::TextScreen screen;
   CyclingKeyboard keyboard(state);
-  NoSeconds clock;
+  testing_support::FixedClock clock({0});
   console::Generator generator;
-  ThrowingEnd end;
+  testing_support::RecordingEnd end(screen);
   engine::Platform platform{screen, keyboard, clock, generator, end};
   try {
     engine::runQuiz(editions::africa, platform);
