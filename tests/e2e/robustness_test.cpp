@@ -125,6 +125,21 @@ TEST(ResizeTest, TooSmallShowsANoticeAndTheScreenComesBackWhole) {
   EXPECT_EQ(tmux.exitStatus(), "0\n");
 }
 
+TEST(ResizeTest, StartedTooSmallTheNoticeComesFirst) {
+  PtyProcess::Options options;
+  options.columns = 30;
+  options.rows = 10;
+  PtyProcess program(kAfrica, options);
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.readUntil("40x24, now 30x10.", 5000)) << program.output();
+  EXPECT_EQ(program.output().find("Strike any key"), std::string::npos);
+  const std::size_t before = program.bytesSent();
+  program.resize(40, 24);
+  ASSERT_TRUE(program.readUntil("Strike any key to begin ...", 5000, before)) << program.output();
+  program.type("\x1bOP");  // F1
+  ASSERT_TRUE(program.readUntil(kQuestion, 5000, before)) << program.output();
+}
+
 // TERM unset, empty or unknown: the plain ANSI terminal does.
 class TerminalTypeTest : public testing::TestWithParam<const char*> {};
 
