@@ -229,6 +229,37 @@ TEST_P(HangUpTest, EndsWithinASecond) {
   }
 }
 
+// What one question cycle costs on the line (answer, verdict, panel, prompt,
+// next question): at most 400 bytes, and nothing for a key that is ignored.
+class OutputBudgetTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(OutputBudgetTest, AQuestionCycleSendsAtMost400Bytes) {
+  PtyProcess::Options options;
+  options.environment = {"TERM=xterm-256color"};
+  PtyProcess program(std::string(PROGRAM_DIR) + "/" + GetParam(), options);
+  ASSERT_TRUE(program.readUntil("Strike any key to begin ...", 5000)) << program.output();
+  // A frame is taken as done when the line has been quiet for quietMs.
+  const auto sentFor = [&](const std::string& key, int quietMs) {
+    const std::size_t before = program.bytesSent();
+    program.type(key);
+    program.readUntilQuiet(quietMs);
+    return program.bytesSent() - before;
+  };
+  program.readUntilQuiet(100);
+  sentFor("a", 100);
+  EXPECT_EQ(sentFor("0", 200), 0u) << "an ignored key at a question";
+  for (int cycle = 0; cycle < 15; ++cycle) {
+    const std::size_t bytes =
+        sentFor(std::string(1, static_cast<char>('1' + cycle % 5)), 25) + sentFor(" ", 50);
+    EXPECT_LE(bytes, 400u) << "cycle " << cycle;
+  }
+  sentFor("5", 100);
+  EXPECT_EQ(sentFor("0", 200), 0u) << "an ignored key at the panel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, OutputBudgetTest,
+                         testing::Values("africa", "monsoon", "andes", "europe"));
+
 INSTANTIATE_TEST_SUITE_P(HangUp, HangUpTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& param) {
                            return param.param ? "WithHangUpIgnored" : "ByTheSignal";
