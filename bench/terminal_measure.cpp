@@ -130,6 +130,21 @@ int main(int argc, char** argv) {
         ms(quiz.endedAt() - pressed), 50);
   }
 
+  for (const bool ignored : {false, true}) {
+    PtyProcess::Options options = terminal();
+    options.ignoreHangUp = ignored;
+    PtyProcess closed(program, options);
+    closed.readUntil("Strike any key to begin ...", 5000);
+    press(closed, "a");
+    closed.readUntilQuiet(kQuietMs);
+    const auto hungUp = Clock::now();
+    closed.hangUp();
+    if (closed.waitForEnd(5000)) {
+      std::printf("terminal closed to end of process%s: %.1f ms (target: within a second)\n",
+                  ignored ? ", SIGHUP ignored" : "", ms(closed.endedAt() - hungUp));
+    }
+  }
+
   PtyProcess second(program, terminal());
   second.readUntil("Strike any key to begin ...", 5000);
   press(second, "a");

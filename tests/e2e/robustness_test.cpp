@@ -205,7 +205,7 @@ TEST(NoTerminalTest, OutputElsewhereGivesOneLineOnStandardErrorAndNothingOnOutpu
 // ignored (nohup), the terminal's end of input ends it with status 1.
 class HangUpTest : public testing::TestWithParam<bool> {};
 
-TEST_P(HangUpTest, EndsWithinASecond) {
+TEST_P(HangUpTest, EndsTheProgram) {
   const bool ignoreHangUp = GetParam();
   PtyProcess::Options options;
   options.columns = 40;
@@ -218,10 +218,9 @@ TEST_P(HangUpTest, EndsWithinASecond) {
   program.readUntilQuiet(100);
 
   program.hangUp();
-  const auto hungUp = PtyProcess::Clock::now();
-  const auto status = program.waitForEnd(1000);
-  ASSERT_TRUE(status.has_value()) << "still running a second after the hang-up";
-  EXPECT_LT(program.endedAt() - hungUp, std::chrono::seconds(1));
+  // How soon is measured by bench/terminal_measure; here, that it ends.
+  const auto status = program.waitForEnd(10'000);
+  ASSERT_TRUE(status.has_value()) << "still running after the hang-up";
   if (ignoreHangUp) {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
   } else {

@@ -160,7 +160,7 @@ class PtyProcess {
       }
       if (Clock::now() >= deadline) break;
       // Keeps the terminal drained, so the program never blocks on output.
-      if (!read(5) && master_ < 0) usleep(5000);
+      if (!read(1) && master_ < 0) usleep(1000);
     }
     return status_;
   }
