@@ -60,16 +60,43 @@ const std::vector<StatusHelp>& exitStatusHelp() {
   return statuses;
 }
 
+namespace {
+
+// Words run into lines of at most `width` characters.
+std::string wrapped(const std::string& paragraph, std::size_t width) {
+  std::string text;
+  std::string line;
+  std::size_t start = 0;
+  while (start < paragraph.size()) {
+    std::size_t end = paragraph.find(' ', start);
+    if (end == std::string::npos) end = paragraph.size();
+    const std::string word = paragraph.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      text += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  return text + line + "\n";
+}
+
+}  // namespace
+
 std::string helpText(const ProgramInfo& program, const engine::Edition& edition) {
   const std::string name = program.name;
   std::string text = "Usage: " + name + " [-h | --help | --version]\n";
   std::string summary = oneLineSummary(program, edition);
   summary[0] = static_cast<char>(summary[0] - 'a' + 'A');
-  text += summary + ".\n";
+  text += wrapped(summary +
+                      ". Each question names a nation and offers five numbered answers; the "
+                      "score panel after each answer shows the answers right so far. Needs a "
+                      "terminal of at least 40 columns and 24 rows.",
+                  76);
   text +=
-      "Each question names a nation and offers five numbered answers; the score\n"
-      "panel after each answer shows the answers right so far. Needs a terminal\n"
-      "of at least 40 columns and 24 rows.\n\nKeys:\n";
+      "\n  -h, --help    shows this help and exits\n"
+      "      --version shows the version and exits\n"
+      "\nKeys:\n";
   for (const KeyHelp& key : keyHelp()) {
     std::string line = "  " + std::string(key.key);
     line.resize(14, ' ');
@@ -79,6 +106,5 @@ std::string helpText(const ProgramInfo& program, const engine::Edition& edition)
   for (const StatusHelp& status : exitStatusHelp()) {
     text += "  " + std::to_string(status.status) + "  " + status.meaning + "\n";
   }
-  text += "\n  -h, --help    shows this help\n      --version shows the version\n";
   return text;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,11 @@ TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
 
 TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
   const std::string help = helpText(kMonsoonProgram, editions::monsoon);
-  EXPECT_TRUE(
-      help.starts_with("Usage: monsoon [-h | --help | --version]\n"
-                       "Drill on the capital cities of 51 nations of Asia and the "
-                       "Pacific.\n"))
+  EXPECT_TRUE(help.starts_with("Usage: monsoon [-h | --help | --version]\nDrill on ")) << help;
+  std::string oneLine = help;
+  std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+  EXPECT_NE(oneLine.find("Drill on the capital cities of 51 nations of Asia and the Pacific. "),
+            std::string::npos)
       << help;
   for (const char* line :
        {"  1 to 5      answers the question with that option\n",
@@ -54,11 +56,24 @@ TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
         "  X or x      ends the quiz at the score panel\n", "  2  a wrong argument was given\n"}) {
     EXPECT_NE(help.find(line), std::string::npos) << line;
   }
-  for (std::size_t start = 0; start < help.size();) {
-    const std::size_t end = help.find('\n', start);
-    ASSERT_NE(end, std::string::npos) << "the help ends with a line end";
-    EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
-    start = end + 1;
+}
+
+TEST(CommandLineTest, HelpFitsAn80ColumnTerminal) {
+  const struct {
+    const ProgramInfo& program;
+    const engine::Edition& edition;
+  } programs[] = {{kAfricaProgram, editions::africa},
+                  {kMonsoonProgram, editions::monsoon},
+                  {kAndesProgram, editions::andes},
+                  {kEuropeProgram, editions::europe}};
+  for (const auto& [program, edition] : programs) {
+    const std::string help = helpText(program, edition);
+    for (std::size_t start = 0; start < help.size();) {
+      const std::size_t end = help.find('\n', start);
+      ASSERT_NE(end, std::string::npos) << "the help ends with a line end";
+      EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
+      start = end + 1;
+    }
   }
 }
 
