@@ -175,7 +175,7 @@ std::unique_ptr<Terminal> Terminal::open(const TextScreen& screen, std::string& 
   state->curses = newterm(terminalType->c_str(), stdout, stdin);
   if (state->curses == nullptr) {
     error = "cannot start the terminal " + shownName(*terminalType);
-    Terminal failed(std::move(state));
+    Terminal failed(std::move(state));  // whose end puts the signals back as found
     return nullptr;
   }
   set_term(state->curses);
