@@ -45,10 +45,7 @@ TEST_P(StopSignalTest, PutsTheTerminalBackAndEndsByTheSignal) {
   const pid_t pid = tmux.programPid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(kill(pid, signal), 0);
-  ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
-  EXPECT_EQ(tmux.exitStatus(), std::to_string(128 + signal) + "\n");
-  EXPECT_EQ(tmux.modesAfter(), tmux.modesBefore());
-  EXPECT_EQ(tmux.flags(), tmux.flagsBefore()) << "alternate screen, cursor, keypad";
+  tmux.expectEndedAsFound(std::to_string(128 + signal) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
@@ -85,10 +82,7 @@ TEST(JobControlTest, StopFromOutsideGivesTheTerminalBackAndContinueRedrawsIt) {
     return tmux.text().find("Sorry, that is not correct.") != std::string::npos;
   })) << tmux.text();
   tmux.send("x");
-  ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
-  EXPECT_EQ(tmux.exitStatus(), "0\n");
-  EXPECT_EQ(tmux.modesAfter(), tmux.modesBefore());
-  EXPECT_EQ(tmux.flags(), tmux.flagsBefore());
+  tmux.expectEndedAsFound("0\n");
 }
 
 TEST(ResizeTest, TooSmallShowsANoticeAndTheScreenComesBackWhole) {

@@ -159,10 +159,7 @@ TEST_P(TerminalTest, PlaysAndEndsWithEscPuttingTheTerminalBack) {
   EXPECT_EQ(readQuestion(tmux, options), nation) << tmux.text();
 
   tmux.send("Escape");
-  ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
-  EXPECT_EQ(tmux.exitStatus(), "0\n");
-  EXPECT_EQ(tmux.modesAfter(), tmux.modesBefore());
-  EXPECT_EQ(tmux.flags(), tmux.flagsBefore());
+  tmux.expectEndedAsFound("0\n");
   EXPECT_EQ(tmux.flagsBefore(), kFreshPaneFlags);
 }
 
@@ -178,10 +175,7 @@ TEST_P(TerminalTest, EndsWithXPuttingTheTerminalBack) {
            testing_support::padded("the X key to end the quiz) ...");
   })) << tmux.text();
   tmux.send("x");
-  ASSERT_TRUE(tmux.waitForEnd()) << tmux.text();
-  EXPECT_EQ(tmux.exitStatus(), "0\n");
-  EXPECT_EQ(tmux.modesAfter(), tmux.modesBefore());
-  EXPECT_EQ(tmux.flags(), tmux.flagsBefore());
+  tmux.expectEndedAsFound("0\n");
   // Back on the shell's own screen: the quiz is gone from view.
   EXPECT_EQ(tmux.text().find("GEOVANTA"), std::string::npos) << tmux.text();
 }

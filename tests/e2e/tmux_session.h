@@ -218,6 +218,15 @@ class TmuxSession {
   }
 
   bool ended() { return std::filesystem::exists(dir_ / "done"); }
+
+  // The program has ended with `status` ("0\n") and left the terminal's
+  // modes and tmux's flags as they were before it started.
+  void expectEndedAsFound(const std::string& status) {
+    ASSERT_TRUE(waitForEnd()) << text();
+    EXPECT_EQ(exitStatus(), status);
+    EXPECT_EQ(modesAfter(), modesBefore());
+    EXPECT_EQ(flags(), flagsBefore()) << "alternate screen, cursor, keypad";
+  }
   bool waitForEnd() {
     return waitFor([&] { return ended(); });
   }

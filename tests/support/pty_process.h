@@ -4,7 +4,6 @@
 // it: the test holds the terminal's other end, reads what the program sends,
 // types, resizes, signals and hangs up.
 
-#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -20,7 +19,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace testing_support {
