@@ -69,10 +69,7 @@ int main(int argc, char** argv) {
   console::Generator generator;
   testing_support::RecordingEnd end(screen);
   engine::Platform platform{screen, learner, clock, generator, end};
-  try {
-    engine::runQuiz(editions::europe, platform);
-  } catch (const testing_support::ProgramEnded&) {
-  }
+  engine::runQuiz(editions::europe, platform);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("%10ld %14zu %14ld  (end)\n", questions, mallinfo2().uordblks, usage.ru_maxrss);

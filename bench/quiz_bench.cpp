@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "console/random.h"
-#include "console/screen_diff.h"
 #include "console/text_screen.h"
 #include "editions/editions.h"
 #include "engine/option_builder.h"
@@ -13,6 +12,7 @@
 #include "engine/question_screen.h"
 #include "engine/quiz.h"
 #include "support/fakes.h"
+#include "terminal/screen_diff.h"
 
 namespace {
 
@@ -31,15 +31,15 @@ void BM_QuestionScreenAndDiff(benchmark::State& state) {
   console::Generator generator;
   console::TextScreen screen;
   screen.setWidth(40);
-  console::Frame shown = console::frameOf(screen);
+  terminal::Frame shown = terminal::frameOf(screen);
   const std::string heading = engine::composeHeading(editions::europe);
   int n = 1;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     const auto options = buildOptions(editions::europe, n, generator, screen);
     engine::showQuestion(editions::europe.nations[static_cast<std::size_t>(n - 1)], options,
                          heading, screen);
-    const console::Frame next = console::frameOf(screen);
-    benchmark::DoNotOptimize(console::changedRuns(shown, next));
+    const terminal::Frame next = terminal::frameOf(screen);
+    benchmark::DoNotOptimize(terminal::changedRuns(shown, next));
     shown = next;
     n = n % 33 + 1;
   }
@@ -51,9 +51,9 @@ void BM_UnchangedScreenDiff(benchmark::State& state) {
   console::TextScreen screen;
   screen.setWidth(40);
   screen.printText("Strike any key to begin ...", false);
-  const console::Frame shown = console::frameOf(screen);
+  const terminal::Frame shown = terminal::frameOf(screen);
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    benchmark::DoNotOptimize(console::changedRuns(shown, console::frameOf(screen)));
+    benchmark::DoNotOptimize(terminal::changedRuns(shown, terminal::frameOf(screen)));
   }
 }
 BENCHMARK(BM_UnchangedScreenDiff);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -35,8 +34,13 @@ constexpr std::string_view cityField(const NationRow& nation, int field) {
 
 namespace detail {
 
+// A loop, not std::ranges::all_of: the web edge's libc++ has no ranges
+// algorithms.
 constexpr bool isPlainText(std::string_view text) {
-  return std::ranges::all_of(text, [](char ch) { return ch >= 0x20 && ch <= 0x7e; });
+  for (const char ch : text) {
+    if (ch < 0x20 || ch > 0x7e) return false;
+  }
+  return true;
 }
 
 // A table cell as stored: not empty, plain text, no comma (the item

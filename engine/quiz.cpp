@@ -1,5 +1,7 @@
 #include "engine/quiz.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,19 +39,28 @@ void showIntroduction(const Edition& edition, const std::string& heading,
   screen.printText(kStrikeAnyKey, false);
 }
 
-// Waits for "1" to "5"; Esc ends the run there and then. Keys compare as
-// strings, so extended keys (character 0 first) sort below "1".
-std::string waitForAnswer(Platform& platform) {
+// Waits for "1" to "5"; Esc ends the run there and then, and gives
+// nothing. Keys compare as strings, so extended keys (character 0 first)
+// sort below "1".
+std::optional<std::string> waitForAnswer(Platform& platform) {
   for (;;) {
     std::string key = waitForKey(platform.keyboard);
-    if (key == kEsc) platform.programEnd.endProgram();
+    if (key == kEsc) {
+      platform.programEnd.endProgram();
+      return std::nullopt;
+    }
     if (key >= "1" && key <= "5") return key;
   }
 }
 
+void noteMiss(RunResult& result, int n) {
+  auto& missed = result.missedNations;
+  if (std::find(missed.begin(), missed.end(), n) == missed.end()) missed.push_back(n);
+}
+
 }  // namespace
 
-void runQuiz(const Edition& edition, Platform& platform) {
+RunResult runQuiz(const Edition& edition, Platform& platform) {
   console::TextScreen& screen = platform.screen;
   warmUp(platform);
   const std::string heading = composeHeading(edition);
@@ -59,7 +70,8 @@ void runQuiz(const Edition& edition, Platform& platform) {
   screen.clearScreen();
   screen.printText(heading, true);
 
-  Score score;
+  RunResult result;
+  Score& score = result.score;
   for (;;) {
     const int n = console::randomIndex(platform.random.nextRandom(), edition.nationCount);
     const NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
@@ -68,7 +80,9 @@ void runQuiz(const Edition& edition, Platform& platform) {
     for (bool right = false; !right;) {
       const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
       showQuestion(nation, options, heading, screen);
-      const std::string key = waitForAnswer(platform);
+      const std::optional<std::string> answer = waitForAnswer(platform);
+      if (!answer) return result;
+      const std::string& key = *answer;
       screen.printText(key, true);
       ++score.questionsAsked;
       const auto chosen = static_cast<std::size_t>(key[0] - '1');
@@ -79,8 +93,9 @@ void runQuiz(const Edition& edition, Platform& platform) {
         ++score.answersRight;
       } else {
         screen.printText(kWrong, true);
+        noteMiss(result, n);
       }
-      showScorePanel(edition, score, platform);
+      if (showScorePanel(edition, score, platform) == PanelChoice::kQuit) return result;
     }
   }
 }

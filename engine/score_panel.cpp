@@ -9,7 +9,7 @@ namespace {
 constexpr int kPanelEnd = 32;
 }  // namespace
 
-void showScorePanel(const Edition& edition, const Score& score, Platform& platform) {
+PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform) {
   console::TextScreen& screen = platform.screen;
   screen.setColor(0, 7);
   screen.locate(edition.scoreRow, 1);
@@ -34,10 +34,11 @@ void showScorePanel(const Edition& edition, const Score& score, Platform& platfo
 
   for (;;) {
     const std::string key = waitForKey(platform.keyboard);
-    if (key == " ") return;
+    if (key == " ") return PanelChoice::kGoOn;
     if (key == "X" || key == "x") {
       screen.setWidth(80);
       platform.programEnd.endProgram();
+      return PanelChoice::kQuit;
     }
   }
 }

@@ -13,8 +13,11 @@ struct Score {
   std::int64_t answersRight = 0;
 };
 
-// The reverse-video score rows and the prompt under them. Returns when the
-// learner presses the space bar; X or x end the run in 80 columns.
-void showScorePanel(const Edition& edition, const Score& score, Platform& platform);
+enum class PanelChoice { kGoOn, kQuit };
+
+// The reverse-video score rows and the prompt under them. Returns kGoOn when
+// the learner presses the space bar; X or x switch to 80 columns, call the
+// platform's endProgram and return kQuit.
+PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform);
 
 }  // namespace engine

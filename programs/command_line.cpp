@@ -1,6 +1,6 @@
 #include "programs/command_line.h"
 
-#include "console/terminal_type.h"
+#include "terminal/terminal_type.h"
 
 #ifndef GEOVANTA_VERSION
 #error "GEOVANTA_VERSION must be defined by the build"
@@ -31,7 +31,7 @@ std::string wrongArgumentText(const ProgramInfo& program,
   }
   const std::string what = wrong.empty() && !arguments.empty()
                                ? "too many arguments"
-                               : "unknown argument " + console::shownName(wrong);
+                               : "unknown argument " + terminal::shownName(wrong);
   return name + ": " + what + "; usage: " + name + " [-h | --help | --version]\n";
 }
 

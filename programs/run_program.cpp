@@ -6,9 +6,9 @@
 
 #include "console/clock.h"
 #include "console/random.h"
-#include "console/terminal.h"
 #include "console/text_screen.h"
 #include "engine/quiz.h"
+#include "terminal/terminal.h"
 
 namespace {
 
@@ -41,13 +41,14 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
 
   console::TextScreen screen;
   std::string error;
-  const auto terminal = console::Terminal::open(screen, error);
-  if (!terminal) {
+  const auto tty = terminal::Terminal::open(screen, error);
+  if (!tty) {
     std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
     return 1;
   }
   console::SystemClock clock;
   console::Generator generator;
-  engine::Platform platform{screen, *terminal, clock, generator, *terminal};
+  engine::Platform platform{screen, *tty, clock, generator, *tty};
   engine::runQuiz(edition, platform);
+  return 0;
 }

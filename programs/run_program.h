@@ -4,8 +4,8 @@
 #include "programs/command_line.h"
 
 // Runs one program: its help, its version, or the quiz of its edition in
-// the terminal it was started in. Returns only with an exit status: after
-// help or the version, a wrong argument, or when there is no terminal to
-// run in.
+// the terminal it was started in. Returns the exit status: 0 after help,
+// the version, or a quiz the learner ended (the terminal put back by then);
+// 1 when there is no terminal to run in; 2 for a wrong argument.
 int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
                const engine::Edition& edition);

@@ -34,6 +34,7 @@ class RandomLearner final : public console::Keyboard {
       : edition_(edition), screen_(screen), random_(seed), keysLeft_(keys) {}
 
   std::string pollKey() override {
+    if (quitSent_) fail("a key was asked for after the quit key");
     if (fresh_) {
       fresh_ = false;
       if (phase_ == Phase::kQuestion) checkQuestion();
@@ -213,13 +214,12 @@ TEST_P(RandomKeysTest, OnlyTheQuitKeysEndTheRunAndEveryScreenIsWellFormed) {
     engine::Platform platform{screen, learner, clock, generator, end};
     try {
       engine::runQuiz(edition, platform);
-      ADD_FAILURE() << "the run returned";
-    } catch (const testing_support::ProgramEnded& ended) {
-      ASSERT_TRUE(learner.quitSent()) << "ended by a key that is not a quit key";
-      EXPECT_EQ(ended.width, learner.quitAtQuestion() ? 40 : 80);
     } catch (const BadScreen&) {
       return;
     }
+    ASSERT_TRUE(learner.quitSent()) << "ended by a key that is not a quit key";
+    ASSERT_EQ(end.calls(), 1);
+    EXPECT_EQ(end.width(), learner.quitAtQuestion() ? 40 : 80);
     answers += learner.answers();
   }
   // The storm reaches far into the quiz, not just its first screens.

@@ -18,11 +18,6 @@ namespace testing_support {
 // waiting for a key that the test did not give.
 struct OutOfKeys {};
 
-// Thrown by RecordingEnd in place of leaving the process.
-struct ProgramEnded {
-  int width = 0;  // the screen's width when the run ended
-};
-
 // Keys in order. An entry may also be a function of the screen, resolved
 // when it is polled (to answer the question on show, say). Empty entries
 // are empty polls.
@@ -102,13 +97,19 @@ class RiggedRandom final : public console::RandomSource {
   int draws_ = 0;
 };
 
+// Records each call of endProgram with the screen's width at that moment.
 class RecordingEnd final : public console::ProgramEnd {
  public:
   explicit RecordingEnd(const console::TextScreen& screen) : screen_(screen) {}
-  [[noreturn]] void endProgram() override { throw ProgramEnded{screen_.width()}; }
+  void endProgram() override { widths_.push_back(screen_.width()); }
+
+  int calls() const { return static_cast<int>(widths_.size()); }
+  // The width at the last call; 0 when there was none.
+  int width() const { return widths_.empty() ? 0 : widths_.back(); }
 
  private:
   const console::TextScreen& screen_;
+  std::vector<int> widths_;
 };
 
 }  // namespace testing_support

@@ -24,16 +24,18 @@ struct QuizRun {
   explicit QuizRun(const engine::Edition& runEdition, std::vector<int> seconds = {0})
       : edition(runEdition), clock(std::move(seconds)) {}
 
-  // Runs until the program waits for a key beyond the script, or ends.
+  // Runs until the program waits for a key beyond the script, or ends. A
+  // run ends only by coming back after exactly one call of endProgram.
   Outcome play() {
     try {
-      engine::runQuiz(edition, platform);
+      result = engine::runQuiz(edition, platform);
     } catch (const OutOfKeys&) {
+      EXPECT_EQ(end.calls(), 0) << "endProgram was called, yet the run went on";
       return Outcome::kWaitingForKey;
-    } catch (const ProgramEnded& ended) {
-      endedInWidth = ended.width;
-      return Outcome::kEnded;
     }
+    EXPECT_EQ(end.calls(), 1) << "the run came back without one call of endProgram";
+    endedInWidth = end.width();
+    return Outcome::kEnded;
   }
 
   const engine::Edition& edition;
@@ -44,6 +46,7 @@ struct QuizRun {
   RecordingEnd end{screen};
   engine::Platform platform{screen, keys, clock, random, end};
   std::optional<int> endedInWidth;
+  engine::RunResult result;
 };
 
 // The options of the question on show, read off the screen: rows of the form

@@ -1,11 +1,11 @@
-#include "console/terminal_type.h"
+#include "terminal/terminal_type.h"
 
 #include <curses.h>
 #include <unistd.h>
 // After the others: it defines macros with everyday names.
 #include <term.h>
 
-namespace console {
+namespace terminal {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::string shownName(const std::string& name) {
   return "\"" + text + "\"";
 }
 
-}  // namespace console
+}  // namespace terminal

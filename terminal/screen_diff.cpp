@@ -1,6 +1,6 @@
-#include "console/screen_diff.h"
+#include "terminal/screen_diff.h"
 
-namespace console {
+namespace terminal {
 
 Frame frameOf(const TextScreen& screen) {
   Frame frame{};
@@ -31,4 +31,4 @@ std::vector<CellRun> changedRuns(const Frame& shown, const Frame& next, int join
   return runs;
 }
 
-}  // namespace console
+}  // namespace terminal

@@ -1,4 +1,4 @@
-#include "console/terminal.h"
+#include "terminal/terminal.h"
 
 #include <curses.h>
 #include <poll.h>
@@ -18,12 +18,16 @@
 #include <vector>
 
 #include "console/key_decoder.h"
-#include "console/screen_diff.h"
-#include "console/size_notice.h"
-#include "console/terminal_type.h"
 #include "console/text_screen.h"
+#include "terminal/screen_diff.h"
+#include "terminal/size_notice.h"
+#include "terminal/terminal_type.h"
 
-namespace console {
+namespace terminal {
+
+using console::Cell;
+using console::KeyDecoder;
+using console::TextScreen;
 
 namespace {
 
@@ -242,7 +246,6 @@ std::string Terminal::pollKey() {
 
 void Terminal::endProgram() {
   restore();
-  std::exit(0);
 }
 
 void Terminal::present() {
@@ -400,4 +403,4 @@ void Terminal::inputLost() {
   std::exit(1);
 }
 
-}  // namespace console
+}  // namespace terminal

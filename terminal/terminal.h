@@ -7,8 +7,10 @@
 #include "console/program_end.h"
 
 namespace console {
-
 class TextScreen;
+}
+
+namespace terminal {
 
 // The terminal the program runs in, through ncurses: it shows a text screen
 // in the terminal's top left corner, takes the keys typed, and at the end
@@ -32,20 +34,21 @@ class TextScreen;
 //  - a terminal that goes away (hang-up, input closed) ends the run with
 //    status 1.
 // Signals that were ignored when the program started stay ignored.
-class Terminal final : public Keyboard, public ProgramEnd {
+class Terminal final : public console::Keyboard, public console::ProgramEnd {
  public:
   // Takes over the terminal on standard input and output. Returns nullptr
   // and says why in `error` when there is no usable terminal there. TERM
   // unset, empty or unknown falls back to a plain ANSI terminal.
-  static std::unique_ptr<Terminal> open(const TextScreen& screen, std::string& error);
+  static std::unique_ptr<Terminal> open(const console::TextScreen& screen, std::string& error);
 
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
   ~Terminal() override;
 
   std::string pollKey() override;
-  // Leaves with status 0.
-  [[noreturn]] void endProgram() override;
+  // Puts the terminal back as it was found; the program then leaves with
+  // status 0.
+  void endProgram() override;
 
  private:
   struct State;
@@ -63,4 +66,4 @@ class Terminal final : public Keyboard, public ProgramEnd {
   std::unique_ptr<State> state_;
 };
 
-}  // namespace console
+}  // namespace terminal

@@ -5,7 +5,10 @@
 
 #include "console/text_screen.h"
 
-namespace console {
+namespace terminal {
+
+using console::Cell;
+using console::TextScreen;
 
 // What a display shows: every cell of 25 rows by 80 columns. Columns beyond
 // the text screen's width are blank.
@@ -36,4 +39,4 @@ struct CellRun {
 // moving the cursor.
 std::vector<CellRun> changedRuns(const Frame& shown, const Frame& next, int joinGap = 4);
 
-}  // namespace console
+}  // namespace terminal

@@ -1,8 +1,8 @@
-#include "console/size_notice.h"
+#include "terminal/size_notice.h"
 
 #include <sstream>
 
-namespace console {
+namespace terminal {
 
 std::vector<std::string> sizeNotice(int neededColumns, int neededRows, int columns, int rows) {
   std::vector<std::string> lines;
@@ -32,4 +32,4 @@ std::vector<std::string> sizeNotice(int neededColumns, int neededRows, int colum
   return lines;
 }
 
-}  // namespace console
+}  // namespace terminal

@@ -1,4 +1,4 @@
-#include "console/screen_diff.h"
+#include "terminal/screen_diff.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 namespace {
 
-using console::CellRun;
-using console::changedRuns;
-using console::frameOf;
 using console::TextScreen;
+using terminal::CellRun;
+using terminal::changedRuns;
+using terminal::frameOf;
 using testing_support::fortyColumns;
 
 TEST(ScreenDiffTest, NothingChangedSendsNothing) {
@@ -43,7 +43,7 @@ TEST(ScreenDiffTest, ColumnsBeyondTheWidthAreBlank) {
   narrow.setWidth(40);
   const auto runs = changedRuns(frameOf(wide), frameOf(narrow));
   EXPECT_EQ(runs, (std::vector<CellRun>{{1, 60, 4}}));
-  EXPECT_EQ(console::frameCell(frameOf(narrow), 1, 60), console::Cell{});
+  EXPECT_EQ(terminal::frameCell(frameOf(narrow), 1, 60), console::Cell{});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "console/size_notice.h"
+#include "terminal/size_notice.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ class SizeNoticeTest : public testing::TestWithParam<NoticeCase> {};
 
 TEST_P(SizeNoticeTest, FitsTheTerminal) {
   const NoticeCase& c = GetParam();
-  const Lines lines = console::sizeNotice(40, 24, c.columns, c.rows);
+  const Lines lines = terminal::sizeNotice(40, 24, c.columns, c.rows);
   EXPECT_EQ(lines, c.expected);
   for (const std::string& line : lines) {
     EXPECT_LE(line.size(), static_cast<std::size_t>(c.columns)) << line;

@@ -1,4 +1,4 @@
-#include "console/terminal_type.h"
+#include "terminal/terminal_type.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ TEST(TerminalTypeTest, KnownTypesStandAndTheRestFallBack) {
   for (const Case& c : {Case{"xterm", "xterm"}, Case{"linux", "linux"}, Case{nullptr, "vt220"},
                         Case{"", "vt220"}, Case{"no-such-terminal", "vt220"}}) {
     std::string error;
-    const auto chosen = console::chooseTerminalType(c.term, error);
+    const auto chosen = terminal::chooseTerminalType(c.term, error);
     ASSERT_TRUE(chosen.has_value()) << (c.term ? c.term : "(unset)") << ": " << error;
     EXPECT_EQ(*chosen, c.expected);
     EXPECT_EQ(error, "");
@@ -24,14 +24,14 @@ TEST(TerminalTypeTest, KnownTypesStandAndTheRestFallBack) {
 
 TEST(TerminalTypeTest, ATerminalWithoutCursorMovementIsRefusedByName) {
   std::string error;
-  EXPECT_FALSE(console::chooseTerminalType("dumb", error).has_value());
+  EXPECT_FALSE(terminal::chooseTerminalType("dumb", error).has_value());
   EXPECT_EQ(error,
             "the terminal type \"dumb\" cannot move the cursor; a screen terminal such as xterm "
             "is needed");
 }
 
 TEST(TerminalTypeTest, NamesAreShownWithoutControlCharacters) {
-  EXPECT_EQ(console::shownName("xterm\x1b[2J\n"), "\"xterm?[2J?\"");
+  EXPECT_EQ(terminal::shownName("xterm\x1b[2J\n"), "\"xterm?[2J?\"");
 }
 
 }  // namespace

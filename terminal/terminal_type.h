@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace console {
+namespace terminal {
 
 // Used when TERM names no terminal this machine knows: the plain ANSI
 // terminal that today's terminal emulators all follow, wrap at the last
@@ -24,4 +24,4 @@ char* terminalCapability(const char* name);
 // A name from the environment, quoted and fit to be shown in a message.
 std::string shownName(const std::string& name);
 
-}  // namespace console
+}  // namespace terminal
