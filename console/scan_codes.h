@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+namespace console::scan {
+
+// The PC keyboard's scan codes of the extended keys, as pollKey gives them
+// after character 0.
+inline constexpr int kF1 = 59;  // F1 to F10 are 59 to 68
+inline constexpr int kF11 = 133;
+inline constexpr int kF12 = 134;
+inline constexpr int kHome = 71;
+inline constexpr int kUp = 72;
+inline constexpr int kPageUp = 73;
+inline constexpr int kLeft = 75;
+inline constexpr int kRight = 77;
+inline constexpr int kEnd = 79;
+inline constexpr int kDown = 80;
+inline constexpr int kPageDown = 81;
+inline constexpr int kInsert = 82;
+inline constexpr int kDelete = 83;
+inline constexpr int kShiftTab = 15;
+// Alt with a letter, A to Z.
+inline constexpr std::array<int, 26> kAltLetters = {30, 48, 46, 32, 18, 33, 34, 35, 23,
+                                                    36, 37, 38, 50, 49, 24, 25, 16, 19,
+                                                    31, 20, 22, 47, 17, 45, 21, 44};
+inline constexpr int kAlt1 = 120;  // Alt+1 to Alt+9 are 120 to 128
+inline constexpr int kAlt0 = 129;
+inline constexpr int kAltMinus = 130;
+inline constexpr int kAltEquals = 131;
+
+// F1 to F12 by number.
+constexpr int functionKey(int number) {
+  return number <= 10 ? kF1 + number - 1 : kF11 + number - 11;
+}
+
+}  // namespace console::scan

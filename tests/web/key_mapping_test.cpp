@@ -1,0 +1,122 @@
+#include "web/key_mapping.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "console/keyboard.h"
+
+namespace {
+
+using console::extendedKey;
+using web::DomKey;
+using web::pcKeyOf;
+
+struct Case {
+  DomKey dom;
+  std::optional<std::string> key;  // nothing: not a key the drill sees
+  bool taken = false;
+};
+
+std::string shown(const std::optional<std::string>& key) {
+  if (!key) return "(none)";
+  std::string text;
+  for (const char ch : *key) text += std::to_string(static_cast<unsigned char>(ch)) + " ";
+  return text;
+}
+
+void expectCases(std::initializer_list<Case> cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.dom.key) + " / " + std::string(c.dom.code));
+    const auto pc = pcKeyOf(c.dom);
+    EXPECT_EQ(shown(pc ? std::optional(pc->key) : std::nullopt), shown(c.key));
+    if (pc && c.key) {
+      EXPECT_EQ(pc->take, c.taken);
+    }
+  }
+}
+
+TEST(KeyMappingTest, CharacterKeysAreTheirCharactersAndTaken) {
+  expectCases({
+      {{.key = "1", .code = "Digit1"}, "1", true},
+      {{.key = "5", .code = "Numpad5"}, "5", true},
+      {{.key = " ", .code = "Space"}, " ", true},
+      {{.key = "x", .code = "KeyX"}, "x", true},
+      {{.key = "X", .code = "KeyX", .shift = true}, "X", true},
+      {{.key = "/", .code = "Slash"}, "/", true},
+      {{.key = "'", .code = "Quote"}, "'", true},
+      // Beyond ASCII: the Latin-1 code, as the terminal edition reads UTF-8.
+      {{.key = "\xc3\xa9", .code = "Digit2"}, "\xe9", true},
+      // A character beyond Latin-1: its UTF-8 lead byte, as in a terminal.
+      {{.key = "\xe2\x82\xac", .code = "KeyE", .altGraph = true}, "\xe2", true},
+      // AltGr arriving as Ctrl and Alt still makes a character.
+      {{.key = "@", .code = "KeyQ", .ctrl = true, .alt = true, .altGraph = true}, "@", true},
+  });
+}
+
+TEST(KeyMappingTest, NamedKeysAreThePcKeys) {
+  expectCases({
+      {{.key = "Enter", .code = "Enter"}, "\r", true},
+      {{.key = "Enter", .code = "NumpadEnter"}, "\r", true},
+      {{.key = "Escape", .code = "Escape"}, "\x1b", true},
+      {{.key = "Backspace", .code = "Backspace"}, "\x08", true},
+      {{.key = "ArrowUp", .code = "ArrowUp"}, extendedKey(72), true},
+      {{.key = "ArrowDown", .code = "ArrowDown"}, extendedKey(80), true},
+      {{.key = "ArrowLeft", .code = "ArrowLeft"}, extendedKey(75), true},
+      {{.key = "ArrowRight", .code = "ArrowRight"}, extendedKey(77), true},
+      {{.key = "Home", .code = "Home"}, extendedKey(71), true},
+      {{.key = "End", .code = "End"}, extendedKey(79), true},
+      {{.key = "PageUp", .code = "PageUp"}, extendedKey(73), true},
+      {{.key = "PageDown", .code = "PageDown"}, extendedKey(81), true},
+      {{.key = "Insert", .code = "Insert"}, extendedKey(82), true},
+      {{.key = "Delete", .code = "Delete"}, extendedKey(83), true},
+      {{.key = "F1", .code = "F1"}, extendedKey(59), true},
+      {{.key = "F10", .code = "F10"}, extendedKey(68), true},
+      // The browser keeps reload, full screen and its developer tools...
+      {{.key = "F5", .code = "F5"}, extendedKey(63), false},
+      {{.key = "F11", .code = "F11"}, extendedKey(133), false},
+      {{.key = "F12", .code = "F12"}, extendedKey(134), false},
+      // ...and Tab, so that the focus can always leave the drill.
+      {{.key = "Tab", .code = "Tab"}, "\t", false},
+      {{.key = "Tab", .code = "Tab", .shift = true}, extendedKey(15), false},
+  });
+}
+
+TEST(KeyMappingTest, ChordsReachTheDrillButStayTheBrowsers) {
+  expectCases({
+      {{.key = "c", .code = "KeyC", .ctrl = true}, "\x03", false},
+      {{.key = "Z", .code = "KeyZ", .ctrl = true, .shift = true}, "\x1a", false},
+      {{.key = "x", .code = "KeyX", .alt = true}, extendedKey(45), false},
+      // Alt goes by the key's place: on some systems Alt+A gives a letter
+      // of its own.
+      {{.key = "\xc3\xa5", .code = "KeyA", .alt = true}, extendedKey(30), false},
+      {{.key = "1", .code = "Digit1", .alt = true}, extendedKey(120), false},
+      {{.key = "0", .code = "Digit0", .alt = true}, extendedKey(129), false},
+      {{.key = "-", .code = "Minus", .alt = true}, extendedKey(130), false},
+      {{.key = "=", .code = "Equal", .alt = true}, extendedKey(131), false},
+  });
+}
+
+TEST(KeyMappingTest, KeysThePcKeyboardDoesNotHaveAreNoKeys) {
+  expectCases({
+      {{.key = "Shift", .code = "ShiftLeft", .shift = true}, std::nullopt},
+      {{.key = "Control", .code = "ControlLeft", .ctrl = true}, std::nullopt},
+      {{.key = "Meta", .code = "MetaLeft", .meta = true}, std::nullopt},
+      {{.key = "CapsLock", .code = "CapsLock"}, std::nullopt},
+      {{.key = "Dead", .code = "Quote"}, std::nullopt},
+      {{.key = "Unidentified", .code = ""}, std::nullopt},
+      {{.key = "F13", .code = "F13"}, std::nullopt},
+      {{.key = "F0", .code = ""}, std::nullopt},
+      {{.key = "", .code = ""}, std::nullopt},
+      {{.key = "1", .code = "Digit1", .meta = true}, std::nullopt},
+      {{.key = "v", .code = "KeyV", .ctrl = true, .alt = true}, std::nullopt},
+      {{.key = "1", .code = "Digit1", .ctrl = true}, std::nullopt},
+      {{.key = "Tab", .code = "Tab", .alt = true}, std::nullopt},
+      // Two characters at once, or broken UTF-8, are not one key.
+      {{.key = "ab", .code = ""}, std::nullopt},
+      {{.key = "\xc3", .code = ""}, std::nullopt},
+  });
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The accessible layer's reading of the drill's screens, on screens the
+// engine itself draws.
+
+#include "web/screen_meaning.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editions/editions.h"
+#include "support/quiz_run.h"
+#include "web/page_data.h"
+
+namespace {
+
+using testing_support::QuizRun;
+using web::readScreen;
+using Phase = web::ScreenMeaning::Phase;
+
+TEST(ScreenMeaningTest, TheIntroductionRunsItsBrokenWordsTogether) {
+  QuizRun run(editions::africa);
+  ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
+  const web::ScreenMeaning meaning = readScreen(run.screen, editions::africa);
+  EXPECT_EQ(meaning.phase, Phase::kIntroduction);
+  EXPECT_EQ(meaning.title, "GEOVANTA OF AFRICA");
+  ASSERT_EQ(meaning.paragraphs.size(), 3u);
+  EXPECT_EQ(meaning.paragraphs[0],
+            "This tutorial, multiple-choice program challenges you to learn and recall the "
+            "capital cities of the nations of Africa.");
+  EXPECT_EQ(meaning.paragraphs[1],
+            "The program continues repeating a question as long as you are making incorrect "
+            "responses. Watch the selections change somewhat with each incorrect response, "
+            "however -- the changes provide clues to the correct answer.");
+  // The line that ends in a blank after its hyphen runs on as well.
+  EXPECT_EQ(meaning.paragraphs[2],
+            "Note: Where a nation has more than one capital, cite the legal or administrative "
+            "center");
+  EXPECT_EQ(meaning.prompt, "Strike any key to begin ...");
+}
+
+TEST(ScreenMeaningTest, TwoTitleLinesAreOneTitle) {
+  QuizRun run(editions::monsoon);
+  ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
+  EXPECT_EQ(readScreen(run.screen, editions::monsoon).title, "GEOVANTA OF ASIA AND THE PACIFIC");
+}
+
+// Nation 30 of europe has a name of 46 characters; nation 31 one whose
+// " (1-5)?" goes to the next row.
+TEST(ScreenMeaningTest, ANationLineOnTwoRowsIsOneQuestion) {
+  struct Case {
+    int nation;
+    const char* question;
+  };
+  for (const Case& c : {
+           Case{30,
+                "Which of the following is the capital of Union of Soviet Socialist Republics "
+                "(USSR) (1-5)?"},
+           Case{31,
+                "Which of the following is the capital of Great Britain and Northern Ireland "
+                "(1-5)?"},
+           Case{1, "Which of the following is the capital of Albania (1-5)?"},
+       }) {
+    QuizRun run(editions::europe);
+    run.random.then(c.nation, editions::europe.nationCount);
+    run.keys.add("a");
+    ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
+    const web::ScreenMeaning meaning = readScreen(run.screen, editions::europe);
+    EXPECT_EQ(meaning.phase, Phase::kQuestion);
+    EXPECT_EQ(meaning.question, c.question);
+    const auto shown = testing_support::readOptions(run.screen);
+    ASSERT_TRUE(shown);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(meaning.options[i], shown->texts[i]);
+    EXPECT_EQ(meaning.options[4], "None of the above");
+    EXPECT_EQ(meaning.verdict, "");
+    EXPECT_EQ(meaning.score, "");
+  }
+}
+
+TEST(ScreenMeaningTest, ThePanelGivesTheKeyTheVerdictTheScoreAndThePrompt) {
+  QuizRun run(editions::monsoon);
+  run.keys.add("a");
+  run.keys.add(testing_support::wrongAnswer(editions::monsoon));
+  run.keys.add(" ");
+  run.keys.add(testing_support::rightAnswer(editions::monsoon));
+  ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
+  const web::ScreenMeaning meaning = readScreen(run.screen, editions::monsoon);
+  EXPECT_EQ(meaning.phase, Phase::kPanel);
+  EXPECT_EQ(meaning.answer.size(), 1u);
+  EXPECT_EQ(meaning.verdict, "That is correct.");
+  EXPECT_EQ(meaning.score, "1 correct out of 2 for a score of 50 %");
+  EXPECT_EQ(meaning.prompt, "Strike the SPACE BAR to continue (or the X key to end the quiz) ...");
+}
+
+TEST(ScreenMeaningTest, TheHeadingAloneSaysNothingYet) {
+  console::TextScreen screen = testing_support::fortyColumns();
+  screen.printText("     GEOVANTA OF EUROPE\r" + std::string(40, '*'), true);
+  const web::ScreenMeaning meaning = readScreen(screen, editions::europe);
+  EXPECT_EQ(meaning.phase, Phase::kOther);
+  EXPECT_EQ(meaning.title, "GEOVANTA OF EUROPE");
+  EXPECT_EQ(readScreen(testing_support::fortyColumns(), editions::europe), web::ScreenMeaning{});
+}
+
+TEST(PageDataTest, TheEndNamesTheNationsMissedOnceEachWithTheirCapitals) {
+  QuizRun run(editions::andes);
+  run.random.then(21, editions::andes.nationCount);  // Panama, whose capital is Panama
+  run.keys.add("a");
+  run.keys.add(testing_support::wrongAnswer(editions::andes));
+  run.keys.add(" ");
+  run.keys.add(testing_support::wrongAnswer(editions::andes));
+  run.keys.add(" ");
+  run.keys.add(testing_support::rightAnswer(editions::andes));
+  run.keys.add("x");
+  ASSERT_EQ(run.play(), QuizRun::Outcome::kEnded);
+  EXPECT_EQ(
+      web::endJson(run.result, editions::andes),
+      R"({"asked":3,"right":1,"percentage":33,"missed":[{"name":"Panama","capital":"Panama"}]})");
+
+  engine::RunResult nothing;
+  EXPECT_EQ(web::endJson(nothing, editions::andes),
+            R"({"asked":0,"right":0,"percentage":null,"missed":[]})");
+}
+
+TEST(PageDataTest, TextIsEscapedForJson) {
+  EXPECT_EQ(web::jsonString("St. John's \"x\" \\ \x01"), R"("St. John's \"x\" \\ \u0001")");
+  QuizRun run(editions::monsoon);
+  ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
+  const std::string json = web::meaningJson(readScreen(run.screen, editions::monsoon));
+  EXPECT_TRUE(
+      json.starts_with(R"({"phase":"introduction","title":"GEOVANTA OF ASIA AND THE PACIFIC",)"))
+      << json;
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "web/key_mapping.h"
+
+#include <array>
+
+#include "console/keyboard.h"
+#include "console/scan_codes.h"
+
+namespace web {
+
+namespace {
+
+namespace scan = console::scan;
+
+struct NamedKey {
+  std::string_view name;
+  int scanCode;
+};
+
+constexpr std::array kNamedExtendedKeys{
+    NamedKey{"ArrowUp", scan::kUp},     NamedKey{"ArrowDown", scan::kDown},
+    NamedKey{"ArrowLeft", scan::kLeft}, NamedKey{"ArrowRight", scan::kRight},
+    NamedKey{"Home", scan::kHome},      NamedKey{"End", scan::kEnd},
+    NamedKey{"PageUp", scan::kPageUp},  NamedKey{"PageDown", scan::kPageDown},
+    NamedKey{"Insert", scan::kInsert},  NamedKey{"Delete", scan::kDelete},
+};
+
+std::optional<int> functionKeyNumber(std::string_view key) {
+  if (key.size() < 2 || key.size() > 3 || key[0] != 'F') return std::nullopt;
+  int number = 0;
+  for (const char ch : key.substr(1)) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    number = number * 10 + (ch - '0');
+  }
+  if (number < 1 || number > 12 || key[1] == '0') return std::nullopt;
+  return number;
+}
+
+// The one character a key stands for, decoded from UTF-8, as the terminal
+// edition takes it: its Latin-1 code where it has one, else the first byte
+// of its UTF-8 form. Nothing when the text is not one character.
+std::optional<char> singleCharacter(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 1;
+  unsigned codePoint = lead;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+    codePoint = lead & 0x1fu;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    codePoint = lead & 0x0fu;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    codePoint = lead & 0x07u;
+  } else if (lead >= 0x80) {
+    return std::nullopt;
+  }
+  if (text.size() != length) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xc0) != 0x80) return std::nullopt;
+    codePoint = (codePoint << 6) | (next & 0x3fu);
+  }
+  if (codePoint < 0x20 || codePoint == 0x7f) return std::nullopt;
+  return static_cast<char>(codePoint <= 0xff ? codePoint : lead);
+}
+
+// Alt with a letter, a digit, "-" or "=": the PC's extended keys, found by
+// the key's place on the keyboard, since the character it gives with Alt
+// differs from one system to another.
+std::optional<int> altScanCode(std::string_view code) {
+  if (code.size() == 4 && code.substr(0, 3) == "Key" && code[3] >= 'A' && code[3] <= 'Z') {
+    return scan::kAltLetters[static_cast<std::size_t>(code[3] - 'A')];
+  }
+  if (code.size() == 6 && code.substr(0, 5) == "Digit" && code[5] >= '0' && code[5] <= '9') {
+    return code[5] == '0' ? scan::kAlt0 : scan::kAlt1 + (code[5] - '1');
+  }
+  if (code == "Minus") return scan::kAltMinus;
+  if (code == "Equal") return scan::kAltEquals;
+  return std::nullopt;
+}
+
+PcKey taken(std::string key) {
+  return {std::move(key), true};
+}
+PcKey passed(std::string key) {
+  return {std::move(key), false};
+}
+
+}  // namespace
+
+std::optional<PcKey> pcKeyOf(const DomKey& dom) {
+  if (dom.meta) return std::nullopt;
+  // AltGr arrives as Ctrl and Alt on some systems; the character it makes is
+  // an ordinary key.
+  const bool chord = !dom.altGraph && (dom.ctrl || dom.alt);
+
+  if (chord) {
+    if (dom.ctrl && dom.alt) return std::nullopt;
+    if (dom.ctrl) {
+      const std::optional<char> ch = singleCharacter(dom.key);
+      if (!ch) return std::nullopt;
+      const char letter = static_cast<char>(*ch | 0x20);
+      if (letter < 'a' || letter > 'z') return std::nullopt;
+      return passed(std::string(1, static_cast<char>(letter - 'a' + 1)));
+    }
+    if (const auto scanCode = altScanCode(dom.code)) return passed(console::extendedKey(*scanCode));
+    return std::nullopt;
+  }
+
+  if (dom.key == "Enter") return taken("\r");
+  if (dom.key == "Escape") return taken("\x1b");
+  if (dom.key == "Backspace") return taken("\x08");
+  if (dom.key == "Tab") return passed(dom.shift ? console::extendedKey(scan::kShiftTab) : "\t");
+  for (const NamedKey& named : kNamedExtendedKeys) {
+    if (dom.key == named.name) return taken(console::extendedKey(named.scanCode));
+  }
+  if (const auto number = functionKeyNumber(dom.key)) {
+    const bool browserKeeps = *number == 5 || *number == 11 || *number == 12;
+    return PcKey{console::extendedKey(scan::functionKey(*number)), !browserKeeps};
+  }
+  if (const auto ch = singleCharacter(dom.key)) return taken(std::string(1, *ch));
+  return std::nullopt;
+}
+
+}  // namespace web

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace web {
+
+// What the page knows of one keydown: KeyboardEvent.key and .code, and the
+// modifiers held.
+struct DomKey {
+  std::string_view key;
+  std::string_view code;
+  bool ctrl = false;
+  bool alt = false;
+  bool meta = false;
+  bool shift = false;
+  bool altGraph = false;
+};
+
+// The key the drill receives, as the terminal edition's pollKey gives it
+// (one character, or character 0 and the PC scan code), and whether the page
+// takes the event from the browser.
+struct PcKey {
+  std::string key;
+  bool take = false;
+};
+
+// The PC key of a keydown, or nothing for a key the PC keyboard does not
+// have (modifiers alone, Meta chords, dead keys). The keys the drill acts on
+// are taken; browser shortcuts are not: chords with Ctrl or Alt reach the
+// drill as the PC gives them and still do what the browser does, and Tab,
+// F5, F11 and F12 keep their meaning in the browser too, so that focus can
+// always leave the drill.
+std::optional<PcKey> pcKeyOf(const DomKey& dom);
+
+}  // namespace web

@@ -1,0 +1,87 @@
+#include "web/page_data.h"
+
+#include <cstdio>
+
+namespace web {
+
+namespace {
+
+const char* phaseName(ScreenMeaning::Phase phase) {
+  switch (phase) {
+    case ScreenMeaning::Phase::kIntroduction:
+      return "introduction";
+    case ScreenMeaning::Phase::kQuestion:
+      return "question";
+    case ScreenMeaning::Phase::kPanel:
+      return "panel";
+    case ScreenMeaning::Phase::kOther:
+      break;
+  }
+  return "other";
+}
+
+template <typename Strings>
+std::string jsonArray(const Strings& strings) {
+  std::string out = "[";
+  for (const auto& text : strings) {
+    if (out.size() > 1) out += ',';
+    out += jsonString(text);
+  }
+  return out + "]";
+}
+
+std::string field(const char* name, const std::string& value, bool last = false) {
+  return jsonString(name) + ":" + value + (last ? "" : ",");
+}
+
+}  // namespace
+
+std::string jsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char ch : text) {
+    const auto code = static_cast<unsigned char>(ch);
+    if (ch == '"' || ch == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (code < 0x20 || code >= 0x7f) {
+      // Screen text is plain ASCII; anything else is sent as a code unit.
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(code));
+      out += escaped;
+    } else {
+      out += ch;
+    }
+  }
+  return out + "\"";
+}
+
+std::string meaningJson(const ScreenMeaning& meaning) {
+  return "{" + field("phase", jsonString(phaseName(meaning.phase))) +
+         field("title", jsonString(meaning.title)) +
+         field("paragraphs", jsonArray(meaning.paragraphs)) +
+         field("question", jsonString(meaning.question)) +
+         field("options", jsonArray(meaning.options)) +
+         field("answer", jsonString(meaning.answer)) +
+         field("verdict", jsonString(meaning.verdict)) + field("score", jsonString(meaning.score)) +
+         field("prompt", jsonString(meaning.prompt), true) + "}";
+}
+
+std::string endJson(const engine::RunResult& result, const engine::Edition& edition) {
+  const engine::Score& score = result.score;
+  std::string missed = "[";
+  for (const int n : result.missedNations) {
+    const engine::NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
+    if (missed.size() > 1) missed += ',';
+    missed += "{" + field("name", jsonString(nation.name)) +
+              field("capital", jsonString(nation.capital), true) + "}";
+  }
+  missed += "]";
+  const std::string percentage =
+      score.questionsAsked == 0 ? "null"
+                                : std::to_string(100 * score.answersRight / score.questionsAsked);
+  return "{" + field("asked", std::to_string(score.questionsAsked)) +
+         field("right", std::to_string(score.answersRight)) + field("percentage", percentage) +
+         field("missed", missed, true) + "}";
+}
+
+}  // namespace web

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/edition.h"
+#include "engine/quiz.h"
+#include "web/screen_meaning.h"
+
+namespace web {
+
+// What the page's script is handed, as JSON text.
+
+// The accessible layer's content for one screen.
+std::string meaningJson(const ScreenMeaning& meaning);
+
+// The end screen: the counters, the score in whole per cent (truncated, as
+// the panel shows it; absent when nothing was answered) and the nations
+// missed with their capitals.
+std::string endJson(const engine::RunResult& result, const engine::Edition& edition);
+
+// A JSON string literal.
+std::string jsonString(std::string_view text);
+
+}  // namespace web

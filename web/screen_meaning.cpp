@@ -1,0 +1,131 @@
+#include "web/screen_meaning.h"
+
+#include <string_view>
+
+namespace web {
+
+namespace {
+
+constexpr std::string_view kQuestion = "Which of the following is the capital of";
+constexpr std::string_view kStrikeAnyKey = "Strike any key to begin ...";
+constexpr std::string_view kPanelPrompt = "Strike the SPACE BAR";
+constexpr int kStrikeAnyKeyRow = 24;
+
+std::string joined(const std::string& left, const std::string& right) {
+  if (left.empty()) return right;
+  if (right.empty()) return left;
+  return left + " " + right;
+}
+
+// Lines broken by the screen's width run on: a word split with a hyphen at
+// the end of a line is one word again.
+std::string runOn(const std::string& text, const std::string& next) {
+  if (text.size() >= 2 && text.back() == '-' && text[text.size() - 2] != ' ') {
+    return text.substr(0, text.size() - 1) + next;
+  }
+  return joined(text, next);
+}
+
+int findRow(const console::TextScreen& screen, std::string_view text, int from = 1) {
+  for (int row = from; row <= console::TextScreen::kRows; ++row) {
+    if (spokenRow(screen, row) == text) return row;
+  }
+  return 0;
+}
+
+bool startsWith(const std::string& text, std::string_view prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+void readHeading(const console::TextScreen& screen, ScreenMeaning& meaning, int& headingEnd) {
+  const std::string stars(40, '*');
+  headingEnd = 0;
+  for (int row = 1; row <= 3; ++row) {
+    if (spokenRow(screen, row) == stars) {
+      headingEnd = row;
+      break;
+    }
+    meaning.title = joined(meaning.title, spokenRow(screen, row));
+  }
+  if (headingEnd == 0) meaning.title.clear();
+}
+
+void readIntroduction(const console::TextScreen& screen, int headingEnd, ScreenMeaning& meaning) {
+  std::string paragraph;
+  for (int row = headingEnd + 1; row < kStrikeAnyKeyRow; ++row) {
+    const std::string text = spokenRow(screen, row);
+    if (text.empty()) {
+      if (!paragraph.empty()) meaning.paragraphs.push_back(paragraph);
+      paragraph.clear();
+    } else {
+      paragraph = runOn(paragraph, text);
+    }
+  }
+  if (!paragraph.empty()) meaning.paragraphs.push_back(paragraph);
+  meaning.prompt = spokenRow(screen, kStrikeAnyKeyRow);
+}
+
+// The question screen: the question and the nation line up to the empty
+// row, the five options, then the key, the verdict and the panel.
+void readQuestion(const console::TextScreen& screen, const engine::Edition& edition,
+                  int questionRow, ScreenMeaning& meaning) {
+  meaning.phase = ScreenMeaning::Phase::kQuestion;
+  meaning.question = std::string(kQuestion);
+  int row = questionRow + 1;
+  for (; row <= console::TextScreen::kRows && !spokenRow(screen, row).empty(); ++row) {
+    meaning.question = joined(meaning.question, spokenRow(screen, row));
+  }
+  const int firstOption = row + 1;
+  for (std::size_t i = 0; i < meaning.options.size(); ++i) {
+    const std::string text = spokenRow(screen, firstOption + static_cast<int>(i));
+    const std::string prefix = std::to_string(i + 1) + " - ";
+    meaning.options[i] = startsWith(text, prefix) ? text.substr(prefix.size()) : text;
+  }
+  const int keyRow = firstOption + 6;
+  if (keyRow + 2 > console::TextScreen::kRows) return;
+  meaning.answer = spokenRow(screen, keyRow);
+  meaning.verdict = spokenRow(screen, keyRow + 2);
+
+  const std::string prompt =
+      joined(spokenRow(screen, edition.promptRow), spokenRow(screen, edition.promptRow + 1));
+  if (!startsWith(prompt, kPanelPrompt)) return;
+  meaning.phase = ScreenMeaning::Phase::kPanel;
+  meaning.prompt = prompt;
+  for (int panelRow = edition.scoreRow; panelRow < edition.promptRow; ++panelRow) {
+    meaning.score = joined(meaning.score, spokenRow(screen, panelRow));
+  }
+}
+
+}  // namespace
+
+std::string spokenRow(const console::TextScreen& screen, int row) {
+  std::string text;
+  bool blank = false;
+  for (int column = 1; column <= screen.width(); ++column) {
+    const char ch = screen.cell(row, column).ch;
+    if (ch == ' ') {
+      blank = !text.empty();
+      continue;
+    }
+    if (blank) text += ' ';
+    blank = false;
+    text += ch;
+  }
+  return text;
+}
+
+ScreenMeaning readScreen(const console::TextScreen& screen, const engine::Edition& edition) {
+  ScreenMeaning meaning;
+  int headingEnd = 0;
+  readHeading(screen, meaning, headingEnd);
+  if (headingEnd == 0) return meaning;
+  if (const int questionRow = findRow(screen, kQuestion, headingEnd + 1); questionRow != 0) {
+    readQuestion(screen, edition, questionRow, meaning);
+  } else if (spokenRow(screen, kStrikeAnyKeyRow) == kStrikeAnyKey) {
+    meaning.phase = ScreenMeaning::Phase::kIntroduction;
+    readIntroduction(screen, headingEnd, meaning);
+  }
+  return meaning;
+}
+
+}  // namespace web

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "console/text_screen.h"
+#include "engine/edition.h"
+
+namespace web {
+
+// What a screen of the drill says, read back from its cells the way a
+// reader of the screen would take it in: the page's accessible layer shows
+// this beside the visual grid, which assistive technology does not see.
+struct ScreenMeaning {
+  enum class Phase { kIntroduction, kQuestion, kPanel, kOther };
+  Phase phase = Phase::kOther;
+  std::string title;                    // the title lines, as one line
+  std::vector<std::string> paragraphs;  // the introduction, lines joined
+  std::string question;                 // with the nation and " (1-5)?"
+  std::array<std::string, 5> options;
+  std::string answer;   // the key shown after the options
+  std::string verdict;  // "That is correct." or "Sorry, that is not correct."
+  std::string score;    // both panel rows, as one line
+  std::string prompt;   // "Strike any key to begin ..." or the panel's prompt
+  friend bool operator==(const ScreenMeaning&, const ScreenMeaning&) = default;
+};
+
+ScreenMeaning readScreen(const console::TextScreen& screen, const engine::Edition& edition);
+
+// A row's text, inner runs of blanks as one and none at either end.
+std::string spokenRow(const console::TextScreen& screen, int row);
+
+}  // namespace web
