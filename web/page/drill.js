@@ -62,7 +62,7 @@ if (geovantaDrill.wasm) {
     return code >= 0x20 && code < 0x7f ? String.fromCharCode(code) : "?";
   }
 
-  let firstFrame = true;
+  let frames = 0;
   let shownWidth = 0;
 
   function present(cells, width) {
@@ -96,10 +96,9 @@ if (geovantaDrill.wasm) {
         row.appendChild(span);
       }
     }
-    if (firstFrame) {
-      firstFrame = false;
-      performance.mark("geovanta-first-frame");
-    }
+    // Counted for those who watch the page: its tests and measurements.
+    if (frames++ === 0) performance.mark("geovanta-first-frame");
+    grid.dataset.frames = String(frames);
   }
 
   // Keeps the screen at the 4:3 of a PC's monitor, each of the 40 cells of

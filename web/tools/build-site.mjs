@@ -48,6 +48,7 @@ function fill(template, values) {
 function policy({ scripts, styles, fetches }) {
   return [
     "default-src 'none'",
+    "img-src data:",
     `script-src ${scripts.map(hash).join(" ")}${fetches ? " 'self'" : ""} 'wasm-unsafe-eval'`,
     `style-src ${styles.map(hash).join(" ")}`,
     fetches ? "connect-src 'self'" : null,
