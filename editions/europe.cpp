@@ -30,7 +30,7 @@ constexpr std::string_view kIntro[] = {
 // Row 30's name is 46 characters with five inner blanks, and row 31's leaves
 // no room for " (1-5)?": both nation lines take two rows.
 constexpr NationRow kNations[] = {
-    {1, "Albania", "Tirana", "Durres", "Viore"},
+    {1, "Albania", "Tirana", "Durres", "Vlore"},
     {2, "Andorra", "Andorra la Vella", "Seo de Urgel", "Puigcerda"},
     {3, "Austria", "Vienna", "Liecht", "Graz"},
     {4, "Belgium", "Brussels", "Antwerp", "Ghent"},
@@ -42,7 +42,7 @@ constexpr NationRow kNations[] = {
     {10, "East Germany", "East Berlin", "Leipzig", "Dresden"},
     {11, "West Germany", "Bonn", "Berlin", "Munich"},
     {12, "Greece", "Athens", "Thessaloniki", "Patras"},
-    {13, "Hungry", "Budapest", "Miskolc", "Debrecen"},
+    {13, "Hungary", "Budapest", "Miskolc", "Debrecen"},
     {14, "Iceland", "Reykjavik", "Siglufjordhur", "Akureyri"},
     {15, "Ireland", "Dublin", "Cork", "Limerick"},
     {16, "Italy", "Rome", "Milan", "Naples"},
