@@ -1,7 +1,7 @@
 // The africa program: capitals of 52 nations of Africa.
 
-#include <string_view>
-
+#include "editions/africa_screens.h"
+#include "editions/edition_parts.h"
 #include "editions/editions.h"
 
 namespace editions {
@@ -9,26 +9,6 @@ namespace editions {
 namespace {
 
 using engine::NationRow;
-
-constexpr std::string_view kTitle[] = {"     GEOVANTA OF AFRICA"};
-
-constexpr std::string_view kIntro[] = {
-    "",
-    "This tutorial, multiple-choice program",
-    "challenges you to learn and recall the",
-    "capital cities of the nations of Africa.",
-    "",
-    "The program continues repeating a ques-",
-    "tion as long as you are making in-",
-    "correct responses. Watch the selections",
-    "change somewhat with each incorrect re-",
-    "sponse, however -- the changes provide",
-    "clues to the correct answer.",
-    "",
-    "Note:  Where a nation has more than one",
-    "capital, cite the legal or administra- ",
-    "tive center",
-};
 
 // Cameroon's second city is Garoua: the row once named Yaounde twice, which
 // left its question one city short of four different options.
@@ -89,16 +69,7 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition africa{
-    .titleLines = kTitle,
-    .introLines = kIntro,
-    .nationCount = 52,
-    .nations = kNations,
-    .warmUpAfterIntro = true,
-    .pleaseWaitRow = 3,
-    .scoreRow = 17,
-    .promptRow = 20,
-};
+constexpr engine::Edition africa = withNations(africa_screens::kScreens, 52, kNations);
 
 static_assert(engine::editionFault(africa).empty());
 

@@ -1,7 +1,7 @@
 // The andes program: capitals of 38 nations of the western hemisphere, the Caribbean included.
 
-#include <string_view>
-
+#include "editions/andes_screens.h"
+#include "editions/edition_parts.h"
 #include "editions/editions.h"
 
 namespace editions {
@@ -9,24 +9,6 @@ namespace editions {
 namespace {
 
 using engine::NationRow;
-
-constexpr std::string_view kTitle[] = {"  GEOVANTA OF THE AMERICAS"};
-
-constexpr std::string_view kIntro[] = {
-    "",
-    "This tutorial, multiple-choice program",
-    "challenges you to learn and recall the",
-    "capital cities of the nations of the",
-    "Americas -- North, Central and South",
-    "America.",
-    "",
-    "The program continues repeating a ques-",
-    "tion as long as you are making in-",
-    "correct responses. Watch the selections",
-    "change somewhat with each incorrect",
-    "response, however -- the changes pro-",
-    "vide clues to the correct answer.",
-};
 
 // "Georgetown" (Saint Vincent and the Grenadines, Guyana) and "Concepcion"
 // (Chile, Paraguay) each stand in two rows; the option builder keeps a city
@@ -74,16 +56,7 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition andes{
-    .titleLines = kTitle,
-    .introLines = kIntro,
-    .nationCount = 38,
-    .nations = kNations,
-    .warmUpAfterIntro = false,
-    .pleaseWaitRow = 3,
-    .scoreRow = 17,
-    .promptRow = 20,
-};
+constexpr engine::Edition andes = withNations(andes_screens::kScreens, 38, kNations);
 
 static_assert(engine::editionFault(andes).empty());
 

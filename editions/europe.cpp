@@ -1,31 +1,14 @@
 // The europe program: capitals of 33 nations of Europe.
 
-#include <string_view>
-
+#include "editions/edition_parts.h"
 #include "editions/editions.h"
+#include "editions/europe_screens.h"
 
 namespace editions {
 
 namespace {
 
 using engine::NationRow;
-
-constexpr std::string_view kTitle[] = {"     GEOVANTA OF EUROPE"};
-
-constexpr std::string_view kIntro[] = {
-    "",
-    "This tutorial, multiple-choice program",
-    "challenges you to learn and recall the",
-    "capital cities of the nations of",
-    "Europe.",
-    "",
-    "The program continues repeating a ques-",
-    "tion as long as you are making in-",
-    "correct responses. Watch the selections",
-    "change somewhat with each incorrect",
-    "response, however -- the changes pro-",
-    "vide clues to the correct answer.",
-};
 
 // Row 30's name is 46 characters with five inner blanks, and row 31's leaves
 // no room for " (1-5)?": both nation lines take two rows.
@@ -67,16 +50,7 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition europe{
-    .titleLines = kTitle,
-    .introLines = kIntro,
-    .nationCount = 33,
-    .nations = kNations,
-    .warmUpAfterIntro = true,
-    .pleaseWaitRow = 3,
-    .scoreRow = 17,
-    .promptRow = 20,
-};
+constexpr engine::Edition europe = withNations(europe_screens::kScreens, 33, kNations);
 
 static_assert(engine::editionFault(europe).empty());
 

@@ -1,33 +1,14 @@
 // The monsoon program: capitals of 51 nations of Asia and the Pacific.
 
-#include <string_view>
-
+#include "editions/edition_parts.h"
 #include "editions/editions.h"
+#include "editions/monsoon_screens.h"
 
 namespace editions {
 
 namespace {
 
 using engine::NationRow;
-
-// Two title lines: the heading takes three rows, so everything under it and
-// the three screen rows stand one row lower than in the other editions.
-constexpr std::string_view kTitle[] = {"        GEOVANTA OF", "         ASIA AND THE PACIFIC"};
-
-constexpr std::string_view kIntro[] = {
-    "",
-    "This tutorial, multiple-choice program",
-    "challenges you to learn and recall the",
-    "capital cities of the nations of Asia",
-    "and the Pacific Islands.",
-    "",
-    "The program continues repeating a ques-",
-    "tion as long as you are making in-",
-    "correct responses. Watch the selections",
-    "change somewhat with each incorrect",
-    "response, however -- the changes pro-",
-    "vide clues to the correct answer.",
-};
 
 // Kuwait's capital is stored as "Kuwait"; its other cities are Hawalli and
 // Jahra, so Kuwait City, the same city, is never offered as a wrong answer.
@@ -87,16 +68,7 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition monsoon{
-    .titleLines = kTitle,
-    .introLines = kIntro,
-    .nationCount = 51,
-    .nations = kNations,
-    .warmUpAfterIntro = false,
-    .pleaseWaitRow = 4,
-    .scoreRow = 18,
-    .promptRow = 21,
-};
+constexpr engine::Edition monsoon = withNations(monsoon_screens::kScreens, 51, kNations);
 
 static_assert(engine::editionFault(monsoon).empty());
 
