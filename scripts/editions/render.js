@@ -36,7 +36,7 @@ function render(edition, sources) {
     '//',
     comment(`Nations, names, capitals and regions: ${countries.name} ${countries.version} ` +
             `(${countries.year}), by ${countries.author}, under the ${countries.licence}.`),
-    comment(`Cities and populations: ${cities.source}, as packed in ${cities.name} ` +
+    comment(`Cities and populations: ${cities.source} (${cities.site}), as packed in ${cities.name} ` +
             `${cities.version} (${cities.year}), under the ${cities.licence}.`),
     comment('This table is a database derived from both and is made available under ' +
             'the Open Database License 1.0; the GeoNames content in it stays under ' +
@@ -77,4 +77,50 @@ function render(edition, sources) {
   return out.join('\n');
 }
 
-module.exports = { render };
+// A long text as adjacent literals, each line at most 100 columns.
+function literalLines(text, indent) {
+  const lines = [];
+  let piece = '';
+  for (const word of text.split(/(?<= )/)) {
+    if (piece !== '' && indent.length + literal(piece + word).length + 1 > 100) {
+      lines.push(indent + literal(piece));
+      piece = '';
+    }
+    piece += word;
+  }
+  lines.push(indent + literal(piece));
+  return lines.join('\n');
+}
+
+// editions/today_sources.h: where the data of every present-day edition comes
+// from and under which licences, for the help and the manual pages.
+function renderSources(sources) {
+  const { countries, cities } = sources;
+  const nations = `${countries.name} ${countries.version} (${countries.year}), by ` +
+                  `${countries.author}, under the ${countries.licence}`;
+  const places = `${cities.source} (${cities.year}, ${cities.site}), as packed in ${cities.name} ` +
+                 `${cities.version}, under the ${cities.licence}`;
+  return [
+    '#pragma once',
+    '',
+    '// Where the data of the present-day editions comes from. Written by',
+    '// scripts/editions/generate.js with the editions themselves.',
+    '',
+    '#include <string_view>',
+    '',
+    'namespace editions::today_sources {',
+    '',
+    '// Nations, their names, capitals and regions.',
+    'inline constexpr std::string_view kNations =',
+    `${literalLines(nations, '    ')};`,
+    '',
+    '// Every other city, and the populations that chose them.',
+    'inline constexpr std::string_view kCities =',
+    `${literalLines(places, '    ')};`,
+    '',
+    '}  // namespace editions::today_sources',
+    '',
+  ].join('\n');
+}
+
+module.exports = { render, renderSources };
