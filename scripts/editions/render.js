@@ -36,8 +36,8 @@ function render(edition, sources) {
     '//',
     comment(`Nations, names, capitals and regions: ${countries.name} ${countries.version} ` +
             `(${countries.year}), by ${countries.author}, under the ${countries.licence}.`),
-    comment(`Cities and populations: ${cities.source} (${cities.site}), as packed in ${cities.name} ` +
-            `${cities.version} (${cities.year}), under the ${cities.licence}.`),
+    comment(`Cities and populations: ${cities.source} (${cities.site}), as packed in ` +
+            `${cities.name} ${cities.version} (${cities.year}), under the ${cities.licence}.`),
     comment('This table is a database derived from both and is made available under ' +
             'the Open Database License 1.0; the GeoNames content in it stays under ' +
             'CC BY 4.0. See DATA-NOTICE at the top of the source tree.'),
@@ -98,8 +98,8 @@ function renderSources(sources) {
   const { countries, cities } = sources;
   const nations = `${countries.name} ${countries.version} (${countries.year}), by ` +
                   `${countries.author}, under the ${countries.licence}`;
-  const places = `${cities.source} (${cities.year}, ${cities.site}), as packed in ${cities.name} ` +
-                 `${cities.version}, under the ${cities.licence}`;
+  const places = `${cities.source} (${cities.year}, ${cities.site}), as packed in ` +
+                 `${cities.name} ${cities.version}, under the ${cities.licence}`;
   return [
     '#pragma once',
     '',
