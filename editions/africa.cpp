@@ -1,7 +1,7 @@
 // The africa program: capitals of 52 nations of Africa.
 
-#include <string_view>
-
+#include "editions/africa_screens.h"
+#include "editions/edition_parts.h"
 #include "editions/editions.h"
 
 namespace editions {
@@ -9,26 +9,6 @@ namespace editions {
 namespace {
 
 using engine::NationRow;
-
-constexpr std::string_view kTitle[] = {"     GEOVANTA OF AFRICA"};
-
-constexpr std::string_view kIntro[] = {
-    "",
-    "This tutorial, multiple-choice program",
-    "challenges you to learn and recall the",
-    "capital cities of the nations of Africa.",
-    "",
-    "The program continues repeating a ques-",
-    "tion as long as you are making in-",
-    "correct responses. Watch the selections",
-    "change somewhat with each incorrect re-",
-    "sponse, however -- the changes provide",
-    "clues to the correct answer.",
-    "",
-    "Note:  Where a nation has more than one",
-    "capital, cite the legal or administra- ",
-    "tive center",
-};
 
 // Cameroon's second city is Garoua: the row once named Yaounde twice, which
 // left its question one city short of four different options.
@@ -58,7 +38,7 @@ constexpr NationRow kNations[] = {
     {23, "Lesotho", "Maseru", "Leribe", "Mohaleshoek"},
     {24, "Liberia", "Monrovia", "Buchanan", "Greenville"},
     {25, "Libya", "Tripoli", "Benghazi", "El Gatrun"},
-    {26, "Madagascar", "Antananarivo", "Faradofay", "Mahajango"},
+    {26, "Madagascar", "Antananarivo", "Faradofay", "Mahajanga"},
     {27, "Malawi", "Lilongwe", "Blantyre-Limbe", "Mangoche"},
     {28, "Mali", "Bamako", "Kayes", "Timbuktu"},
     {29, "Mauritania", "Nouakchott", "Nouadhibou", "Kaedi"},
@@ -71,13 +51,13 @@ constexpr NationRow kNations[] = {
     {36, "Sao Tome and Principe", "Sao Tome", "Santo Antonio", "Principe"},
     {37, "Senegal", "Dakar", "Thies", "Kaolack"},
     {38, "Seychelles", "Victoria", "Cascade", "Anse Boileau"},
-    {39, "Sierra Leone", "Freetown", "Denema", "Makeni"},
+    {39, "Sierra Leone", "Freetown", "Kenema", "Makeni"},
     {40, "Somalia", "Mogadishu", "Berbera", "Obbia"},
     {41, "South Africa", "Pretoria", "Durban", "Johannesburg"},
     {42, "Sudan", "Khartoum", "Omdurman", "Port Sudan"},
     {43, "Swaziland", "Mbabane", "Bremersdorp", "Stegi"},
     {44, "Tanzania", "Dar-es-Salaam", "Kasanga", "Lushoto"},
-    {45, "Togo", "Lome", "Lama=Kara", "Palime"},
+    {45, "Togo", "Lome", "Lama-Kara", "Palime"},
     {46, "Tunisia", "Tunis", "Sfax", "Sousse"},
     {47, "Uganda", "Kampala", "Jinja", "Ruwenzori"},
     {48, "United Arab Emirates", "Abu Dhabi", "Dubai", "Buraimi"},
@@ -89,16 +69,7 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition africa{
-    .titleLines = kTitle,
-    .introLines = kIntro,
-    .nationCount = 52,
-    .nations = kNations,
-    .warmUpAfterIntro = true,
-    .pleaseWaitRow = 3,
-    .scoreRow = 17,
-    .promptRow = 20,
-};
+constexpr engine::Edition africa = withNations(africa_screens::kScreens, 52, kNations);
 
 static_assert(engine::editionFault(africa).empty());
 

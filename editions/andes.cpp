@@ -1,7 +1,7 @@
 // The andes program: capitals of 38 nations of the western hemisphere, the Caribbean included.
 
-#include <string_view>
-
+#include "editions/andes_screens.h"
+#include "editions/edition_parts.h"
 #include "editions/editions.h"
 
 namespace editions {
@@ -10,30 +10,12 @@ namespace {
 
 using engine::NationRow;
 
-constexpr std::string_view kTitle[] = {"  GEOVANTA OF THE AMERICAS"};
-
-constexpr std::string_view kIntro[] = {
-    "",
-    "This tutorial, multiple-choice program",
-    "challenges you to learn and recall the",
-    "capital cities of the nations of the",
-    "Americas -- North, Central and South",
-    "America.",
-    "",
-    "The program continues repeating a ques-",
-    "tion as long as you are making in-",
-    "correct responses. Watch the selections",
-    "change somewhat with each incorrect",
-    "response, however -- the changes pro-",
-    "vide clues to the correct answer.",
-};
-
 // "Georgetown" (Saint Vincent and the Grenadines, Guyana) and "Concepcion"
 // (Chile, Paraguay) each stand in two rows; the option builder keeps a city
 // from standing twice among the options.
 constexpr NationRow kNations[] = {
     {1, "Antigua and Barbuda", "St. John's", "Codrington", "Falmouth"},
-    {2, "The Bahamas", "Nassau", "Freeport", "Andras I."},
+    {2, "The Bahamas", "Nassau", "Freeport", "Andros I."},
     {3, "Barbados", "Bridgetown", "Mt. Hillaby", "Speightstown"},
     {4, "Belize", "Belize City", "Stann Creek", "Corozal"},
     {5, "Bermuda", "Hamilton", "Saint George", "Somerset I."},
@@ -44,11 +26,11 @@ constexpr NationRow kNations[] = {
     {10, "Dominican Republic", "Santo Domingo", "Moca", "Las Matas"},
     {11, "El Salvador", "San Salvador", "Santa Ana", "Sonsonate"},
     {12, "Greenland", "Nuuk", "Angmagssalik", "Thule"},
-    {13, "Grenada", "St. George's", "Carriacon Island", "Petit Martinique Island"},
-    {14, "Guatemala", "Guatemala City", "Puerto Barrios", "Amatitian"},
+    {13, "Grenada", "St. George's", "Carriacou Island", "Petit Martinique Island"},
+    {14, "Guatemala", "Guatemala City", "Puerto Barrios", "Amatitlan"},
     {15, "Haiti", "Port-au-Prince", "Cap-Haitien", "Saint-Marc"},
     {16, "Honduras", "Tegucigalpa", "San Pedro Sula", "La Ceiba"},
-    {17, "Jamaica", "Kingston", "Port Maria", "Savanna Ia Mar"},
+    {17, "Jamaica", "Kingston", "Port Maria", "Savanna-la-Mar"},
     {18, "Mexico", "Mexico City", "Guadalajara", "Monterrey"},
     {19, "Netherlands Antilles", "Willemstad", "Curacao", "Aruba"},
     {20, "Nicaragua", "Managua", "Leon", "Chinandega"},
@@ -59,31 +41,22 @@ constexpr NationRow kNations[] = {
     {25, "Trinidad and Tobago", "Port-of-Spain", "San Fernando", "Trinidad"},
     {26, "United States of America (USA)", "Washington D.C.", "New York City", "Chicago"},
     {27, "Argentina", "Buenos Aires", "Cordoba", "La Plata"},
-    {28, "Bolivia", "LaPaz", "Santa Cruz", "Cochabamba"},
-    {29, "Brazil", "Brasillia", "Salvador", "Porto Alegre"},
+    {28, "Bolivia", "La Paz", "Santa Cruz", "Cochabamba"},
+    {29, "Brazil", "Brasilia", "Salvador", "Porto Alegre"},
     {30, "Chile", "Santiago", "Valparaiso", "Concepcion"},
     {31, "Colombia", "Bogota", "Medellin", "Cali"},
-    {32, "Ecuador", "Quito", "Guayoquil", "Cuenca"},
+    {32, "Ecuador", "Quito", "Guayaquil", "Cuenca"},
     {33, "Guyana", "Georgetown", "Mahaica", "Skeldon"},
     {34, "Paraguay", "Asuncion", "San Pedro", "Concepcion"},
     {35, "Peru", "Lima", "Pisco", "Iquitos"},
-    {36, "Suriname", "Paramaribo", "Nieuw", "Nickerie"},
-    {37, "Uraguay", "Montevideo", "Melo", "Paysandu"},
+    {36, "Suriname", "Paramaribo", "Nieuw Nickerie", "Moengo"},
+    {37, "Uruguay", "Montevideo", "Melo", "Paysandu"},
     {38, "Venezuela", "Caracas", "Maracaibo", "Valencia"},
 };
 
 }  // namespace
 
-constexpr engine::Edition andes{
-    .titleLines = kTitle,
-    .introLines = kIntro,
-    .nationCount = 38,
-    .nations = kNations,
-    .warmUpAfterIntro = false,
-    .pleaseWaitRow = 3,
-    .scoreRow = 17,
-    .promptRow = 20,
-};
+constexpr engine::Edition andes = withNations(andes_screens::kScreens, 38, kNations);
 
 static_assert(engine::editionFault(andes).empty());
 

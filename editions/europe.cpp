@@ -1,8 +1,8 @@
 // The europe program: capitals of 33 nations of Europe.
 
-#include <string_view>
-
+#include "editions/edition_parts.h"
 #include "editions/editions.h"
+#include "editions/europe_screens.h"
 
 namespace editions {
 
@@ -10,27 +10,10 @@ namespace {
 
 using engine::NationRow;
 
-constexpr std::string_view kTitle[] = {"     GEOVANTA OF EUROPE"};
-
-constexpr std::string_view kIntro[] = {
-    "",
-    "This tutorial, multiple-choice program",
-    "challenges you to learn and recall the",
-    "capital cities of the nations of",
-    "Europe.",
-    "",
-    "The program continues repeating a ques-",
-    "tion as long as you are making in-",
-    "correct responses. Watch the selections",
-    "change somewhat with each incorrect",
-    "response, however -- the changes pro-",
-    "vide clues to the correct answer.",
-};
-
 // Row 30's name is 46 characters with five inner blanks, and row 31's leaves
 // no room for " (1-5)?": both nation lines take two rows.
 constexpr NationRow kNations[] = {
-    {1, "Albania", "Tirana", "Durres", "Viore"},
+    {1, "Albania", "Tirana", "Durres", "Vlore"},
     {2, "Andorra", "Andorra la Vella", "Seo de Urgel", "Puigcerda"},
     {3, "Austria", "Vienna", "Liecht", "Graz"},
     {4, "Belgium", "Brussels", "Antwerp", "Ghent"},
@@ -42,7 +25,7 @@ constexpr NationRow kNations[] = {
     {10, "East Germany", "East Berlin", "Leipzig", "Dresden"},
     {11, "West Germany", "Bonn", "Berlin", "Munich"},
     {12, "Greece", "Athens", "Thessaloniki", "Patras"},
-    {13, "Hungry", "Budapest", "Miskolc", "Debrecen"},
+    {13, "Hungary", "Budapest", "Miskolc", "Debrecen"},
     {14, "Iceland", "Reykjavik", "Siglufjordhur", "Akureyri"},
     {15, "Ireland", "Dublin", "Cork", "Limerick"},
     {16, "Italy", "Rome", "Milan", "Naples"},
@@ -67,16 +50,7 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition europe{
-    .titleLines = kTitle,
-    .introLines = kIntro,
-    .nationCount = 33,
-    .nations = kNations,
-    .warmUpAfterIntro = true,
-    .pleaseWaitRow = 3,
-    .scoreRow = 17,
-    .promptRow = 20,
-};
+constexpr engine::Edition europe = withNations(europe_screens::kScreens, 33, kNations);
 
 static_assert(engine::editionFault(europe).empty());
 

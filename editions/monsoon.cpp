@@ -1,8 +1,8 @@
 // The monsoon program: capitals of 51 nations of Asia and the Pacific.
 
-#include <string_view>
-
+#include "editions/edition_parts.h"
 #include "editions/editions.h"
+#include "editions/monsoon_screens.h"
 
 namespace editions {
 
@@ -10,29 +10,10 @@ namespace {
 
 using engine::NationRow;
 
-// Two title lines: the heading takes three rows, so everything under it and
-// the three screen rows stand one row lower than in the other editions.
-constexpr std::string_view kTitle[] = {"        GEOVANTA OF", "         ASIA AND THE PACIFIC"};
-
-constexpr std::string_view kIntro[] = {
-    "",
-    "This tutorial, multiple-choice program",
-    "challenges you to learn and recall the",
-    "capital cities of the nations of Asia",
-    "and the Pacific Islands.",
-    "",
-    "The program continues repeating a ques-",
-    "tion as long as you are making in-",
-    "correct responses. Watch the selections",
-    "change somewhat with each incorrect",
-    "response, however -- the changes pro-",
-    "vide clues to the correct answer.",
-};
-
-// "Apia" is both Tonga's otherCity2 and the capital of Western Samoa; the
-// option builder keeps it from standing twice among the options.
+// Kuwait's capital is stored as "Kuwait"; its other cities are Hawalli and
+// Jahra, so Kuwait City, the same city, is never offered as a wrong answer.
 constexpr NationRow kNations[] = {
-    {1, "Afghanistan", "Kahul", "Herat", "Kundus"},
+    {1, "Afghanistan", "Kabul", "Herat", "Kundus"},
     {2, "Bahrein", "Manama", "Muharraq", "Abqaiq"},
     {3, "Bangladesh", "Dacca", "Chittagong", "Khulna"},
     {4, "Bhutan", "Thimphu", "Punakha", "Taga Dzong"},
@@ -51,10 +32,10 @@ constexpr NationRow kNations[] = {
     {17, "Jordan", "Amman", "Zarka", "Irbid"},
     {18, "North Korea", "Pyongyang", "Wonsan", "Ch'ongjin"},
     {19, "South Korea", "Seoul", "Pusan", "Taegu"},
-    {20, "Kuwait", "Kuwait", "Hawalli", "Kuwait City"},
+    {20, "Kuwait", "Kuwait", "Hawalli", "Jahra"},
     {21, "Laos", "Vientiane", "Luang Prabang", "Kham Keut"},
     {22, "Lebanon", "Beirut", "Tripoli", "Zegharta"},
-    {23, "Malaysia", "Kuala Lumpur", "Ipoh", "Metaka"},
+    {23, "Malaysia", "Kuala Lumpur", "Ipoh", "Melaka"},
     {24, "Maldive", "Male", "Tiladummati", "Suvadiva"},
     {25, "Mongolia", "Ulaanbaatar", "Hovd", "Uliastay"},
     {26, "Nepal", "Kathmandu", "Pokhara", "Biratnagar"},
@@ -73,30 +54,21 @@ constexpr NationRow kNations[] = {
     {39, "North Yemen", "Sanaa", "Dhamar", "Mocha"},
     {40, "South Yemen", "Aden", "Haura", "Mukalla"},
     {41, "Australia", "Canberra", "Sydney", "Melbourne"},
-    {42, "Fiji", "Suva", "Vita Levu", "Lau"},
+    {42, "Fiji", "Suva", "Viti Levu", "Lau"},
     {43, "Kiribati", "Tarawa", "Banaba", "Canton Island"},
     {44, "Micronesia", "Agana", "Ponape", "Namonuito"},
     {45, "Nauru", "Yaren", "Naoero", "Buada"},
     {46, "New Zealand", "Wellington", "Christchurch", "Auckland"},
     {47, "Solomon Islands", "Honiara", "St. Isabel", "Guadalcanal"},
-    {48, "Tonga", "Nuku'alofa", "Tongatabu", "Apia"},
-    {49, "Tuvalu", "Funafuti", "Nanumes", "Nukulaelae"},
+    {48, "Tonga", "Nuku'alofa", "Tongatabu", "Neiafu"},
+    {49, "Tuvalu", "Funafuti", "Nanumea", "Nukulaelae"},
     {50, "Vanuatu", "Vila", "Malekula", "Efate"},
     {51, "Western Samoa", "Apia", "Savai'i", "Upolu"},
 };
 
 }  // namespace
 
-constexpr engine::Edition monsoon{
-    .titleLines = kTitle,
-    .introLines = kIntro,
-    .nationCount = 51,
-    .nations = kNations,
-    .warmUpAfterIntro = false,
-    .pleaseWaitRow = 4,
-    .scoreRow = 18,
-    .promptRow = 21,
-};
+constexpr engine::Edition monsoon = withNations(monsoon_screens::kScreens, 51, kNations);
 
 static_assert(engine::editionFault(monsoon).empty());
 

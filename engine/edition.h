@@ -37,7 +37,7 @@ namespace detail {
 // A loop, not std::ranges::all_of: the web edge's libc++ has no ranges
 // algorithms.
 constexpr bool isPlainText(std::string_view text) {
-  for (const char ch : text) {
+  for (const char ch : text) {  // NOLINT(readability-use-anyofallof)
     if (ch < 0x20 || ch > 0x7e) return false;
   }
   return true;
@@ -49,6 +49,21 @@ constexpr bool isStorableCell(std::string_view cell) {
   return !cell.empty() && isPlainText(cell) && cell.find(',') == std::string_view::npos &&
          cell.front() != ' ' && cell.back() != ' ';
 }
+
+// The rows the question's nation line takes: the name, wrapped at 40
+// columns, then " (1-5)?", moved whole to the next row when the rest of the
+// name's last row cannot hold it.
+constexpr int nationLineRows(std::string_view name) {
+  constexpr std::size_t kWidth = 40;
+  constexpr std::size_t kPrompt = 7;  // " (1-5)?"
+  const std::size_t nameRows = name.empty() ? 1 : (name.size() + kWidth - 1) / kWidth;
+  const std::size_t lastRowUsed = name.size() - (nameRows - 1) * kWidth;
+  return static_cast<int>(nameRows + (lastRowUsed + kPrompt > kWidth ? 1 : 0));
+}
+
+// An option's text starts in column 10; a longer one would be moved whole to
+// the next row and push the rest of the question down.
+inline constexpr std::size_t kLongestCity = 31;
 
 }  // namespace detail
 
@@ -87,7 +102,15 @@ constexpr std::string_view editionFault(const Edition& edition) {
     if (!detail::isStorableCell(nation.name)) return "nation name not storable";
     for (int field = 1; field <= 3; ++field) {
       if (!detail::isStorableCell(cityField(nation, field))) return "city not storable";
+      if (cityField(nation, field).size() > detail::kLongestCity) {
+        return "city longer than its option row";
+      }
     }
+    // Under the heading: the question, the nation line, an empty row, five
+    // options, an empty row, the key, an empty row, then the verdict, which
+    // keeps at least one empty row above the score panel.
+    const int verdictRow = headingRows + 1 + detail::nationLineRows(nation.name) + 10;
+    if (verdictRow + 1 >= edition.scoreRow) return "nation line pushes the verdict to the panel";
     if (nation.capital == nation.otherCity1 || nation.capital == nation.otherCity2 ||
         nation.otherCity1 == nation.otherCity2) {
       return "a nation's three cities are not three different strings";

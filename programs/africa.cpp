@@ -3,5 +3,5 @@
 #include "programs/run_program.h"
 
 int main(int argc, char** argv) {
-  return runProgram(argc, argv, kAfricaProgram, editions::africa);
+  return runProgram(argc, argv, kAfricaProgram, editions::africa, editions::africaToday);
 }

@@ -3,5 +3,5 @@
 #include "programs/run_program.h"
 
 int main(int argc, char** argv) {
-  return runProgram(argc, argv, kAndesProgram, editions::andes);
+  return runProgram(argc, argv, kAndesProgram, editions::andes, editions::andesToday);
 }

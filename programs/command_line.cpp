@@ -1,5 +1,6 @@
 #include "programs/command_line.h"
 
+#include "editions/today_sources.h"
 #include "terminal/terminal_type.h"
 
 #ifndef GEOVANTA_VERSION
@@ -11,6 +12,7 @@ Request parseArguments(const std::vector<std::string>& arguments) {
   if (arguments.size() == 1) {
     if (arguments[0] == "-h" || arguments[0] == "--help") return Request::kHelp;
     if (arguments[0] == "--version") return Request::kVersion;
+    if (arguments[0] == "--today") return Request::kRunToday;
   }
   return Request::kWrongArgument;
 }
@@ -24,7 +26,8 @@ std::string wrongArgumentText(const ProgramInfo& program,
   const std::string name = program.name;
   std::string wrong;
   for (const std::string& argument : arguments) {
-    if (argument != "-h" && argument != "--help" && argument != "--version") {
+    if (argument != "-h" && argument != "--help" && argument != "--version" &&
+        argument != "--today") {
       wrong = argument;
       break;
     }
@@ -32,7 +35,7 @@ std::string wrongArgumentText(const ProgramInfo& program,
   const std::string what = wrong.empty() && !arguments.empty()
                                ? "too many arguments"
                                : "unknown argument " + terminal::shownName(wrong);
-  return name + ": " + what + "; usage: " + name + " [-h | --help | --version]\n";
+  return name + ": " + what + "; usage: " + name + " [--today | -h | --help | --version]\n";
 }
 
 std::string oneLineSummary(const ProgramInfo& program, const engine::Edition& edition) {
@@ -81,11 +84,34 @@ std::string wrapped(const std::string& paragraph, std::size_t width) {
   return text + line + "\n";
 }
 
+// "--today" in the help's list of options, its text under the others'.
+std::string todayOptionHelp(const ProgramInfo& program) {
+  const std::string text = wrapped(
+      "asks about the nations of today instead of those of the mid-1980s: the member and "
+      "observer states of the United Nations in " +
+          std::string(program.todayRegion),
+      62);
+  std::string lines;
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos;
+       start = end + 1, end = text.find('\n', start)) {
+    lines += (start == 0 ? "      --today   " : std::string(16, ' ')) +
+             text.substr(start, end - start) + "\n";
+  }
+  return lines;
+}
+
 }  // namespace
+
+std::string todayDataNotice() {
+  return "The present-day edition (--today) is made from data: nations and capitals from " +
+         std::string(editions::today_sources::kNations) + "; cities from " +
+         std::string(editions::today_sources::kCities) + ".";
+}
 
 std::string helpText(const ProgramInfo& program, const engine::Edition& edition) {
   const std::string name = program.name;
-  std::string text = "Usage: " + name + " [-h | --help | --version]\n";
+  std::string text = "Usage: " + name + " [--today | -h | --help | --version]\n";
   std::string summary = oneLineSummary(program, edition);
   summary[0] = static_cast<char>(summary[0] - 'a' + 'A');
   text += wrapped(summary +
@@ -93,8 +119,9 @@ std::string helpText(const ProgramInfo& program, const engine::Edition& edition)
                       "score panel after each answer shows the answers right so far. Needs a "
                       "terminal of at least 40 columns and 24 rows.",
                   76);
+  text += "\n" + todayOptionHelp(program);
   text +=
-      "\n  -h, --help    shows this help and exits\n"
+      "  -h, --help    shows this help and exits\n"
       "      --version shows the version and exits\n"
       "\nKeys:\n";
   for (const KeyHelp& key : keyHelp()) {
@@ -106,5 +133,6 @@ std::string helpText(const ProgramInfo& program, const engine::Edition& edition)
   for (const StatusHelp& status : exitStatusHelp()) {
     text += "  " + std::to_string(status.status) + "  " + status.meaning + "\n";
   }
+  text += "\n" + wrapped(todayDataNotice(), 76);
   return text;
 }

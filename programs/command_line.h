@@ -8,14 +8,16 @@
 // What a program says about itself, and what its arguments ask for.
 
 struct ProgramInfo {
-  const char* name;    // "africa"
-  const char* region;  // the region of its nations, as in "nations of Africa"
+  const char* name;         // "africa"
+  const char* region;       // the region of its nations, as in "nations of Africa"
+  const char* todayRegion;  // the same for its present-day edition
 };
 
-enum class Request { kRunQuiz, kHelp, kVersion, kWrongArgument };
+enum class Request { kRunQuiz, kRunToday, kHelp, kVersion, kWrongArgument };
 
-// No arguments runs the quiz; "-h" or "--help", and "--version", alone, ask
-// for those; anything else is a wrong argument.
+// No arguments runs the quiz; "--today" runs it on the present-day edition;
+// "-h" or "--help", and "--version", alone, ask for those; anything else is
+// a wrong argument.
 Request parseArguments(const std::vector<std::string>& arguments);
 
 // "africa (geovanta) 1.0.0"
@@ -29,6 +31,7 @@ std::string wrongArgumentText(const ProgramInfo& program,
 std::string helpText(const ProgramInfo& program, const engine::Edition& edition);
 
 // The parts of the help, also used by the manual page.
+std::string todayDataNotice();  // sources and licences of the present-day data
 std::string oneLineSummary(const ProgramInfo& program, const engine::Edition& edition);
 struct KeyHelp {
   const char* key;

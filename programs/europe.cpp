@@ -3,5 +3,5 @@
 #include "programs/run_program.h"
 
 int main(int argc, char** argv) {
-  return runProgram(argc, argv, kEuropeProgram, editions::europe);
+  return runProgram(argc, argv, kEuropeProgram, editions::europe, editions::europeToday);
 }

@@ -21,6 +21,7 @@ namespace {
 struct Manual {
   const ProgramInfo& program;
   const engine::Edition& edition;
+  const engine::Edition& today;  // the present-day edition
 };
 
 // Text for a roff line: backslashes and minus signs kept as typed, and no
@@ -78,8 +79,8 @@ std::string page(const Manual& manual, const std::string& version, const std::st
   text += ".TH " + upper(name) + " 6 " + date + " \"geovanta " + version + "\" \"Games Manual\"\n";
   text +=
       ".SH NAME\n" + name + " \\- " + roff(oneLineSummary(manual.program, manual.edition)) + "\n";
-  text += ".SH SYNOPSIS\n.B " + name + "\n.br\n.B " + name + "\n.RB [ \\-h | \\-\\-help | " +
-          "\\-\\-version ]\n";
+  text += ".SH SYNOPSIS\n.B " + name + "\n.RB [ \\-\\-today ]\n.br\n.B " + name +
+          "\n.RB [ \\-h | \\-\\-help | \\-\\-version ]\n";
   text += ".SH DESCRIPTION\n.B " + name +
           "\nquizzes one learner at the keyboard on the capital "
           "cities of " +
@@ -94,13 +95,21 @@ std::string page(const Manual& manual, const std::string& version, const std::st
           "and the score in per cent since the start.\n.PP\nThe quiz takes a screen of 40 "
           "columns and 24 rows at the top left of the terminal; a smaller terminal shows the "
           "size it needs until it is made larger.\n";
+  text +=
+      ".PP\nThe nations are those of the mid\\-1980s.\nWith\n.B \\-\\-today\nthe quiz "
+      "asks instead about the " +
+      std::to_string(manual.today.nationCount) +
+      " member and observer states of the United Nations in " + roff(manual.program.todayRegion) +
+      " today, on the same screens; its introduction ends with the sources of the data "
+      "(see DATA).\n";
   text += ".SS Keys\n";
   for (const KeyHelp& key : keyHelp()) {
     text += ".TP 12\n" + roff(key.key) + "\n" + roff(key.action) + ".\n";
   }
   text += ".PP\nEvery other key is ignored, Ctrl+C among them.\n";
   text +=
-      ".SS Options\n.TP\n.BR \\-h \", \" \\-\\-help\nShows a short help and exits.\n"
+      ".SS Options\n.TP\n.B \\-\\-today\nQuizzes on the present\\-day edition.\n"
+      ".TP\n.BR \\-h \", \" \\-\\-help\nShows a short help and exits.\n"
       ".TP\n.B \\-\\-version\nShows the program's name and version and exits.\n";
   text += ".SH SCREEN\nA question, as the first one may look:\n.PP\n.RS 4\n.nf\n" +
           screenPicture(manual.edition) + ".fi\n.RE\n";
@@ -114,6 +123,9 @@ std::string page(const Manual& manual, const std::string& version, const std::st
   text +=
       ".SH ENVIRONMENT\n.TP\n.B TERM\nThe terminal type.\nWhen it is not set, empty or "
       "unknown, a plain ANSI terminal (vt220) is assumed.\n";
+  text += ".SH DATA\n" + roff(todayDataNotice()) +
+          "\n.PP\nThe licences: https://opendatacommons.org/licenses/odbl/1.0/ and "
+          "https://creativecommons.org/licenses/by/4.0/.\n";
   text += ".SH SEE ALSO\n" + others + "\n";
   return text;
 }
@@ -126,9 +138,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string wanted = argv[1];
-  for (const Manual& manual :
-       {Manual{kAfricaProgram, editions::africa}, Manual{kMonsoonProgram, editions::monsoon},
-        Manual{kAndesProgram, editions::andes}, Manual{kEuropeProgram, editions::europe}}) {
+  for (const Manual& manual : {Manual{kAfricaProgram, editions::africa, editions::africaToday},
+                               Manual{kMonsoonProgram, editions::monsoon, editions::monsoonToday},
+                               Manual{kAndesProgram, editions::andes, editions::andesToday},
+                               Manual{kEuropeProgram, editions::europe, editions::europeToday}}) {
     if (wanted == manual.program.name) {
       std::fputs(page(manual, argv[2], argv[3]).c_str(), stdout);
       return std::fflush(stdout) == 0 ? 0 : 1;

@@ -3,5 +3,5 @@
 #include "programs/run_program.h"
 
 int main(int argc, char** argv) {
-  return runProgram(argc, argv, kMonsoonProgram, editions::monsoon);
+  return runProgram(argc, argv, kMonsoonProgram, editions::monsoon, editions::monsoonToday);
 }

@@ -25,9 +25,10 @@ int printed(const std::string& text, const char* name) {
 }  // namespace
 
 int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
-               const engine::Edition& edition) {
+               const engine::Edition& edition, const engine::Edition& todayEdition) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  switch (parseArguments(arguments)) {
+  const Request request = parseArguments(arguments);
+  switch (request) {
     case Request::kHelp:
       return printed(helpText(program, edition), program.name);
     case Request::kVersion:
@@ -36,6 +37,7 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
       std::fputs(wrongArgumentText(program, arguments).c_str(), stderr);
       return 2;
     case Request::kRunQuiz:
+    case Request::kRunToday:
       break;
   }
 
@@ -49,6 +51,6 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
   console::SystemClock clock;
   console::Generator generator;
   engine::Platform platform{screen, *tty, clock, generator, *tty};
-  engine::runQuiz(edition, platform);
+  engine::runQuiz(request == Request::kRunToday ? todayEdition : edition, platform);
   return 0;
 }

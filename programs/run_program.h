@@ -3,9 +3,10 @@
 #include "engine/edition.h"
 #include "programs/command_line.h"
 
-// Runs one program: its help, its version, or the quiz of its edition in
-// the terminal it was started in. Returns the exit status: 0 after help,
-// the version, or a quiz the learner ended (the terminal put back by then);
-// 1 when there is no terminal to run in; 2 for a wrong argument.
+// Runs one program: its help, its version, or the quiz of its edition (of
+// its present-day edition with --today) in the terminal it was started in.
+// Returns the exit status: 0 after help, the version, or a quiz the learner
+// ended (the terminal put back by then); 1 when there is no terminal to run
+// in; 2 for a wrong argument.
 int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
-               const engine::Edition& edition);
+               const engine::Edition& edition, const engine::Edition& todayEdition);

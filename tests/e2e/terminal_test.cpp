@@ -16,12 +16,41 @@ using e2e::TmuxSession;
 struct Program {
   const char* name;
   const engine::Edition* edition;
-  friend void PrintTo(const Program& program, std::ostream* out) { *out << program.name; }
+  const char* option = "";  // "--today" for the present-day edition
+  friend void PrintTo(const Program& program, std::ostream* out) {
+    *out << program.name << (*program.option != '\0' ? " " : "") << program.option;
+  }
 };
 
 std::string programPath(const char* name) {
   return std::string(PROGRAM_DIR) + "/" + name;
 }
+
+// What the pane starts: the program, or for an option a script that becomes
+// the program with it (the pane runs one command without arguments).
+class Launcher {
+ public:
+  explicit Launcher(const Program& program) : command_(programPath(program.name)) {
+    if (*program.option == '\0') return;
+    script_ = std::filesystem::temp_directory_path() /
+              ("geovanta-" + std::to_string(getpid()) + "-" + program.name + "-launcher");
+    std::ofstream(script_) << "#!/bin/sh\nexec '" << command_ << "' " << program.option << "\n";
+    std::filesystem::permissions(script_, std::filesystem::perms::owner_all);
+    command_ = script_.string();
+  }
+  ~Launcher() {
+    std::error_code error;
+    if (!script_.empty()) std::filesystem::remove(script_, error);
+  }
+  Launcher(const Launcher&) = delete;
+  Launcher& operator=(const Launcher&) = delete;
+
+  const std::string& command() const { return command_; }
+
+ private:
+  std::string command_;
+  std::filesystem::path script_;
+};
 
 constexpr const char* kFreshPaneFlags = "0 1 0 0\n";
 
@@ -75,7 +104,8 @@ class TerminalTest : public testing::TestWithParam<Program> {
 };
 
 TEST_P(TerminalTest, PlaysAndEndsWithEscPuttingTheTerminalBack) {
-  TmuxSession tmux(programPath(GetParam().name), 80, 25);
+  const Launcher launcher(GetParam());
+  TmuxSession tmux(launcher.command(), 80, 25);
   ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }))
       << tmux.text();
 
@@ -164,7 +194,8 @@ TEST_P(TerminalTest, PlaysAndEndsWithEscPuttingTheTerminalBack) {
 }
 
 TEST_P(TerminalTest, EndsWithXPuttingTheTerminalBack) {
-  TmuxSession tmux(programPath(GetParam().name), 80, 24);
+  const Launcher launcher(GetParam());
+  TmuxSession tmux(launcher.command(), 80, 24);
   ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }))
       << tmux.text();
   tmux.send("Enter");
@@ -202,7 +233,10 @@ TEST(TerminalModesTest, KeypadModeStaysAsFound) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, TerminalTest,
     testing::Values(Program{"africa", &editions::africa}, Program{"monsoon", &editions::monsoon},
-                    Program{"andes", &editions::andes}, Program{"europe", &editions::europe}),
-    [](const testing::TestParamInfo<Program>& param) { return std::string(param.param.name); });
+                    Program{"andes", &editions::andes}, Program{"europe", &editions::europe},
+                    Program{"monsoon", &editions::monsoonToday, "--today"}),
+    [](const testing::TestParamInfo<Program>& param) {
+      return std::string(param.param.name) + (*param.param.option != '\0' ? "Today" : "");
+    });
 
 }  // namespace

@@ -13,6 +13,8 @@ using engine::editionFault;
 using engine::NationRow;
 
 constexpr std::string_view kTitle[] = {"     GEOVANTA OF TESTING"};
+constexpr char kLongName[] =
+    "The Federated Republic of the Eighty Islands of the Northern Sea and Beyond";
 
 Edition withRows(std::span<const NationRow> rows) {
   return Edition{.titleLines = kTitle,
@@ -44,6 +46,14 @@ TEST(EditionCheckTest, CatchesDataTheEngineCannotRunOn) {
       {{{1, "Chad", "N'Djamena", "Mao", "Lai'"}, {2, "Tchad", "Lai'", "N'Djamena", "Mao"}},
        "no foreign city can be drawn for a nation"},
       {{{1, "Chad", "N'Djamena", "Mao", "Lai'"}}, "fewer than two nations"},
+      {{{1, "Chad", "N'Djamena", "Mao", "Lai'"},
+        {2, "Niger", "Niamey", "Bilma", "Zinder Zinder Zinder Zinder Zind"}},
+       "city longer than its option row"},
+      // 74 characters: " (1-5)?" goes to a third row, and the verdict to the row
+      // right above the panel.
+      {{{1, "Chad", "N'Djamena", "Mao", "Lai'"},
+        {2, std::string_view(kLongName).substr(0, 74), "Niamey", "Bilma", "Zinder"}},
+       "nation line pushes the verdict to the panel"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(editionFault(withRows(c.rows)), c.fault) << c.rows.back().name;
@@ -52,6 +62,12 @@ TEST(EditionCheckTest, CatchesDataTheEngineCannotRunOn) {
   const std::vector<NationRow> good = {{1, "Chad", "N'Djamena", "Mao", "Lai'"},
                                        {2, "Niger", "Niamey", "Bilma", "Zinder"}};
   EXPECT_EQ(editionFault(withRows(good)), "");
+  // The longest that still fit: a city of 31 characters, and a nation line of
+  // two rows.
+  const std::vector<NationRow> longest = {
+      {1, "Chad", "N'Djamena", "Mao", "Zinder Zinder Zinder Zinder Zin"},
+      {2, std::string_view(kLongName).substr(0, 73), "Niamey", "Bilma", "Zinder"}};
+  EXPECT_EQ(editionFault(withRows(longest)), "");
   Edition miscounted = withRows(good);
   miscounted.nationCount = 3;
   EXPECT_EQ(editionFault(miscounted), "nationCount differs from the table");

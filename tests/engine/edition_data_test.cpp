@@ -35,7 +35,7 @@ TEST(EditionDataTest, EveryEditionPassesTheCheck) {
 TEST(EditionDataTest, CitiesStandingInTwoRows) {
   using Shared = std::map<std::string_view, int>;
   EXPECT_EQ(citiesInSeveralRows(editions::africa), Shared{});
-  EXPECT_EQ(citiesInSeveralRows(editions::monsoon), (Shared{{"Apia", 2}}));
+  EXPECT_EQ(citiesInSeveralRows(editions::monsoon), Shared{});
   EXPECT_EQ(citiesInSeveralRows(editions::andes), (Shared{{"Concepcion", 2}, {"Georgetown", 2}}));
   EXPECT_EQ(citiesInSeveralRows(editions::europe), Shared{});
 }
@@ -50,8 +50,6 @@ TEST(EditionDataTest, LiteralsKeptAsStored) {
   for (const Case& c : {
            Case{&editions::africa, 3, 3, "Save'"},
            Case{&editions::africa, 9, 1, "N'Djamena"},
-           Case{&editions::africa, 45, 2, "Lama=Kara"},
-           Case{&editions::monsoon, 1, 1, "Kahul"},
            Case{&editions::monsoon, 8, 0, "People's Republic of China"},
            Case{&editions::monsoon, 18, 3, "Ch'ongjin"},
            Case{&editions::monsoon, 31, 3, "Umm Sa\x60id"},
@@ -61,9 +59,6 @@ TEST(EditionDataTest, LiteralsKeptAsStored) {
            Case{&editions::andes, 13, 1, "St. George's"},
            Case{&editions::andes, 26, 0, "United States of America (USA)"},
            Case{&editions::andes, 26, 1, "Washington D.C."},
-           Case{&editions::andes, 29, 1, "Brasillia"},
-           Case{&editions::andes, 37, 0, "Uraguay"},
-           Case{&editions::europe, 13, 0, "Hungry"},
            Case{&editions::europe, 18, 2, "Esch-Sur-Alzette"},
            Case{&editions::europe, 30, 0, "Union of Soviet Socialist Republics     (USSR)"},
        }) {
@@ -74,6 +69,47 @@ TEST(EditionDataTest, LiteralsKeptAsStored) {
   EXPECT_EQ(editions::europe.nations[29].name.substr(35, 5), "     ");
 }
 
+// The misspelt or contradictory cells of the tables as once printed, and what
+// they hold now; every other cell is as printed.
+TEST(EditionDataTest, CorrectedCells) {
+  struct Case {
+    const Edition* edition;
+    int row;
+    int field;  // 0 name, 1 capital, 2 otherCity1, 3 otherCity2
+    std::string_view text;
+  };
+  for (const Case& c : {
+           Case{&editions::monsoon, 1, 1, "Kabul"},
+           Case{&editions::andes, 28, 1, "La Paz"},
+           Case{&editions::andes, 29, 1, "Brasilia"},
+           Case{&editions::andes, 37, 0, "Uruguay"},
+           Case{&editions::europe, 13, 0, "Hungary"},
+           Case{&editions::andes, 32, 2, "Guayaquil"},
+           Case{&editions::andes, 17, 3, "Savanna-la-Mar"},
+           Case{&editions::andes, 13, 2, "Carriacou Island"},
+           Case{&editions::andes, 14, 3, "Amatitlan"},
+           Case{&editions::andes, 2, 3, "Andros I."},
+           Case{&editions::andes, 36, 2, "Nieuw Nickerie"},
+           Case{&editions::andes, 36, 3, "Moengo"},
+           Case{&editions::monsoon, 42, 2, "Viti Levu"},
+           Case{&editions::monsoon, 49, 2, "Nanumea"},
+           Case{&editions::monsoon, 23, 3, "Melaka"},
+           Case{&editions::monsoon, 48, 3, "Neiafu"},
+           Case{&editions::monsoon, 20, 3, "Jahra"},
+           Case{&editions::europe, 1, 3, "Vlore"},
+           Case{&editions::africa, 26, 3, "Mahajanga"},
+           Case{&editions::africa, 39, 2, "Kenema"},
+           Case{&editions::africa, 45, 2, "Lama-Kara"},
+       }) {
+    const NationRow& nation = c.edition->nations[static_cast<std::size_t>(c.row - 1)];
+    EXPECT_EQ(c.field == 0 ? nation.name : engine::cityField(nation, c.field), c.text)
+        << "row " << c.row;
+  }
+  // Kuwait's capital stays "Kuwait", and the same city is no longer offered
+  // under another name.
+  EXPECT_EQ(editions::monsoon.nations[19].capital, "Kuwait");
+}
+
 TEST(EditionDataTest, SharedCitiesAreNeverOfferedTwice) {
   struct Case {
     const Edition* edition;
@@ -82,16 +118,15 @@ TEST(EditionDataTest, SharedCitiesAreNeverOfferedTwice) {
     bool rejected;
   };
   for (const Case& c : {
-           Case{&editions::monsoon, 51, 3, 48, true},  // Tonga's "Apia" for Western Samoa
-           Case{&editions::monsoon, 48, 1, 51, true},  // Western Samoa's "Apia" for Tonga
-           Case{&editions::andes, 33, 2, 24, true},    // "Georgetown" for Guyana
-           Case{&editions::andes, 24, 1, 33, true},    // "Georgetown" for Saint Vincent
-           Case{&editions::andes, 30, 3, 34, true},    // "Concepcion" for Chile
-           Case{&editions::andes, 34, 3, 30, true},    // "Concepcion" for Paraguay
-           Case{&editions::andes, 30, 2, 8, false},    // "Santiago de Cuba" for Chile
-           Case{&editions::andes, 16, 2, 34, false},   // "San Pedro" for Honduras
-           Case{&editions::andes, 13, 2, 5, false},    // "Saint George" for Grenada
-           Case{&editions::europe, 11, 1, 10, false},  // "East Berlin" for West Germany
+           Case{&editions::monsoon, 51, 3, 48, false},  // Tonga's "Neiafu" for Western Samoa
+           Case{&editions::andes, 33, 2, 24, true},     // "Georgetown" for Guyana
+           Case{&editions::andes, 24, 1, 33, true},     // "Georgetown" for Saint Vincent
+           Case{&editions::andes, 30, 3, 34, true},     // "Concepcion" for Chile
+           Case{&editions::andes, 34, 3, 30, true},     // "Concepcion" for Paraguay
+           Case{&editions::andes, 30, 2, 8, false},     // "Santiago de Cuba" for Chile
+           Case{&editions::andes, 16, 2, 34, false},    // "San Pedro" for Honduras
+           Case{&editions::andes, 13, 2, 5, false},     // "Saint George" for Grenada
+           Case{&editions::europe, 11, 1, 10, false},   // "East Berlin" for West Germany
        }) {
     testing_support::RiggedRandom random;
     random.then(c.field, 3);

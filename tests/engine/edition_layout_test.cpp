@@ -26,7 +26,11 @@ struct Named {
 const Named kEditions[] = {{"africa", &editions::africa},
                            {"monsoon", &editions::monsoon},
                            {"andes", &editions::andes},
-                           {"europe", &editions::europe}};
+                           {"europe", &editions::europe},
+                           {"africaToday", &editions::africaToday},
+                           {"monsoonToday", &editions::monsoonToday},
+                           {"andesToday", &editions::andesToday},
+                           {"europeToday", &editions::europeToday}};
 
 class EditionLayoutTest : public testing::TestWithParam<Named> {
  protected:

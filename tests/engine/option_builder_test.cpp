@@ -22,12 +22,12 @@ using testing_support::RiggedRandom;
 using testing_support::rowAttributes;
 using testing_support::rowText;
 
-// Three nations, two of which both list "Apia".
+// Three nations, two of which both list "Georgetown".
 constexpr std::string_view kTitle[] = {"TITLE"};
 constexpr NationRow kSharedCityRows[] = {
-    {1, "Samoa", "Apia", "Savai'i", "Upolu"},
-    {2, "Tonga", "Nuku'alofa", "Tongatabu", "Apia"},
-    {3, "Fiji", "Suva", "Vita Levu", "Lau"},
+    {1, "Guyana", "Georgetown", "Linden", "New Amsterdam"},
+    {2, "Saint Vincent", "Kingstown", "Barrouallie", "Georgetown"},
+    {3, "Fiji", "Suva", "Lautoka", "Nadi"},
 };
 constexpr Edition kSharedCity{.titleLines = kTitle,
                               .introLines = {},
@@ -90,9 +90,9 @@ TEST(OptionBuilderTest, ForeignCityEqualToAnOwnCityIsDrawnAgain) {
     const char* foreign;
   };
   for (const Case& c : {
-           Case{1, {{1, 1}, {2, 1}, {1, 2}}, "Nuku'alofa"},  // the nation's own fields
-           Case{1, {{3, 2}, {1, 3}}, "Suva"},                // Tonga's "Apia", Samoa's capital
-           Case{2, {{1, 1}, {2, 1}}, "Savai'i"},             // Samoa's capital, Tonga's "Apia"
+           Case{1, {{1, 1}, {2, 1}, {1, 2}}, "Kingstown"},  // the nation's own fields
+           Case{1, {{3, 2}, {1, 3}}, "Suva"},    // Saint Vincent's "Georgetown", Guyana's capital
+           Case{2, {{1, 1}, {2, 1}}, "Linden"},  // Guyana's capital, Saint Vincent's "Georgetown"
        }) {
     RiggedRandom random;
     for (const Draw& draw : c.draws) {

@@ -93,8 +93,11 @@ TEST(ArgumentsTest, HelpAndVersionGoToStandardOutputAsPlainText) {
 
 TEST(ArgumentsTest, AWrongArgumentGivesTheUsageOnStandardErrorAndStatusTwo) {
   const termios fresh = freshModes();
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--bogus"}, {"quiz"}, {"--help", "--version"}, {""}}) {
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--bogus"},
+                                                    {"quiz"},
+                                                    {"--help", "--version"},
+                                                    {""},
+                                                    {"--today", "--today"}}) {
     const Outcome outcome = run("andes", arguments, true);
     EXPECT_EQ(outcome.status, 2) << testing::PrintToString(arguments);
     EXPECT_EQ(outcome.onTerminal, asOnTerminal(wrongArgumentText(kAndesProgram, arguments)));

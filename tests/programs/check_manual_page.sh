@@ -13,13 +13,18 @@ if [ -n "$warnings" ]; then
   exit 1
 fi
 head -n 1 "$page" | grep -q "^\.TH ${program^^} 6 " || { echo "no .TH ${program^^} 6"; exit 1; }
-for section in NAME SYNOPSIS DESCRIPTION SCREEN "EXIT STATUS"; do
+for section in NAME SYNOPSIS DESCRIPTION SCREEN "EXIT STATUS" DATA; do
   grep -qx "\.SH $section" "$page" || { echo "no $section section in $page"; exit 1; }
 done
 grep -qx "$program \\\\- drill on the capital cities of .*" "$page" ||
   { echo "the NAME line is not \"$program - ...\""; exit 1; }
-# The page as a reader sees it, with the question screen in it.
-rendered=$(groff -man -Tutf8 -t "$page" 2>&1)
+# The page as a reader sees it, with the question screen in it, the
+# present-day edition's option and the licences of its data.
+rendered=$(groff -man -Tascii -P-cbu -t "$page" 2>&1)
+grep -q "^ *${program} \[--today\]$" <<<"$rendered" || { echo "no --today in the synopsis"; exit 1; }
+for licence in "Open Database License 1.0" "Creative Commons Attribution 4.0"; do
+  grep -q "$licence" "$page" || { echo "no $licence in $page"; exit 1; }
+done
 grep -q "Which of the following is the capital of" <<<"$rendered" ||
   { echo "no question screen in $page"; exit 1; }
 echo "$page: ok"

@@ -1,0 +1,43 @@
+#pragma once
+
+// A program's editions are put together from parts: its screens (title,
+// introduction, start-up variant and rows), shared by both of its editions,
+// and the nation table of each.
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "engine/edition.h"
+
+namespace editions {
+
+// The screens around a nation table.
+constexpr engine::Edition withNations(engine::Edition screens, int nationCount,
+                                      std::span<const engine::NationRow> nations) {
+  screens.nationCount = nationCount;
+  screens.nations = nations;
+  return screens;
+}
+
+// The same screens under other title and introduction lines.
+constexpr engine::Edition withTexts(engine::Edition screens,
+                                    std::span<const std::string_view> titleLines,
+                                    std::span<const std::string_view> introLines) {
+  screens.titleLines = titleLines;
+  screens.introLines = introLines;
+  return screens;
+}
+
+// Lines followed by more lines, as one list.
+template <std::size_t N, std::size_t M>
+constexpr std::array<std::string_view, N + M> followedBy(const std::string_view (&lines)[N],
+                                                         const std::string_view (&more)[M]) {
+  std::array<std::string_view, N + M> all{};
+  for (std::size_t i = 0; i < N; ++i) all[i] = lines[i];
+  for (std::size_t i = 0; i < M; ++i) all[N + i] = more[i];
+  return all;
+}
+
+}  // namespace editions

@@ -1,0 +1,43 @@
+#pragma once
+
+// What both editions of the monsoon program show around their nation tables:
+// the title, the introduction, the start-up variant and the screen rows.
+
+#include <string_view>
+
+#include "engine/edition.h"
+
+namespace editions::monsoon_screens {
+
+// Two title lines: the heading takes three rows, so everything under it and
+// the three screen rows stand one row lower than in the other editions.
+inline constexpr std::string_view kTitle[] = {"        GEOVANTA OF",
+                                              "         ASIA AND THE PACIFIC"};
+
+inline constexpr std::string_view kIntro[] = {
+    "",
+    "This tutorial, multiple-choice program",
+    "challenges you to learn and recall the",
+    "capital cities of the nations of Asia",
+    "and the Pacific Islands.",
+    "",
+    "The program continues repeating a ques-",
+    "tion as long as you are making in-",
+    "correct responses. Watch the selections",
+    "change somewhat with each incorrect",
+    "response, however -- the changes pro-",
+    "vide clues to the correct answer.",
+};
+
+inline constexpr engine::Edition kScreens{
+    .titleLines = kTitle,
+    .introLines = kIntro,
+    .nationCount = 0,  // each edition brings its own table
+    .nations = {},
+    .warmUpAfterIntro = false,
+    .pleaseWaitRow = 4,
+    .scoreRow = 18,
+    .promptRow = 21,
+};
+
+}  // namespace editions::monsoon_screens

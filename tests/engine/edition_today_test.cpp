@@ -1,0 +1,149 @@
+// The present-day editions: the screens of their programs, today's nations,
+// and capitals that have changed since the described tables were drawn up.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "editions/editions.h"
+#include "engine/edition.h"
+
+namespace {
+
+using engine::Edition;
+using engine::NationRow;
+
+struct Pair {
+  const char* program;
+  const Edition* described;
+  const Edition* today;
+};
+
+const Pair kPairs[] = {{"africa", &editions::africa, &editions::africaToday},
+                       {"monsoon", &editions::monsoon, &editions::monsoonToday},
+                       {"andes", &editions::andes, &editions::andesToday},
+                       {"europe", &editions::europe, &editions::europeToday}};
+
+const NationRow* find(const Edition& edition, std::string_view name) {
+  for (const NationRow& nation : edition.nations) {
+    if (nation.name == name) return &nation;
+  }
+  return nullptr;
+}
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& ch : out) {
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  }
+  return out;
+}
+
+TEST(EditionTodayTest, SameScreensAsItsProgramWithAWordInTheTitleAndANoteOnTheData) {
+  for (const Pair& pair : kPairs) {
+    const Edition& described = *pair.described;
+    const Edition& today = *pair.today;
+    EXPECT_EQ(today.warmUpAfterIntro, described.warmUpAfterIntro) << pair.program;
+    EXPECT_EQ(today.pleaseWaitRow, described.pleaseWaitRow) << pair.program;
+    EXPECT_EQ(today.scoreRow, described.scoreRow) << pair.program;
+    EXPECT_EQ(today.promptRow, described.promptRow) << pair.program;
+
+    ASSERT_EQ(today.titleLines.size(), described.titleLines.size()) << pair.program;
+    for (std::size_t i = 0; i + 1 < today.titleLines.size(); ++i) {
+      EXPECT_EQ(today.titleLines[i], described.titleLines[i]) << pair.program;
+    }
+    EXPECT_EQ(today.titleLines.back(), std::string(described.titleLines.back()) + " TODAY");
+
+    ASSERT_EQ(today.introLines.size(), described.introLines.size() + 2) << pair.program;
+    for (std::size_t i = 0; i < described.introLines.size(); ++i) {
+      EXPECT_EQ(today.introLines[i], described.introLines[i]) << pair.program << " line " << i;
+    }
+    const std::string note = std::string(today.introLines[today.introLines.size() - 2]) + " " +
+                             std::string(today.introLines.back());
+    for (const char* words : {"world-countries 5.1.0, 2025", "GeoNames, 2020"}) {
+      EXPECT_NE(note.find(words), std::string::npos) << pair.program << ": " << note;
+    }
+  }
+}
+
+// The members of the United Nations and its two observer states, Holy See
+// (Vatican City) and Palestine, each in one edition, in alphabetical order.
+TEST(EditionTodayTest, TodaysNationsInAlphabeticalOrder) {
+  int total = 0;
+  for (const Pair& pair : kPairs) {
+    const Edition& today = *pair.today;
+    total += today.nationCount;
+    for (std::size_t i = 1; i < today.nations.size(); ++i) {
+      EXPECT_LT(lower(today.nations[i - 1].name), lower(today.nations[i].name)) << pair.program;
+    }
+  }
+  EXPECT_EQ(total, 193 + 2);
+  EXPECT_NE(find(editions::europeToday, "Vatican City"), nullptr);
+  EXPECT_NE(find(editions::monsoonToday, "Palestine"), nullptr);
+
+  // Gone since the mid-1980s, renamed, or not members.
+  for (const char* name :
+       {"Zaire", "Upper Volta", "Swaziland", "Burma", "East Germany", "West Germany", "Yugoslavia",
+        "Czechoslovakia", "Union of Soviet Socialist Republics     (USSR)", "North Yemen", "Taiwan",
+        "Kosovo", "Western Sahara", "Greenland", "Bermuda", "Puerto Rico", "Hong Kong",
+        "Netherlands Antilles"}) {
+    for (const Pair& pair : kPairs) EXPECT_EQ(find(*pair.today, name), nullptr) << name;
+  }
+}
+
+// Capitals moved or renamed since the described tables, and one nation with
+// several capitals, to catch a generator reading the wrong field or list.
+TEST(EditionTodayTest, CapitalsThatChanged) {
+  struct Case {
+    const Edition* edition;
+    const char* nation;
+    const char* capital;
+  };
+  for (const Case& c : {
+           Case{&editions::africaToday, "Nigeria", "Abuja"},
+           Case{&editions::africaToday, "Ivory Coast", "Yamoussoukro"},
+           Case{&editions::africaToday, "Burundi", "Gitega"},
+           Case{&editions::africaToday, "Tanzania", "Dodoma"},
+           Case{&editions::africaToday, "Gambia", "Banjul"},
+           Case{&editions::africaToday, "Burkina Faso", "Ouagadougou"},
+           Case{&editions::africaToday, "South Sudan", "Juba"},
+           Case{&editions::africaToday, "South Africa", "Pretoria"},
+           Case{&editions::monsoonToday, "Myanmar", "Naypyidaw"},
+           Case{&editions::monsoonToday, "Kazakhstan", "Astana"},
+           Case{&editions::monsoonToday, "Palau", "Ngerulmud"},
+           Case{&editions::monsoonToday, "Bangladesh", "Dhaka"},
+           Case{&editions::monsoonToday, "China", "Beijing"},
+           Case{&editions::monsoonToday, "Philippines", "Manila"},
+           Case{&editions::europeToday, "Germany", "Berlin"},
+           Case{&editions::europeToday, "Russia", "Moscow"},
+           Case{&editions::europeToday, "Ukraine", "Kyiv"},
+           Case{&editions::europeToday, "Montenegro", "Podgorica"},
+           Case{&editions::andesToday, "Belize", "Belmopan"},
+           Case{&editions::andesToday, "Brazil", "Brasilia"},
+       }) {
+    const NationRow* nation = find(*c.edition, c.nation);
+    ASSERT_NE(nation, nullptr) << c.nation;
+    EXPECT_EQ(nation->capital, c.capital) << c.nation;
+  }
+  // South Africa's other capitals are not offered as its cities.
+  const NationRow* southAfrica = find(editions::africaToday, "South Africa");
+  ASSERT_NE(southAfrica, nullptr);
+  for (std::string_view city : {southAfrica->otherCity1, southAfrica->otherCity2}) {
+    EXPECT_NE(city, "Cape Town");
+    EXPECT_NE(city, "Bloemfontein");
+  }
+}
+
+TEST(EditionTodayTest, NoOtherCityIsSpelledLikeACapitalOfTheSameEdition) {
+  for (const Pair& pair : kPairs) {
+    for (const NationRow& nation : pair.today->nations) {
+      for (const NationRow& other : pair.today->nations) {
+        EXPECT_NE(nation.otherCity1, other.capital) << pair.program << ": " << nation.name;
+        EXPECT_NE(nation.otherCity2, other.capital) << pair.program << ": " << nation.name;
+      }
+    }
+  }
+}
+
+}  // namespace
