@@ -16,10 +16,10 @@ struct Drill {
 };
 
 inline constexpr std::array kDrills{
-    Drill{"africa", "", &editions::africa},
-    Drill{"monsoon", "", &editions::monsoon},
-    Drill{"andes", "", &editions::andes},
-    Drill{"europe", "", &editions::europe},
+    Drill{"africa", "", &editions::africa},   Drill{"africa", "today", &editions::africaToday},
+    Drill{"monsoon", "", &editions::monsoon}, Drill{"monsoon", "today", &editions::monsoonToday},
+    Drill{"andes", "", &editions::andes},     Drill{"andes", "today", &editions::andesToday},
+    Drill{"europe", "", &editions::europe},   Drill{"europe", "today", &editions::europeToday},
 };
 
 }  // namespace web

@@ -85,10 +85,11 @@ int main(int argc, char** argv) {
     }
   }
   const bool ended = run.play() == QuizRun::Outcome::kEnded;
-  std::printf("{\"ended\":%s,\"width\":%d,\"rows\":%s,\"attributes\":%s,\"right\":%s,\"wrong\":%s}\n",
-              ended ? "true" : "false", run.screen.width(), jsonRows(run.screen, false).c_str(),
-              jsonRows(run.screen, true).c_str(),
-              web::jsonString(optionKey(*edition, run.screen, true)).c_str(),
-              web::jsonString(optionKey(*edition, run.screen, false)).c_str());
+  std::printf(
+      "{\"ended\":%s,\"width\":%d,\"rows\":%s,\"attributes\":%s,\"right\":%s,\"wrong\":%s}\n",
+      ended ? "true" : "false", run.screen.width(), jsonRows(run.screen, false).c_str(),
+      jsonRows(run.screen, true).c_str(),
+      web::jsonString(optionKey(*edition, run.screen, true)).c_str(),
+      web::jsonString(optionKey(*edition, run.screen, false)).c_str());
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
