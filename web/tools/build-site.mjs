@@ -73,6 +73,13 @@ function drillPage(drill, { offline }) {
     page,
     loader,
     loaderAttributes: offline ? "" : ` src="${drill.program}.js"`,
+    // The program's script and module are fetched while the page is still
+    // being read.
+    preload: offline
+      ? ""
+      : `\n<link rel="preload" href="${drill.program}.js" as="script">` +
+        `\n<link rel="preload" href="${drill.program}.wasm" as="fetch" type="application/wasm" ` +
+        'crossorigin="anonymous">',
   });
 }
 

@@ -4,10 +4,9 @@
 
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-import { readFile } from "node:fs/promises";
-import http from "node:http";
-import path from "node:path";
 import { chromium } from "playwright-core";
+
+import { serveSite as serve } from "../../../web/tools/serve.mjs";
 
 function setting(name) {
   const value = process.env[name];
@@ -18,36 +17,9 @@ function setting(name) {
 export const siteDir = setting("GEOVANTA_SITE");
 export const drills = JSON.parse(readFileSync(setting("GEOVANTA_DRILLS"), "utf8"));
 
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".wasm": "application/wasm",
-};
-
 // Serves the site; `requests` holds the path of every request, answered or
 // not.
-export async function serveSite() {
-  const requests = [];
-  const server = http.createServer(async (request, response) => {
-    const url = new URL(request.url, "http://127.0.0.1");
-    requests.push(url.pathname);
-    const file = path.join(siteDir, path.normalize(decodeURIComponent(url.pathname)));
-    if (!file.startsWith(siteDir + path.sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "content-type": types[path.extname(file)] ?? "text/plain" });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  const origin = `http://127.0.0.1:${server.address().port}`;
-  return { origin, requests, close: () => new Promise((resolve) => server.close(resolve)) };
-}
+export const serveSite = () => serve(siteDir);
 
 // Chromium as these machines have it, with nothing of its own on the network.
 export function launchBrowser() {

@@ -1,0 +1,150 @@
+// Measures the web edition in headless Chromium, after the web build
+// (cmake --workflow --preset web, or scripts/play --web):
+//  - page weight per drill, gzip -9: the page, its program's script and
+//    WebAssembly module, and the single file that works offline;
+//  - navigation start to the first full frame in the page, and to the
+//    animation frame that paints it;
+//  - key press to the updated page, and to the next animation frame;
+//  - the CPU the page takes while waiting at a question, and the timers and
+//    animation frames it asks for meanwhile.
+//
+//   node bench/web_measure.mjs [drill page] [idle seconds]   (africa, 10)
+
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
+
+// The browser tests' driver, installed by scripts/setup --tests.
+import { chromium } from "../tests/browser/node_modules/playwright-core/index.mjs";
+import { serveSite } from "../web/tools/serve.mjs";
+
+const root = path.join(path.dirname(fileURLToPath(import.meta.url)), "..");
+const site = path.join(root, "build-web", "site");
+const drills = JSON.parse(readFileSync(path.join(root, "build-web", "web", "drills.json"), "utf8"));
+const chosen = process.argv[2] ?? "africa";
+const idleSeconds = Number(process.argv[3] ?? 10);
+
+const gzipped = (file) => gzipSync(readFileSync(path.join(site, file)), { level: 9 }).length;
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => `${value.toFixed(2)} ms`;
+
+console.log("Page weight, gzip -9 (page + script + WebAssembly = served; single file)");
+for (const drill of drills) {
+  const parts = [`${drill.page}.html`, `${drill.program}.js`, `${drill.program}.wasm`].map(gzipped);
+  const served = parts.reduce((a, b) => a + b, 0);
+  const single = gzipped(path.join("offline", `${drill.page}.html`));
+  console.log(
+    `  ${drill.page.padEnd(14)} ${kb(served).padStart(8)} (${parts.map(kb).join(" + ")}); ` +
+      `single file ${kb(single)}`,
+  );
+}
+
+const server = await serveSite(site);
+const browser = await chromium.launch({
+  executablePath: process.env.GEOVANTA_CHROMIUM ?? "/usr/bin/chromium",
+  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync"],
+});
+
+// Counts what the page asks to be called back for, and notes when the
+// first frame is painted.
+function watchPage() {
+  window.geovantaCallbacks = 0;
+  for (const name of ["setTimeout", "setInterval", "requestAnimationFrame", "requestIdleCallback"]) {
+    const original = window[name];
+    if (!original) continue;
+    window[name] = function (...args) {
+      window.geovantaCallbacks++;
+      return original.apply(this, args);
+    };
+  }
+  const frame = window.requestAnimationFrame.bind(window);
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) {
+      if (entry.name === "geovanta-first-frame") {
+        frame(() => {
+          window.geovantaFirstPainted = performance.now();
+        });
+      }
+    }
+  }).observe({ type: "mark" });
+}
+
+const url = `${server.origin}/${chosen}.html`;
+const loads = [];
+for (let i = 0; i < 20; i++) {
+  const page = await browser.newPage();
+  await page.addInitScript(watchPage);
+  await page.goto(url);
+  await page.waitForFunction(() => window.geovantaFirstPainted !== undefined);
+  loads.push(
+    await page.evaluate(() => ({
+      frame: performance.getEntriesByName("geovanta-first-frame")[0].startTime,
+      painted: window.geovantaFirstPainted,
+    })),
+  );
+  await page.close();
+}
+console.log(`\nNavigation start to first full frame, ${chosen}, 20 loads (median / max)`);
+console.log(`  in the page      ${ms(median(loads.map((l) => l.frame)))} / ` +
+  `${ms(Math.max(...loads.map((l) => l.frame)))}`);
+console.log(`  painting frame   ${ms(median(loads.map((l) => l.painted)))} / ` +
+  `${ms(Math.max(...loads.map((l) => l.painted)))}`);
+
+// Key press to the page updated: from the keydown's time stamp to the end
+// of the drawing it led to, and to the animation frame after it.
+const page = await browser.newPage();
+await page.addInitScript(watchPage);
+await page.goto(url);
+await page.waitForFunction(() => window.geovantaFirstPainted !== undefined);
+await page.evaluate(() => {
+  window.geovantaTimes = [];
+  let pressed = 0;
+  window.addEventListener("keydown", (event) => (pressed = event.timeStamp), true);
+  const present = Module.geovanta.present;
+  Module.geovanta.present = (...args) => {
+    present(...args);
+    const drawn = performance.now();
+    requestAnimationFrame(() =>
+      window.geovantaTimes.push({ drawn: drawn - pressed, frame: performance.now() - pressed }));
+  };
+});
+const frames = () => page.evaluate(() => window.geovantaTimes.length);
+const pressAndWait = async (key) => {
+  const count = await frames();
+  await page.keyboard.press(key);
+  await page.waitForFunction((n) => window.geovantaTimes.length > n, count);
+};
+await pressAndWait("a");
+for (let i = 0; i < 50; i++) {
+  await pressAndWait("5"); // always wrong: the panel
+  await pressAndWait(" "); // the same nation again
+}
+const times = (await page.evaluate(() => window.geovantaTimes)).slice(1);
+console.log(`\nKey press to updated page, ${times.length} keys (median / max)`);
+console.log(`  page updated     ${ms(median(times.map((t) => t.drawn)))} / ` +
+  `${ms(Math.max(...times.map((t) => t.drawn)))}`);
+console.log(`  next frame       ${ms(median(times.map((t) => t.frame)))} / ` +
+  `${ms(Math.max(...times.map((t) => t.frame)))}`);
+
+// Idle at a question.
+await page.evaluate(() => {
+  Module.geovanta.present = Module.geovanta.present; // the measuring hook stays, unused
+  window.geovantaCallbacks = 0;
+});
+const cdp = await page.context().newCDPSession(page);
+await cdp.send("Performance.enable");
+const taskTime = async () =>
+  (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+const before = await taskTime();
+await new Promise((resolve) => setTimeout(resolve, idleSeconds * 1000));
+const busy = (await taskTime()) - before;
+const callbacks = await page.evaluate(() => window.geovantaCallbacks);
+console.log(`\nWaiting at a question for ${idleSeconds} s`);
+console.log(`  main thread busy ${ms(busy * 1000)}, ${((busy / idleSeconds) * 100).toFixed(3)} % of a core`);
+console.log(`  timers and animation frames asked for: ${callbacks}`);
+
+await browser.close();
+await server.close();
