@@ -137,7 +137,27 @@ if (geovantaDrill.wasm) {
     status.textContent = text;
   }
 
+  // Rebuilt only when the options change, so that a button pressed at a
+  // question keeps the focus through its verdict.
+  let shownOptions = "";
+  function showOptions(options) {
+    const text = options.join("\n");
+    if (text === shownOptions) return;
+    shownOptions = text;
+    const list = $("reader-options");
+    list.textContent = "";
+    options.forEach((option, i) => {
+      const item = document.createElement("li");
+      item.appendChild(keyButton(49 + i, `${i + 1} - ${option}`));
+      list.appendChild(item);
+    });
+  }
+
   function describe(meaning) {
+    const reader = $("reader");
+    const focused = document.activeElement;
+    const focusWasHere = reader.contains(focused);
+    const focusedIndex = [...$("reader-options").querySelectorAll("button")].indexOf(focused);
     const phase = meaning.phase;
     $("reader-title").textContent = meaning.title || "The drill in words";
     show("reader-introduction", phase === "introduction");
@@ -154,13 +174,7 @@ if (geovantaDrill.wasm) {
       announce(`${meaning.title}. ${meaning.prompt}`);
     } else if (phase === "question" || phase === "panel") {
       $("reader-question-text").textContent = meaning.question;
-      const list = $("reader-options");
-      list.textContent = "";
-      meaning.options.forEach((text, i) => {
-        const item = document.createElement("li");
-        item.appendChild(keyButton(49 + i, `${i + 1} - ${text}`));
-        list.appendChild(item);
-      });
+      showOptions(meaning.options);
       if (phase === "question") {
         const options = meaning.options.map((text, i) => `${i + 1}: ${text}`).join(", ");
         announce(`${meaning.question} ${options}.`);
@@ -172,6 +186,20 @@ if (geovantaDrill.wasm) {
       }
     } else {
       announce("");
+    }
+    // A button of this layer that went away with its screen hands the focus
+    // on to the one that acts next, so that nobody is left on the page's
+    // body.
+    const active = document.activeElement;
+    if (focusWasHere && (!reader.contains(active) || active.closest("[hidden]"))) {
+      const options = $("reader-options").querySelectorAll("button");
+      const next =
+        phase === "introduction"
+          ? $("reader-begin")
+          : phase === "panel"
+            ? $("reader-panel").querySelector("button")
+            : options[Math.max(0, focusedIndex)];
+      next?.focus();
     }
   }
 
