@@ -19,11 +19,11 @@ std::string joined(const std::string& left, const std::string& right) {
 
 // Lines broken by the screen's width run on: a word split with a hyphen at
 // the end of a line is one word again.
-std::string runOn(const std::string& text, const std::string& next) {
-  if (text.size() >= 2 && text.back() == '-' && text[text.size() - 2] != ' ') {
-    return text.substr(0, text.size() - 1) + next;
+std::string runOn(const std::string& paragraph, const std::string& line) {
+  if (paragraph.size() >= 2 && paragraph.back() == '-' && paragraph[paragraph.size() - 2] != ' ') {
+    return paragraph.substr(0, paragraph.size() - 1) + line;
   }
-  return joined(text, next);
+  return joined(paragraph, line);
 }
 
 int findRow(const console::TextScreen& screen, std::string_view text, int from = 1) {
