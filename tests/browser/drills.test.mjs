@@ -12,18 +12,9 @@ import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { expectScreen, statusText } from "./support/page.mjs";
-import { drills, launchBrowser, model, serveSite, siteDir } from "./support/site.mjs";
+import { browserAndSite, drills, model, siteDir } from "./support/site.mjs";
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = browserAndSite();
 
 // A fixed local time whose seconds vary the drills' random sequence, in a
 // time zone half an hour off the hour.
@@ -32,7 +23,7 @@ function fixedTime(seconds) {
 }
 
 async function openDrill(drill, { offline, seconds }) {
-  const context = await browser.newContext({
+  const context = await shared.browser.newContext({
     offline,
     timezoneId: "Asia/Kolkata",
     viewport: { width: 800, height: 600 },
@@ -48,7 +39,7 @@ async function openDrill(drill, { offline, seconds }) {
   page.on("request", (request) => requests.push(request.url()));
   const url = offline
     ? pathToFileURL(path.join(siteDir, "offline", `${drill.page}.html`)).href
-    : `${site.origin}/${drill.page}.html`;
+    : `${shared.site.origin}/${drill.page}.html`;
   await page.goto(url);
   await page.waitForFunction(() => document.querySelector("#screen").dataset.frames);
   return { context, page, problems, requests, url };
@@ -235,7 +226,7 @@ for (const [index, drill] of drills.entries()) {
         const { problems, requests, url } = opened;
         const own = offline
           ? [url]
-          : [url, `${site.origin}/${drill.program}.js`, `${site.origin}/${drill.program}.wasm`];
+          : [url, `${shared.site.origin}/${drill.program}.js`, `${shared.site.origin}/${drill.program}.wasm`];
         assert.deepEqual([...new Set(requests.filter((r) => !r.startsWith("data:")))].sort(), own.sort());
         assert.deepEqual(problems, []);
       });
@@ -244,9 +235,9 @@ for (const [index, drill] of drills.entries()) {
 }
 
 test("the chooser lists every drill, served and offline", async () => {
-  const context = await browser.newContext();
+  const context = await shared.browser.newContext();
   const page = await context.newPage();
-  for (const prefix of [`${site.origin}/`, pathToFileURL(path.join(siteDir, "offline")).href + "/"]) {
+  for (const prefix of [`${shared.site.origin}/`, pathToFileURL(path.join(siteDir, "offline")).href + "/"]) {
     await page.goto(`${prefix}index.html`);
     const links = await page.locator("#chooser ul a").evaluateAll((anchors) =>
       anchors.map((a) => a.getAttribute("href")));

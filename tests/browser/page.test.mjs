@@ -3,28 +3,19 @@
 // browser, and what assistive technology is told.
 
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
 import { statusText } from "./support/page.mjs";
-import { drills, launchBrowser, serveSite } from "./support/site.mjs";
+import { browserAndSite, drills } from "./support/site.mjs";
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const shared = browserAndSite();
 
 const drill = drills.find((d) => d.page === "europe") ?? drills[0];
 
 async function openPage(options = {}) {
-  const context = await browser.newContext(options);
+  const context = await shared.browser.newContext(options);
   const page = await context.newPage();
-  await page.goto(`${site.origin}/${drill.page}.html`);
+  await page.goto(`${shared.site.origin}/${drill.page}.html`);
   await page.waitForFunction(() => document.querySelector("#screen").dataset.frames);
   return { context, page };
 }

@@ -4,6 +4,7 @@
 
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 
 import { serveSite as serve } from "../../../web/tools/serve.mjs";
@@ -45,4 +46,19 @@ export function model(drill, seconds, keys) {
     { encoding: "utf8" },
   );
   return JSON.parse(output);
+}
+
+// A browser and the served site for the tests of one file: started before
+// them, closed after them.
+export function browserAndSite() {
+  const shared = {};
+  before(async () => {
+    shared.browser = await launchBrowser();
+    shared.site = await serveSite();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.site?.close();
+  });
+  return shared;
 }
