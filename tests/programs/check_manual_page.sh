@@ -13,11 +13,12 @@ if [ -n "$warnings" ]; then
   exit 1
 fi
 head -n 1 "$page" | grep -q "^\.TH ${program^^} 6 " || { echo "no .TH ${program^^} 6"; exit 1; }
-for section in NAME SYNOPSIS DESCRIPTION SCREEN "EXIT STATUS"; do
+for section in NAME SYNOPSIS DESCRIPTION SCREEN "EXIT STATUS" COPYRIGHT; do
   grep -qx "\.SH $section" "$page" || { echo "no $section section in $page"; exit 1; }
 done
 grep -qx "$program \\\\- drill on the capital cities of .*" "$page" ||
   { echo "the NAME line is not \"$program - ...\""; exit 1; }
+grep -q "^Licence: MIT " "$page" || { echo "no MIT licence in $page"; exit 1; }
 # The page as a reader sees it, with the question screen in it.
 rendered=$(groff -man -Tutf8 -t "$page" 2>&1)
 grep -q "Which of the following is the capital of" <<<"$rendered" ||
