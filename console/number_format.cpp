@@ -25,7 +25,13 @@ std::string exponentForm(std::string_view digits, int exponent) {
 std::string fixedForm(std::string_view digits, int exponent) {
   const int count = static_cast<int>(digits.size());
   if (exponent < 0) {
-    return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + std::string(digits);
+    // Appended in place: "." + std::string(...) inserts at the front of the
+    // temporary, which GCC 12 at -O3 takes for an overlapping copy (a false
+    // -Wrestrict).
+    std::string out = ".";
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out += digits;
+    return out;
   }
   const auto integerPlaces = static_cast<std::size_t>(exponent) + 1;
   if (count <= exponent + 1) {

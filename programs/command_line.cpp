@@ -18,7 +18,23 @@ Request parseArguments(const std::vector<std::string>& arguments) {
 }
 
 std::string versionText(const ProgramInfo& program) {
-  return std::string(program.name) + " (geovanta) " + GEOVANTA_VERSION + "\n";
+  std::string text = std::string(program.name) + " (geovanta) " + GEOVANTA_VERSION + "\n";
+  text += std::string(copyrightNotice()) + "\n";
+  for (const char* line : licenceLines()) text += std::string(line) + "\n";
+  return text;
+}
+
+const char* copyrightNotice() {
+  return "Copyright (c) 2026 The geovanta developers";
+}
+
+const std::vector<const char*>& licenceLines() {
+  static const std::vector<const char*> lines{
+      "Licence: MIT <https://spdx.org/licenses/MIT.html>",
+      "This is free software: you are free to change and redistribute it.",
+      "There is NO WARRANTY, to the extent permitted by law.",
+  };
+  return lines;
 }
 
 std::string wrongArgumentText(const ProgramInfo& program,

@@ -20,8 +20,13 @@ enum class Request { kRunQuiz, kRunToday, kHelp, kVersion, kWrongArgument };
 // a wrong argument.
 Request parseArguments(const std::vector<std::string>& arguments);
 
-// "africa (geovanta) 1.0.0"
+// "africa (geovanta) 1.0.0", then the copyright notice and the licence lines.
 std::string versionText(const ProgramInfo& program);
+
+// "Copyright (c) 2026 The geovanta developers", as LICENSE has it.
+const char* copyrightNotice();
+// What follows the copyright notice in --version and the manual pages.
+const std::vector<const char*>& licenceLines();
 
 // The one line on standard error for a wrong argument.
 std::string wrongArgumentText(const ProgramInfo& program,

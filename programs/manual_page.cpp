@@ -16,6 +16,10 @@
 #include "programs/command_line.h"
 #include "programs/programs.h"
 
+#ifndef GEOVANTA_DOC_DIR
+#error "GEOVANTA_DOC_DIR must be defined by the build"
+#endif
+
 namespace {
 
 struct Manual {
@@ -126,6 +130,9 @@ std::string page(const Manual& manual, const std::string& version, const std::st
   text += ".SH DATA\n" + roff(todayDataNotice()) +
           "\n.PP\nThe licences: https://opendatacommons.org/licenses/odbl/1.0/ and "
           "https://creativecommons.org/licenses/by/4.0/.\n";
+  text += ".SH COPYRIGHT\n" + roff(copyrightNotice()) + "\n";
+  for (const char* line : licenceLines()) text += ".br\n" + roff(line) + "\n";
+  text += ".PP\nThe licence in full is in\n.IR " + roff(GEOVANTA_DOC_DIR) + "/copyright .\n";
   text += ".SH SEE ALSO\n" + others + "\n";
   return text;
 }

@@ -212,7 +212,9 @@ TEST_P(TerminalTest, EndsWithXPuttingTheTerminalBack) {
 }
 
 TEST(TerminalModesTest, WithoutATerminalTheProgramSaysSoAndFails) {
-  const std::string command = "'" + programPath("africa") + "' </dev/null 2>&1; echo \"status=$?\"";
+  // Named first: "'" + a temporary string draws a false -Wrestrict from GCC 12 at -O3.
+  const std::string program = programPath("africa");
+  const std::string command = "'" + program + "' </dev/null 2>&1; echo \"status=$?\"";
   EXPECT_EQ(e2e::shell(command),
             "africa: standard input and output must be a terminal\nstatus=1\n");
 }

@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
 # Installs a build under a prefix of its own and checks what lands where
 # GNUInstallDirs puts it.
-#   check_install.sh <build dir> <prefix> <version>
+#   check_install.sh <build dir> <prefix> <version> <program dir under the prefix>
 set -euo pipefail
 build=$1
 prefix=$2
 version=$3
+bindir=$4
 
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for program in africa monsoon andes europe; do
-  [ -x "$prefix/bin/$program" ] || { echo "missing: $prefix/bin/$program"; exit 1; }
+  [ -x "$prefix/$bindir/$program" ] || { echo "missing: $prefix/$bindir/$program"; exit 1; }
   [ -f "$prefix/share/man/man6/$program.6.gz" ] ||
     { echo "missing: $prefix/share/man/man6/$program.6.gz"; exit 1; }
   gzip -t "$prefix/share/man/man6/$program.6.gz"
-  [ "$("$prefix/bin/$program" --version)" = "$program (geovanta) $version" ] ||
+  [ "$("$prefix/$bindir/$program" --version | head -n 1)" = "$program (geovanta) $version" ] ||
     { echo "$program --version is wrong"; exit 1; }
 done
+# The licence in full, and the changelog with this release on top.
+docs=$prefix/share/doc/geovanta
+grep -qx "License: MIT" "$docs/copyright" || { echo "no MIT licence in $docs/copyright"; exit 1; }
+zcat "$docs/changelog.gz" | head -n 1 | grep -q "^geovanta ($version) " ||
+  { echo "$docs/changelog.gz does not begin with $version"; exit 1; }
 # Nothing else is installed.
 count=$(find "$prefix" -type f | wc -l)
-[ "$count" -eq 8 ] || { echo "expected 8 files, found $count:"; find "$prefix" -type f; exit 1; }
+[ "$count" -eq 10 ] || { echo "expected 10 files, found $count:"; find "$prefix" -type f; exit 1; }
 echo "installed under $prefix: ok"

@@ -13,11 +13,12 @@ if [ -n "$warnings" ]; then
   exit 1
 fi
 head -n 1 "$page" | grep -q "^\.TH ${program^^} 6 " || { echo "no .TH ${program^^} 6"; exit 1; }
-for section in NAME SYNOPSIS DESCRIPTION SCREEN "EXIT STATUS" DATA; do
+for section in NAME SYNOPSIS DESCRIPTION SCREEN "EXIT STATUS" DATA COPYRIGHT; do
   grep -qx "\.SH $section" "$page" || { echo "no $section section in $page"; exit 1; }
 done
 grep -qx "$program \\\\- drill on the capital cities of .*" "$page" ||
   { echo "the NAME line is not \"$program - ...\""; exit 1; }
+grep -q "^Licence: MIT " "$page" || { echo "no MIT licence in $page"; exit 1; }
 # The page as a reader sees it, with the question screen in it, the
 # present-day edition's option and the licences of its data.
 rendered=$(groff -man -Tascii -P-cbu -t "$page" 2>&1)

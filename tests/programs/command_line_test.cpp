@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -102,8 +104,42 @@ TEST(CommandLineTest, HelpFitsAn80ColumnTerminal) {
   }
 }
 
-TEST(CommandLineTest, VersionIsTheProgramAndTheProjectVersion) {
-  EXPECT_EQ(versionText(kAndesProgram), std::string("andes (geovanta) ") + GEOVANTA_VERSION + "\n");
+TEST(CommandLineTest, VersionIsTheProgramTheProjectVersionAndTheLicence) {
+  EXPECT_EQ(versionText(kAndesProgram),
+            std::string("andes (geovanta) ") + GEOVANTA_VERSION +
+                "\n"
+                "Copyright (c) 2026 The geovanta developers\n"
+                "Licence: MIT <https://spdx.org/licenses/MIT.html>\n"
+                "This is free software: you are free to change and "
+                "redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
+std::vector<std::string> linesOf(const std::string& path) {
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& wanted) {
+  return std::find(lines.begin(), lines.end(), wanted) != lines.end();
+}
+
+// The programs, LICENSE and the Debian copyright file name the same holder
+// and licence.
+TEST(CommandLineTest, TheCopyrightNoticeIsTheOneOfTheLicenceFiles) {
+  const std::string notice = copyrightNotice();
+  const auto license = linesOf(std::string(GEOVANTA_SOURCE_DIR) + "/LICENSE");
+  ASSERT_FALSE(license.empty());
+  EXPECT_EQ(license.front(), "MIT License");
+  EXPECT_TRUE(hasLine(license, notice)) << notice;
+
+  const std::string prefix = "Copyright (c) ";
+  ASSERT_TRUE(notice.starts_with(prefix));
+  const auto copyright = linesOf(std::string(GEOVANTA_SOURCE_DIR) + "/packaging/copyright");
+  EXPECT_TRUE(hasLine(copyright, "Copyright: " + notice.substr(prefix.size()))) << notice;
+  EXPECT_TRUE(hasLine(copyright, "License: MIT"));
 }
 
 }  // namespace
