@@ -135,7 +135,8 @@ std::string helpText(const ProgramInfo& program, const engine::Edition& edition)
                       "score panel after each answer shows the answers right so far. Needs a "
                       "terminal of at least 40 columns and 24 rows.",
                   76);
-  text += "\n" + todayOptionHelp(program);
+  text += '\n';
+  text += todayOptionHelp(program);
   text +=
       "  -h, --help    shows this help and exits\n"
       "      --version shows the version and exits\n"
@@ -149,6 +150,7 @@ std::string helpText(const ProgramInfo& program, const engine::Edition& edition)
   for (const StatusHelp& status : exitStatusHelp()) {
     text += "  " + std::to_string(status.status) + "  " + status.meaning + "\n";
   }
-  text += "\n" + wrapped(todayDataNotice(), 76);
+  text += '\n';
+  text += wrapped(todayDataNotice(), 76);
   return text;
 }

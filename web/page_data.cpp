@@ -30,9 +30,21 @@ std::string jsonArray(const Strings& strings) {
   return out + "]";
 }
 
-std::string field(const char* name, const std::string& value, bool last = false) {
-  return jsonString(name) + ":" + value + (last ? "" : ",");
-}
+// Fields in the order they are added, each value JSON already.
+class JsonObject {
+ public:
+  JsonObject& field(const char* name, const std::string& value) {
+    if (text_.size() > 1) text_ += ',';
+    text_ += jsonString(name);
+    text_ += ':';
+    text_ += value;
+    return *this;
+  }
+  std::string text() const { return text_ + "}"; }
+
+ private:
+  std::string text_ = "{";
+};
 
 }  // namespace
 
@@ -56,14 +68,17 @@ std::string jsonString(std::string_view text) {
 }
 
 std::string meaningJson(const ScreenMeaning& meaning) {
-  return "{" + field("phase", jsonString(phaseName(meaning.phase))) +
-         field("title", jsonString(meaning.title)) +
-         field("paragraphs", jsonArray(meaning.paragraphs)) +
-         field("question", jsonString(meaning.question)) +
-         field("options", jsonArray(meaning.options)) +
-         field("answer", jsonString(meaning.answer)) +
-         field("verdict", jsonString(meaning.verdict)) + field("score", jsonString(meaning.score)) +
-         field("prompt", jsonString(meaning.prompt), true) + "}";
+  return JsonObject()
+      .field("phase", jsonString(phaseName(meaning.phase)))
+      .field("title", jsonString(meaning.title))
+      .field("paragraphs", jsonArray(meaning.paragraphs))
+      .field("question", jsonString(meaning.question))
+      .field("options", jsonArray(meaning.options))
+      .field("answer", jsonString(meaning.answer))
+      .field("verdict", jsonString(meaning.verdict))
+      .field("score", jsonString(meaning.score))
+      .field("prompt", jsonString(meaning.prompt))
+      .text();
 }
 
 std::string endJson(const engine::RunResult& result, const engine::Edition& edition) {
@@ -72,16 +87,21 @@ std::string endJson(const engine::RunResult& result, const engine::Edition& edit
   for (const int n : result.missedNations) {
     const engine::NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
     if (missed.size() > 1) missed += ',';
-    missed += "{" + field("name", jsonString(nation.name)) +
-              field("capital", jsonString(nation.capital), true) + "}";
+    missed += JsonObject()
+                  .field("name", jsonString(nation.name))
+                  .field("capital", jsonString(nation.capital))
+                  .text();
   }
-  missed += "]";
+  missed += ']';
   const std::string percentage =
       score.questionsAsked == 0 ? "null"
                                 : std::to_string(100 * score.answersRight / score.questionsAsked);
-  return "{" + field("asked", std::to_string(score.questionsAsked)) +
-         field("right", std::to_string(score.answersRight)) + field("percentage", percentage) +
-         field("missed", missed, true) + "}";
+  return JsonObject()
+      .field("asked", std::to_string(score.questionsAsked))
+      .field("right", std::to_string(score.answersRight))
+      .field("percentage", percentage)
+      .field("missed", missed)
+      .text();
 }
 
 }  // namespace web
