@@ -4,6 +4,7 @@
 // it: the test holds the terminal's other end, reads what the program sends,
 // types, resizes, signals and hangs up.
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -12,6 +13,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -121,6 +123,30 @@ class PtyProcess {
 
   void type(const std::string& bytes) const {
     [[maybe_unused]] const ssize_t written = ::write(master_, bytes.data(), bytes.size());
+  }
+
+  // Types bytes more than the terminal holds at once, as fast as the program
+  // takes them, reading what it sends meanwhile; false when they are not all
+  // taken within timeoutMs.
+  bool typeAll(const std::string& bytes, int timeoutMs) {
+    if (master_ < 0) return false;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    // Not blocking, so that a program that draws meanwhile is read, not
+    // left to wait on a full terminal.
+    const int flags = fcntl(master_, F_GETFL);
+    fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+    std::size_t typed = 0;
+    while (typed < bytes.size() && Clock::now() < deadline) {
+      pollfd line{master_, POLLIN | POLLOUT, 0};
+      if (poll(&line, 1, 100) <= 0) continue;
+      if ((line.revents & POLLIN) != 0) read(0);
+      if ((line.revents & POLLOUT) == 0) continue;
+      const ssize_t written = ::write(master_, bytes.data() + typed, bytes.size() - typed);
+      if (written < 0 && errno != EAGAIN && errno != EINTR) break;
+      if (written > 0) typed += static_cast<std::size_t>(written);
+    }
+    fcntl(master_, F_SETFL, flags);
+    return typed == bytes.size();
   }
 
   void resize(int columns, int rows) const {
