@@ -1,38 +1,88 @@
 #include "programs/command_line.h"
 
+#include "console/word_wrap.h"
 #include "terminal/terminal_type.h"
 
 #ifndef GEOVANTA_VERSION
 #error "GEOVANTA_VERSION must be defined by the build"
 #endif
 
-Request parseArguments(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return Request::kRunQuiz;
-  if (arguments.size() == 1) {
-    if (arguments[0] == "-h" || arguments[0] == "--help") return Request::kHelp;
-    if (arguments[0] == "--version") return Request::kVersion;
+const std::vector<OptionRow>& optionTable() {
+  static const std::vector<OptionRow> rows{
+      {"-h", "--help", Request::kHelp, nullptr, "shows a short help and exits"},
+      {nullptr, "--version", Request::kVersion, nullptr, "shows the version and exits"},
+      {nullptr, "--summary", Request::kRunQuiz, &RunOptions::summary,
+       "after Esc or X has ended the quiz, prints the final score and the nations missed, "
+       "with their capitals"},
+  };
+  return rows;
+}
+
+namespace {
+
+const OptionRow* findOption(const std::string& argument) {
+  for (const OptionRow& row : optionTable()) {
+    if ((row.shortName != nullptr && argument == row.shortName) || argument == row.longName) {
+      return &row;
+    }
   }
-  return Request::kWrongArgument;
+  return nullptr;
+}
+
+CommandLine wrong(std::string problem) {
+  return {Request::kWrongArgument, {}, std::move(problem)};
+}
+
+}  // namespace
+
+CommandLine parseArguments(const std::vector<std::string>& arguments) {
+  CommandLine commandLine;
+  bool requested = false;
+  for (const std::string& argument : arguments) {
+    const OptionRow* row = findOption(argument);
+    if (row == nullptr) return wrong("unknown argument " + terminal::shownName(argument));
+    if (row->switchOn != nullptr) {
+      commandLine.options.*(row->switchOn) = true;
+    } else if (requested) {
+      return wrong("too many arguments");
+    } else {
+      requested = true;
+      commandLine.request = row->request;
+    }
+  }
+  return commandLine;
+}
+
+std::vector<std::vector<std::string>> usageGroups() {
+  std::vector<std::vector<std::string>> groups;
+  std::vector<std::string> requests;
+  for (const OptionRow& row : optionTable()) {
+    std::vector<std::string> names;
+    if (row.shortName != nullptr) names.emplace_back(row.shortName);
+    names.emplace_back(row.longName);
+    auto& into = row.switchOn != nullptr ? groups.emplace_back() : requests;
+    into.insert(into.end(), names.begin(), names.end());
+  }
+  if (!requests.empty()) groups.push_back(requests);
+  return groups;
+}
+
+std::string usageLine(const ProgramInfo& program) {
+  std::string line = program.name;
+  for (const auto& group : usageGroups()) {
+    std::string names;
+    for (const std::string& name : group) names += (names.empty() ? "" : " | ") + name;
+    line += " [" + names + "]";
+  }
+  return line;
 }
 
 std::string versionText(const ProgramInfo& program) {
   return std::string(program.name) + " (geovanta) " + GEOVANTA_VERSION + "\n";
 }
 
-std::string wrongArgumentText(const ProgramInfo& program,
-                              const std::vector<std::string>& arguments) {
-  const std::string name = program.name;
-  std::string wrong;
-  for (const std::string& argument : arguments) {
-    if (argument != "-h" && argument != "--help" && argument != "--version") {
-      wrong = argument;
-      break;
-    }
-  }
-  const std::string what = wrong.empty() && !arguments.empty()
-                               ? "too many arguments"
-                               : "unknown argument " + terminal::shownName(wrong);
-  return name + ": " + what + "; usage: " + name + " [-h | --help | --version]\n";
+std::string wrongArgumentText(const ProgramInfo& program, const std::string& problem) {
+  return std::string(program.name) + ": " + problem + "; usage: " + usageLine(program) + "\n";
 }
 
 std::string oneLineSummary(const ProgramInfo& program, const engine::Edition& edition) {
@@ -62,41 +112,38 @@ const std::vector<StatusHelp>& exitStatusHelp() {
 
 namespace {
 
-// Words run into lines of at most `width` characters.
-std::string wrapped(const std::string& paragraph, std::size_t width) {
+constexpr std::size_t kHelpWidth = 76;
+
+// Words run into lines of the help's width, each after `indent`; the first
+// line after `first` instead, when given.
+std::string wrapped(const std::string& paragraph, std::size_t indent, std::string first = "") {
   std::string text;
-  std::string line;
-  std::size_t start = 0;
-  while (start < paragraph.size()) {
-    std::size_t end = paragraph.find(' ', start);
-    if (end == std::string::npos) end = paragraph.size();
-    const std::string word = paragraph.substr(start, end - start);
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      text += line + "\n";
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    start = end + 1;
+  for (const std::string& line : console::wrapWords(paragraph, kHelpWidth - indent)) {
+    text += (text.empty() && !first.empty() ? first : std::string(indent, ' ')) + line + "\n";
   }
-  return text + line + "\n";
+  return text;
 }
 
 }  // namespace
 
 std::string helpText(const ProgramInfo& program, const engine::Edition& edition) {
-  const std::string name = program.name;
-  std::string text = "Usage: " + name + " [-h | --help | --version]\n";
+  std::string text = "Usage: " + usageLine(program) + "\n";
   std::string summary = oneLineSummary(program, edition);
   summary[0] = static_cast<char>(summary[0] - 'a' + 'A');
   text += wrapped(summary +
                       ". Each question names a nation and offers five numbered answers; the "
                       "score panel after each answer shows the answers right so far. Needs a "
                       "terminal of at least 40 columns and 24 rows.",
-                  76);
-  text +=
-      "\n  -h, --help    shows this help and exits\n"
-      "      --version shows the version and exits\n"
-      "\nKeys:\n";
+                  0);
+  text += "\n";
+  for (const OptionRow& row : optionTable()) {
+    std::string names =
+        "  " + std::string(row.shortName != nullptr ? row.shortName + std::string(", ") : "    ") +
+        row.longName;
+    names.resize(16, ' ');
+    text += wrapped(row.meaning, 16, names);
+  }
+  text += "\nKeys:\n";
   for (const KeyHelp& key : keyHelp()) {
     std::string line = "  " + std::string(key.key);
     line.resize(14, ' ');

@@ -8,6 +8,7 @@
 #include "console/random.h"
 #include "console/text_screen.h"
 #include "engine/quiz.h"
+#include "programs/summary.h"
 #include "terminal/terminal.h"
 
 namespace {
@@ -27,13 +28,14 @@ int printed(const std::string& text, const char* name) {
 int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
                const engine::Edition& edition) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  switch (parseArguments(arguments)) {
+  const CommandLine commandLine = parseArguments(arguments);
+  switch (commandLine.request) {
     case Request::kHelp:
       return printed(helpText(program, edition), program.name);
     case Request::kVersion:
       return printed(versionText(program), program.name);
     case Request::kWrongArgument:
-      std::fputs(wrongArgumentText(program, arguments).c_str(), stderr);
+      std::fputs(wrongArgumentText(program, commandLine.problem).c_str(), stderr);
       return 2;
     case Request::kRunQuiz:
       break;
@@ -41,7 +43,7 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
 
   console::TextScreen screen;
   std::string error;
-  const auto tty = terminal::Terminal::open(screen, error);
+  auto tty = terminal::Terminal::open(screen, error);
   if (!tty) {
     std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
     return 1;
@@ -49,6 +51,13 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
   console::SystemClock clock;
   console::Generator generator;
   engine::Platform platform{screen, *tty, clock, generator, *tty};
-  engine::runQuiz(edition, platform);
+  engine::RunResult result;
+  try {
+    result = engine::runQuiz(edition, platform);
+  } catch (const terminal::TerminalLost&) {
+    return 1;  // the terminal put back as far as it can be; nobody to tell
+  }
+  tty.reset();
+  if (commandLine.options.summary) return printed(summaryText(edition, result), program.name);
   return 0;
 }

@@ -400,7 +400,7 @@ void Terminal::restore() {
 // The terminal has gone (hang-up, closed input): nobody is left to answer.
 void Terminal::inputLost() {
   restore();
-  std::exit(1);
+  throw TerminalLost{};
 }
 
 }  // namespace terminal

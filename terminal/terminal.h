@@ -31,9 +31,13 @@ namespace terminal {
 //  - SIGTERM, SIGINT, SIGQUIT and SIGHUP put the terminal back, then end the
 //    process by that signal; SIGSEGV, SIGABRT, SIGBUS and SIGFPE put back
 //    what a signal handler safely can (modes, cursor, alternate screen);
-//  - a terminal that goes away (hang-up, input closed) ends the run with
-//    status 1.
+//  - a terminal that goes away (hang-up, input closed) ends the run:
+//    pollKey throws TerminalLost.
 // Signals that were ignored when the program started stay ignored.
+// Thrown by pollKey when the terminal has gone (hang-up, input closed),
+// after the terminal has been put back as far as it still can be.
+struct TerminalLost {};
+
 class Terminal final : public console::Keyboard, public console::ProgramEnd {
  public:
   // Takes over the terminal on standard input and output. Returns nullptr

@@ -97,7 +97,8 @@ TEST(ArgumentsTest, AWrongArgumentGivesTheUsageOnStandardErrorAndStatusTwo) {
        {std::vector<std::string>{"--bogus"}, {"quiz"}, {"--help", "--version"}, {""}}) {
     const Outcome outcome = run("andes", arguments, true);
     EXPECT_EQ(outcome.status, 2) << testing::PrintToString(arguments);
-    EXPECT_EQ(outcome.onTerminal, asOnTerminal(wrongArgumentText(kAndesProgram, arguments)));
+    EXPECT_EQ(outcome.onTerminal,
+              asOnTerminal(wrongArgumentText(kAndesProgram, parseArguments(arguments).problem)));
     EXPECT_EQ(outcome.onOutput, "");
     EXPECT_TRUE(sameModes(outcome.modes, fresh));
   }
