@@ -1,15 +1,21 @@
 // A quiz program on a pseudo-terminal, measured from the terminal's side:
 // time from start to the first full frame, from a key to the frame it
 // brings, the bytes each screen costs, CPU while waiting for a key, the
-// time from a quit key to the end of the process, and how long a big paste
-// takes to go through.
+// time from a quit key to the end of the process, how long a big paste takes
+// to go through, and how soon a signal ends a program whose output is
+// blocked.
 //
 //   build/bench/terminal_measure [program] [idle seconds]   (default africa, 10)
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -161,6 +167,37 @@ int main(int argc, char** argv) {
                   ms(pasted.endedAt() - typed));
     } else {
       std::printf("%d ignored keys then Esc, pasted: not ended within a minute\n", keys);
+    }
+  }
+
+  // A terminal that has stopped reading, its program blocked on output
+  // (whole screens drawn again and again by SIGWINCH until write blocks):
+  // from a signal to the end of the process.
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    PtyProcess stalled(program, terminal());
+    stalled.readUntil("Strike any key to begin ...", 5000);
+    press(stalled, "a");
+    stalled.readUntilQuiet(kQuietMs);
+    bool blocked = false;
+    for (int redraw = 0; redraw < 5000 && !blocked; ++redraw) {
+      stalled.sendSignal(SIGWINCH);
+      usleep(1000);
+      blocked = stalled.inSystemCall(SYS_write);
+      if (blocked) {
+        usleep(100'000);
+        blocked = stalled.inSystemCall(SYS_write);
+      }
+    }
+    const auto signalled = Clock::now();
+    stalled.sendSignal(signal);
+    if (!blocked) {
+      std::printf("SIG%s with output blocked: output never blocked\n", sigabbrev_np(signal));
+    } else if (stalled.waitForEndWithoutReading(5000)) {
+      std::printf(
+          "SIG%s with output blocked, to end of process: %.1f ms (target: within a second)\n",
+          sigabbrev_np(signal), ms(stalled.endedAt() - signalled));
+    } else {
+      std::printf("SIG%s with output blocked: not ended within 5 s\n", sigabbrev_np(signal));
     }
   }
 

@@ -37,7 +37,7 @@ namespace detail {
 // A loop, not std::ranges::all_of: the web edge's libc++ has no ranges
 // algorithms.
 constexpr bool isPlainText(std::string_view text) {
-  for (const char ch : text) {
+  for (const char ch : text) {  // NOLINT(readability-use-anyofallof)
     if (ch < 0x20 || ch > 0x7e) return false;
   }
   return true;

@@ -116,7 +116,8 @@ constexpr std::size_t kHelpWidth = 76;
 
 // Words run into lines of the help's width, each after `indent`; the first
 // line after `first` instead, when given.
-std::string wrapped(const std::string& paragraph, std::size_t indent, std::string first = "") {
+std::string wrapped(const std::string& paragraph, std::size_t indent,
+                    const std::string& first = "") {
   std::string text;
   for (const std::string& line : console::wrapWords(paragraph, kHelpWidth - indent)) {
     text += (text.empty() && !first.empty() ? first : std::string(indent, ' ')) + line + "\n";

@@ -94,14 +94,6 @@ void CursesSession::end() {
   std::fflush(stdout);
 }
 
-int CursesSession::height() const {
-  return LINES;
-}
-
-int CursesSession::width() const {
-  return COLS;
-}
-
 // In the order endwin has them: attributes off, the cursor on the bottom
 // line (where the shell goes on when the terminal has no alternate screen),
 // the cursor shown, the alternate screen left.

@@ -23,7 +23,7 @@ class CursesSession {
 
   // The terminal's modes as they are now become the ones ncurses goes
   // back to after a stop.
-  void keepModes();
+  static void keepModes();
 
   // The terminal's size as it is now; the whole screen is drawn again next.
   void takeSize();
@@ -34,9 +34,6 @@ class CursesSession {
 
   // The cursor as found, the alternate screen left, ncurses ended.
   void end();
-
-  int height() const;  // rows
-  int width() const;   // columns
 
  private:
   // The way out's bytes for the size in force (see way_out.h).

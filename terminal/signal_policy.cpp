@@ -130,7 +130,8 @@ void endBySignal(int signal) noexcept {
 
 void SignalPolicy::install() {
   // A stack for the crash handlers: one that overflowed has no room left.
-  crashStack_.resize(std::max<std::size_t>(static_cast<std::size_t>(SIGSTKSZ), 64 * 1024));
+  crashStack_.resize(
+      std::max<std::size_t>(static_cast<std::size_t>(SIGSTKSZ), std::size_t{64} * 1024));
   stack_t crashStack{};
   crashStack.ss_sp = crashStack_.data();
   crashStack.ss_size = crashStack_.size();
@@ -188,7 +189,7 @@ int SignalPolicy::endingSignal() {
 
 // SIGCONT is let in with SIGTSTP, so that the note it leaves is taken here
 // and not as a second redraw later.
-void SignalPolicy::stopHere() const {
+void SignalPolicy::stopHere() {
   struct sigaction ours {};
   struct sigaction byDefault {};
   sigemptyset(&byDefault.sa_mask);

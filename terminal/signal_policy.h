@@ -51,7 +51,7 @@ class SignalPolicy {
   static int endingSignal();
 
   // Stops as SIGTSTP would have, and returns once continued.
-  void stopHere() const;
+  static void stopHere();
 
  private:
   struct Installed {

@@ -42,7 +42,7 @@ std::unique_ptr<Terminal> Terminal::open(const console::TextScreen& screen, std:
     return nullptr;
   }
   tty_modes::takeOver();
-  state->curses.keepModes();
+  CursesSession::keepModes();
   way_out::arm();
   return std::unique_ptr<Terminal>(new Terminal(std::move(state)));
 }
@@ -101,7 +101,7 @@ void Terminal::present() {
 // it meanwhile.
 void Terminal::suspend() {
   way_out::leaveAtOnce(false);
-  state_->signals.stopHere();
+  SignalPolicy::stopHere();
   retake();
 }
 

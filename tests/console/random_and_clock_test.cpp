@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <ctime>
 
 #include "console/clock.h"
 #include "console/random.h"

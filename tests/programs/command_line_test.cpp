@@ -74,13 +74,15 @@ TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
   for (const char* line :
        {"  -h, --help    shows a short help and exits\n",
         "      --version shows the version and exits\n",
-        "      --summary after Esc or X has ended the quiz, prints the final score\n"
-        "                and the nations missed, with their capitals\n",
         "  1 to 5      answers the question with that option\n",
         "  Esc         ends the quiz at a question\n",
         "  X or x      ends the quiz at the score panel\n", "  2  a wrong argument was given\n"}) {
     EXPECT_NE(help.find(line), std::string::npos) << line;
   }
+  const std::string summary =
+      "      --summary after Esc or X has ended the quiz, prints the final score\n"
+      "                and the nations missed, with their capitals\n";
+  EXPECT_NE(help.find(summary), std::string::npos) << help;
 }
 
 TEST(CommandLineTest, HelpFitsAn80ColumnTerminal) {

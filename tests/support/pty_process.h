@@ -190,6 +190,30 @@ class PtyProcess {
   }
   Clock::time_point endedAt() const { return ended_; }
 
+  // The same, leaving what the program sends unread, as a terminal that has
+  // stopped reading would.
+  std::optional<int> waitForEndWithoutReading(int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!status_ && Clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = status;
+        ended_ = Clock::now();
+      } else {
+        usleep(1000);
+      }
+    }
+    return status_;
+  }
+
+  // Whether the program is inside the system call `number` (SYS_write), as
+  // the kernel reports it; a program blocked on output is inside write.
+  bool inSystemCall(long number) const {
+    std::ifstream syscall("/proc/" + std::to_string(pid_) + "/syscall");
+    long current = -1;
+    return syscall >> current && current == number;
+  }
+
   // CPU time the program has used so far, in nanoseconds: the scheduler's
   // own count where the kernel keeps one, else the clock ticks of user and
   // system time.
