@@ -7,9 +7,6 @@
 //
 //   build/bench/terminal_measure [program] [idle seconds]   (default africa, 10)
 
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -178,16 +175,7 @@ int main(int argc, char** argv) {
     stalled.readUntil("Strike any key to begin ...", 5000);
     press(stalled, "a");
     stalled.readUntilQuiet(kQuietMs);
-    bool blocked = false;
-    for (int redraw = 0; redraw < 5000 && !blocked; ++redraw) {
-      stalled.sendSignal(SIGWINCH);
-      usleep(1000);
-      blocked = stalled.inSystemCall(SYS_write);
-      if (blocked) {
-        usleep(100'000);
-        blocked = stalled.inSystemCall(SYS_write);
-      }
-    }
+    const bool blocked = testing_support::drawUntilOutputBlocks(stalled.pid());
     const auto signalled = Clock::now();
     stalled.sendSignal(signal);
     if (!blocked) {

@@ -12,8 +12,8 @@ const std::vector<OptionRow>& optionTable() {
       {"-h", "--help", Request::kHelp, nullptr, "shows a short help and exits"},
       {nullptr, "--version", Request::kVersion, nullptr, "shows the version and exits"},
       {nullptr, "--summary", Request::kRunQuiz, &RunOptions::summary,
-       "after Esc or X has ended the quiz, prints the final score and the nations missed, "
-       "with their capitals"},
+       "once Esc or X has ended the quiz and the terminal is back as it was, prints the final "
+       "score and the nations missed, with their capitals, on standard output"},
   };
   return rows;
 }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <pty.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -57,27 +56,6 @@ bool rawModes(const termios& modes) {
   return (modes.c_lflag & (ICANON | ECHO | ISIG)) == 0 && (modes.c_iflag & IXON) == 0;
 }
 
-bool inWrite(pid_t pid) {
-  std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
-  long number = -1;
-  return syscall >> number && number == SYS_write;
-}
-
-// Has the program draw its whole screen again and again (SIGWINCH redraws
-// it all) while nothing reads the terminal, until its output blocks: inside
-// write, and still there a while later.
-bool blockOutput(pid_t pid) {
-  for (int redraw = 0; redraw < 5000; ++redraw) {
-    if (inWrite(pid)) {
-      usleep(100'000);
-      if (inWrite(pid)) return true;
-    }
-    kill(pid, SIGWINCH);
-    usleep(1000);
-  }
-  return false;
-}
-
 // A terminal that has stopped reading: the signal ends the program all the
 // same, by that signal, with the modes as found and the way out the last
 // thing sent. How soon is measured by bench/terminal_measure.
@@ -88,7 +66,7 @@ TEST_P(StalledOutputTest, TheSignalEndsTheProgramAndPutsTheTerminalBack) {
   const termios fresh = freshModes();
   PtyProcess program(kAfrica, onTerminal("xterm-256color"));
   ASSERT_TRUE(reachQuestion(program)) << program.output();
-  ASSERT_TRUE(blockOutput(program.pid())) << "output never blocked";
+  ASSERT_TRUE(testing_support::drawUntilOutputBlocks(program.pid())) << "output never blocked";
 
   program.sendSignal(signal);
   const auto status = program.waitForEndWithoutReading(5000);
@@ -129,7 +107,7 @@ TEST(StalledOutputTest, AStopTakesEffectAndFgBringsTheScreenBack) {
   ASSERT_GT(pid, 0);
   {
     const ServerStopped frozen(tmux.serverPid());
-    ASSERT_TRUE(blockOutput(pid)) << "output never blocked";
+    ASSERT_TRUE(testing_support::drawUntilOutputBlocks(pid)) << "output never blocked";
     kill(pid, SIGTSTP);
     EXPECT_TRUE(TmuxSession::waitFor([&] { return TmuxSession::processState(pid) == 'T'; }))
         << "not stopped";

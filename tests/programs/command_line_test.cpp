@@ -80,8 +80,9 @@ TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
     EXPECT_NE(help.find(line), std::string::npos) << line;
   }
   const std::string summary =
-      "      --summary after Esc or X has ended the quiz, prints the final score\n"
-      "                and the nations missed, with their capitals\n";
+      "      --summary once Esc or X has ended the quiz and the terminal is back as\n"
+      "                it was, prints the final score and the nations missed, with\n"
+      "                their capitals, on standard output\n";
   EXPECT_NE(help.find(summary), std::string::npos) << help;
 }
 

@@ -9,6 +9,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -24,6 +25,29 @@
 #include <vector>
 
 namespace testing_support {
+
+// Whether a process is inside the system call `number` (SYS_write), as the
+// kernel reports it: a program blocked on output is inside write.
+inline bool inSystemCall(pid_t pid, long number) {
+  std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+  long current = -1;
+  return syscall >> current && current == number;
+}
+
+// Has a program draw its whole screen again and again (SIGWINCH redraws it
+// all) while nothing reads its terminal, until its output blocks: inside
+// write, and still there a tenth of a second later. False if it never does.
+inline bool drawUntilOutputBlocks(pid_t pid) {
+  for (int redraw = 0; redraw < 5000; ++redraw) {
+    if (inSystemCall(pid, SYS_write)) {
+      usleep(100'000);
+      if (inSystemCall(pid, SYS_write)) return true;
+    }
+    kill(pid, SIGWINCH);
+    usleep(1000);
+  }
+  return false;
+}
 
 class PtyProcess {
  public:
@@ -206,13 +230,8 @@ class PtyProcess {
     return status_;
   }
 
-  // Whether the program is inside the system call `number` (SYS_write), as
-  // the kernel reports it; a program blocked on output is inside write.
-  bool inSystemCall(long number) const {
-    std::ifstream syscall("/proc/" + std::to_string(pid_) + "/syscall");
-    long current = -1;
-    return syscall >> current && current == number;
-  }
+  // Whether the program is inside the system call `number`.
+  bool inSystemCall(long number) const { return testing_support::inSystemCall(pid_, number); }
 
   // CPU time the program has used so far, in nanoseconds: the scheduler's
   // own count where the kernel keeps one, else the clock ticks of user and
