@@ -188,6 +188,33 @@ TEST_F(TwoTerminalsTest, ACrashPutsBothBack) {
   EXPECT_TRUE(sameModes(keyboardModes(), keyboardFound_));
 }
 
+// Bytes that spell Esc and "1" in overlong UTF-8 are neither; Alt+Space
+// (ESC SP) at the panel is the space bar.
+TEST(KeyBytesTest, OverlongFormsAreNoKeysAndAltSpaceIsASpace) {
+  TmuxSession tmux(kAfrica, 80, 25);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }));
+  tmux.send("a");
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; })) << tmux.text();
+  const std::string question = tmux.text();
+  tmux.sendBytes("e0 80 9b");
+  tmux.sendBytes("e0 80 b1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(tmux.text(), question);
+  EXPECT_FALSE(tmux.ended());
+
+  tmux.send("5");
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(21).starts_with("the X key to end the quiz) ...");
+  })) << tmux.text();
+  tmux.sendBytes("1b 20");
+  EXPECT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(3) == kQuestion && tmux.row(14) == std::string(40, ' ') &&
+           tmux.row(21) == std::string(40, ' ');
+  })) << tmux.text();
+  tmux.send("Escape");
+  tmux.expectEndedAsFound("0\n");
+}
+
 // vt100's capabilities carry padding ("$<2>"): the crash path sends it
 // processed, and leaves the cursor on the bottom line, where the shell's
 // message goes (vt100 has no alternate screen to leave).
