@@ -9,7 +9,6 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -26,25 +25,31 @@
 
 namespace testing_support {
 
-// Whether a process is inside the system call `number` (SYS_write), as the
-// kernel reports it: a program blocked on output is inside write.
-inline bool inSystemCall(pid_t pid, long number) {
-  std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
-  long current = -1;
-  return syscall >> current && current == number;
+// Whether `signal` waits, sent to a process that has not taken it: read
+// from /proc/<pid>/status, which anyone may read.
+inline bool signalPending(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (!line.starts_with("ShdPnd:")) continue;
+    const unsigned long long pending = std::stoull(line.substr(7), nullptr, 16);
+    return ((pending >> (signal - 1)) & 1U) != 0;
+  }
+  return false;
 }
 
 // Has a program draw its whole screen again and again (SIGWINCH redraws it
-// all) while nothing reads its terminal, until its output blocks: inside
-// write, and still there a tenth of a second later. False if it never does.
+// all) while nothing reads its terminal, until its output blocks. A program
+// takes SIGWINCH whenever it waits for a key, so one that leaves it waiting
+// a tenth of a second is stuck in its output. False if it never is.
 inline bool drawUntilOutputBlocks(pid_t pid) {
   for (int redraw = 0; redraw < 5000; ++redraw) {
-    if (inSystemCall(pid, SYS_write)) {
-      usleep(100'000);
-      if (inSystemCall(pid, SYS_write)) return true;
-    }
     kill(pid, SIGWINCH);
     usleep(1000);
+    if (signalPending(pid, SIGWINCH)) {
+      usleep(100'000);
+      if (signalPending(pid, SIGWINCH)) return true;
+    }
   }
   return false;
 }
@@ -229,9 +234,6 @@ class PtyProcess {
     }
     return status_;
   }
-
-  // Whether the program is inside the system call `number`.
-  bool inSystemCall(long number) const { return testing_support::inSystemCall(pid_, number); }
 
   // CPU time the program has used so far, in nanoseconds: the scheduler's
   // own count where the kernel keeps one, else the clock ticks of user and
