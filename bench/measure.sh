@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Every measurement, after a build (cmake --workflow --preset default):
-#  - Google Benchmark: buildOptions, a question screen and its diff, an
-#    unchanged diff, and the engine's whole question cycle;
+#  - Google Benchmark: buildOptions, a question screen, the engine's whole
+#    question cycle, and pastes of growing length through the key decoder;
 #  - a million questions on the screen model, with the heap in use and the
 #    peak resident size at checkpoints;
 #  - a program on a pseudo-terminal: start to first frame, key to frame,
-#    bytes per screen, CPU while idle, time from a quit key to the end.
+#    bytes per screen, CPU while idle, time from a quit key to the end, big
+#    pastes, and signals while output is blocked.
 #
 #   bench/measure.sh [program] [idle seconds]   (default africa, 10)
 set -euo pipefail

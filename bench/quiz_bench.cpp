@@ -1,9 +1,15 @@
-// The work between two key presses: drawing the options, writing a
-// question screen into the screen model, and finding the cells that
-// changed for the terminal; and the engine's whole question cycle.
+// The work between two key presses: drawing the options and writing a
+// question screen into the screen model; the engine's whole question cycle;
+// and a paste through the key decoder.
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/key_decoder.h"
 #include "console/random.h"
 #include "console/text_screen.h"
 #include "editions/editions.h"
@@ -12,7 +18,6 @@
 #include "engine/question_screen.h"
 #include "engine/quiz.h"
 #include "support/fakes.h"
-#include "terminal/screen_diff.h"
 
 namespace {
 
@@ -27,36 +32,43 @@ void BM_BuildOptions(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildOptions);
 
-void BM_QuestionScreenAndDiff(benchmark::State& state) {
+void BM_QuestionScreen(benchmark::State& state) {
   console::Generator generator;
   console::TextScreen screen;
   screen.setWidth(40);
-  terminal::Frame shown = terminal::frameOf(screen);
   const std::string heading = engine::composeHeading(editions::europe);
   int n = 1;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
     const auto options = buildOptions(editions::europe, n, generator, screen);
     engine::showQuestion(editions::europe.nations[static_cast<std::size_t>(n - 1)], options,
                          heading, screen);
-    const terminal::Frame next = terminal::frameOf(screen);
-    benchmark::DoNotOptimize(terminal::changedRuns(shown, next));
-    shown = next;
+    benchmark::DoNotOptimize(screen.cells());
     n = n % 33 + 1;
   }
 }
-BENCHMARK(BM_QuestionScreenAndDiff);
+BENCHMARK(BM_QuestionScreen);
 
-// An empty poll compares the whole screen with what the terminal shows.
-void BM_UnchangedScreenDiff(benchmark::State& state) {
-  console::TextScreen screen;
-  screen.setWidth(40);
-  screen.printText("Strike any key to begin ...", false);
-  const terminal::Frame shown = terminal::frameOf(screen);
+// A paste of state.range(0) bytes (keys, arrows and keypad digits mixed)
+// through the key decoder in the reads a terminal gives, each read decoded
+// before the next as the terminal does: time in proportion to the length.
+void BM_KeyDecoderPaste(benchmark::State& state) {
+  const std::string unit = "0a \x1b[A5\x1bOq";
+  std::string paste;
+  while (paste.size() < static_cast<std::size_t>(state.range(0))) paste += unit;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    benchmark::DoNotOptimize(terminal::changedRuns(shown, terminal::frameOf(screen)));
+    console::KeyDecoder decoder;
+    std::size_t keys = 0;
+    for (std::size_t at = 0; at < paste.size(); at += 4096) {
+      decoder.feed(std::string_view(paste).substr(at, 4096), 0);
+      while (decoder.pending() > console::KeyDecoder::kLongestSequence && decoder.next(0)) ++keys;
+    }
+    while (decoder.next(console::KeyDecoder::kEscapeWaitMs)) ++keys;
+    benchmark::DoNotOptimize(keys);
   }
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_UnchangedScreenDiff);
+BENCHMARK(BM_KeyDecoderPaste)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Complexity();
 
 struct Stop {};
 

@@ -1,14 +1,18 @@
 // A quiz program on a pseudo-terminal, measured from the terminal's side:
 // time from start to the first full frame, from a key to the frame it
-// brings, the bytes each screen costs, CPU while waiting for a key, and the
-// time from a quit key to the end of the process.
+// brings, the bytes each screen costs, CPU while waiting for a key, the
+// time from a quit key to the end of the process, how long a big paste takes
+// to go through, and how soon a signal ends a program whose output is
+// blocked.
 //
 //   build/bench/terminal_measure [program] [idle seconds]   (default africa, 10)
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -142,6 +146,46 @@ int main(int argc, char** argv) {
     if (closed.waitForEnd(5000)) {
       std::printf("terminal closed to end of process%s: %.1f ms (target: within a second)\n",
                   ignored ? ", SIGHUP ignored" : "", ms(closed.endedAt() - hungUp));
+    }
+  }
+
+  // A paste at a question: keys it ignores, then Esc, typed as fast as the
+  // program takes them; from the first key to the end of the process.
+  for (const int keys : {100'000, 200'000, 400'000}) {
+    PtyProcess pasted(program, terminal());
+    pasted.readUntil("Strike any key to begin ...", 5000);
+    press(pasted, "a");
+    pasted.readUntilQuiet(kQuietMs);
+    const auto typed = Clock::now();
+    const bool taken =
+        pasted.typeAll(std::string(static_cast<std::size_t>(keys), '0') + "\x1b", 60'000);
+    if (taken && pasted.waitForEnd(60'000)) {
+      std::printf("%d ignored keys then Esc, pasted, to end of process: %.1f ms\n", keys,
+                  ms(pasted.endedAt() - typed));
+    } else {
+      std::printf("%d ignored keys then Esc, pasted: not ended within a minute\n", keys);
+    }
+  }
+
+  // A terminal that has stopped reading, its program blocked on output
+  // (whole screens drawn again and again by SIGWINCH until write blocks):
+  // from a signal to the end of the process.
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    PtyProcess stalled(program, terminal());
+    stalled.readUntil("Strike any key to begin ...", 5000);
+    press(stalled, "a");
+    stalled.readUntilQuiet(kQuietMs);
+    const bool blocked = testing_support::drawUntilOutputBlocks(stalled.pid());
+    const auto signalled = Clock::now();
+    stalled.sendSignal(signal);
+    if (!blocked) {
+      std::printf("SIG%s with output blocked: output never blocked\n", sigabbrev_np(signal));
+    } else if (stalled.waitForEndWithoutReading(5000)) {
+      std::printf(
+          "SIG%s with output blocked, to end of process: %.1f ms (target: within a second)\n",
+          sigabbrev_np(signal), ms(stalled.endedAt() - signalled));
+    } else {
+      std::printf("SIG%s with output blocked: not ended within 5 s\n", sigabbrev_np(signal));
     }
   }
 

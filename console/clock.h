@@ -3,7 +3,9 @@
 namespace console {
 
 // The seconds of the time of day, 0 to 59, rounded by the hundredths:
-// 50 hundredths or more count as the next second, so 59.50 gives 0.
+// 50 hundredths or more count as the next second, so 59.50 gives 0. A leap
+// second (seconds 60, as a local time can have it) counts as the start of
+// the next minute: 60.49 gives 0, 60.50 gives 1.
 int roundedSeconds(int seconds, int hundredths);
 
 class Clock {

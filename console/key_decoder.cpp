@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "console/keyboard.h"
 
@@ -10,7 +13,7 @@ namespace console {
 namespace {
 
 constexpr unsigned char kEsc = 0x1b;
-constexpr std::size_t kLongestSequence = 32;
+constexpr std::size_t kLongestSequence = KeyDecoder::kLongestSequence;
 
 // PC scan codes.
 constexpr int kF1 = 59, kF6 = 64, kF11 = 133, kF12 = 134;
@@ -215,6 +218,8 @@ Decoded decodeEscape(std::string_view bytes, bool expired) {
   if (second == '0') return extended(2, 129);
   if (second == '-') return extended(2, 130);
   if (second == '=') return extended(2, 131);
+  // Alt+Space gives the space bar's own character on a PC keyboard.
+  if (second == ' ') return key(2, " ");
   // Alt with any other key: not a key the PC keyboard gives. With a
   // character beyond ASCII, drop its continuation bytes too.
   std::size_t length = 2;
@@ -224,8 +229,32 @@ Decoded decodeEscape(std::string_view bytes, bool expired) {
   return dropped(length);
 }
 
+// The bytes a UTF-8 lead byte may have next, as RFC 3629 allows them: none
+// that would spell a character in more bytes than it needs (an ESC or a
+// digit in disguise), a UTF-16 surrogate, or a code point beyond U+10FFFF.
+struct SecondByteRange {
+  unsigned char low = 0x80;
+  unsigned char high = 0xbf;
+};
+
+SecondByteRange secondByteRange(unsigned char lead) {
+  switch (lead) {
+    case 0xe0:
+      return {0xa0, 0xbf};
+    case 0xed:
+      return {0x80, 0x9f};
+    case 0xf0:
+      return {0x90, 0xbf};
+    case 0xf4:
+      return {0x80, 0x8f};
+    default:
+      return {};
+  }
+}
+
 // A character beyond ASCII sent as UTF-8 is one key: its Latin-1 code where
-// it has one, else its lead byte.
+// it has one, else its lead byte. A byte that cannot stand where it is,
+// a lead without its continuation among them, is a key of its own.
 Decoded decodeUtf8(std::string_view bytes, bool expired) {
   const unsigned char lead = at(bytes, 0);
   const std::string single(1, static_cast<char>(lead));
@@ -239,11 +268,15 @@ Decoded decodeUtf8(std::string_view bytes, bool expired) {
   else
     return key(1, single);
 
+  const SecondByteRange second = secondByteRange(lead);
   unsigned codePoint = lead & (0x3fu >> continuation);
   for (std::size_t i = 1; i <= continuation; ++i) {
     if (i >= bytes.size()) return expired ? key(1, single) : incomplete();
-    if ((at(bytes, i) & 0xc0) != 0x80) return key(1, single);
-    codePoint = (codePoint << 6) | (at(bytes, i) & 0x3fu);
+    const unsigned char byte = at(bytes, i);
+    const unsigned char low = i == 1 ? second.low : 0x80;
+    const unsigned char high = i == 1 ? second.high : 0xbf;
+    if (byte < low || byte > high) return key(1, single);
+    codePoint = (codePoint << 6) | (byte & 0x3fu);
   }
   const char value = static_cast<char>(codePoint <= 0xff ? codePoint : lead);
   return key(continuation + 1, std::string(1, value));
@@ -263,31 +296,48 @@ Decoded decode(std::string_view bytes, bool expired) {
 }  // namespace
 
 void KeyDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
+  if (bytes.empty()) return;
   bytes_.append(bytes);
-  arrived_.insert(arrived_.end(), bytes.size(), nowMs);
+  arrivals_.push_back({base_ + bytes_.size(), nowMs});
 }
 
 std::optional<std::string> KeyDecoder::next(std::int64_t nowMs) {
-  while (!bytes_.empty()) {
+  while (head_ < bytes_.size()) {
     // Only bytes that arrived within the wait of the first one can belong to
     // its sequence; once later bytes are here, the wait is over.
-    const std::int64_t waitEnd = arrived_.front() + kEscapeWaitMs;
-    const auto inWait = static_cast<std::size_t>(
-        std::lower_bound(arrived_.begin(), arrived_.end(), waitEnd) - arrived_.begin());
-    const bool expired = nowMs >= waitEnd || inWait < bytes_.size();
-    Decoded decoded = decode(std::string_view(bytes_).substr(0, inWait), expired);
+    const std::int64_t waitEnd = arrivals_.front().atMs + kEscapeWaitMs;
+    const auto late = std::lower_bound(
+        arrivals_.begin(), arrivals_.end(), waitEnd,
+        [](const Arrival& arrival, std::int64_t time) { return arrival.atMs < time; });
+    const std::size_t inWait = std::prev(late)->end - base_ - head_;
+    const bool expired = nowMs >= waitEnd || inWait < pending();
+    Decoded decoded = decode(std::string_view(bytes_).substr(head_, inWait), expired);
     if (decoded.kind == Decoded::kIncomplete) return std::nullopt;
-    bytes_.erase(0, decoded.length);
-    arrived_.erase(arrived_.begin(),
-                   arrived_.begin() + static_cast<std::ptrdiff_t>(decoded.length));
+    consume(decoded.length);
     if (decoded.kind == Decoded::kKey) return std::move(decoded.key);
   }
   return std::nullopt;
 }
 
 std::optional<std::int64_t> KeyDecoder::deadline() const {
-  if (bytes_.empty()) return std::nullopt;
-  return arrived_.front() + kEscapeWaitMs;
+  if (pending() == 0) return std::nullopt;
+  return arrivals_.front().atMs + kEscapeWaitMs;
+}
+
+// Decided bytes are let go of in bulk, once they are the greater part of
+// the buffer, so that a long paste costs time in proportion to its length.
+void KeyDecoder::consume(std::size_t length) {
+  head_ += length;
+  while (!arrivals_.empty() && arrivals_.front().end <= base_ + head_) arrivals_.pop_front();
+  if (head_ == bytes_.size()) {
+    base_ += head_;
+    bytes_.clear();
+    head_ = 0;
+  } else if (head_ >= 4096 && head_ * 2 >= bytes_.size()) {
+    base_ += head_;
+    bytes_.erase(0, head_);
+    head_ = 0;
+  }
 }
 
 }  // namespace console

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace console {
 
 // Turns the bytes a terminal sends into keys as the PC keyboard gives them:
 // one character for a character key, character 0 then the scan code for an
 // extended key (function keys, arrows, Home, End, PgUp, PgDn, Ins, Del,
-// Alt+letter). Backspace (DEL from most terminals) is 8.
+// Alt+letter, Alt+digit). Backspace (DEL from most terminals) is 8, and
+// Alt+Space is a space, as the PC keyboard gives them.
 //
 // An escape byte is a key of its own only when nothing that could continue
 // it arrives within kEscapeWaitMs. The bytes of an escape sequence that
@@ -21,8 +23,12 @@ namespace console {
 class KeyDecoder {
  public:
   static constexpr std::int64_t kEscapeWaitMs = 50;
+  // No key takes more bytes than this: once more are waiting, the first of
+  // them is decided without waiting for any further byte.
+  static constexpr std::size_t kLongestSequence = 32;
 
-  // Bytes read from the terminal at time nowMs (any monotonic milliseconds).
+  // Bytes read from the terminal at time nowMs (any monotonic milliseconds,
+  // never earlier than the time of the bytes before).
   void feed(std::string_view bytes, std::int64_t nowMs);
 
   // The oldest key decoded by nowMs, if any.
@@ -32,9 +38,23 @@ class KeyDecoder {
   // which they will be decided without further bytes.
   std::optional<std::int64_t> deadline() const;
 
+  // Bytes fed and not yet decided. A reader that stops reading while more
+  // than kLongestSequence wait leaves the rest of a paste to the terminal.
+  std::size_t pending() const { return bytes_.size() - head_; }
+
  private:
+  // The bytes fed up to `end` (counted from the first byte ever fed) had
+  // arrived by atMs; one entry per feed.
+  struct Arrival {
+    std::size_t end = 0;
+    std::int64_t atMs = 0;
+  };
+  void consume(std::size_t length);
+
   std::string bytes_;
-  std::vector<std::int64_t> arrived_;
+  std::size_t head_ = 0;  // bytes_ before head_ are decided
+  std::size_t base_ = 0;  // how many bytes were let go of before bytes_[0]
+  std::deque<Arrival> arrivals_;
 };
 
 }  // namespace console

@@ -52,6 +52,9 @@ class TextScreen {
   int rawCursorColumn() const { return column_; }  // width + 1 while pending
   std::uint8_t attribute() const { return attr_; }
   const Cell& cell(int row, int column) const { return cells_[index(row, column)]; }
+  // Every cell, row by row, kMaxWidth cells to a row whatever the width.
+  using Cells = std::array<Cell, static_cast<std::size_t>(kRows* kMaxWidth)>;
+  const Cells& cells() const { return cells_; }
 
  private:
   static std::size_t index(int row, int column) {
@@ -63,7 +66,7 @@ class TextScreen {
   void scrollUp();
   void fill(std::uint8_t attr);
 
-  std::array<Cell, static_cast<std::size_t>(kRows* kMaxWidth)> cells_{};
+  Cells cells_{};
   int width_ = kMaxWidth;
   int row_ = 1;
   int column_ = 1;

@@ -1,5 +1,6 @@
 #include "programs/command_line.h"
 
+#include "console/word_wrap.h"
 #include "editions/today_sources.h"
 #include "terminal/terminal_type.h"
 
@@ -7,14 +8,87 @@
 #error "GEOVANTA_VERSION must be defined by the build"
 #endif
 
-Request parseArguments(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return Request::kRunQuiz;
-  if (arguments.size() == 1) {
-    if (arguments[0] == "-h" || arguments[0] == "--help") return Request::kHelp;
-    if (arguments[0] == "--version") return Request::kVersion;
-    if (arguments[0] == "--today") return Request::kRunToday;
+const std::vector<OptionRow>& optionTable() {
+  static const std::vector<OptionRow> rows{
+      {"-h", "--help", Request::kHelp, nullptr, "shows a short help and exits"},
+      {nullptr, "--version", Request::kVersion, nullptr,
+       "shows the version and the licence and exits"},
+      {nullptr, "--today", Request::kRunQuiz, &RunOptions::today,
+       "asks about the nations of today instead of those of the mid-1980s: the member and "
+       "observer states of the United Nations in {today}"},
+      {nullptr, "--summary", Request::kRunQuiz, &RunOptions::summary,
+       "once Esc or X has ended the quiz and the terminal is back as it was, prints the final "
+       "score and the nations missed, with their capitals, on standard output"},
+  };
+  return rows;
+}
+
+std::string optionMeaning(const OptionRow& row, const ProgramInfo& program) {
+  std::string meaning = row.meaning;
+  const std::string placeholder = "{today}";
+  if (const std::size_t at = meaning.find(placeholder); at != std::string::npos) {
+    meaning.replace(at, placeholder.size(), program.todayRegion);
   }
-  return Request::kWrongArgument;
+  return meaning;
+}
+
+namespace {
+
+const OptionRow* findOption(const std::string& argument) {
+  for (const OptionRow& row : optionTable()) {
+    if ((row.shortName != nullptr && argument == row.shortName) || argument == row.longName) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+CommandLine wrong(std::string problem) {
+  return {Request::kWrongArgument, {}, std::move(problem)};
+}
+
+}  // namespace
+
+CommandLine parseArguments(const std::vector<std::string>& arguments) {
+  CommandLine commandLine;
+  bool requested = false;
+  for (const std::string& argument : arguments) {
+    const OptionRow* row = findOption(argument);
+    if (row == nullptr) return wrong("unknown argument " + terminal::shownName(argument));
+    if (row->switchOn != nullptr) {
+      commandLine.options.*(row->switchOn) = true;
+    } else if (requested) {
+      return wrong("too many arguments");
+    } else {
+      requested = true;
+      commandLine.request = row->request;
+    }
+  }
+  return commandLine;
+}
+
+std::vector<std::vector<std::string>> usageGroups() {
+  std::vector<std::vector<std::string>> groups;
+  std::vector<std::string> requests;
+  for (const OptionRow& row : optionTable()) {
+    std::vector<std::string> names;
+    if (row.shortName != nullptr) names.emplace_back(row.shortName);
+    names.emplace_back(row.longName);
+    auto& into = row.switchOn != nullptr ? groups.emplace_back() : requests;
+    into.insert(into.end(), names.begin(), names.end());
+  }
+  if (!requests.empty()) groups.push_back(requests);
+  return groups;
+}
+
+std::string usageLine(const ProgramInfo& program) {
+  std::string line = program.name;
+  for (const auto& group : usageGroups()) {
+    std::string names;
+    for (const std::string& name : group) names += (names.empty() ? "" : " | ") + name;
+    line += " [" + names + "]";
+  }
+  return line;
 }
 
 std::string versionText(const ProgramInfo& program) {
@@ -37,21 +111,14 @@ const std::vector<const char*>& licenceLines() {
   return lines;
 }
 
-std::string wrongArgumentText(const ProgramInfo& program,
-                              const std::vector<std::string>& arguments) {
-  const std::string name = program.name;
-  std::string wrong;
-  for (const std::string& argument : arguments) {
-    if (argument != "-h" && argument != "--help" && argument != "--version" &&
-        argument != "--today") {
-      wrong = argument;
-      break;
-    }
-  }
-  const std::string what = wrong.empty() && !arguments.empty()
-                               ? "too many arguments"
-                               : "unknown argument " + terminal::shownName(wrong);
-  return name + ": " + what + "; usage: " + name + " [--today | -h | --help | --version]\n";
+std::string todayDataNotice() {
+  return "The present-day edition (--today) is made from data: nations and capitals from " +
+         std::string(editions::today_sources::kNations) + "; cities from " +
+         std::string(editions::today_sources::kCities) + ".";
+}
+
+std::string wrongArgumentText(const ProgramInfo& program, const std::string& problem) {
+  return std::string(program.name) + ": " + problem + "; usage: " + usageLine(program) + "\n";
 }
 
 std::string oneLineSummary(const ProgramInfo& program, const engine::Edition& edition) {
@@ -81,66 +148,39 @@ const std::vector<StatusHelp>& exitStatusHelp() {
 
 namespace {
 
-// Words run into lines of at most `width` characters.
-std::string wrapped(const std::string& paragraph, std::size_t width) {
-  std::string text;
-  std::string line;
-  std::size_t start = 0;
-  while (start < paragraph.size()) {
-    std::size_t end = paragraph.find(' ', start);
-    if (end == std::string::npos) end = paragraph.size();
-    const std::string word = paragraph.substr(start, end - start);
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      text += line + "\n";
-      line.clear();
-    }
-    line += (line.empty() ? "" : " ") + word;
-    start = end + 1;
-  }
-  return text + line + "\n";
-}
+constexpr std::size_t kHelpWidth = 76;
 
-// "--today" in the help's list of options, its text under the others'.
-std::string todayOptionHelp(const ProgramInfo& program) {
-  const std::string text = wrapped(
-      "asks about the nations of today instead of those of the mid-1980s: the member and "
-      "observer states of the United Nations in " +
-          std::string(program.todayRegion),
-      62);
-  std::string lines;
-  std::size_t start = 0;
-  for (std::size_t end = text.find('\n'); end != std::string::npos;
-       start = end + 1, end = text.find('\n', start)) {
-    lines += (start == 0 ? "      --today   " : std::string(16, ' ')) +
-             text.substr(start, end - start) + "\n";
+// Words run into lines of the help's width, each after `indent`; the first
+// line after `first` instead, when given.
+std::string wrapped(const std::string& paragraph, std::size_t indent,
+                    const std::string& first = "") {
+  std::string text;
+  for (const std::string& line : console::wrapWords(paragraph, kHelpWidth - indent)) {
+    text += (text.empty() && !first.empty() ? first : std::string(indent, ' ')) + line + "\n";
   }
-  return lines;
+  return text;
 }
 
 }  // namespace
 
-std::string todayDataNotice() {
-  return "The present-day edition (--today) is made from data: nations and capitals from " +
-         std::string(editions::today_sources::kNations) + "; cities from " +
-         std::string(editions::today_sources::kCities) + ".";
-}
-
 std::string helpText(const ProgramInfo& program, const engine::Edition& edition) {
-  const std::string name = program.name;
-  std::string text = "Usage: " + name + " [--today | -h | --help | --version]\n";
+  std::string text = "Usage: " + usageLine(program) + "\n";
   std::string summary = oneLineSummary(program, edition);
   summary[0] = static_cast<char>(summary[0] - 'a' + 'A');
   text += wrapped(summary +
                       ". Each question names a nation and offers five numbered answers; the "
                       "score panel after each answer shows the answers right so far. Needs a "
                       "terminal of at least 40 columns and 24 rows.",
-                  76);
-  text += '\n';
-  text += todayOptionHelp(program);
-  text +=
-      "  -h, --help    shows this help and exits\n"
-      "      --version shows the version and exits\n"
-      "\nKeys:\n";
+                  0);
+  text += "\n";
+  for (const OptionRow& row : optionTable()) {
+    std::string names =
+        "  " + std::string(row.shortName != nullptr ? row.shortName + std::string(", ") : "    ") +
+        row.longName;
+    names.resize(16, ' ');
+    text += wrapped(optionMeaning(row, program), 16, names);
+  }
+  text += "\nKeys:\n";
   for (const KeyHelp& key : keyHelp()) {
     std::string line = "  " + std::string(key.key);
     line.resize(14, ' ');
@@ -151,6 +191,6 @@ std::string helpText(const ProgramInfo& program, const engine::Edition& edition)
     text += "  " + std::to_string(status.status) + "  " + status.meaning + "\n";
   }
   text += '\n';
-  text += wrapped(todayDataNotice(), 76);
+  text += wrapped(todayDataNotice(), 0);
   return text;
 }

@@ -13,12 +13,47 @@ struct ProgramInfo {
   const char* todayRegion;  // the same for its present-day edition
 };
 
-enum class Request { kRunQuiz, kRunToday, kHelp, kVersion, kWrongArgument };
+enum class Request { kRunQuiz, kHelp, kVersion, kWrongArgument };
 
-// No arguments runs the quiz; "--today" runs it on the present-day edition;
-// "-h" or "--help", and "--version", alone, ask for those; anything else is
-// a wrong argument.
-Request parseArguments(const std::vector<std::string>& arguments);
+// How the quiz runs, as its options set it.
+struct RunOptions {
+  bool today = false;    // the present-day edition
+  bool summary = false;  // the score and the nations missed, after the quiz
+};
+
+// The options a program takes, one row each. An option either asks for
+// something instead of the quiz (help, version: at most one of these) or
+// switches on something in the run; the run's switches go with any of the
+// others.
+struct OptionRow {
+  const char* shortName;       // "-h", or nullptr
+  const char* longName;        // "--help"
+  Request request;             // kRunQuiz for a switch of the run
+  bool RunOptions::*switchOn;  // what a switch of the run turns on, else nullptr
+  const char* meaning;         // for --help and the manual page; see optionMeaning
+};
+const std::vector<OptionRow>& optionTable();
+
+// What an option does in `program`: its meaning, with "{today}" standing
+// for the region of the program's present-day edition.
+std::string optionMeaning(const OptionRow& row, const ProgramInfo& program);
+
+struct CommandLine {
+  Request request = Request::kRunQuiz;
+  RunOptions options;
+  std::string problem;  // what is wrong, for kWrongArgument
+};
+
+// No arguments runs the quiz; see optionTable for the rest.
+CommandLine parseArguments(const std::vector<std::string>& arguments);
+
+// The forms the usage shows, one per group of options, each a list of the
+// names that may stand there: {"--today"}, {"--summary"},
+// {"-h", "--help", "--version"}.
+std::vector<std::vector<std::string>> usageGroups();
+
+// "africa [--today] [--summary] [-h | --help | --version]"
+std::string usageLine(const ProgramInfo& program);
 
 // "africa (geovanta) 1.0.0", then the copyright notice and the licence lines.
 std::string versionText(const ProgramInfo& program);
@@ -29,8 +64,7 @@ const char* copyrightNotice();
 const std::vector<const char*>& licenceLines();
 
 // The one line on standard error for a wrong argument.
-std::string wrongArgumentText(const ProgramInfo& program,
-                              const std::vector<std::string>& arguments);
+std::string wrongArgumentText(const ProgramInfo& program, const std::string& problem);
 
 // What --help prints.
 std::string helpText(const ProgramInfo& program, const engine::Edition& edition);

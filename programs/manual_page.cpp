@@ -4,6 +4,7 @@
 //
 //   manual_page <program> <version> <date>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/question_screen.h"
 #include "programs/command_line.h"
 #include "programs/programs.h"
+#include "programs/summary.h"
 
 #ifndef GEOVANTA_DOC_DIR
 #error "GEOVANTA_DOC_DIR must be defined by the build"
@@ -70,6 +72,22 @@ std::string screenPicture(const engine::Edition& edition) {
   return picture;
 }
 
+// The summary of a run of five answers, three of them right, with two
+// nations missed.
+std::string summaryPicture(const engine::Edition& edition) {
+  engine::RunResult run;
+  run.score = {5, 3};
+  run.missedNations = {2, 1};
+  std::string picture;
+  const std::string summary = summaryText(edition, run);
+  for (std::size_t start = 0; start < summary.size();) {
+    const std::size_t end = summary.find('\n', start);
+    picture += roff(summary.substr(start, end - start)) + "\n";
+    start = end + 1;
+  }
+  return picture;
+}
+
 std::string page(const Manual& manual, const std::string& version, const std::string& date) {
   const std::string name = manual.program.name;
   std::string others;
@@ -83,8 +101,14 @@ std::string page(const Manual& manual, const std::string& version, const std::st
   text += ".TH " + upper(name) + " 6 " + date + " \"geovanta " + version + "\" \"Games Manual\"\n";
   text +=
       ".SH NAME\n" + name + " \\- " + roff(oneLineSummary(manual.program, manual.edition)) + "\n";
-  text += ".SH SYNOPSIS\n.B " + name + "\n.RB [ \\-\\-today ]\n.br\n.B " + name +
-          "\n.RB [ \\-h | \\-\\-help | \\-\\-version ]\n";
+  text += ".SH SYNOPSIS\n.B " + name + "\n";
+  for (const auto& group : usageGroups()) {
+    text += ".RB [";
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      text += std::string(i == 0 ? " " : " \" | \" ") + roff(group[i]);
+    }
+    text += " ]\n";
+  }
   text += ".SH DESCRIPTION\n.B " + name +
           "\nquizzes one learner at the keyboard on the capital "
           "cities of " +
@@ -111,10 +135,20 @@ std::string page(const Manual& manual, const std::string& version, const std::st
     text += ".TP 12\n" + roff(key.key) + "\n" + roff(key.action) + ".\n";
   }
   text += ".PP\nEvery other key is ignored, Ctrl+C among them.\n";
+  text += ".SS Options\n";
+  for (const OptionRow& row : optionTable()) {
+    text += ".TP\n";
+    text += row.shortName != nullptr
+                ? ".BR " + roff(row.shortName) + " \", \" " + roff(row.longName) + "\n"
+                : ".B " + roff(row.longName) + "\n";
+    std::string meaning = optionMeaning(row, manual.program);
+    meaning[0] = static_cast<char>(meaning[0] - 'a' + 'A');
+    text += roff(meaning) + ".\n";
+  }
   text +=
-      ".SS Options\n.TP\n.B \\-\\-today\nQuizzes on the present\\-day edition.\n"
-      ".TP\n.BR \\-h \", \" \\-\\-help\nShows a short help and exits.\n"
-      ".TP\n.B \\-\\-version\nShows the program's name and version and exits.\n";
+      ".PP\nWith\n.BR \\-\\-summary ,\nthe terminal is put back first, then the summary "
+      "comes on standard output, as in:\n.PP\n.RS 4\n.nf\n" +
+      summaryPicture(manual.edition) + ".fi\n.RE\n";
   text += ".SH SCREEN\nA question, as the first one may look:\n.PP\n.RS 4\n.nf\n" +
           screenPicture(manual.edition) + ".fi\n.RE\n";
   text += ".SH EXIT STATUS\n";

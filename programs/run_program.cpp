@@ -8,6 +8,7 @@
 #include "console/random.h"
 #include "console/text_screen.h"
 #include "engine/quiz.h"
+#include "programs/summary.h"
 #include "terminal/terminal.h"
 
 namespace {
@@ -27,23 +28,22 @@ int printed(const std::string& text, const char* name) {
 int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
                const engine::Edition& edition, const engine::Edition& todayEdition) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const Request request = parseArguments(arguments);
-  switch (request) {
+  const CommandLine commandLine = parseArguments(arguments);
+  switch (commandLine.request) {
     case Request::kHelp:
       return printed(helpText(program, edition), program.name);
     case Request::kVersion:
       return printed(versionText(program), program.name);
     case Request::kWrongArgument:
-      std::fputs(wrongArgumentText(program, arguments).c_str(), stderr);
+      std::fputs(wrongArgumentText(program, commandLine.problem).c_str(), stderr);
       return 2;
     case Request::kRunQuiz:
-    case Request::kRunToday:
       break;
   }
 
   console::TextScreen screen;
   std::string error;
-  const auto tty = terminal::Terminal::open(screen, error);
+  auto tty = terminal::Terminal::open(screen, error);
   if (!tty) {
     std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
     return 1;
@@ -51,6 +51,14 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
   console::SystemClock clock;
   console::Generator generator;
   engine::Platform platform{screen, *tty, clock, generator, *tty};
-  engine::runQuiz(request == Request::kRunToday ? todayEdition : edition, platform);
+  const engine::Edition& played = commandLine.options.today ? todayEdition : edition;
+  engine::RunResult result;
+  try {
+    result = engine::runQuiz(played, platform);
+  } catch (const terminal::TerminalLost&) {
+    return 1;  // the terminal put back as far as it can be; nobody to tell
+  }
+  tty.reset();
+  if (commandLine.options.summary) return printed(summaryText(played, result), program.name);
   return 0;
 }

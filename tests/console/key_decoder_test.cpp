@@ -157,6 +157,55 @@ TEST(KeyDecoderTest, TwoEscKeysTogetherAreTwoEscKeys) {
   EXPECT_EQ(decoder.next(kWait), "\x1b");
 }
 
+TEST(KeyDecoderTest, AltSpaceIsASpace) {
+  EXPECT_EQ(decodeTogether("\x1b "), Keys{" "});
+  EXPECT_EQ(decodeTogether("\x1b \x1b"
+                           "a\x1b"
+                           "5"),
+            (Keys{" ", extendedKey(30), extendedKey(124)}));
+}
+
+// RFC 3629: no character in more bytes than it needs, no UTF-16 surrogate,
+// nothing beyond U+10FFFF. Such bytes are keys of their own, and never the
+// Esc or the digit that they would spell.
+TEST(KeyDecoderTest, MalformedUtf8IsNeverTheCharacterItWouldSpell) {
+  struct Case {
+    const char* bytes;
+    Keys keys;
+  };
+  for (const Case& c : {
+           Case{"\xe0\x80\x9b", {"\xe0", "\x80", "\x9b"}},  // ESC in three bytes
+           Case{"\xe0\x80\xb1", {"\xe0", "\x80", "\xb1"}},  // "1" in three bytes
+           Case{"\xc0\x9b", {"\xc0", "\x9b"}},
+           Case{"\xc1\xb1", {"\xc1", "\xb1"}},
+           Case{"\xf0\x80\x80\xb5", {"\xf0", "\x80", "\x80", "\xb5"}},  // "5" in four
+           Case{"\xed\xa0\x80", {"\xed", "\xa0", "\x80"}},              // a surrogate
+           Case{"\xf4\x90\x80\x80", {"\xf4", "\x90", "\x80", "\x80"}},  // past U+10FFFF
+           Case{"\xf5\x80", {"\xf5", "\x80"}},
+       }) {
+    EXPECT_EQ(decodeTogether(c.bytes), c.keys) << testing::PrintToString(std::string(c.bytes));
+  }
+}
+
+TEST(KeyDecoderTest, WellFormedUtf8AtTheEdgesOfTheRangesIsOneKey) {
+  struct Case {
+    const char* bytes;
+    const char* key;
+  };
+  for (const Case& c : {
+           Case{"\xc2\x80", "\x80"},          // U+0080
+           Case{"\xc3\xbf", "\xff"},          // U+00FF
+           Case{"\xc4\x80", "\xc4"},          // U+0100: its lead byte
+           Case{"\xe0\xa0\x80", "\xe0"},      // U+0800
+           Case{"\xed\x9f\xbf", "\xed"},      // U+D7FF
+           Case{"\xee\x80\x80", "\xee"},      // U+E000
+           Case{"\xf0\x90\x80\x80", "\xf0"},  // U+10000
+           Case{"\xf4\x8f\xbf\xbf", "\xf4"},  // U+10FFFF
+       }) {
+    EXPECT_EQ(decodeTogether(c.bytes), Keys{c.key}) << testing::PrintToString(std::string(c.bytes));
+  }
+}
+
 TEST(KeyDecoderTest, CharacterBeyondAsciiIsOneKey) {
   EXPECT_EQ(decodeTogether("\xc3\xa9x"), (Keys{"\xe9", "x"}));
   KeyDecoder decoder;
@@ -164,6 +213,43 @@ TEST(KeyDecoderTest, CharacterBeyondAsciiIsOneKey) {
   EXPECT_EQ(decoder.next(0), std::nullopt);
   decoder.feed("\xac", 1);
   EXPECT_EQ(drain(decoder, 1), Keys{"\xe2"});
+}
+
+// A paste far longer than a read, fed in reads that split sequences, and
+// decoded while more arrives: every key in the order typed.
+TEST(KeyDecoderTest, ALongPasteKeepsItsOrderAcrossReads) {
+  const std::string unit = "1\x1b[A2\x1bOq\xc3\xa9";
+  const Keys unitKeys{"1", extendedKey(72), "2", "1", "\xe9"};
+  std::string paste;
+  for (int i = 0; i < 3000; ++i) paste += unit;
+
+  KeyDecoder decoder;
+  Keys keys;
+  for (std::size_t at = 0; at < paste.size(); at += 7) {
+    decoder.feed(std::string_view(paste).substr(at, 7), 0);
+    if (auto key = decoder.next(0)) keys.push_back(*key);
+  }
+  for (const std::string& key : drain(decoder, kWait)) keys.push_back(key);
+  ASSERT_EQ(keys.size(), 3000 * unitKeys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    ASSERT_EQ(keys[i], unitKeys[i % unitKeys.size()]) << "key " << i;
+  }
+  EXPECT_EQ(decoder.pending(), 0u);
+}
+
+TEST(KeyDecoderTest, PendingCountsTheBytesNotYetDecided) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.pending(), 0u);
+  decoder.feed("ab\x1b[", 0);
+  EXPECT_EQ(decoder.pending(), 4u);
+  EXPECT_EQ(decoder.next(0), "a");
+  EXPECT_EQ(decoder.pending(), 3u);
+  EXPECT_EQ(decoder.next(0), "b");
+  EXPECT_EQ(decoder.next(0), std::nullopt);
+  EXPECT_EQ(decoder.pending(), 2u) << "the start of a sequence waits";
+  decoder.feed("B", 1);
+  EXPECT_EQ(decoder.next(1), extendedKey(80));
+  EXPECT_EQ(decoder.pending(), 0u);
 }
 
 }  // namespace

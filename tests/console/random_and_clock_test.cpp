@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <ctime>
 
 #include "console/clock.h"
 #include "console/random.h"
@@ -40,17 +42,33 @@ TEST(ClockTest, SecondsRoundByTheHundredths) {
     int seconds, hundredths, rounded;
   };
   for (const Case c : {Case{59, 49, 59}, Case{59, 50, 0}, Case{59, 99, 0}, Case{0, 0, 0},
-                       Case{12, 99, 13}, Case{30, 50, 31}, Case{30, 49, 30}}) {
+                       Case{12, 99, 13}, Case{30, 50, 31}, Case{30, 49, 30},
+                       // A leap second, 23:59:60 in the local time.
+                       Case{60, 0, 0}, Case{60, 49, 0}, Case{60, 50, 1}, Case{60, 99, 1}}) {
     EXPECT_EQ(console::roundedSeconds(c.seconds, c.hundredths), c.rounded)
         << c.seconds << "." << c.hundredths;
   }
 }
 
-TEST(ClockTest, SystemClockGivesASecondOfTheMinute) {
+// The seconds of the local time, rounded: what the machine's clock says
+// just before and just after the reading, one of the two when a second
+// turns meanwhile.
+TEST(ClockTest, SystemClockReadsTheLocalTimeRounded) {
+  const auto roundedNow = [] {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return console::roundedSeconds(local.tm_sec, static_cast<int>(now.tv_nsec / 10'000'000));
+  };
   console::SystemClock clock;
-  const int seconds = clock.clockSeconds();
-  EXPECT_GE(seconds, 0);
-  EXPECT_LE(seconds, 59);
+  for (int reading = 0; reading < 100; ++reading) {
+    const int before = roundedNow();
+    const int seconds = clock.clockSeconds();
+    const int after = roundedNow();
+    EXPECT_TRUE(seconds == before || seconds == after) << before << " " << seconds << " " << after;
+    usleep(10'000);  // a second of readings: both halves of a second among them
+  }
 }
 
 }  // namespace

@@ -48,10 +48,16 @@ TEST_P(StopSignalTest, PutsTheTerminalBackAndEndsByTheSignal) {
   tmux.expectEndedAsFound(std::to_string(128 + signal) + "\n");
 }
 
+// Every signal whose default ends the process: those that end it, then
+// those that end it as a crash does.
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest,
-                         testing::Values(SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGSEGV, SIGABRT, SIGBUS,
-                                         SIGFPE),
+                         testing::Values(SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGUSR1, SIGUSR2,
+                                         SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGIO, SIGPWR,
+                                         SIGRTMIN, SIGRTMAX, SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
+                                         SIGILL, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ),
                          [](const testing::TestParamInfo<int>& param) {
+                           if (param.param == SIGRTMIN) return std::string("RTMIN");
+                           if (param.param == SIGRTMAX) return std::string("RTMAX");
                            return std::string(sigabbrev_np(param.param));
                          });
 

@@ -93,7 +93,9 @@ class TmuxSession {
  public:
   // `setup` runs in the pane's shell before the program: a command that puts
   // the terminal in some state the program must leave as it found it.
-  TmuxSession(const std::string& program, int columns, int rows, const std::string& setup = "") {
+  // `redirection` follows the program on its command line ("< /dev/pts/7").
+  TmuxSession(const std::string& program, int columns, int rows, const std::string& setup = "",
+              const std::string& redirection = "") {
     static int sessions = 0;
     socket_ = "geovanta-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
     dir_ = std::filesystem::temp_directory_path() / socket_;
@@ -110,7 +112,7 @@ class TmuxSession {
                                     << "stty -g > '" << d << "/modes.before'\n"
                                     << "echo ready\n"
                                     << "read -r _\n"
-                                    << "'" << program << "'\n"
+                                    << "'" << program << "' " << redirection << "\n"
                                     << "status=$?\n"
                                     << "while [ \"$status\" -eq 148 ]; do\n"
                                     << "  read -r _\n"
@@ -125,6 +127,8 @@ class TmuxSession {
          std::to_string(rows) + " \"bash --noprofile --norc '" + d + "/pane.sh'\"");
     EXPECT_TRUE(waitFor([&] { return row(1).substr(0, 5) == "ready"; }))
         << "the pane did not start";
+    paneTty_ = tmux("display -p -t e2e '#{pane_tty}'");
+    paneTty_.erase(paneTty_.find_last_not_of('\n') + 1);
     modesBefore_ = readFile(dir_ / "modes.before");
     flagsBefore_ = flags();
     send("Enter");  // starts the program
@@ -210,12 +214,13 @@ class TmuxSession {
     tmux("resize-window -t e2e -x " + std::to_string(columns) + " -y " + std::to_string(rows));
   }
 
-  // The pane's terminal modes now, as `stty -g` prints them.
-  std::string modesNow() {
-    std::string tty = tmux("display -p -t e2e '#{pane_tty}'");
-    tty.erase(tty.find_last_not_of('\n') + 1);
-    return shell("stty -g < '" + tty + "'");
-  }
+  // The pane's terminal modes now, as `stty -g` prints them; asks tmux
+  // nothing, so works while its server is stopped too.
+  std::string modesNow() { return shell("stty -g < '" + paneTty_ + "'"); }
+
+  // The tmux server's process: stopped, it reads nothing from the pane,
+  // like a frozen connection.
+  pid_t serverPid() { return static_cast<pid_t>(std::stol(tmux("display -p '#{pid}'"))); }
 
   bool ended() { return std::filesystem::exists(dir_ / "done"); }
 
@@ -251,6 +256,7 @@ class TmuxSession {
 
   std::string socket_;
   std::filesystem::path dir_;
+  std::string paneTty_;
   std::string modesBefore_;
   std::string flagsBefore_;
 };

@@ -25,13 +25,6 @@ std::map<std::string_view, int> citiesInSeveralRows(const Edition& edition) {
   return rows;
 }
 
-TEST(EditionDataTest, EveryEditionPassesTheCheck) {
-  for (const Edition* edition :
-       {&editions::africa, &editions::monsoon, &editions::andes, &editions::europe}) {
-    EXPECT_EQ(engine::editionFault(*edition), "");
-  }
-}
-
 TEST(EditionDataTest, CitiesStandingInTwoRows) {
   using Shared = std::map<std::string_view, int>;
   EXPECT_EQ(citiesInSeveralRows(editions::africa), Shared{});

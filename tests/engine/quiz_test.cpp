@@ -186,8 +186,6 @@ TEST(QuizTest, WrongAnswerAsksTheSameNationAgainWithItsOwnCities) {
   const engine::NationRow* nation = testing_support::askedNation(africa, *firstOptions);
   ASSERT_NE(nation, nullptr);
 
-  run.keys.add(" ");
-  ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
   // A second run replays the first and goes on; the generator is the same.
   QuizRun again(africa);
   again.keys.add("a");
@@ -272,17 +270,22 @@ TEST(QuizTest, PanelWaitsForTheSpaceBarAndIgnoresEverythingElse) {
   answered.keys.add({"a", "5"});
   ASSERT_EQ(answered.play(), Outcome::kWaitingForKey);
 
+  // Keys the panel ignores, then the space bar, in one run: the panel as it
+  // stands when the space bar comes, and what the space bar brings.
   QuizRun run(africa);
   run.keys.add({"a", "5", "\x1b", "1", "y", "\r", "\x03", ""});
   run.keys.add(extendedKey(59));
   run.keys.add(extendedKey(45));  // Alt+X
+  std::string panelAtTheSpaceBar;
+  run.keys.add([&](const console::TextScreen& screen) {
+    panelAtTheSpaceBar = screenText(screen);
+    return std::string(" ");
+  });
   ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
-  EXPECT_EQ(screenText(run.screen), screenText(answered.screen));
-
-  run.keys.add(" ");
-  ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
+  EXPECT_EQ(panelAtTheSpaceBar, screenText(answered.screen));
   EXPECT_EQ(rowText(run.screen, 3), "Which of the following is the capital of");
   EXPECT_EQ(rowText(run.screen, 14), padded(""));
+  EXPECT_EQ(rowText(run.screen, 17), padded(""));
 }
 
 TEST(QuizTest, XAtThePanelEndsTheRunIn80Columns) {

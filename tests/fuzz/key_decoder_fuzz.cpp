@@ -2,6 +2,7 @@
 // key decoder. The input is a series of chunks, each a byte of delay in
 // milliseconds, a byte of length, then that many bytes of terminal input.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -59,6 +60,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(!decoder.deadline().has_value());
   check(!decoder.next(now + 1'000).has_value());
   check(keys.size() <= fed.size());
+
+  // No key is Esc but an escape byte, and no key a digit but a digit byte or
+  // the keypad's sequence (ESC O then a letter): no byte sequence spells
+  // either in disguise.
+  const auto count = [](const auto& items, const auto& wanted) {
+    return static_cast<std::size_t>(std::count_if(items.begin(), items.end(), wanted));
+  };
+  const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  std::size_t keypadSequences = 0;
+  for (std::size_t i = 0; i + 1 < fed.size(); ++i) {
+    if (fed[i] == '\x1b' && fed[i + 1] == 'O') ++keypadSequences;
+  }
+  check(count(keys, [](const std::string& key) { return key == "\x1b"; }) <=
+        count(fed, [](char ch) { return ch == '\x1b'; }));
+  check(count(keys, [&](const std::string& key) { return key.size() == 1 && isDigit(key[0]); }) <=
+        count(fed, isDigit) + keypadSequences);
+  check(decoder.pending() == 0);
 
   // Plain ASCII with no escape byte: one key per byte, as typed, with DEL as
   // backspace.

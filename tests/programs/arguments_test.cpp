@@ -97,10 +97,11 @@ TEST(ArgumentsTest, AWrongArgumentGivesTheUsageOnStandardErrorAndStatusTwo) {
                                                     {"quiz"},
                                                     {"--help", "--version"},
                                                     {""},
-                                                    {"--today", "--today"}}) {
+                                                    {"--today", "now"}}) {
     const Outcome outcome = run("andes", arguments, true);
     EXPECT_EQ(outcome.status, 2) << testing::PrintToString(arguments);
-    EXPECT_EQ(outcome.onTerminal, asOnTerminal(wrongArgumentText(kAndesProgram, arguments)));
+    EXPECT_EQ(outcome.onTerminal,
+              asOnTerminal(wrongArgumentText(kAndesProgram, parseArguments(arguments).problem)));
     EXPECT_EQ(outcome.onOutput, "");
     EXPECT_TRUE(sameModes(outcome.modes, fresh));
   }

@@ -22,7 +22,7 @@ grep -q "^Licence: MIT " "$page" || { echo "no MIT licence in $page"; exit 1; }
 # The page as a reader sees it, with the question screen in it, the
 # present-day edition's option and the licences of its data.
 rendered=$(groff -man -Tascii -P-cbu -t "$page" 2>&1)
-grep -q "^ *${program} \[--today\]$" <<<"$rendered" || { echo "no --today in the synopsis"; exit 1; }
+grep -q "^ *${program} \[--today\] " <<<"$rendered" || { echo "no --today in the synopsis"; exit 1; }
 for licence in "Open Database License 1.0" "Creative Commons Attribution 4.0"; do
   grep -q "$licence" "$page" || { echo "no $licence in $page"; exit 1; }
 done

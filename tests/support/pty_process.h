@@ -4,6 +4,7 @@
 // it: the test holds the terminal's other end, reads what the program sends,
 // types, resizes, signals and hangs up.
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -12,6 +13,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -22,6 +24,35 @@
 #include <vector>
 
 namespace testing_support {
+
+// Whether `signal` waits, sent to a process that has not taken it: read
+// from /proc/<pid>/status, which anyone may read.
+inline bool signalPending(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (!line.starts_with("ShdPnd:")) continue;
+    const unsigned long long pending = std::stoull(line.substr(7), nullptr, 16);
+    return ((pending >> (signal - 1)) & 1U) != 0;
+  }
+  return false;
+}
+
+// Has a program draw its whole screen again and again (SIGWINCH redraws it
+// all) while nothing reads its terminal, until its output blocks. A program
+// takes SIGWINCH whenever it waits for a key, so one that leaves it waiting
+// a tenth of a second is stuck in its output. False if it never is.
+inline bool drawUntilOutputBlocks(pid_t pid) {
+  for (int redraw = 0; redraw < 5000; ++redraw) {
+    kill(pid, SIGWINCH);
+    usleep(1000);
+    if (signalPending(pid, SIGWINCH)) {
+      usleep(100'000);
+      if (signalPending(pid, SIGWINCH)) return true;
+    }
+  }
+  return false;
+}
 
 class PtyProcess {
  public:
@@ -123,6 +154,30 @@ class PtyProcess {
     [[maybe_unused]] const ssize_t written = ::write(master_, bytes.data(), bytes.size());
   }
 
+  // Types bytes more than the terminal holds at once, as fast as the program
+  // takes them, reading what it sends meanwhile; false when they are not all
+  // taken within timeoutMs.
+  bool typeAll(const std::string& bytes, int timeoutMs) {
+    if (master_ < 0) return false;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    // Not blocking, so that a program that draws meanwhile is read, not
+    // left to wait on a full terminal.
+    const int flags = fcntl(master_, F_GETFL);
+    fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+    std::size_t typed = 0;
+    while (typed < bytes.size() && Clock::now() < deadline) {
+      pollfd line{master_, POLLIN | POLLOUT, 0};
+      if (poll(&line, 1, 100) <= 0) continue;
+      if ((line.revents & POLLIN) != 0) read(0);
+      if ((line.revents & POLLOUT) == 0) continue;
+      const ssize_t written = ::write(master_, bytes.data() + typed, bytes.size() - typed);
+      if (written < 0 && errno != EAGAIN && errno != EINTR) break;
+      if (written > 0) typed += static_cast<std::size_t>(written);
+    }
+    fcntl(master_, F_SETFL, flags);
+    return typed == bytes.size();
+  }
+
   void resize(int columns, int rows) const {
     winsize size{};
     size.ws_col = static_cast<unsigned short>(columns);
@@ -163,6 +218,22 @@ class PtyProcess {
     return status_;
   }
   Clock::time_point endedAt() const { return ended_; }
+
+  // The same, leaving what the program sends unread, as a terminal that has
+  // stopped reading would.
+  std::optional<int> waitForEndWithoutReading(int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!status_ && Clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        status_ = status;
+        ended_ = Clock::now();
+      } else {
+        usleep(1000);
+      }
+    }
+    return status_;
+  }
 
   // CPU time the program has used so far, in nanoseconds: the scheduler's
   // own count where the kernel keeps one, else the clock ticks of user and

@@ -25,8 +25,11 @@ struct QuizRun {
       : edition(runEdition), clock(std::move(seconds)) {}
 
   // Runs until the program waits for a key beyond the script, or ends. A
-  // run ends only by coming back after exactly one call of endProgram.
+  // run ends only by coming back after exactly one call of endProgram. Once
+  // only: a second call would start the quiz again from its introduction.
   Outcome play() {
+    EXPECT_FALSE(played) << "play() starts the run from the start; a run plays once";
+    played = true;
     try {
       result = engine::runQuiz(edition, platform);
     } catch (const OutOfKeys&) {
@@ -47,6 +50,7 @@ struct QuizRun {
   engine::Platform platform{screen, keys, clock, random, end};
   std::optional<int> endedInWidth;
   engine::RunResult result;
+  bool played = false;
 };
 
 // The options of the question on show, read off the screen: rows of the form

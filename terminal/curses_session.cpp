@@ -1,0 +1,112 @@
+#include "terminal/curses_session.h"
+
+#include <curses.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "terminal/terminal_type.h"
+#include "terminal/way_out.h"
+// After the others: it defines macros with everyday names.
+#include <term.h>
+
+namespace terminal {
+
+namespace {
+
+// Where tputs puts the bytes it makes; only while prepareWayOut runs.
+std::string* tputsTarget = nullptr;
+
+int toTarget(int byte) {
+  tputsTarget->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+// A capability as the terminal is to get it: padding processed by the
+// terminal's rules, not left in as "$<2>".
+void append(std::string& bytes, const char* capability) {
+  if (capability == nullptr) return;
+  tputsTarget = &bytes;
+  tputs(capability, 1, toTarget);
+  tputsTarget = nullptr;
+}
+
+}  // namespace
+
+CursesSession::~CursesSession() {
+  end();
+}
+
+bool CursesSession::start(const std::string& terminalType, std::string& error) {
+  // The size the terminal reports, whatever LINES and COLUMNS say.
+  use_tioctl(TRUE);
+  curses_ = newterm(terminalType.c_str(), stdout, stdin);
+  if (curses_ == nullptr) {
+    error = "cannot start the terminal " + shownName(terminalType);
+    return false;
+  }
+  set_term(curses_);
+  // The program never turns the keypad's transmit mode on, yet ncurses
+  // turns it off on the way out. An empty capability keeps the mode the
+  // terminal had.
+  if (char* keypadOff = terminalCapability("rmkx")) keypadOff[0] = '\0';
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  leaveok(stdscr, TRUE);
+  savedCursor_ = curs_set(0);
+  prepareWayOut();
+  return true;
+}
+
+void CursesSession::keepModes() {
+  def_prog_mode();
+}
+
+void CursesSession::takeSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  clearok(curscr, TRUE);
+  prepareWayOut();
+}
+
+void CursesSession::reenter() {
+  // ncurses takes itself as never having left; putp writes through the
+  // output stream, ahead of the next frame, which clearok makes a whole one.
+  if (const char* enter = terminalCapability("smcup")) putp(enter);
+  if (savedCursor_ != ERR) {
+    if (const char* hide = terminalCapability("civis")) putp(hide);
+  }
+  std::fflush(stdout);
+  takeSize();
+}
+
+void CursesSession::end() {
+  if (curses_ == nullptr) return;
+  if (savedCursor_ != ERR) curs_set(savedCursor_);
+  endwin();
+  delscreen(curses_);
+  curses_ = nullptr;
+  std::fflush(stdout);
+}
+
+// In the order endwin has them: attributes off, the cursor on the bottom
+// line (where the shell goes on when the terminal has no alternate screen),
+// the cursor shown, the alternate screen left.
+void CursesSession::prepareWayOut() const {
+  std::string leave;
+  append(leave, terminalCapability("sgr0"));
+  if (const char* move = terminalCapability("cup")) append(leave, tiparm(move, LINES - 1, 0));
+  if (savedCursor_ != ERR) append(leave, terminalCapability("cnorm"));
+  append(leave, terminalCapability("rmcup"));
+  std::string enter;
+  append(enter, terminalCapability("smcup"));
+  if (savedCursor_ != ERR) append(enter, terminalCapability("civis"));
+  way_out::prepare(leave, enter);
+}
+
+}  // namespace terminal

@@ -1,0 +1,104 @@
+#include "terminal/renderer.h"
+
+#include <curses.h>
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "terminal/size_notice.h"
+
+namespace terminal {
+
+using console::Cell;
+using console::TextScreen;
+
+namespace {
+
+// Cell attributes as terminal attributes. Any background is reverse video,
+// so the panel shows on a monochrome terminal too.
+chtype terminalAttributes(std::uint8_t attr) {
+  chtype result = A_NORMAL;
+  if ((attr & 0x70) != 0) result |= A_REVERSE;
+  if ((attr & 0x80) != 0) result |= A_BLINK;
+  if ((attr & 0x08) != 0) result |= A_BOLD;
+  return result;
+}
+
+chtype glyph(char ch) {
+  const auto code = static_cast<unsigned char>(ch);
+  return code >= 0x20 && code < 0x7f ? code : static_cast<chtype>('?');
+}
+
+// A cell as shown: blank beyond the screen's width, so that a switch to 40
+// columns clears the rest of the row.
+Cell shownCell(const TextScreen& screen, int row, int column) {
+  return column <= screen.width() ? screen.cell(row, column) : Cell{};
+}
+
+}  // namespace
+
+void Renderer::present(const SignalPolicy& signals) {
+  if (LINES < kNeededRows || COLS < screen_.width()) {
+    presentNotice(signals);
+    return;
+  }
+  if (noticeShown_) {
+    noticeShown_ = false;
+    erase();
+    shownValid_ = false;
+  }
+  if (shownValid_ && unchanged()) return;
+
+  for (int row = 1; row <= TextScreen::kRows && row <= LINES; ++row) {
+    for (int column = 1; column <= TextScreen::kMaxWidth && column <= COLS; ++column) {
+      const Cell cell = shownCell(screen_, row, column);
+      mvaddch(row - 1, column - 1, glyph(cell.ch) | terminalAttributes(cell.attr));
+    }
+  }
+  {
+    const OutputWindow window(signals);
+    refresh();
+  }
+  shown_ = screen_.cells();
+  shownWidth_ = screen_.width();
+  shownValid_ = true;
+}
+
+void Renderer::redrawAll() {
+  shownValid_ = false;
+  noticeShown_ = false;
+}
+
+// Shown in place of the screen while the terminal is too small for it. The
+// screen goes on changing underneath and comes back whole.
+void Renderer::presentNotice(const SignalPolicy& signals) {
+  if (noticeShown_ && noticeColumns_ == COLS && noticeRows_ == LINES &&
+      noticeWidth_ == screen_.width()) {
+    return;
+  }
+  const auto lines = sizeNotice(screen_.width(), kNeededRows, COLS, LINES);
+  erase();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    mvaddnstr(static_cast<int>(i), 0, lines[i].c_str(), COLS);
+  }
+  {
+    const OutputWindow window(signals);
+    refresh();
+  }
+  noticeShown_ = true;
+  noticeColumns_ = COLS;
+  noticeRows_ = LINES;
+  noticeWidth_ = screen_.width();
+  shownValid_ = false;
+}
+
+// Looked at on every poll, a paste's keys included: one comparison of
+// bytes.
+bool Renderer::unchanged() const {
+  static_assert(std::has_unique_object_representations_v<Cell>);
+  return shownWidth_ == screen_.width() &&
+         std::memcmp(shown_.data(), screen_.cells().data(), sizeof shown_) == 0;
+}
+
+}  // namespace terminal

@@ -1,0 +1,279 @@
+// A running program tried as a hostile environment would: a terminal that
+// stops reading, keys from another terminal than the screen, a crash on a
+// terminal whose descriptions carry padding, sizes in the environment that
+// are not the terminal's, a paste far larger than the terminal holds.
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <string>
+
+#include "e2e/tmux_session.h"
+#include "support/pty_process.h"
+
+namespace {
+
+using e2e::TmuxSession;
+using testing_support::PtyProcess;
+
+const std::string kAfrica = std::string(PROGRAM_DIR) + "/africa";
+constexpr const char* kIntroduction = "Strike any key to begin ...";
+constexpr const char* kQuestion = "Which of the following is the capital of";
+constexpr const char* kLeftAlternateScreen = "\x1b[?1049l";
+
+PtyProcess::Options onTerminal(const char* term, int columns = 80, int rows = 25) {
+  PtyProcess::Options options;
+  options.columns = columns;
+  options.rows = rows;
+  options.environment = {std::string("TERM=") + term};
+  return options;
+}
+
+bool reachQuestion(PtyProcess& program) {
+  if (!program.readUntil(kIntroduction, 5000)) return false;
+  program.type("a");
+  return program.readUntil(kQuestion, 5000);
+}
+
+// The modes of a terminal nobody has touched.
+termios freshModes() {
+  PtyProcess process("/bin/true", {});
+  process.waitForEnd(5000);
+  return process.modes().value_or(termios{});
+}
+
+bool sameModes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+bool rawModes(const termios& modes) {
+  return (modes.c_lflag & (ICANON | ECHO | ISIG)) == 0 && (modes.c_iflag & IXON) == 0;
+}
+
+// A terminal that has stopped reading: the signal ends the program all the
+// same, by that signal, with the modes as found and the way out the last
+// thing sent. How soon is measured by bench/terminal_measure.
+class StalledOutputTest : public testing::TestWithParam<int> {};
+
+TEST_P(StalledOutputTest, TheSignalEndsTheProgramAndPutsTheTerminalBack) {
+  const int signal = GetParam();
+  const termios fresh = freshModes();
+  PtyProcess program(kAfrica, onTerminal("xterm-256color"));
+  ASSERT_TRUE(reachQuestion(program)) << program.output();
+  ASSERT_TRUE(testing_support::drawUntilOutputBlocks(program.pid())) << "output never blocked";
+
+  program.sendSignal(signal);
+  const auto status = program.waitForEndWithoutReading(5000);
+  ASSERT_TRUE(status.has_value()) << "still running, output blocked";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal) << *status;
+  EXPECT_TRUE(sameModes(program.modes().value_or(termios{}), fresh));
+  const std::size_t unread = program.bytesSent();
+  program.readUntilQuiet(100);
+  const std::string& sent = program.output();
+  EXPECT_NE(sent.find(kLeftAlternateScreen, std::max(unread, sent.size() - 64)), std::string::npos)
+      << testing::PrintToString(sent.substr(sent.size() - 64));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StalledOutputTest,
+                         testing::Values(SIGTERM, SIGINT, SIGQUIT, SIGHUP, SIGUSR1),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return std::string(sigabbrev_np(param.param));
+                         });
+
+// Lets a stopped tmux server go on at the end of a test, however it ends.
+struct ServerStopped {
+  pid_t server;
+  explicit ServerStopped(pid_t pid) : server(pid) { kill(server, SIGSTOP); }
+  ~ServerStopped() { kill(server, SIGCONT); }
+  ServerStopped(const ServerStopped&) = delete;
+  ServerStopped& operator=(const ServerStopped&) = delete;
+};
+
+// SIGTSTP with output blocked stops the program with the terminal's modes
+// as found; `fg` brings it back with its screen whole.
+TEST(StalledOutputTest, AStopTakesEffectAndFgBringsTheScreenBack) {
+  TmuxSession tmux(kAfrica, 80, 25);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }));
+  tmux.send("a");
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; })) << tmux.text();
+  const std::string question = tmux.text();
+  const pid_t pid = tmux.programPid();
+  ASSERT_GT(pid, 0);
+  {
+    const ServerStopped frozen(tmux.serverPid());
+    ASSERT_TRUE(testing_support::drawUntilOutputBlocks(pid)) << "output never blocked";
+    kill(pid, SIGTSTP);
+    EXPECT_TRUE(TmuxSession::waitFor([&] { return TmuxSession::processState(pid) == 'T'; }))
+        << "not stopped";
+    EXPECT_EQ(tmux.modesNow(), tmux.modesBefore());
+  }
+  tmux.send("Enter");  // fg
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return tmux.text() == question; })) << tmux.text();
+  EXPECT_EQ(tmux.flags().substr(0, 3), "1 0") << "alternate screen, cursor hidden";
+  tmux.send("Escape");
+  tmux.expectEndedAsFound("0\n");
+}
+
+// Keys from another terminal than the screen: both terminals' modes are
+// taken, given back on a stop, taken again on `fg`, and put back at the end.
+class TwoTerminalsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char name[64] = {};
+    ASSERT_EQ(openpty(&keyboard_, &keyboardSide_, name, nullptr, nullptr), 0);
+    ASSERT_EQ(tcgetattr(keyboardSide_, &keyboardFound_), 0);
+    tmux_ = std::make_unique<TmuxSession>(kAfrica, 80, 25, "", std::string("< ") + name);
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux_->row(24).starts_with("Strike any"); }))
+        << tmux_->text();
+    type("a");
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux_->row(3) == kQuestion; })) << tmux_->text();
+  }
+  void TearDown() override {
+    tmux_.reset();
+    close(keyboard_);
+    close(keyboardSide_);
+  }
+
+  void type(const char* keys) const {
+    ASSERT_EQ(write(keyboard_, keys, std::strlen(keys)), static_cast<ssize_t>(std::strlen(keys)));
+  }
+  termios keyboardModes() const {
+    termios now{};
+    tcgetattr(keyboardSide_, &now);
+    return now;
+  }
+
+  std::unique_ptr<TmuxSession> tmux_;
+  int keyboard_ = -1;      // where the test types
+  int keyboardSide_ = -1;  // the program's standard input
+  termios keyboardFound_{};
+};
+
+TEST_F(TwoTerminalsTest, AStopGivesBothBackAndFgTakesBothAgain) {
+  TmuxSession& tmux = *tmux_;
+  const std::string question = tmux.text();
+  EXPECT_TRUE(rawModes(keyboardModes()));
+  const pid_t pid = tmux.programPid();
+  ASSERT_GT(pid, 0);
+
+  kill(pid, SIGTSTP);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return TmuxSession::processState(pid) == 'T'; }));
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return tmux.flags() == tmux.flagsBefore(); }));
+  EXPECT_EQ(tmux.modesNow(), tmux.modesBefore());
+  EXPECT_TRUE(sameModes(keyboardModes(), keyboardFound_));
+
+  tmux.send("Enter");  // fg
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return tmux.text() == question; })) << tmux.text();
+  EXPECT_TRUE(rawModes(keyboardModes())) << "keys would echo and Ctrl+C would interrupt";
+  type("5");
+  EXPECT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.text().find("Sorry, that is not correct.") != std::string::npos;
+  })) << tmux.text();
+  type("x");
+  tmux.expectEndedAsFound("0\n");
+  EXPECT_TRUE(sameModes(keyboardModes(), keyboardFound_));
+}
+
+TEST_F(TwoTerminalsTest, ACrashPutsBothBack) {
+  const pid_t pid = tmux_->programPid();
+  ASSERT_GT(pid, 0);
+  kill(pid, SIGSEGV);
+  tmux_->expectEndedAsFound(std::to_string(128 + SIGSEGV) + "\n");
+  EXPECT_TRUE(sameModes(keyboardModes(), keyboardFound_));
+}
+
+// Bytes that spell Esc and "1" in overlong UTF-8 are neither; Alt+Space
+// (ESC SP) at the panel is the space bar.
+TEST(KeyBytesTest, OverlongFormsAreNoKeysAndAltSpaceIsASpace) {
+  TmuxSession tmux(kAfrica, 80, 25);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }));
+  tmux.send("a");
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; })) << tmux.text();
+  const std::string question = tmux.text();
+  tmux.sendBytes("e0 80 9b");
+  tmux.sendBytes("e0 80 b1");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(tmux.text(), question);
+  EXPECT_FALSE(tmux.ended());
+
+  tmux.send("5");
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(21).starts_with("the X key to end the quiz) ...");
+  })) << tmux.text();
+  tmux.sendBytes("1b 20");
+  EXPECT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(3) == kQuestion && tmux.row(14) == std::string(40, ' ') &&
+           tmux.row(21) == std::string(40, ' ');
+  })) << tmux.text();
+  tmux.send("Escape");
+  tmux.expectEndedAsFound("0\n");
+}
+
+// vt100's capabilities carry padding ("$<2>"): the crash path sends it
+// processed, and leaves the cursor on the bottom line, where the shell's
+// message goes (vt100 has no alternate screen to leave).
+TEST(CrashBytesTest, PaddingProcessedAndTheCursorOnTheBottomLine) {
+  PtyProcess program(kAfrica, onTerminal("vt100"));
+  ASSERT_TRUE(reachQuestion(program)) << program.output();
+  program.readUntilQuiet(100);
+  const std::size_t before = program.bytesSent();
+  program.sendSignal(SIGSEGV);
+  const auto status = program.waitForEnd(5000);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGSEGV) << *status;
+  program.readUntilQuiet(50);
+  const std::string wayOut = program.output().substr(before);
+  EXPECT_EQ(wayOut.find("$<"), std::string::npos) << testing::PrintToString(wayOut);
+  EXPECT_TRUE(wayOut.ends_with("\x1b[25;1H")) << testing::PrintToString(wayOut);
+}
+
+// LINES and COLUMNS that are not the terminal's size change nothing, at
+// start or after a resize.
+TEST(TerminalSizeTest, TheTerminalsOwnSizeCountsNotTheEnvironments) {
+  PtyProcess::Options large = onTerminal("xterm-256color", 80, 25);
+  large.environment.insert(large.environment.end(), {"LINES=10", "COLUMNS=20"});
+  PtyProcess roomy(kAfrica, large);
+  EXPECT_TRUE(roomy.readUntil(kIntroduction, 5000)) << roomy.output();
+  EXPECT_EQ(roomy.output().find("Terminal too small"), std::string::npos);
+
+  PtyProcess::Options small = onTerminal("xterm-256color", 30, 10);
+  small.environment.insert(small.environment.end(), {"LINES=25", "COLUMNS=80"});
+  PtyProcess cramped(kAfrica, small);
+  ASSERT_TRUE(cramped.readUntil("40x24, now 30x10.", 5000)) << cramped.output();
+  EXPECT_EQ(cramped.output().find(kIntroduction), std::string::npos);
+  std::size_t from = cramped.bytesSent();
+  cramped.resize(40, 24);
+  EXPECT_TRUE(cramped.readUntil(kIntroduction, 5000, from)) << cramped.output();
+  from = cramped.bytesSent();
+  cramped.resize(30, 10);
+  EXPECT_TRUE(cramped.readUntil("40x24, now 30x10.", 5000, from)) << cramped.output();
+}
+
+// A paste of 150,000 keys with an answer and the space bar among them,
+// typed as fast as the program takes it: every key in order, and the
+// summary counts the one answer.
+TEST(PasteTest, KeysTypedAheadKeepTheirOrder) {
+  PtyProcess::Options options = onTerminal("xterm-256color");
+  options.arguments = {"--summary"};
+  PtyProcess program(kAfrica, options);
+  ASSERT_TRUE(program.readUntil(kIntroduction, 5000)) << program.output();
+  const std::string ignored(50'000, '0');
+  ASSERT_TRUE(program.typeAll("a" + ignored + "5" + ignored + " " + ignored + "\x1b", 30'000));
+  const auto status = program.waitForEnd(30'000);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  program.readUntilQuiet(50);
+  const std::string& sent = program.output();
+  const std::size_t back = sent.rfind(kLeftAlternateScreen);
+  ASSERT_NE(back, std::string::npos);
+  EXPECT_NE(sent.find("0 correct out of 1, for a score of 0 %\r\n", back), std::string::npos)
+      << testing::PrintToString(sent.substr(back));
+}
+
+}  // namespace
