@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/keyboard.h"
+#include "console/scan_codes.h"
 
 namespace console {
 
@@ -15,15 +16,9 @@ namespace {
 constexpr unsigned char kEsc = 0x1b;
 constexpr std::size_t kLongestSequence = KeyDecoder::kLongestSequence;
 
-// PC scan codes.
-constexpr int kF1 = 59, kF6 = 64, kF11 = 133, kF12 = 134;
-constexpr int kHome = 71, kUp = 72, kPageUp = 73, kLeft = 75, kRight = 77;
-constexpr int kEnd = 79, kDown = 80, kPageDown = 81, kInsert = 82, kDelete = 83;
-constexpr int kShiftTab = 15;
-constexpr int kAltO = 24;
-constexpr std::array<int, 26> kLetterScanCodes = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                  36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                  31, 20, 22, 47, 17, 45, 21, 44};
+using namespace scan;
+constexpr int kF6 = functionKey(6);
+constexpr int kAltO = kAltLetters['o' - 'a'];
 
 struct Decoded {
   enum Kind { kIncomplete, kKey, kDropped } kind = kIncomplete;
@@ -212,12 +207,12 @@ Decoded decodeEscape(std::string_view bytes, bool expired) {
   if (second == kEsc) return key(1, "\x1b");
   if (second == '[') return decodeCsi(bytes, expired);
   if (second == 'O') return decodeSs3(bytes, expired);
-  if (second >= 'a' && second <= 'z') return extended(2, kLetterScanCodes[second - 'a']);
-  if (second >= 'A' && second <= 'Z') return extended(2, kLetterScanCodes[second - 'A']);
-  if (second >= '1' && second <= '9') return extended(2, 120 + (second - '1'));
-  if (second == '0') return extended(2, 129);
-  if (second == '-') return extended(2, 130);
-  if (second == '=') return extended(2, 131);
+  if (second >= 'a' && second <= 'z') return extended(2, kAltLetters[static_cast<std::size_t>(second - 'a')]);
+  if (second >= 'A' && second <= 'Z') return extended(2, kAltLetters[static_cast<std::size_t>(second - 'A')]);
+  if (second >= '1' && second <= '9') return extended(2, kAlt1 + (second - '1'));
+  if (second == '0') return extended(2, kAlt0);
+  if (second == '-') return extended(2, kAltMinus);
+  if (second == '=') return extended(2, kAltEquals);
   // Alt+Space gives the space bar's own character on a PC keyboard.
   if (second == ' ') return key(2, " ");
   // Alt with any other key: not a key the PC keyboard gives. With a
