@@ -13,7 +13,6 @@ PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform&
   console::TextScreen& screen = platform.screen;
   screen.setColor(0, 7);
   screen.locate(edition.scoreRow, 1);
-  const std::int64_t percentage = 100 * score.answersRight / score.questionsAsked;
 
   screen.printNumber(static_cast<double>(score.answersRight));
   screen.printText("correct out of", false);
@@ -23,7 +22,7 @@ PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform&
 
   screen.spaces(1);
   screen.printText("for a score of", false);
-  screen.printNumber(static_cast<double>(percentage));
+  screen.printNumber(static_cast<double>(percentage(score)));
   screen.printText("%", false);
   screen.spaces(kPanelEnd - screen.cursorColumn());
   screen.setColor(7, 0);

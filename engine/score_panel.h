@@ -13,6 +13,12 @@ struct Score {
   std::int64_t answersRight = 0;
 };
 
+// The score in whole per cent, truncated: 2 of 3 is 66. At least one
+// question must have been asked.
+constexpr std::int64_t percentage(const Score& score) {
+  return 100 * score.answersRight / score.questionsAsked;
+}
+
 enum class PanelChoice { kGoOn, kQuit };
 
 // The reverse-video score rows and the prompt under them. Returns kGoOn when

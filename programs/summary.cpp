@@ -24,7 +24,7 @@ std::string summaryText(const engine::Edition& edition, const engine::RunResult&
   if (score.questionsAsked == 0) return "No question answered.\n";
   std::string text = std::to_string(score.answersRight) + " correct out of " +
                      std::to_string(score.questionsAsked) + ", for a score of " +
-                     std::to_string(100 * score.answersRight / score.questionsAsked) + " %\n";
+                     std::to_string(engine::percentage(score)) + " %\n";
   if (result.missedNations.empty()) return text + "No nation missed.\n";
   text += "Missed, with their capitals:\n";
   for (const int n : result.missedNations) {

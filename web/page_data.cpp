@@ -94,8 +94,7 @@ std::string endJson(const engine::RunResult& result, const engine::Edition& edit
   }
   missed += ']';
   const std::string percentage =
-      score.questionsAsked == 0 ? "null"
-                                : std::to_string(100 * score.answersRight / score.questionsAsked);
+      score.questionsAsked == 0 ? "null" : std::to_string(engine::percentage(score));
   return JsonObject()
       .field("asked", std::to_string(score.questionsAsked))
       .field("right", std::to_string(score.answersRight))
