@@ -207,8 +207,10 @@ Decoded decodeEscape(std::string_view bytes, bool expired) {
   if (second == kEsc) return key(1, "\x1b");
   if (second == '[') return decodeCsi(bytes, expired);
   if (second == 'O') return decodeSs3(bytes, expired);
-  if (second >= 'a' && second <= 'z') return extended(2, kAltLetters[static_cast<std::size_t>(second - 'a')]);
-  if (second >= 'A' && second <= 'Z') return extended(2, kAltLetters[static_cast<std::size_t>(second - 'A')]);
+  if (second >= 'a' && second <= 'z')
+    return extended(2, kAltLetters[static_cast<std::size_t>(second - 'a')]);
+  if (second >= 'A' && second <= 'Z')
+    return extended(2, kAltLetters[static_cast<std::size_t>(second - 'A')]);
   if (second >= '1' && second <= '9') return extended(2, kAlt1 + (second - '1'));
   if (second == '0') return extended(2, kAlt0);
   if (second == '-') return extended(2, kAltMinus);

@@ -62,8 +62,7 @@ TEST(CommandLineTest, TheQuizOrOneRequestWithTheRunsSwitches) {
 }
 
 TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
-  EXPECT_EQ(usageLine(kAfricaProgram),
-            "africa [--today] [--summary] [-h | --help | --version]");
+  EXPECT_EQ(usageLine(kAfricaProgram), "africa [--today] [--summary] [-h | --help | --version]");
   EXPECT_EQ(usageGroups(),
             (std::vector<Arguments>{{"--today"}, {"--summary"}, {"-h", "--help", "--version"}}));
   for (const OptionRow& row : optionTable()) {
