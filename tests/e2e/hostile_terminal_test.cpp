@@ -19,7 +19,9 @@
 namespace {
 
 using e2e::TmuxSession;
+using testing_support::freshModes;
 using testing_support::PtyProcess;
+using testing_support::sameModes;
 
 const std::string kAfrica = std::string(PROGRAM_DIR) + "/africa";
 constexpr const char* kIntroduction = "Strike any key to begin ...";
@@ -38,18 +40,6 @@ bool reachQuestion(PtyProcess& program) {
   if (!program.readUntil(kIntroduction, 5000)) return false;
   program.type("a");
   return program.readUntil(kQuestion, 5000);
-}
-
-// The modes of a terminal nobody has touched.
-termios freshModes() {
-  PtyProcess process("/bin/true", {});
-  process.waitForEnd(5000);
-  return process.modes().value_or(termios{});
-}
-
-bool sameModes(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
 bool rawModes(const termios& modes) {

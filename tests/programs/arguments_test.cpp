@@ -18,7 +18,10 @@
 
 namespace {
 
+using testing_support::asOnTerminal;
+using testing_support::freshModes;
 using testing_support::PtyProcess;
+using testing_support::sameModes;
 
 struct Outcome {
   std::string onTerminal;  // standard error, or both when output is the terminal too
@@ -26,16 +29,6 @@ struct Outcome {
   int status = -1;
   termios modes{};
 };
-
-// Terminal output has its line ends as CR LF.
-std::string asOnTerminal(const std::string& text) {
-  std::string out;
-  for (const char ch : text) {
-    if (ch == '\n') out += '\r';
-    out += ch;
-  }
-  return out;
-}
 
 Outcome run(const char* program, std::vector<std::string> arguments, bool outputToPipe) {
   Outcome outcome;
@@ -62,18 +55,6 @@ Outcome run(const char* program, std::vector<std::string> arguments, bool output
     close(ends[0]);
   }
   return outcome;
-}
-
-// The modes of a terminal nobody has touched.
-termios freshModes() {
-  PtyProcess process("/bin/true", {});
-  process.waitForEnd(5000);
-  return process.modes().value_or(termios{});
-}
-
-bool sameModes(const termios& a, const termios& b) {
-  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
 TEST(ArgumentsTest, HelpAndVersionGoToStandardOutputAsPlainText) {

@@ -13,6 +13,7 @@
 
 namespace {
 
+using testing_support::asOnTerminal;
 using testing_support::PtyProcess;
 
 engine::RunResult runOf(std::int64_t asked, std::int64_t right, std::vector<int> missed) {
@@ -36,16 +37,6 @@ TEST(SummaryTest, TheScoreThenEachNationMissedWithItsCapital) {
             "0 correct out of 1, for a score of 0 %\n"
             "Missed, with their capitals:\n"
             "  Union of Soviet Socialist Republics (USSR): Moscow\n");
-}
-
-// Terminal output has its line ends as CR LF.
-std::string asOnTerminal(const std::string& text) {
-  std::string out;
-  for (const char ch : text) {
-    if (ch == '\n') out += '\r';
-    out += ch;
-  }
-  return out;
 }
 
 // The program's output once it has ended, from `keys` typed all at once

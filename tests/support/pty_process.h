@@ -17,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -264,5 +265,27 @@ class PtyProcess {
   Clock::time_point ended_{};
   std::optional<int> status_;
 };
+
+// The modes of a terminal nobody has touched.
+inline termios freshModes() {
+  PtyProcess process("/bin/true", {});
+  process.waitForEnd(5000);
+  return process.modes().value_or(termios{});
+}
+
+inline bool sameModes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+// Text as a terminal shows it, its line ends as CR LF.
+inline std::string asOnTerminal(const std::string& text) {
+  std::string out;
+  for (const char ch : text) {
+    if (ch == '\n') out += '\r';
+    out += ch;
+  }
+  return out;
+}
 
 }  // namespace testing_support
