@@ -104,8 +104,8 @@ function checkCell(cell, where) {
   }
 }
 
-function buildEdition(spec, countries, places, overrides, used) {
-  const nations = nationsOf(countries, spec.regions);
+function buildEdition(plan, countries, places, overrides, used) {
+  const nations = nationsOf(countries, plan.regions);
   const editionCapitals = nations.flatMap((nation) => nation.capitals);
   const rows = nations.map((nation) => {
     let cities;
@@ -130,10 +130,10 @@ function buildEdition(spec, countries, places, overrides, used) {
       otherCity1: cities[0],
       otherCity2: cities[1],
     };
-    for (const cell of Object.values(row)) checkCell(cell, `${spec.program}, ${nation.name}`);
+    for (const cell of Object.values(row)) checkCell(cell, `${plan.program}, ${nation.name}`);
     return row;
   });
-  return { ...spec, rows };
+  return { ...plan, rows };
 }
 
 function main() {
@@ -160,8 +160,8 @@ function main() {
   ];
 
   const used = new Set();
-  const editions = PROGRAMS.map((spec) =>
-    buildEdition({ ...spec, variable: `${spec.program}Today`, dataNote },
+  const editions = PROGRAMS.map((plan) =>
+    buildEdition({ ...plan, variable: `${plan.program}Today`, dataNote },
                  countries.data, places, overrides, used));
   const total = editions.reduce((sum, edition) => sum + edition.rows.length, 0);
   if (total !== EXPECTED_NATIONS) {
