@@ -8,6 +8,7 @@
 
 #include "console/keyboard.h"
 #include "console/scan_codes.h"
+#include "console/utf8.h"
 
 namespace console {
 
@@ -226,57 +227,21 @@ Decoded decodeEscape(std::string_view bytes, bool expired) {
   return dropped(length);
 }
 
-// The bytes a UTF-8 lead byte may have next, as RFC 3629 allows them: none
-// that would spell a character in more bytes than it needs (an ESC or a
-// digit in disguise), a UTF-16 surrogate, or a code point beyond U+10FFFF.
-struct SecondByteRange {
-  unsigned char low = 0x80;
-  unsigned char high = 0xbf;
-};
-
-SecondByteRange secondByteRange(unsigned char lead) {
-  switch (lead) {
-    case 0xe0:
-      return {0xa0, 0xbf};
-    case 0xed:
-      return {0x80, 0x9f};
-    case 0xf0:
-      return {0x90, 0xbf};
-    case 0xf4:
-      return {0x80, 0x8f};
-    default:
-      return {};
-  }
-}
-
-// A character beyond ASCII sent as UTF-8 is one key: its Latin-1 code where
-// it has one, else its lead byte. A byte that cannot stand where it is,
-// a lead without its continuation among them, is a key of its own.
+// A character beyond ASCII sent as UTF-8 is one key (see keyCharacter). A
+// byte that cannot stand where it is, a lead without its continuation among
+// them, is a key of its own.
 Decoded decodeUtf8(std::string_view bytes, bool expired) {
-  const unsigned char lead = at(bytes, 0);
-  const std::string single(1, static_cast<char>(lead));
-  std::size_t continuation = 0;
-  if (lead >= 0xc2 && lead <= 0xdf)
-    continuation = 1;
-  else if (lead >= 0xe0 && lead <= 0xef)
-    continuation = 2;
-  else if (lead >= 0xf0 && lead <= 0xf4)
-    continuation = 3;
-  else
-    return key(1, single);
-
-  const SecondByteRange second = secondByteRange(lead);
-  unsigned codePoint = lead & (0x3fu >> continuation);
-  for (std::size_t i = 1; i <= continuation; ++i) {
-    if (i >= bytes.size()) return expired ? key(1, single) : incomplete();
-    const unsigned char byte = at(bytes, i);
-    const unsigned char low = i == 1 ? second.low : 0x80;
-    const unsigned char high = i == 1 ? second.high : 0xbf;
-    if (byte < low || byte > high) return key(1, single);
-    codePoint = (codePoint << 6) | (byte & 0x3fu);
+  const std::string single(1, bytes[0]);
+  const Utf8Prefix prefix = utf8Prefix(bytes);
+  switch (prefix.status) {
+    case Utf8Prefix::kComplete:
+      return key(prefix.length, std::string(1, keyCharacter(prefix.codePoint, bytes[0])));
+    case Utf8Prefix::kIncomplete:
+      return expired ? key(1, single) : incomplete();
+    case Utf8Prefix::kMalformed:
+      break;
   }
-  const char value = static_cast<char>(codePoint <= 0xff ? codePoint : lead);
-  return key(continuation + 1, std::string(1, value));
+  return key(1, single);
 }
 
 Decoded decode(std::string_view bytes, bool expired) {

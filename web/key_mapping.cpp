@@ -4,6 +4,7 @@
 
 #include "console/keyboard.h"
 #include "console/scan_codes.h"
+#include "console/utf8.h"
 
 namespace web {
 
@@ -35,34 +36,16 @@ std::optional<int> functionKeyNumber(std::string_view key) {
   return number;
 }
 
-// The one character a key stands for, decoded from UTF-8, as the terminal
-// edition takes it: its Latin-1 code where it has one, else the first byte
-// of its UTF-8 form. Nothing when the text is not one character.
+// The one character a key stands for, as the terminal edition takes the
+// UTF-8 a terminal sends; nothing when the text is not one character, or
+// is a control character.
 std::optional<char> singleCharacter(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 1;
-  unsigned codePoint = lead;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-    codePoint = lead & 0x1fu;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    codePoint = lead & 0x0fu;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    codePoint = lead & 0x07u;
-  } else if (lead >= 0x80) {
+  const console::Utf8Prefix prefix = console::utf8Prefix(text);
+  if (prefix.status != console::Utf8Prefix::kComplete || prefix.length != text.size()) {
     return std::nullopt;
   }
-  if (text.size() != length) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xc0) != 0x80) return std::nullopt;
-    codePoint = (codePoint << 6) | (next & 0x3fu);
-  }
-  if (codePoint < 0x20 || codePoint == 0x7f) return std::nullopt;
-  return static_cast<char>(codePoint <= 0xff ? codePoint : lead);
+  if (prefix.codePoint < 0x20 || prefix.codePoint == 0x7f) return std::nullopt;
+  return console::keyCharacter(prefix.codePoint, text[0]);
 }
 
 // Alt with a letter, a digit, "-" or "=": the PC's extended keys, found by
