@@ -42,12 +42,10 @@ std::vector<Handled> handledSignals() {
   return handled;
 }
 
-// From inside a handler, while output is under way: the terminal put back
-// at once, the stop, and the terminal taken again once continued. The rest
-// of the frame under way goes to the program's screen, and the whole screen
-// is drawn again after it.
-void stopAtOnce() noexcept {
-  way_out::leaveAtOnce(true);
+// Stops as SIGTSTP does by default, then puts our handler back: back here
+// once continued. Only async-signal-safe calls, for the handler's use too.
+// With `withContinue`, SIGCONT is let in as well for the stop.
+void stopByDefault(bool withContinue) noexcept {
   struct sigaction ours {};
   struct sigaction byDefault {};
   sigemptyset(&byDefault.sa_mask);
@@ -56,10 +54,20 @@ void stopAtOnce() noexcept {
   sigset_t stop;
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
+  if (withContinue) sigaddset(&stop, SIGCONT);
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  raise(SIGTSTP);  // back here once continued
+  raise(SIGTSTP);
   sigprocmask(SIG_BLOCK, &stop, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
+}
+
+// From inside a handler, while output is under way: the terminal put back
+// at once, the stop, and the terminal taken again once continued. The rest
+// of the frame under way goes to the program's screen, and the whole screen
+// is drawn again after it.
+void stopAtOnce() noexcept {
+  way_out::leaveAtOnce(true);
+  stopByDefault(false);
   way_out::enterAtOnce();
   continuePending = 1;
 }
@@ -190,19 +198,7 @@ int SignalPolicy::endingSignal() {
 // SIGCONT is let in with SIGTSTP, so that the note it leaves is taken here
 // and not as a second redraw later.
 void SignalPolicy::stopHere() {
-  struct sigaction ours {};
-  struct sigaction byDefault {};
-  sigemptyset(&byDefault.sa_mask);
-  byDefault.sa_handler = SIG_DFL;
-  sigaction(SIGTSTP, &byDefault, &ours);
-  sigset_t stopAndGo;
-  sigemptyset(&stopAndGo);
-  sigaddset(&stopAndGo, SIGTSTP);
-  sigaddset(&stopAndGo, SIGCONT);
-  sigprocmask(SIG_UNBLOCK, &stopAndGo, nullptr);
-  raise(SIGTSTP);  // back here after SIGCONT
-  sigprocmask(SIG_BLOCK, &stopAndGo, nullptr);
-  sigaction(SIGTSTP, &ours, nullptr);
+  stopByDefault(true);
   continuePending = 0;
 }
 

@@ -25,6 +25,22 @@ std::map<std::string_view, int> citiesInSeveralRows(const Edition& edition) {
   return rows;
 }
 
+// One cell of a table, by row and field, and what it must hold.
+struct Cell {
+  const Edition* edition;
+  int row;
+  int field;  // 0 name, 1 capital, 2 otherCity1, 3 otherCity2
+  std::string_view text;
+};
+
+void expectCells(std::initializer_list<Cell> cells) {
+  for (const Cell& c : cells) {
+    const NationRow& nation = c.edition->nations[static_cast<std::size_t>(c.row - 1)];
+    EXPECT_EQ(c.field == 0 ? nation.name : engine::cityField(nation, c.field), c.text)
+        << "row " << c.row << ", field " << c.field;
+  }
+}
+
 TEST(EditionDataTest, CitiesStandingInTwoRows) {
   using Shared = std::map<std::string_view, int>;
   EXPECT_EQ(citiesInSeveralRows(editions::africa), Shared{});
@@ -34,30 +50,21 @@ TEST(EditionDataTest, CitiesStandingInTwoRows) {
 }
 
 TEST(EditionDataTest, LiteralsKeptAsStored) {
-  struct Case {
-    const Edition* edition;
-    int row;
-    int field;  // 0 name, 1 capital, 2 otherCity1, 3 otherCity2
-    std::string_view text;
-  };
-  for (const Case& c : {
-           Case{&editions::africa, 3, 3, "Save'"},
-           Case{&editions::africa, 9, 1, "N'Djamena"},
-           Case{&editions::monsoon, 8, 0, "People's Republic of China"},
-           Case{&editions::monsoon, 18, 3, "Ch'ongjin"},
-           Case{&editions::monsoon, 31, 3, "Umm Sa\x60id"},
-           Case{&editions::monsoon, 48, 1, "Nuku'alofa"},
-           Case{&editions::monsoon, 51, 2, "Savai'i"},
-           Case{&editions::andes, 1, 1, "St. John's"},
-           Case{&editions::andes, 13, 1, "St. George's"},
-           Case{&editions::andes, 26, 0, "United States of America (USA)"},
-           Case{&editions::andes, 26, 1, "Washington D.C."},
-           Case{&editions::europe, 18, 2, "Esch-Sur-Alzette"},
-           Case{&editions::europe, 30, 0, "Union of Soviet Socialist Republics     (USSR)"},
-       }) {
-    const NationRow& nation = c.edition->nations[static_cast<std::size_t>(c.row - 1)];
-    EXPECT_EQ(c.field == 0 ? nation.name : engine::cityField(nation, c.field), c.text);
-  }
+  expectCells({
+      Cell{&editions::africa, 3, 3, "Save'"},
+      Cell{&editions::africa, 9, 1, "N'Djamena"},
+      Cell{&editions::monsoon, 8, 0, "People's Republic of China"},
+      Cell{&editions::monsoon, 18, 3, "Ch'ongjin"},
+      Cell{&editions::monsoon, 31, 3, "Umm Sa\x60id"},
+      Cell{&editions::monsoon, 48, 1, "Nuku'alofa"},
+      Cell{&editions::monsoon, 51, 2, "Savai'i"},
+      Cell{&editions::andes, 1, 1, "St. John's"},
+      Cell{&editions::andes, 13, 1, "St. George's"},
+      Cell{&editions::andes, 26, 0, "United States of America (USA)"},
+      Cell{&editions::andes, 26, 1, "Washington D.C."},
+      Cell{&editions::europe, 18, 2, "Esch-Sur-Alzette"},
+      Cell{&editions::europe, 30, 0, "Union of Soviet Socialist Republics     (USSR)"},
+  });
   EXPECT_EQ(editions::europe.nations[29].name.size(), 46u);
   EXPECT_EQ(editions::europe.nations[29].name.substr(35, 5), "     ");
 }
@@ -65,39 +72,29 @@ TEST(EditionDataTest, LiteralsKeptAsStored) {
 // The misspelt or contradictory cells of the tables as once printed, and what
 // they hold now; every other cell is as printed.
 TEST(EditionDataTest, CorrectedCells) {
-  struct Case {
-    const Edition* edition;
-    int row;
-    int field;  // 0 name, 1 capital, 2 otherCity1, 3 otherCity2
-    std::string_view text;
-  };
-  for (const Case& c : {
-           Case{&editions::monsoon, 1, 1, "Kabul"},
-           Case{&editions::andes, 28, 1, "La Paz"},
-           Case{&editions::andes, 29, 1, "Brasilia"},
-           Case{&editions::andes, 37, 0, "Uruguay"},
-           Case{&editions::europe, 13, 0, "Hungary"},
-           Case{&editions::andes, 32, 2, "Guayaquil"},
-           Case{&editions::andes, 17, 3, "Savanna-la-Mar"},
-           Case{&editions::andes, 13, 2, "Carriacou Island"},
-           Case{&editions::andes, 14, 3, "Amatitlan"},
-           Case{&editions::andes, 2, 3, "Andros I."},
-           Case{&editions::andes, 36, 2, "Nieuw Nickerie"},
-           Case{&editions::andes, 36, 3, "Moengo"},
-           Case{&editions::monsoon, 42, 2, "Viti Levu"},
-           Case{&editions::monsoon, 49, 2, "Nanumea"},
-           Case{&editions::monsoon, 23, 3, "Melaka"},
-           Case{&editions::monsoon, 48, 3, "Neiafu"},
-           Case{&editions::monsoon, 20, 3, "Jahra"},
-           Case{&editions::europe, 1, 3, "Vlore"},
-           Case{&editions::africa, 26, 3, "Mahajanga"},
-           Case{&editions::africa, 39, 2, "Kenema"},
-           Case{&editions::africa, 45, 2, "Lama-Kara"},
-       }) {
-    const NationRow& nation = c.edition->nations[static_cast<std::size_t>(c.row - 1)];
-    EXPECT_EQ(c.field == 0 ? nation.name : engine::cityField(nation, c.field), c.text)
-        << "row " << c.row;
-  }
+  expectCells({
+      Cell{&editions::monsoon, 1, 1, "Kabul"},
+      Cell{&editions::andes, 28, 1, "La Paz"},
+      Cell{&editions::andes, 29, 1, "Brasilia"},
+      Cell{&editions::andes, 37, 0, "Uruguay"},
+      Cell{&editions::europe, 13, 0, "Hungary"},
+      Cell{&editions::andes, 32, 2, "Guayaquil"},
+      Cell{&editions::andes, 17, 3, "Savanna-la-Mar"},
+      Cell{&editions::andes, 13, 2, "Carriacou Island"},
+      Cell{&editions::andes, 14, 3, "Amatitlan"},
+      Cell{&editions::andes, 2, 3, "Andros I."},
+      Cell{&editions::andes, 36, 2, "Nieuw Nickerie"},
+      Cell{&editions::andes, 36, 3, "Moengo"},
+      Cell{&editions::monsoon, 42, 2, "Viti Levu"},
+      Cell{&editions::monsoon, 49, 2, "Nanumea"},
+      Cell{&editions::monsoon, 23, 3, "Melaka"},
+      Cell{&editions::monsoon, 48, 3, "Neiafu"},
+      Cell{&editions::monsoon, 20, 3, "Jahra"},
+      Cell{&editions::europe, 1, 3, "Vlore"},
+      Cell{&editions::africa, 26, 3, "Mahajanga"},
+      Cell{&editions::africa, 39, 2, "Kenema"},
+      Cell{&editions::africa, 45, 2, "Lama-Kara"},
+  });
   // Kuwait's capital stays "Kuwait", and the same city is no longer offered
   // under another name.
   EXPECT_EQ(editions::monsoon.nations[19].capital, "Kuwait");
