@@ -55,10 +55,13 @@ TEST(EditionTodayTest, SameScreensAsItsProgramWithAWordInTheTitleAndANoteOnTheDa
     }
     EXPECT_EQ(today.titleLines.back(), std::string(described.titleLines.back()) + " TODAY");
 
-    ASSERT_EQ(today.introLines.size(), described.introLines.size() + 2) << pair.program;
+    // The data note stands apart from the paragraph above it: an empty line,
+    // then its two lines.
+    ASSERT_EQ(today.introLines.size(), described.introLines.size() + 3) << pair.program;
     for (std::size_t i = 0; i < described.introLines.size(); ++i) {
       EXPECT_EQ(today.introLines[i], described.introLines[i]) << pair.program << " line " << i;
     }
+    EXPECT_EQ(today.introLines[described.introLines.size()], "") << pair.program;
     const std::string note = std::string(today.introLines[today.introLines.size() - 2]) + " " +
                              std::string(today.introLines.back());
     for (const char* words : {"world-countries 5.1.0, 2025", "GeoNames, 2020"}) {
