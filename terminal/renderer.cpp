@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "console/cell_style.h"
 #include "terminal/size_notice.h"
 
 namespace terminal {
@@ -15,13 +16,13 @@ using console::TextScreen;
 
 namespace {
 
-// Cell attributes as terminal attributes. Any background is reverse video,
-// so the panel shows on a monochrome terminal too.
+// Cell attributes as terminal attributes.
 chtype terminalAttributes(std::uint8_t attr) {
+  const console::CellStyle style = console::cellStyle(attr);
   chtype result = A_NORMAL;
-  if ((attr & 0x70) != 0) result |= A_REVERSE;
-  if ((attr & 0x80) != 0) result |= A_BLINK;
-  if ((attr & 0x08) != 0) result |= A_BOLD;
+  if (style.reverse) result |= A_REVERSE;
+  if (style.blink) result |= A_BLINK;
+  if (style.bright) result |= A_BOLD;
   return result;
 }
 
