@@ -247,7 +247,7 @@ test("the chooser lists every drill and what each teaches, served and in the all
     const links = await page.locator("#chooser ul a").evaluateAll((anchors) =>
       anchors.map((a) => a.getAttribute("href")));
     assert.deepEqual(links, drills.map(href));
-    const text = await page.locator("#chooser").textContent();
+    const text = (await page.locator("#chooser").textContent()).replace(/\s+/g, " ");
     assert.match(text, /mid-1980s/);
     assert.match(text, /USSR, Upper Volta and Bonn/);
     const today = drills.filter((drill) => drill.argument === "today");
@@ -255,6 +255,8 @@ test("the chooser lists every drill and what each teaches, served and in the all
     assert.equal(total, 195);
     assert.match(text, /today's 195 nations: the 193 members of the United Nations and its 2 observer states/);
     assert.match(text, /world-countries 5\.1\.0, 2025; Cities: GeoNames, 2020/);
+    assert.match(text, /GEOVANTA OF EUROPE: 33 nations, the world of the mid-1980s/);
+    assert.match(text, /GEOVANTA OF EUROPE TODAY: 45 nations of today \(data of 2020 and 2025\)/);
     await expectAccessible(page, "chooser");
   }
   await context.close();

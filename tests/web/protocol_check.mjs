@@ -11,7 +11,7 @@ import * as page from "../../web/page/protocol.mjs";
 
 const [catalogue] = process.argv.slice(2);
 const drill = JSON.parse(
-  execFileSync(process.execPath, [catalogue, "--protocol"], { encoding: "utf8" }),
+  execFileSync(process.execPath, ["--no-experimental-fetch", catalogue, "--protocol"], { encoding: "utf8" }),
 );
 
 const valueOf = (name) =>

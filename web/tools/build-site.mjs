@@ -110,10 +110,13 @@ function servedHead(preloads) {
   ].join("\n");
 }
 
-const drillLabel = (drill) =>
-  drill.argument === "today"
-    ? `${drill.nations} nations today: ${drill.note.split("\n").join("; ")}`
-    : `${drill.nations} nations, as in the mid-1980s`;
+// What an edition teaches: the world as the drills first tabled it, or
+// today's, with the years of its data.
+function drillLabel(drill) {
+  if (drill.argument !== "today") return `${drill.nations} nations, the world of the mid-1980s`;
+  const years = [...new Set(drill.note.match(/\b(19|20)\d\d\b/g) ?? [])].sort();
+  return `${drill.nations} nations of today (data of ${years.join(" and ")})`;
+}
 
 function chooserSection({ href, more, hidden }) {
   const today = drills.filter((drill) => drill.argument === "today");
