@@ -24,18 +24,28 @@ import { serveSite } from "../web/tools/serve.mjs";
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), "..");
 const site = path.join(root, "build-web", "site");
-const drills = JSON.parse(readFileSync(path.join(root, "build-web", "web", "drills.json"), "utf8"));
+const drills = JSON.parse(
+  readFileSync(path.join(root, "build-web", "web", "drills.json"), "utf8"),
+);
 const chosen = process.argv[2] ?? "africa";
 const idleSeconds = Number(process.argv[3] ?? 10);
 
-const gzipped = (file) => gzipSync(readFileSync(path.join(site, file)), { level: 9 }).length;
+const gzipped = (file) =>
+  gzipSync(readFileSync(path.join(site, file)), { level: 9 }).length;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) =>
+  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(2)} ms`;
 
-console.log("Page weight, gzip -9 (page + script + WebAssembly = served; single file)");
+console.log(
+  "Page weight, gzip -9 (page + script + WebAssembly = served; single file)",
+);
 for (const drill of drills) {
-  const parts = [`${drill.page}.html`, `${drill.program}.js`, `${drill.program}.wasm`].map(gzipped);
+  const parts = [
+    `${drill.page}.html`,
+    `${drill.program}.js`,
+    `${drill.program}.wasm`,
+  ].map(gzipped);
   const served = parts.reduce((a, b) => a + b, 0);
   const single = gzipped(path.join("offline", `${drill.page}.html`));
   console.log(
@@ -43,21 +53,34 @@ for (const drill of drills) {
       `single file ${kb(single)}`,
   );
 }
-console.log(`  every drill, one file (offline/geovanta.html) ${kb(gzipped(path.join("offline", "geovanta.html")))}`);
+console.log(
+  `  every drill, one file (offline/geovanta.html) ${kb(gzipped(path.join("offline", "geovanta.html")))}`,
+);
 console.log(`  the chooser (index.html) ${kb(gzipped("index.html"))}`);
 
 const server = await serveSite(site);
 const browser = await chromium.launch({
   executablePath: process.env.GEOVANTA_CHROMIUM ?? "/usr/bin/chromium",
-  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync"],
+  args: [
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+  ],
 });
 
 // Counts what the page asks to be called back for, and notes when the
 // first frame is painted.
 function watchPage() {
   window.geovantaCallbacks = 0;
-  for (const name of ["setTimeout", "setInterval", "requestAnimationFrame", "requestIdleCallback"]) {
+  for (const name of [
+    "setTimeout",
+    "setInterval",
+    "requestAnimationFrame",
+    "requestIdleCallback",
+  ]) {
     const original = window[name];
     if (!original) continue;
     window[name] = function (...args) {
@@ -97,22 +120,33 @@ async function firstFrames(what, address, count, slow = false) {
     }
     await page.addInitScript(watchPage);
     await page.goto(address);
-    await page.waitForFunction(() => window.geovantaFirstPainted !== undefined, null, {
-      timeout: 60000,
-    });
+    await page.waitForFunction(
+      () => window.geovantaFirstPainted !== undefined,
+      null,
+      {
+        timeout: 60000,
+      },
+    );
     loads.push(
       await page.evaluate(() => ({
-        frame: performance.getEntriesByName("geovanta-first-frame")[0].startTime,
+        frame: performance.getEntriesByName("geovanta-first-frame")[0]
+          .startTime,
         painted: window.geovantaFirstPainted,
       })),
     );
     await context.close();
   }
-  console.log(`\nNavigation start to first full frame, ${what}, ${count} loads (median / max)`);
-  console.log(`  in the page      ${ms(median(loads.map((l) => l.frame)))} / ` +
-    `${ms(Math.max(...loads.map((l) => l.frame)))}`);
-  console.log(`  painting frame   ${ms(median(loads.map((l) => l.painted)))} / ` +
-    `${ms(Math.max(...loads.map((l) => l.painted)))}`);
+  console.log(
+    `\nNavigation start to first full frame, ${what}, ${count} loads (median / max)`,
+  );
+  console.log(
+    `  in the page      ${ms(median(loads.map((l) => l.frame)))} / ` +
+      `${ms(Math.max(...loads.map((l) => l.frame)))}`,
+  );
+  console.log(
+    `  painting frame   ${ms(median(loads.map((l) => l.painted)))} / ` +
+      `${ms(Math.max(...loads.map((l) => l.painted)))}`,
+  );
 }
 await firstFrames(`${chosen}, served`, url, 20);
 await firstFrames(
@@ -132,12 +166,22 @@ await page.waitForFunction(() => window.geovantaFirstPainted !== undefined);
 await page.evaluate(() => {
   window.geovantaTimes = [];
   let pressed = 0;
-  window.addEventListener("keydown", (event) => (pressed = event.timeStamp), true);
+  window.addEventListener(
+    "keydown",
+    (event) => (pressed = event.timeStamp),
+    true,
+  );
   new MutationObserver(() => {
     const drawn = performance.now();
     requestAnimationFrame(() =>
-      window.geovantaTimes.push({ drawn: drawn - pressed, frame: performance.now() - pressed }));
-  }).observe(document.querySelector("#screen"), { attributeFilter: ["data-frames"] });
+      window.geovantaTimes.push({
+        drawn: drawn - pressed,
+        frame: performance.now() - pressed,
+      }),
+    );
+  }).observe(document.querySelector("#screen"), {
+    attributeFilter: ["data-frames"],
+  });
 });
 const frames = () => page.evaluate(() => window.geovantaTimes.length);
 const pressAndWait = async (key) => {
@@ -152,10 +196,14 @@ for (let i = 0; i < 50; i++) {
 }
 const times = (await page.evaluate(() => window.geovantaTimes)).slice(1);
 console.log(`\nKey press to updated page, ${times.length} keys (median / max)`);
-console.log(`  page updated     ${ms(median(times.map((t) => t.drawn)))} / ` +
-  `${ms(Math.max(...times.map((t) => t.drawn)))}`);
-console.log(`  next frame       ${ms(median(times.map((t) => t.frame)))} / ` +
-  `${ms(Math.max(...times.map((t) => t.frame)))}`);
+console.log(
+  `  page updated     ${ms(median(times.map((t) => t.drawn)))} / ` +
+    `${ms(Math.max(...times.map((t) => t.drawn)))}`,
+);
+console.log(
+  `  next frame       ${ms(median(times.map((t) => t.frame)))} / ` +
+    `${ms(Math.max(...times.map((t) => t.frame)))}`,
+);
 
 // Idle at a question.
 await page.evaluate(() => {
@@ -164,13 +212,17 @@ await page.evaluate(() => {
 const cdp = await page.context().newCDPSession(page);
 await cdp.send("Performance.enable");
 const taskTime = async () =>
-  (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  (await cdp.send("Performance.getMetrics")).metrics.find(
+    (m) => m.name === "TaskDuration",
+  ).value;
 const before = await taskTime();
 await new Promise((resolve) => setTimeout(resolve, idleSeconds * 1000));
 const busy = (await taskTime()) - before;
 const callbacks = await page.evaluate(() => window.geovantaCallbacks);
 console.log(`\nWaiting at a question for ${idleSeconds} s`);
-console.log(`  main thread busy ${ms(busy * 1000)}, ${((busy / idleSeconds) * 100).toFixed(3)} % of a core`);
+console.log(
+  `  main thread busy ${ms(busy * 1000)}, ${((busy / idleSeconds) * 100).toFixed(3)} % of a core`,
+);
 console.log(`  timers and animation frames asked for: ${callbacks}`);
 
 await browser.close();

@@ -10,9 +10,21 @@ import path from "node:path";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { frames, onScreenKey, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
+import {
+  frames,
+  onScreenKey,
+  openDrill,
+  press,
+  waitForFirstFrame,
+} from "./support/drill.mjs";
 import { expectScreen, readGrid, statusText } from "./support/page.mjs";
-import { browserAndSite, drills, launchWithProfile, model, siteDir } from "./support/site.mjs";
+import {
+  browserAndSite,
+  drills,
+  launchWithProfile,
+  model,
+  siteDir,
+} from "./support/site.mjs";
 
 const shared = browserAndSite();
 
@@ -31,7 +43,14 @@ const layoutOf = (page) =>
   page.evaluate(() => {
     const box = (element) => {
       const r = element.getBoundingClientRect();
-      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+      return {
+        left: r.left,
+        top: r.top,
+        right: r.right,
+        bottom: r.bottom,
+        width: r.width,
+        height: r.height,
+      };
     };
     const grid = document.querySelector("#screen");
     const style = getComputedStyle(grid);
@@ -49,37 +68,80 @@ const layoutOf = (page) =>
   });
 
 test("the screen fits every window: 4:3 where it can, rows of 16 px at least, keys of 44 px", async () => {
-  for (const [width, height] of [[1366, 768], [1024, 768], [3840, 2160], [320, 568], [568, 320]]) {
-    await withDrill({ context: { viewport: { width, height }, hasTouch: true } }, async ({ page }) => {
-      const layout = await layoutOf(page);
-      const what = `${width}x${height}`;
-      assert.ok(layout.scrollWidth <= width, `${what}: no scrolling sideways`);
-      assert.ok(layout.scrollHeight <= height, `${what}: the page itself does not scroll`);
-      const { screen } = layout;
-      assert.ok(screen.left >= 0 && screen.right <= width, `${what}: the screen across the window`);
-      assert.ok(layout.row >= 16, `${what}: rows of ${layout.row} px`);
-      // Glyphs keep their shape: the cells' width is made up by spacing,
-      // never by squashing them.
-      assert.ok(layout.letterSpacing >= 0, `${what}: spacing ${layout.letterSpacing}`);
-      assert.ok(layout.fontSize <= layout.row, `${what}: glyphs within their rows`);
-      // An inner margin: no column touches the outline.
-      assert.ok(screen.left - layout.drill.left >= 4 && layout.drill.right - screen.right >= 4,
-        `${what}: a margin inside the outline`);
-      assert.ok(layout.keysBox.bottom <= height, `${what}: keys inside`);
-      for (const key of layout.keys) {
-        assert.ok(key.width >= 44 && key.height >= 44, `${what}: key of ${key.width}x${key.height}`);
-      }
-      if (width >= 1024) {
-        assert.ok(Math.abs(screen.width / screen.height - 4 / 3) < 0.01, `${what}: 4:3`);
-        assert.ok(screen.bottom <= height, `${what}: the screen inside the window`);
-      }
-      if (width === 320) {
-        assert.ok(screen.width >= 0.85 * width, `${what}: the 40 columns fill the width`);
-        assert.ok(layout.row >= 16 && layout.row < 20, `${what}: rows of ${layout.row} px`);
-      }
-      // The grid grows with the window: a 4K screen is not drawn at phone size.
-      if (width === 3840) assert.ok(screen.width > 2000, `${what}: the screen uses the window`);
-    });
+  for (const [width, height] of [
+    [1366, 768],
+    [1024, 768],
+    [3840, 2160],
+    [320, 568],
+    [568, 320],
+  ]) {
+    await withDrill(
+      { context: { viewport: { width, height }, hasTouch: true } },
+      async ({ page }) => {
+        const layout = await layoutOf(page);
+        const what = `${width}x${height}`;
+        assert.ok(
+          layout.scrollWidth <= width,
+          `${what}: no scrolling sideways`,
+        );
+        assert.ok(
+          layout.scrollHeight <= height,
+          `${what}: the page itself does not scroll`,
+        );
+        const { screen } = layout;
+        assert.ok(
+          screen.left >= 0 && screen.right <= width,
+          `${what}: the screen across the window`,
+        );
+        assert.ok(layout.row >= 16, `${what}: rows of ${layout.row} px`);
+        // Glyphs keep their shape: the cells' width is made up by spacing,
+        // never by squashing them.
+        assert.ok(
+          layout.letterSpacing >= 0,
+          `${what}: spacing ${layout.letterSpacing}`,
+        );
+        assert.ok(
+          layout.fontSize <= layout.row,
+          `${what}: glyphs within their rows`,
+        );
+        // An inner margin: no column touches the outline.
+        assert.ok(
+          screen.left - layout.drill.left >= 4 &&
+            layout.drill.right - screen.right >= 4,
+          `${what}: a margin inside the outline`,
+        );
+        assert.ok(layout.keysBox.bottom <= height, `${what}: keys inside`);
+        for (const key of layout.keys) {
+          assert.ok(
+            key.width >= 44 && key.height >= 44,
+            `${what}: key of ${key.width}x${key.height}`,
+          );
+        }
+        if (width >= 1024) {
+          assert.ok(
+            Math.abs(screen.width / screen.height - 4 / 3) < 0.01,
+            `${what}: 4:3`,
+          );
+          assert.ok(
+            screen.bottom <= height,
+            `${what}: the screen inside the window`,
+          );
+        }
+        if (width === 320) {
+          assert.ok(
+            screen.width >= 0.85 * width,
+            `${what}: the 40 columns fill the width`,
+          );
+          assert.ok(
+            layout.row >= 16 && layout.row < 20,
+            `${what}: rows of ${layout.row} px`,
+          );
+        }
+        // The grid grows with the window: a 4K screen is not drawn at phone size.
+        if (width === 3840)
+          assert.ok(screen.width > 2000, `${what}: the screen uses the window`);
+      },
+    );
   }
 });
 
@@ -87,17 +149,38 @@ test("the screen fits every window: 4:3 where it can, rows of 16 px at least, ke
 // device's pixels per CSS pixel grow.
 test("zoom at 100, 200 and 400 % makes the text larger, and the drill plays without scrolling sideways", async () => {
   const heights = [];
-  for (const [zoom, width, height] of [[1, 1366, 768], [2, 683, 384], [4, 342, 192]]) {
-    await withDrill({ context: { viewport: { width, height }, deviceScaleFactor: zoom } }, async ({ page }) => {
-      const layout = await layoutOf(page);
-      heights.push(layout.row * zoom);
-      assert.ok(layout.scrollWidth <= width, `${zoom * 100} %: no scrolling sideways`);
-      assert.ok(layout.screen.right <= width, `${zoom * 100} %: the screen's width inside the window`);
-      await press(page, "a");
-      await expectScreen(assert, page, model(drill, 0, ["a"]), `${zoom * 100} %: a question`);
-    });
+  for (const [zoom, width, height] of [
+    [1, 1366, 768],
+    [2, 683, 384],
+    [4, 342, 192],
+  ]) {
+    await withDrill(
+      { context: { viewport: { width, height }, deviceScaleFactor: zoom } },
+      async ({ page }) => {
+        const layout = await layoutOf(page);
+        heights.push(layout.row * zoom);
+        assert.ok(
+          layout.scrollWidth <= width,
+          `${zoom * 100} %: no scrolling sideways`,
+        );
+        assert.ok(
+          layout.screen.right <= width,
+          `${zoom * 100} %: the screen's width inside the window`,
+        );
+        await press(page, "a");
+        await expectScreen(
+          assert,
+          page,
+          model(drill, 0, ["a"]),
+          `${zoom * 100} %: a question`,
+        );
+      },
+    );
   }
-  assert.ok(heights[1] > heights[0] && heights[2] > heights[1], `rows of ${heights.join(", ")} device pixels`);
+  assert.ok(
+    heights[1] > heights[0] && heights[2] > heights[1],
+    `rows of ${heights.join(", ")} device pixels`,
+  );
 });
 
 test("blinking stops for reduced motion; reverse video holds in forced colours", async () => {
@@ -114,7 +197,11 @@ test("blinking stops for reduced motion; reverse video holds in forced colours",
               span.textContent = "X";
               grid.appendChild(span);
               const style = getComputedStyle(span);
-              const result = { animation: style.animationName, color: style.color, background: style.backgroundColor };
+              const result = {
+                animation: style.animationName,
+                color: style.color,
+                background: style.backgroundColor,
+              };
               span.remove();
               return result;
             };
@@ -123,12 +210,26 @@ test("blinking stops for reduced motion; reverse video holds in forced colours",
         );
       }).catch(reject);
     });
-  assert.equal((await styles({ reducedMotion: "no-preference" })).blink.animation, "blink");
-  assert.equal((await styles({ reducedMotion: "reduce" })).blink.animation, "none");
+  assert.equal(
+    (await styles({ reducedMotion: "no-preference" })).blink.animation,
+    "blink",
+  );
+  assert.equal(
+    (await styles({ reducedMotion: "reduce" })).blink.animation,
+    "none",
+  );
   for (const forcedColors of ["none", "active"]) {
     const { reverse } = await styles({ forcedColors });
-    assert.notEqual(reverse.background, reverse.color, `reverse video legible, forced colours ${forcedColors}`);
-    assert.notEqual(reverse.background, "rgba(0, 0, 0, 0)", `reverse video has a background, forced colours ${forcedColors}`);
+    assert.notEqual(
+      reverse.background,
+      reverse.color,
+      `reverse video legible, forced colours ${forcedColors}`,
+    );
+    assert.notEqual(
+      reverse.background,
+      "rgba(0, 0, 0, 0)",
+      `reverse video has a background, forced colours ${forcedColors}`,
+    );
   }
 });
 
@@ -155,7 +256,11 @@ test("Tab and Shift+Tab move the focus at every screen and never reach the drill
         await page.keyboard.press(tab);
         seen.push(await focused(page));
       }
-      assert.deepEqual(await snapshot(page), before, `the screen unchanged after ${keys}`);
+      assert.deepEqual(
+        await snapshot(page),
+        before,
+        `the screen unchanged after ${keys}`,
+      );
       assert.notEqual(seen[1], seen[0], "Tab moves the focus");
       assert.notEqual(seen[2], seen[1], "Tab moves the focus on");
       assert.equal(seen[3], seen[1], "Shift+Tab moves it back");
@@ -180,7 +285,13 @@ test("the keys the browser keeps do not start the drill", async () => {
     const taken = await page.evaluate(() => {
       const drillElement = document.querySelector("#drill");
       const send = (init) =>
-        !drillElement.dispatchEvent(new KeyboardEvent("keydown", { bubbles: true, cancelable: true, ...init }));
+        !drillElement.dispatchEvent(
+          new KeyboardEvent("keydown", {
+            bubbles: true,
+            cancelable: true,
+            ...init,
+          }),
+        );
       return [
         ["Tab", send({ key: "Tab", code: "Tab" })],
         ["Shift+Tab", send({ key: "Tab", code: "Tab", shiftKey: true })],
@@ -193,27 +304,48 @@ test("the keys the browser keeps do not start the drill", async () => {
         ["Meta+Q", send({ key: "q", code: "KeyQ", metaKey: true })],
       ];
     });
-    assert.deepEqual(taken.filter(([, wasTaken]) => wasTaken), []);
+    assert.deepEqual(
+      taken.filter(([, wasTaken]) => wasTaken),
+      [],
+    );
     // The drill waits on: nothing of those reached it, as a key it takes
     // shows.
     assert.deepEqual(await snapshot(page), before);
     await press(page, "ArrowDown");
-    await expectScreen(assert, page, model(drill, 0, ["ext:80"]), "an arrow begins");
+    await expectScreen(
+      assert,
+      page,
+      model(drill, 0, ["ext:80"]),
+      "an arrow begins",
+    );
   });
 });
 
 test("digits typed with the focus on an on-screen key or a button in words answer", async () => {
-  for (const focus of ['#keys button[data-key="1"]', "#reader-options button >> nth=0"]) {
+  for (const focus of [
+    '#keys button[data-key="1"]',
+    "#reader-options button >> nth=0",
+  ]) {
     await withDrill({}, async ({ page }) => {
       await press(page, "a");
       await page.locator(focus).focus();
       await press(page, "3");
-      await expectScreen(assert, page, model(drill, 0, ["a", "3"]), `3 typed on ${focus}`);
+      await expectScreen(
+        assert,
+        page,
+        model(drill, 0, ["a", "3"]),
+        `3 typed on ${focus}`,
+      );
       // At the panel, Space on an on-screen key that does nothing there
       // goes on, as the space bar does.
       await page.locator('#keys button[data-key="1"]').focus();
       await press(page, "Space");
-      await expectScreen(assert, page, model(drill, 0, ["a", "3", "space"]), "Space on a disabled key");
+      await expectScreen(
+        assert,
+        page,
+        model(drill, 0, ["a", "3", "space"]),
+        "Space on a disabled key",
+      );
     });
   }
 });
@@ -234,7 +366,11 @@ test("the on-screen keys that do nothing on a screen are disabled, and have hove
     await page.click('#keys button:text-is("Esc")', { force: true });
     assert.deepEqual(await snapshot(page), before, "disabled keys do nothing");
     const background = () =>
-      page.evaluate(() => getComputedStyle(document.querySelector("#key-space")).backgroundColor);
+      page.evaluate(
+        () =>
+          getComputedStyle(document.querySelector("#key-space"))
+            .backgroundColor,
+      );
     const resting = await background();
     await page.hover("#key-space");
     const hovered = await background();
@@ -242,7 +378,9 @@ test("the on-screen keys that do nothing on a screen are disabled, and have hove
     await page.mouse.down();
     assert.notEqual(await background(), hovered, "a pressed state");
     await page.mouse.up();
-    await page.waitForFunction(() => document.querySelector("#screen").dataset.frames === "2");
+    await page.waitForFunction(
+      () => document.querySelector("#screen").dataset.frames === "2",
+    );
     assert.deepEqual(await keyStates(page), ["1", "2", "3", "4", "5", "Esc"]);
     await onScreenKey(page, "5");
     assert.deepEqual(await keyStates(page), ["Space", "X"]);
@@ -257,14 +395,23 @@ test("a drill without the focus says so, and a click on the screen takes it back
     const keysBox = await page.locator("#keys").boundingBox();
     await page.mouse.click(keysBox.x + 2, keysBox.y + 2);
     assert.equal(await paused(), true);
-    assert.match(await page.locator("#paused").textContent(), /Click or tap to go on/);
+    assert.match(
+      await page.locator("#paused").textContent(),
+      /Click or tap to go on/,
+    );
     const before = await snapshot(page);
     await page.keyboard.press("a");
-    assert.deepEqual(await snapshot(page), before, "keys no longer reach the drill");
+    assert.deepEqual(
+      await snapshot(page),
+      before,
+      "keys no longer reach the drill",
+    );
     // A click on the screen at the introduction takes the focus back and
     // begins.
     await page.click("#drill");
-    await page.waitForFunction(() => document.querySelector("#screen").dataset.frames === "2");
+    await page.waitForFunction(
+      () => document.querySelector("#screen").dataset.frames === "2",
+    );
     assert.equal(await focused(page), "drill");
     assert.equal(await paused(), false);
     // At a question a click only takes the focus back.
@@ -282,12 +429,20 @@ test("keys by their place: a Russian layout's X and AZERTY's number row", async 
     const dispatch = (init) =>
       page.evaluate((event) => {
         document.querySelector("#drill").dispatchEvent(
-          new KeyboardEvent("keydown", { bubbles: true, cancelable: true, ...event }));
+          new KeyboardEvent("keydown", {
+            bubbles: true,
+            cancelable: true,
+            ...event,
+          }),
+        );
       }, init);
     await press(page, "a");
     const count = await frames(page);
     await dispatch({ key: "\u00e9", code: "Digit2" }); // AZERTY's unshifted 2
-    await page.waitForFunction((n) => Number(document.querySelector("#screen").dataset.frames) > n, count);
+    await page.waitForFunction(
+      (n) => Number(document.querySelector("#screen").dataset.frames) > n,
+      count,
+    );
     await expectScreen(assert, page, model(drill, 0, ["a", "2"]), "AZERTY's 2");
     await dispatch({ key: "\u0447", code: "KeyX" }); // Russian che, on X
     await page.locator("#end").waitFor();
@@ -302,14 +457,22 @@ test("the accessible layer: options read once, the panel's Continue and what was
     assert.match(tree, /application ".*: type here"/);
     await press(page, "a");
     const question = model(drill, 0, ["a"]);
-    const options = await page.locator("#reader-options button").allTextContents();
+    const options = await page
+      .locator("#reader-options button")
+      .allTextContents();
     assert.equal(options.length, 5);
     assert.equal(options[4], "None of the above, option 5");
     await page.locator("#reader-options button").nth(4).focus();
     await press(page, "Enter");
-    await page.waitForFunction(() => !document.querySelector("#reader-panel").hidden);
+    await page.waitForFunction(
+      () => !document.querySelector("#reader-panel").hidden,
+    );
     assert.equal(await focused(page), "reader-continue");
-    assert.equal(await page.locator("#reader-options").isHidden(), true, "no options at the panel");
+    assert.equal(
+      await page.locator("#reader-options").isHidden(),
+      true,
+      "no options at the panel",
+    );
     assert.equal(
       await statusText(page),
       "You chose None of the above. Sorry, that is not correct. " +
@@ -317,39 +480,58 @@ test("the accessible layer: options read once, the panel's Continue and what was
     );
     assert.ok(question.rows.length === 25);
     await press(page, "Space");
-    await page.waitForFunction(() => document.querySelector("#reader-panel").hidden);
-    assert.match(await page.evaluate(() => document.activeElement.textContent), /, option 1$/);
+    await page.waitForFunction(
+      () => document.querySelector("#reader-panel").hidden,
+    );
+    assert.match(
+      await page.evaluate(() => document.activeElement.textContent),
+      /, option 1$/,
+    );
   });
 });
 
 test("the accessible layer covers neither the score nor the keys", async () => {
-  await withDrill({ context: { viewport: { width: 1024, height: 768 } } }, async ({ page }) => {
-    await press(page, "a");
-    await press(page, "5");
-    await page.locator("#reader-continue").focus();
-    const boxes = await page.evaluate(() => {
-      const box = (element) => element.getBoundingClientRect().toJSON();
-      const rows = [...document.querySelectorAll("#screen .row")];
-      const scoreRow = rows.find((row) => row.textContent.includes("correct out of"));
-      return {
-        reader: box(document.querySelector("#reader")),
-        keys: box(document.querySelector("#keys")),
-        score: box(scoreRow),
-        continue: box(document.querySelector("#reader-continue")),
-      };
-    });
-    const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    assert.equal(overlap(boxes.reader, boxes.keys), false, "the keys");
-    assert.equal(overlap(boxes.reader, boxes.score), false, "the score");
-    assert.ok(boxes.continue.bottom <= 768 && boxes.continue.top >= 0, "Continue in the window");
-  });
+  await withDrill(
+    { context: { viewport: { width: 1024, height: 768 } } },
+    async ({ page }) => {
+      await press(page, "a");
+      await press(page, "5");
+      await page.locator("#reader-continue").focus();
+      const boxes = await page.evaluate(() => {
+        const box = (element) => element.getBoundingClientRect().toJSON();
+        const rows = [...document.querySelectorAll("#screen .row")];
+        const scoreRow = rows.find((row) =>
+          row.textContent.includes("correct out of"),
+        );
+        return {
+          reader: box(document.querySelector("#reader")),
+          keys: box(document.querySelector("#keys")),
+          score: box(scoreRow),
+          continue: box(document.querySelector("#reader-continue")),
+        };
+      });
+      const overlap = (a, b) =>
+        a.left < b.right &&
+        b.left < a.right &&
+        a.top < b.bottom &&
+        b.top < a.bottom;
+      assert.equal(overlap(boxes.reader, boxes.keys), false, "the keys");
+      assert.equal(overlap(boxes.reader, boxes.score), false, "the score");
+      assert.ok(
+        boxes.continue.bottom <= 768 && boxes.continue.top >= 0,
+        "Continue in the window",
+      );
+    },
+  );
 });
 
 test("a present-day introduction's data note is a paragraph of its own", async () => {
   const today = drills.find((d) => d.page === "africa-today");
   const opened = await openDrill(shared, today, {});
   try {
-    const paragraphs = await opened.page.locator("#reader-paragraphs p").allTextContents();
+    const paragraphs = await opened.page
+      .locator("#reader-paragraphs p")
+      .allTextContents();
     assert.equal(paragraphs.at(-1), today.note.replace(/\n/g, " "));
     const grid = (await readGrid(opened.page)).map((row) => row.text.trim());
     const note = grid.findIndex((row) => row.startsWith("Nations:"));
@@ -369,7 +551,9 @@ test("loading: a notice until the first frame, and taps and keys before it are d
     await held;
     await route.continue();
   });
-  await page.goto(`${shared.site.origin}/${drill.page}.html`, { waitUntil: "domcontentloaded" });
+  await page.goto(`${shared.site.origin}/${drill.page}.html`, {
+    waitUntil: "domcontentloaded",
+  });
   await page.locator("#notice").waitFor();
   assert.equal(await page.locator("#notice").textContent(), "Loading ...");
   await page.tap('#keys button[data-key="space"]', { force: true });
@@ -382,7 +566,12 @@ test("loading: a notice until the first frame, and taps and keys before it are d
   assert.equal(await page.locator("#notice").isHidden(), true);
   await press(page, "a");
   // Had any of them been kept, the drill would be further on.
-  await expectScreen(assert, page, model(drill, 0, ["a"]), "the first question");
+  await expectScreen(
+    assert,
+    page,
+    model(drill, 0, ["a"]),
+    "the first question",
+  );
   assert.equal(await frames(page), 2);
   await context.close();
 });
@@ -394,7 +583,9 @@ test("a blocked module, a browser without WebAssembly, and JavaScript off get a 
     const page = await context.newPage();
     await page.route("**/*.wasm", (route) => route.abort());
     await page.goto(url);
-    await page.waitForFunction(() => /could not be loaded/.test(document.querySelector("#notice").textContent));
+    await page.waitForFunction(() =>
+      /could not be loaded/.test(document.querySelector("#notice").textContent),
+    );
     assert.equal(await page.locator("#notice").isVisible(), true);
     await context.close();
   }
@@ -403,14 +594,22 @@ test("a blocked module, a browser without WebAssembly, and JavaScript off get a 
     const page = await context.newPage();
     await page.addInitScript(() => delete globalThis.WebAssembly);
     await page.goto(url);
-    assert.match(await page.locator("#notice").textContent(), /needs WebAssembly/);
+    assert.match(
+      await page.locator("#notice").textContent(),
+      /needs WebAssembly/,
+    );
     await context.close();
   }
   {
-    const context = await shared.browser.newContext({ javaScriptEnabled: false });
+    const context = await shared.browser.newContext({
+      javaScriptEnabled: false,
+    });
     const page = await context.newPage();
     await page.goto(url);
-    assert.match(await page.locator("noscript p, .notice-page").first().textContent(), /needs JavaScript/);
+    assert.match(
+      await page.locator("noscript p, .notice-page").first().textContent(),
+      /needs JavaScript/,
+    );
     assert.equal(await page.locator("#drill-page").isVisible(), false);
     await context.close();
   }
@@ -419,9 +618,14 @@ test("a blocked module, a browser without WebAssembly, and JavaScript off get a 
 test("the all-drills file plays from an empty folder, alone", async () => {
   const folder = mkdtempSync(path.join(os.tmpdir(), "geovanta-"));
   try {
-    copyFileSync(path.join(siteDir, "offline", "geovanta.html"), path.join(folder, "geovanta.html"));
+    copyFileSync(
+      path.join(siteDir, "offline", "geovanta.html"),
+      path.join(folder, "geovanta.html"),
+    );
     const context = await shared.browser.newContext({ offline: true });
-    await context.clock.setFixedTime(new Date(Date.UTC(2026, 11, 22, 9, 41, 17)));
+    await context.clock.setFixedTime(
+      new Date(Date.UTC(2026, 11, 22, 9, 41, 17)),
+    );
     const page = await context.newPage();
     const requests = [];
     page.on("request", (request) => requests.push(request.url()));
@@ -430,16 +634,32 @@ test("the all-drills file plays from an empty folder, alone", async () => {
     for (const chosen of [drills.at(-1), drills[2]]) {
       await page.click(`#chooser a[href="#${chosen.page}"]`);
       await waitForFirstFrame(page);
-      await expectScreen(assert, page, model(chosen, 17, []), `${chosen.page}: the introduction`);
+      await expectScreen(
+        assert,
+        page,
+        model(chosen, 17, []),
+        `${chosen.page}: the introduction`,
+      );
       await press(page, "a");
-      await expectScreen(assert, page, model(chosen, 17, ["a"]), `${chosen.page}: a question`);
+      await expectScreen(
+        assert,
+        page,
+        model(chosen, 17, ["a"]),
+        `${chosen.page}: a question`,
+      );
       await press(page, "Escape");
       await page.locator("#end").waitFor();
-      assert.equal(await page.locator("#choose").getAttribute("href"), "geovanta.html");
+      assert.equal(
+        await page.locator("#choose").getAttribute("href"),
+        "geovanta.html",
+      );
       await page.click("#choose");
       await page.locator("#chooser").waitFor();
     }
-    assert.deepEqual([...new Set(requests.map((r) => r.replace(/#.*/, "")))], [url]);
+    assert.deepEqual(
+      [...new Set(requests.map((r) => r.replace(/#.*/, "")))],
+      [url],
+    );
     await context.close();
   } finally {
     rmSync(folder, { recursive: true, force: true });
@@ -451,8 +671,14 @@ test("a single drill's file points to the all-drills file", async () => {
     await press(page, "a");
     await press(page, "Escape");
     await page.locator("#end").waitFor();
-    assert.equal(await page.locator("#choose a").getAttribute("href"), "geovanta.html");
-    assert.match(await page.locator("#choose").textContent(), /geovanta\.html, the file with every drill/);
+    assert.equal(
+      await page.locator("#choose a").getAttribute("href"),
+      "geovanta.html",
+    );
+    assert.match(
+      await page.locator("#choose").textContent(),
+      /geovanta\.html, the file with every drill/,
+    );
   });
 });
 
@@ -465,13 +691,20 @@ test("the served site is installable and plays every drill offline after a first
     await navigator.serviceWorker.ready;
   });
   const cdp = await context.newCDPSession(page);
-  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  const { installabilityErrors } = await cdp.send(
+    "Page.getInstallabilityErrors",
+  );
   assert.deepEqual(installabilityErrors, []);
   const { errors } = await cdp.send("Page.getAppManifest");
   assert.deepEqual(errors, []);
-  const manifest = await (await page.request.get(`${shared.site.origin}/manifest.webmanifest`)).json();
+  const manifest = await (
+    await page.request.get(`${shared.site.origin}/manifest.webmanifest`)
+  ).json();
   assert.equal(manifest.display, "standalone");
-  assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ["any", "192x192", "512x512"]);
+  assert.deepEqual(
+    manifest.icons.map((icon) => icon.sizes),
+    ["any", "192x192", "512x512"],
+  );
 
   await context.setOffline(true);
   await page.reload();
@@ -481,7 +714,11 @@ test("the served site is installable and plays every drill offline after a first
     await waitForFirstFrame(page);
     await press(page, "a");
     const grid = await readGrid(page);
-    assert.equal(grid[each.title.includes("PACIFIC") ? 3 : 2].text, "Which of the following is the capital of", each.page);
+    assert.equal(
+      grid[each.title.includes("PACIFIC") ? 3 : 2].text,
+      "Which of the following is the capital of",
+      each.page,
+    );
   }
   await context.close();
   rmSync(profile, { recursive: true, force: true });

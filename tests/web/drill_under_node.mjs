@@ -41,7 +41,8 @@ async function play(drill, ahead) {
       const rows = [];
       for (let r = 0; r < ROWS; r++) {
         let text = "";
-        for (let c = 0; c < width; c++) text += String.fromCharCode(cells[r * ROW_BYTES + 2 * c]);
+        for (let c = 0; c < width; c++)
+          text += String.fromCharCode(cells[r * ROW_BYTES + 2 * c]);
         rows.push(text);
       }
       screens.push(rows);
@@ -78,7 +79,10 @@ async function play(drill, ahead) {
     if (ahead && !waiting) {
       queued.push(code(text));
     } else {
-      await settle(() => waiting, `waits for a key before ${JSON.stringify(text)}`);
+      await settle(
+        () => waiting,
+        `waits for a key before ${JSON.stringify(text)}`,
+      );
       const wake = waiting;
       waiting = null;
       wake(code(text));
@@ -113,7 +117,11 @@ async function play(drill, ahead) {
     if (meaning.verdict === "That is correct.") break;
     await key(" ");
   }
-  assert.equal(meaning.verdict, "That is correct.", `${drill.page}: the capital found`);
+  assert.equal(
+    meaning.verdict,
+    "That is correct.",
+    `${drill.page}: the capital found`,
+  );
   await key("x");
   assert.equal(ends.length, 1, `${drill.page}: X ends the run`);
   assert.equal(ends[0].right, 1);
@@ -126,11 +134,18 @@ async function play(drill, ahead) {
   await key("a");
   await key("\x1b");
   assert.equal(ends.length, 2, `${drill.page}: Esc ends the run`);
-  assert.deepEqual(ends[1], { asked: 0, right: 0, percentage: null, missed: [] });
+  assert.deepEqual(ends[1], {
+    asked: 0,
+    right: 0,
+    percentage: null,
+    missed: [],
+  });
   assert.equal(failed, null);
 }
 
 for (const drill of drills) {
   for (const ahead of [false, true]) await play(drill, ahead);
 }
-console.log(`${drills.length} drills played through, keys awaited and keys queued ahead`);
+console.log(
+  `${drills.length} drills played through, keys awaited and keys queued ahead`,
+);

@@ -42,6 +42,8 @@ const $ = (id) => document.getElementById(id);
 // and, for a page that holds it, the WebAssembly itself (`wasmBinary`);
 // `args` are the program and the edition's argument.
 export function startDrill({ load, args }) {
+  // The module is fetched and made ready while the page is set up.
+  const loading = typeof WebAssembly === "object" ? load() : null;
   const play = $("play");
   const drill = $("drill");
   const grid = $("screen");
@@ -205,7 +207,9 @@ export function startDrill({ load, args }) {
   // screen says so, dimmed, until a click or tap brings the focus back.
   function showPaused() {
     const away =
-      ready && running && !(document.hasFocus() && play.contains(document.activeElement));
+      ready &&
+      running &&
+      !(document.hasFocus() && play.contains(document.activeElement));
     paused.hidden = !away;
     drill.classList.toggle("away", away);
   }
@@ -265,7 +269,9 @@ export function startDrill({ load, args }) {
   function describe(meaning) {
     const focused = document.activeElement;
     const focusWasHere = reader.contains(focused);
-    const optionButtons = () => [...$("reader-options").querySelectorAll("button")];
+    const optionButtons = () => [
+      ...$("reader-options").querySelectorAll("button"),
+    ];
     const focusedIndex = optionButtons().indexOf(focused);
     phase = meaning.phase;
     showKeys();
@@ -292,7 +298,8 @@ export function startDrill({ load, args }) {
           .join("; ");
         announce(`${meaning.question} ${options}.`);
       } else {
-        const chosen = meaning.options[Number(meaning.answer) - 1] ?? meaning.answer;
+        const chosen =
+          meaning.options[Number(meaning.answer) - 1] ?? meaning.answer;
         $("reader-chosen").textContent = `You chose ${chosen}.`;
         $("reader-verdict").textContent = meaning.verdict;
         $("reader-score").textContent = meaning.score;
@@ -433,14 +440,14 @@ export function startDrill({ load, args }) {
   };
 
   drill.focus();
-  if (typeof WebAssembly !== "object") {
+  if (!loading) {
     showNotice(
       "This drill needs WebAssembly, which this browser does not have or has turned off.",
     );
     return;
   }
   showNotice("Loading ...");
-  load()
+  loading
     .then(({ createDrill, wasmBinary }) =>
       createDrill({
         arguments: args,
@@ -471,7 +478,8 @@ export async function inflate(base64) {
 
 // Served pages keep a copy of the site for use offline, once loaded.
 export function keepOffline() {
-  if (!("serviceWorker" in navigator) || !location.protocol.startsWith("http")) return;
+  if (!("serviceWorker" in navigator) || !location.protocol.startsWith("http"))
+    return;
   window.addEventListener("load", () => {
     navigator.serviceWorker.register("sw.js").catch(() => {});
   });

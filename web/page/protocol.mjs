@@ -24,4 +24,3 @@ export const FRAME_BYTES = ROWS * ROW_BYTES;
 
 // A cell's style bits, and the class of the grid's CSS that shows each.
 export const STYLE = { reverse: 1, blink: 2, bright: 4 };
-

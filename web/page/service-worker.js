@@ -5,8 +5,11 @@
 // fetches at the next visit: it caches the new files, takes over and drops
 // the old cache. It does nothing else, and nothing while a drill waits.
 
-const files = {{files}};
-const cacheName = "geovanta-{{version}}";
+// Written by the build: each file and the hash of its content, and the
+// build's version, from them all.
+const files = {};
+const version = "";
+const cacheName = `geovanta-${version}`;
 const scope = new URL("./", self.location).pathname;
 
 self.addEventListener("install", (event) => {
@@ -15,7 +18,8 @@ self.addEventListener("install", (event) => {
       const cache = await caches.open(cacheName);
       await cache.addAll(
         Object.entries(files).map(
-          ([name, integrity]) => new Request(name, { cache: "reload", integrity }),
+          ([name, integrity]) =>
+            new Request(name, { cache: "reload", integrity }),
         ),
       );
       await self.skipWaiting();

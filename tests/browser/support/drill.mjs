@@ -13,7 +13,9 @@ export function fixedTime(seconds) {
 }
 
 export const frames = (page) =>
-  page.evaluate(() => Number(document.querySelector("#screen").dataset.frames ?? 0));
+  page.evaluate(() =>
+    Number(document.querySelector("#screen").dataset.frames ?? 0),
+  );
 
 export const waitForFirstFrame = (page) =>
   page.waitForFunction(() => document.querySelector("#screen").dataset.frames);
@@ -21,7 +23,11 @@ export const waitForFirstFrame = (page) =>
 // Opens a drill in a context of its own: served from the site, or its
 // single file from disk with the network off. Notes console errors and
 // warnings, page errors and every request.
-export async function openDrill(shared, drill, { offline = false, seconds = 0, context: options } = {}) {
+export async function openDrill(
+  shared,
+  drill,
+  { offline = false, seconds = 0, context: options } = {},
+) {
   const context = await shared.browser.newContext({
     offline,
     timezoneId: "Asia/Kolkata",
@@ -32,7 +38,8 @@ export async function openDrill(shared, drill, { offline = false, seconds = 0, c
   const page = await context.newPage();
   const problems = [];
   page.on("console", (message) => {
-    if (message.type() === "error" || message.type() === "warning") problems.push(message.text());
+    if (message.type() === "error" || message.type() === "warning")
+      problems.push(message.text());
   });
   page.on("pageerror", (error) => problems.push(error.message));
   const requests = [];
@@ -60,4 +67,5 @@ export async function act(page, action) {
 
 export const press = (page, key) => act(page, () => page.keyboard.press(key));
 export const click = (page, selector) => act(page, () => page.click(selector));
-export const onScreenKey = (page, label) => click(page, `#keys button:text-is("${label}")`);
+export const onScreenKey = (page, label) =>
+  click(page, `#keys button:text-is("${label}")`);
