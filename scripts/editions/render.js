@@ -1,5 +1,3 @@
-'use strict';
-
 // The C++ source of one present-day edition, laid out as clang-format
 // leaves it.
 
@@ -22,7 +20,7 @@ function comment(text) {
   return lines.join('\n');
 }
 
-function render(edition, sources) {
+export function render(edition, sources) {
   const { program, variable, regionText, titleLines, dataNote, rows } = edition;
   const { countries, cities } = sources;
   const header = [
@@ -94,7 +92,7 @@ function literalLines(text, indent) {
 
 // editions/today_sources.h: where the data of every present-day edition comes
 // from and under which licences, for the help and the manual pages.
-function renderSources(sources) {
+export function renderSources(sources) {
   const { countries, cities } = sources;
   const nations = `${countries.name} ${countries.version} (${countries.year}), by ` +
                   `${countries.author}, under the ${countries.licence}`;
@@ -123,4 +121,32 @@ function renderSources(sources) {
   ].join('\n');
 }
 
-module.exports = { render, renderSources };
+// scripts/editions/review.tsv: every town chosen, one a line, with what
+// chose it, so that a reviewer reads every choice at once and a move to
+// newer data shows as a difference line by line.
+export function renderReview(editions) {
+  const out = [
+    "# The other towns of the present-day editions, one a line: nation, town,",
+    "# population and feature code in the gazetteer, distance from the",
+    "# capital in km, and the reviewed file that decided it, if any. Written",
+    "# by generate.js with the editions; a - where the gazetteer has no place",
+    "# of that name or no population for it.",
+    ["nation", "town", "population", "km", "feature", "decided by"].join("\t"),
+  ];
+  for (const edition of editions) {
+    for (const line of edition.review) {
+      const { place } = line;
+      out.push(
+        [
+          line.nation,
+          line.town,
+          place && place.population > 0 ? String(place.population) : "-",
+          line.km === undefined ? "-" : line.km.toFixed(1),
+          place ? place.featureCode : "-",
+          line.decision || "-",
+        ].join("\t"),
+      );
+    }
+  }
+  return out.join("\n") + "\n";
+}

@@ -1,9 +1,10 @@
-'use strict';
-
 // Plain ASCII as the 40-column screen shows it: accents dropped (São Paulo,
 // Reykjavík), special letters spelt out (Łódź as Lodz, Straße as Strasse),
 // typographic apostrophes and dashes made plain. Anything else is refused,
-// so that no name ever reaches the screen as a replacement character.
+// so that no name ever reaches the screen as a replacement character. An
+// apostrophe before the first capital letter stands for a sound the Latin
+// letters do not write (the ayn of 'Ali Sabieh) and is dropped; the Dutch
+// 's- and 't of 's-Hertogenbosch stay.
 
 // Letters that are not a base letter with marks, and marks of punctuation.
 const SPELLED_OUT = new Map([
@@ -30,7 +31,7 @@ const SPELLED_OUT = new Map([
 // Combining marks left over once a letter is taken apart (NFD).
 const COMBINING = /[\u0300-\u036f]/g;
 
-function transliterate(text) {
+export function transliterate(text) {
   let out = '';
   for (const ch of text.normalize('NFD').replace(COMBINING, '')) {
     const code = ch.codePointAt(0);
@@ -43,7 +44,5 @@ function transliterate(text) {
       throw new Error(`cannot write "${text}" in plain ASCII: U+${hex} ${ch}`);
     }
   }
-  return out;
+  return out.replace(/^'+(?=[A-Z])/, "");
 }
-
-module.exports = { transliterate };
