@@ -3,8 +3,9 @@
 // other cities.
 //
 // Written by scripts/editions/generate.js from the packages pinned in
-// scripts/editions/package-lock.json; change the generator or its
-// overrides.tsv and run it again rather than editing this file.
+// scripts/editions/package-lock.json and the reviewed files beside it;
+// change the generator or those files and run it again rather than
+// editing this file.
 //
 // Nations, names, capitals and regions: world-countries 5.1.0 (2025), by
 // Mohammed Le Doze and contributors, under the Open Database License 1.0

@@ -225,7 +225,10 @@ function main() {
     path.join(EDITIONS_DIR, `${edition.program}_today.cpp`),
     render(edition, sources),
   ]);
-  files.push([path.join(EDITIONS_DIR, "today_sources.h"), renderSources(sources)]);
+  files.push([
+    path.join(EDITIONS_DIR, "today_sources.h"),
+    renderSources(sources),
+  ]);
   files.push([REVIEW, renderReview(editions)]);
   let differ = false;
   for (const [file, text] of files) {
@@ -233,7 +236,9 @@ function main() {
       fs.writeFileSync(file, text);
       continue;
     }
-    const committed = fs.existsSync(file) ? fs.readFileSync(file, "utf8") : null;
+    const committed = fs.existsSync(file)
+      ? fs.readFileSync(file, "utf8")
+      : null;
     if (committed !== text) {
       process.stderr.write(
         `generate.js: ${path.relative(process.cwd(), file)} is not what ` +

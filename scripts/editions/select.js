@@ -99,9 +99,7 @@ export function placesByNation(cities) {
     byNation.get(city.country).push(city);
   }
   for (const places of byNation.values()) {
-    places.sort(
-      (a, b) => b.population - a.population || a.cityId - b.cityId,
-    );
+    places.sort((a, b) => b.population - a.population || a.cityId - b.cityId);
   }
   return byNation;
 }

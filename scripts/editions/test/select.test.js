@@ -38,7 +38,9 @@ function names(towns) {
 }
 
 test("distances are great-circle kilometres", () => {
-  assert.ok(Math.abs(distanceKm(capital, place(2, "A", 1, "PPL", 15)) - 15) < 0.01);
+  assert.ok(
+    Math.abs(distanceKm(capital, place(2, "A", 1, "PPL", 15)) - 15) < 0.01,
+  );
   const london = { loc: { coordinates: [-0.1257, 51.5085] } };
   const paris = { loc: { coordinates: [2.3488, 48.8534] } };
   assert.ok(Math.abs(distanceKm(london, paris) - 344) < 1);
