@@ -118,9 +118,13 @@ function readReviewed() {
 }
 
 // The review sheet's line for a town the reviewed overrides name: the
-// gazetteer's place of that spelling, where it has one.
-function overrideLine(nation, town, places) {
-  const place = places.find((p) => looseKey(p.name) === looseKey(town));
+// gazetteer's place of that spelling, or renamed so, where it has one.
+function overrideLine(nation, town, places, renames = new Map()) {
+  const place = places.find(
+    (p) =>
+      looseKey(renames.get(p.name) ?? p.name) === looseKey(town) ||
+      looseKey(p.name) === looseKey(town),
+  );
   const capital = capitalPlaces(nation, places)[0];
   return {
     town,
@@ -140,7 +144,9 @@ function buildEdition(plan, countries, places, reviewed) {
     if (reviewed.overrides.has(nation.code)) {
       const names = reviewed.overrides.get(nation.code);
       checkOverride(nation, names, editionCapitals, own);
-      towns = names.map((town) => overrideLine(nation, town, own));
+      towns = names.map((town) =>
+        overrideLine(nation, town, own, reviewed.renames.get(nation.code)),
+      );
     } else {
       towns = otherTowns(nation, own, editionCapitals, {
         rejects: reviewed.rejects.get(nation.code) || new Map(),
