@@ -44,7 +44,7 @@ void showIntroduction(const Edition& edition, const std::string& heading,
 // sort below "1".
 std::optional<std::string> waitForAnswer(Platform& platform) {
   for (;;) {
-    std::string key = waitForKey(platform.keyboard);
+    std::string key = waitForKey(platform);
     if (key == kEsc) {
       platform.programEnd.endProgram();
       return std::nullopt;
@@ -65,7 +65,7 @@ RunResult runQuiz(const Edition& edition, Platform& platform) {
   warmUp(platform);
   const std::string heading = composeHeading(edition);
   showIntroduction(edition, heading, screen);
-  waitForKey(platform.keyboard);
+  waitForKey(platform);
   if (edition.warmUpAfterIntro) warmUp(platform);
   screen.clearScreen();
   screen.printText(heading, true);
