@@ -67,7 +67,7 @@ constexpr NationRow kNations[] = {
     {22, "Jamaica", "Kingston", "Spanish Town", "Montego Bay"},
     {23, "Mexico", "Mexico City", "Guadalajara", "Puebla"},
     {24, "Nicaragua", "Managua", "Leon", "Masaya"},
-    {25, "Panama", "Panama City", "David", "La Chorrera"},
+    {25, "Panama", "Panama City", "David", "Colon"},
     {26, "Paraguay", "Asuncion", "Ciudad del Este", "Pedro Juan Caballero"},
     {27, "Peru", "Lima", "Arequipa", "Trujillo"},
     {28, "Saint Kitts and Nevis", "Basseterre", "Charlestown", "Sandy Point Town"},

@@ -104,21 +104,30 @@ export function placesByNation(cities) {
   return byNation;
 }
 
-// The places of the nation that are one of its capitals: marked so by the
-// gazetteer, or spelled like one of the dataset's or the reviewed capitals.
-// The first is the capital shown. (The gazetteer's seats of government are
+// The places of the nation that are its capitals, the capital shown first:
+// for each of the dataset's and the reviewed capitals, the gazetteer's
+// capital (PPLC) spelled like it, else the most populous place spelled like
+// it; for the capital shown, the gazetteer's capital whatever its spelling
+// ("Panama" for Panama City) before a place without a population; and every
+// place the gazetteer marks as the capital. (Its seats of government are
 // not among them: it marks a few lodges and camps so, such as a suburb of
 // Johannesburg, whose surroundings are no capital's.)
 export function capitalPlaces(nation, places) {
-  const keys = nation.capitals.map(looseKey);
-  const shown = keys[0];
-  const found = places.filter(
-    (place) =>
-      place.featureCode === CAPITAL || keys.includes(looseKey(place.name)),
-  );
-  const rank = (place) =>
-    looseKey(place.name) === shown ? 0 : place.featureCode === CAPITAL ? 1 : 2;
-  return found.sort((a, b) => rank(a) - rank(b));
+  const marked = places.filter((place) => place.featureCode === CAPITAL);
+  const found = [];
+  nation.capitals.forEach((capital, i) => {
+    const alike = places.filter(
+      (place) => looseKey(place.name) === looseKey(capital),
+    );
+    const place =
+      alike.find((p) => p.featureCode === CAPITAL) ??
+      alike.find((p) => p.population > 0) ??
+      (i === 0 ? marked[0] : undefined) ??
+      alike[0];
+    if (place && !found.includes(place)) found.push(place);
+  });
+  for (const place of marked) if (!found.includes(place)) found.push(place);
+  return found;
 }
 
 // The reviewed decisions for one nation: gazetteer names never offered

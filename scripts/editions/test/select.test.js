@@ -155,19 +155,61 @@ test("the distance is measured from every capital of the nation", () => {
   ]);
 });
 
-test("the capital shown is found by its name when the gazetteer marks no capital", () => {
-  const own = nation(500000, ["Ngerulmud"]);
-  const places = [
-    place(2, "Koror", 14000, "PPLA", 20),
-    place(3, "Ngerulmud", 0, "PPLA", 0),
-    place(4, "Melekeok", 400, "PPL", 3),
+test("the places of the capitals, the capital shown first", () => {
+  const cases = [
+    // [capitals, places, the names of the places found, first the shown]
+    [
+      ["Ngerulmud"], // the gazetteer marks no capital: found by its name
+      [
+        place(2, "Koror", 14000, "PPLA", 20),
+        place(3, "Ngerulmud", 0, "PPLA", 0),
+      ],
+      ["Ngerulmud"],
+    ],
+    [
+      ["San Jose"], // a village of the same name is no capital
+      [
+        capital,
+        place(2, "San José", 335007, "PPLC", 0),
+        place(3, "San Jose", 31430, "PPL", 160),
+      ],
+      ["San José", "Capital Town"],
+    ],
+    [
+      ["Panama City"], // the gazetteer spells it otherwise
+      [
+        place(2, "Panamá", 408168, "PPLC", 0),
+        place(3, "Panama City", 0, "PPLA3", 56),
+      ],
+      ["Panamá"],
+    ],
+    [
+      ["Pretoria", "Cape Town"], // every capital of the dataset
+      [
+        place(2, "Cape Town", 3433441, "PPLA", 1308),
+        place(3, "Pretoria", 1619438, "PPLC", 0),
+      ],
+      ["Pretoria", "Cape Town"],
+    ],
+    [
+      ["Mbabane", "Lobamba"], // a reviewed capital, then the dataset's
+      [
+        place(2, "Lobamba", 4557, "PPLG", 18),
+        place(3, "Mbabane", 76218, "PPLC", 0),
+      ],
+      ["Mbabane", "Lobamba"],
+    ],
   ];
-  assert.deepStrictEqual(
-    capitalPlaces(own, places).map((p) => p.name),
-    ["Ngerulmud"],
-  );
+  for (const [capitals, places, found] of cases) {
+    assert.deepStrictEqual(
+      capitalPlaces(nation(500000, capitals), places).map((p) => p.name),
+      found,
+      capitals.join(", "),
+    );
+  }
   assert.throws(
-    () => otherTowns(nation(500000, ["Nowhere"]), places.slice(0, 1), []),
+    () =>
+      otherTowns(nation(500000, ["Nowhere"]), [place(2, "Koror", 14000)], []),
     /no place for the capital of Examplia/,
   );
 });
