@@ -157,7 +157,9 @@ export function renderReview(editions) {
     "# population and feature code in the gazetteer, distance from the",
     "# capital in km, and the reviewed file that decided it, if any. Written",
     "# by generate.js with the editions; a - where the gazetteer has no place",
-    "# of that name or no population for it.",
+    "# of that name or no population for it. Made available under the Open",
+    "# Database License 1.0; the GeoNames content in it stays under CC BY 4.0",
+    "# (see DATA-NOTICE at the top of the source tree).",
     ["nation", "town", "population", "km", "feature", "decided by"].join("\t"),
   ];
   for (const edition of editions) {
