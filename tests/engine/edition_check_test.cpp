@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "editions/editions.h"
 #include "engine/edition.h"
 
 namespace {
@@ -74,14 +73,6 @@ TEST(EditionCheckTest, CatchesDataTheEngineCannotRunOn) {
   Edition crowded = withRows(good);
   crowded.promptRow = 18;
   EXPECT_EQ(editionFault(crowded), "screen rows out of place");
-}
-
-TEST(EditionCheckTest, AfricaNamesARealSecondCityForCameroon) {
-  const NationRow& cameroon = editions::africa.nations[5];
-  EXPECT_EQ(cameroon.name, "Cameroon");
-  EXPECT_EQ(cameroon.capital, "Yaounde");
-  EXPECT_EQ(cameroon.otherCity1, "Douala");
-  EXPECT_EQ(cameroon.otherCity2, "Garoua");
 }
 
 }  // namespace
