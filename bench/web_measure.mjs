@@ -156,6 +156,40 @@ await firstFrames(
 );
 await firstFrames(`${chosen}, served on a slow link`, url, 3, true);
 
+// A row's height on a laptop's window at 100, 200 and 400 % zoom (the CSS
+// pixels shrink as the device's pixels per CSS pixel grow) and on a
+// portrait phone.
+console.log(
+  "\nRow height, CSS px (device px), and the screen's size in CSS px",
+);
+for (const [what, width, height, zoom] of [
+  ["1366x768 at 100 %", 1366, 768, 1],
+  ["1366x768 at 200 %", 683, 384, 2],
+  ["1366x768 at 400 %", 342, 192, 4],
+  ["phone, 320x568", 320, 568, 1],
+]) {
+  const context = await browser.newContext({
+    viewport: { width, height },
+    deviceScaleFactor: zoom,
+    serviceWorkers: "block",
+  });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(
+    () => document.querySelector("#screen").dataset.frames,
+  );
+  const { row, screen } = await page.evaluate(() => {
+    const box = (selector) =>
+      document.querySelector(selector).getBoundingClientRect();
+    return { row: box("#screen .row").height, screen: box("#screen") };
+  });
+  console.log(
+    `  ${what.padEnd(18)} ${row.toFixed(1)} (${(row * zoom).toFixed(1)}); ` +
+      `${screen.width.toFixed(0)}x${screen.height.toFixed(0)}`,
+  );
+  await context.close();
+}
+
 // Key press to the page updated: from the keydown's time stamp to the
 // grid's frame count changing (the drawing done), and to the animation
 // frame after it.
