@@ -31,10 +31,12 @@ std::string title(const engine::Edition& edition) {
 // The last paragraph of a present-day introduction, a line break between its
 // lines.
 std::string dataNote(const engine::Edition& edition) {
+  std::size_t first = edition.introLines.size();
+  while (first > 0 && !edition.introLines[first - 1].empty()) --first;
   std::string note;
-  for (auto line = edition.introLines.rbegin(); line != edition.introLines.rend() && !line->empty();
-       ++line) {
-    note = note.empty() ? std::string(*line) : std::string(*line) + "\n" + note;
+  for (std::size_t i = first; i < edition.introLines.size(); ++i) {
+    if (!note.empty()) note += '\n';
+    note += edition.introLines[i];
   }
   return note;
 }

@@ -323,20 +323,27 @@ for (const [index, drill] of drills.entries()) {
         const origin = shared.site.origin;
         // A served page also registers the site's service worker, which
         // fetches the site for its cache.
+        // A single file looks for the file with every drill beside it at
+        // its end screen.
         const own = offline
-          ? [url]
+          ? [url, new URL("geovanta.html", url).href]
           : [
               url,
               `${origin}/${drill.program}.js`,
               `${origin}/${drill.program}.wasm`,
             ];
         const fetched = [
-          ...new Set(requests.filter((r) => !r.startsWith("data:"))),
+          ...new Set(
+            requests
+              .filter((r) => !r.startsWith("data:"))
+              .map((r) => r.replace(/#.*/, "")),
+          ),
         ];
-        for (const request of own)
+        for (const request of own) {
           assert.ok(fetched.includes(request), `${request} fetched`);
+        }
         const elsewhere = fetched.filter((r) =>
-          offline ? r !== url : !r.startsWith(`${origin}/`),
+          offline ? !own.includes(r) : !r.startsWith(`${origin}/`),
         );
         assert.deepEqual(elsewhere, []);
         assert.deepEqual(problems, []);

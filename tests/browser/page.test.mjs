@@ -666,20 +666,47 @@ test("the all-drills file plays from an empty folder, alone", async () => {
   }
 });
 
-test("a single drill's file points to the all-drills file", async () => {
-  await withDrill({ offline: true }, async ({ page }) => {
-    await press(page, "a");
-    await press(page, "Escape");
-    await page.locator("#end").waitFor();
-    assert.equal(
-      await page.locator("#choose a").getAttribute("href"),
-      "geovanta.html",
+test("a single drill's file links to the all-drills file beside it, and says to get it when alone", async () => {
+  const folder = mkdtempSync(path.join(os.tmpdir(), "geovanta-"));
+  try {
+    copyFileSync(
+      path.join(siteDir, "offline", `${drill.page}.html`),
+      path.join(folder, `${drill.page}.html`),
     );
-    assert.match(
-      await page.locator("#choose").textContent(),
-      /geovanta\.html, the file with every drill/,
-    );
-  });
+    for (const [where, dir] of [
+      ["beside it", path.join(siteDir, "offline")],
+      ["alone", folder],
+    ]) {
+      const context = await shared.browser.newContext({ offline: true });
+      const page = await context.newPage();
+      await page.goto(pathToFileURL(path.join(dir, `${drill.page}.html`)).href);
+      await waitForFirstFrame(page);
+      await press(page, "a");
+      await press(page, "Escape");
+      await page.locator("#end").waitFor();
+      if (where === "beside it") {
+        await page.locator("#choose a").waitFor();
+        assert.equal(
+          await page.locator("#choose a").getAttribute("href"),
+          "geovanta.html",
+        );
+        await page.click("#choose a");
+        await page.locator("#chooser").waitFor();
+      } else {
+        await page.waitForFunction(
+          () => document.querySelector("#choose").dataset.looked !== undefined,
+        );
+        assert.equal(await page.locator("#choose a").count(), 0, where);
+        assert.match(
+          await page.locator("#choose").textContent(),
+          /get geovanta\.html, the file with every drill/,
+        );
+      }
+      await context.close();
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 test("the served site is installable and plays every drill offline after a first visit", async () => {

@@ -13,7 +13,7 @@ using console::CellStyle;
 
 TEST(CellStyleTest, EachAttributeBitAsShown) {
   struct Case {
-    std::uint8_t attr;
+    std::uint8_t attr = 0;
     CellStyle style;
   };
   for (const Case& c : {

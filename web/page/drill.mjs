@@ -40,8 +40,10 @@ const $ = (id) => document.getElementById(id);
 
 // Starts the drill: `load` gives the drill's module maker (`createDrill`)
 // and, for a page that holds it, the WebAssembly itself (`wasmBinary`);
-// `args` are the program and the edition's argument.
-export function startDrill({ load, args }) {
+// `args` are the program and the edition's argument. A single drill's file
+// names `allDrills`, the file with every drill, which its end screen
+// offers when it stands beside it.
+export function startDrill({ load, args, allDrills }) {
   // The module is fetched and made ready while the page is set up.
   const loading = typeof WebAssembly === "object" ? load() : null;
   const play = $("play");
@@ -352,6 +354,7 @@ export function startDrill({ load, args }) {
     show("end", true);
     announce("");
     $("end-title").focus();
+    if (allDrills) lookBeside(allDrills);
   }
 
   function restart() {
@@ -464,6 +467,45 @@ export function startDrill({ load, args }) {
           "Check the connection and reload the page.",
       );
     });
+}
+
+// Whether the file with every drill stands beside this one: opened in a
+// hidden frame, it answers (see answerLookBeside). A file opened from disk
+// can read no other file, but frames can talk. Until it answers, the end
+// screen says to get the file; once it has, it links to it.
+const besideMessage = "geovanta: every drill here";
+let lookedBeside = false;
+function lookBeside(file) {
+  if (lookedBeside) return;
+  lookedBeside = true;
+  const frame = document.createElement("iframe");
+  frame.hidden = true;
+  frame.title = "";
+  frame.src = `${file}#beside`;
+  addEventListener("message", (event) => {
+    if (event.source !== frame.contentWindow || event.data !== besideMessage) {
+      return;
+    }
+    const link = document.createElement("a");
+    link.href = file;
+    link.textContent = "Choose another drill";
+    $("choose").replaceChildren(link);
+    frame.remove();
+  });
+  // Noted for those who watch the page: once the frame has loaded, an
+  // answer has come or none will.
+  frame.addEventListener("load", () => {
+    $("choose").dataset.looked = "";
+  });
+  document.body.appendChild(frame);
+}
+
+// In the file with every drill, opened by lookBeside: says it is there and
+// does nothing else.
+export function answerLookBeside() {
+  if (location.hash !== "#beside" || window.parent === window) return false;
+  window.parent.postMessage(besideMessage, "*");
+  return true;
 }
 
 // The WebAssembly of a page that holds it, from its base64 text of the

@@ -88,6 +88,8 @@ const wasmBase64 = (program) =>
 function policy({ script, served }) {
   return [
     "default-src 'none'",
+    // A single drill's file looks for the file with every drill beside it.
+    served ? null : "frame-src file: 'self'",
     served ? "img-src 'self' data:" : "img-src data:",
     `script-src ${hash(script)}${served ? " 'self'" : ""} 'wasm-unsafe-eval'`,
     `style-src ${hash(style)} ${hash(noscriptStyle)}`,
@@ -187,7 +189,7 @@ function singleDrillFile(drill) {
     `${inlinedModule(drill.program)}\n${pageCode}\n` +
       `const wasm = "${wasmBase64(drill.program)}";\n` +
       "startDrill({ load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }), " +
-      `args: ${argsOf(drill)} });\n`,
+      `args: ${argsOf(drill)}, allDrills: "${allDrillsFile}" });\n`,
   );
   return page({
     pageTitle: drill.title,
@@ -197,9 +199,8 @@ function singleDrillFile(drill) {
     chooser: "",
     drillHidden: false,
     choose:
-      `<span id="choose"><a href="${allDrillsFile}">Choose another drill</a> ` +
-      `in ${allDrillsFile}, the file with every drill: keep it beside this one, ` +
-      "or get it where you got this file.</span>",
+      `<span id="choose">To choose another drill, get ${allDrillsFile}, the file ` +
+      "with every drill, where you got this one, and keep it beside it.</span>",
   });
 }
 
@@ -221,7 +222,9 @@ function allDrillsPage() {
       '";\n' +
       'addEventListener("hashchange", () => location.reload());\n' +
       "const chosen = location.hash.slice(1);\n" +
-      "if (Object.hasOwn(drills, chosen)) {\n" +
+      "if (answerLookBeside()) {\n" +
+      "  // Asked by a single drill's file beside this one.\n" +
+      "} else if (Object.hasOwn(drills, chosen)) {\n" +
       '  document.getElementById("chooser").hidden = true;\n' +
       '  document.getElementById("drill-page").hidden = false;\n' +
       "  document.title = titles[chosen];\n" +
