@@ -4,7 +4,15 @@
 // test opens pages of its own, so that any of them runs alone by its name.
 
 import assert from "node:assert/strict";
-import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
+import { createHash } from "node:crypto";
+import {
+  copyFileSync,
+  cpSync,
+  mkdtempSync,
+  readFileSync,
+  rmSync,
+  writeFileSync,
+} from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
@@ -17,6 +25,7 @@ import {
   press,
   waitForFirstFrame,
 } from "./support/drill.mjs";
+import { serveSite } from "../../web/tools/serve.mjs";
 import { expectScreen, readGrid, statusText } from "./support/page.mjs";
 import {
   browserAndSite,
@@ -749,4 +758,69 @@ test("the served site is installable and plays every drill offline after a first
   }
   await context.close();
   rmSync(profile, { recursive: true, force: true });
+});
+
+// A new build, as the site's worker sees it: a file changed, and the list
+// in sw.js with its new hash and a new version.
+function rebuild(dir) {
+  const index = path.join(dir, "index.html");
+  const before = readFileSync(index, "utf8");
+  const after = before.replace("<h1>Geovanta", "<h1>New build of Geovanta");
+  writeFileSync(index, after);
+  const hash = (text) =>
+    `sha256-${createHash("sha256").update(text).digest("base64")}`;
+  const worker = path.join(dir, "sw.js");
+  const code = readFileSync(worker, "utf8")
+    .replace(hash(before), hash(after))
+    .replace(/const version = "([^"]*)";/, 'const version = "$1new";');
+  writeFileSync(worker, code);
+  return /const version = "([^"]*)";/.exec(code)[1];
+}
+
+test("the site's worker moves to a new build at the next visit", async () => {
+  const dir = mkdtempSync(path.join(os.tmpdir(), "geovanta-site-"));
+  cpSync(siteDir, dir, { recursive: true });
+  const site = await serveSite(dir);
+  const context = await shared.browser.newContext();
+  try {
+    const page = await context.newPage();
+    const url = `${site.origin}/index.html`;
+    await page.goto(url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const version = rebuild(dir);
+    // The next visit finds the new worker, which caches the new build,
+    // takes over and drops the old cache.
+    await page.goto(url);
+    // Waits on the worker's events: a new one found, taking over, done.
+    await page.evaluate(async (name) => {
+      for (;;) {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const worker = registration.active;
+        const next = new Promise((resolve) => {
+          const once = { once: true };
+          registration.addEventListener("updatefound", resolve, once);
+          worker.addEventListener("statechange", resolve, once);
+          navigator.serviceWorker.addEventListener(
+            "controllerchange",
+            resolve,
+            once,
+          );
+        });
+        const keys = await caches.keys();
+        const done = worker.state === "activated" && keys.length === 1;
+        if (done && keys[0] === name) return;
+        await next;
+      }
+    }, `geovanta-${version}`);
+    await context.setOffline(true);
+    await page.reload();
+    assert.match(
+      await page.locator("#chooser h1").textContent(),
+      /^New build of Geovanta/,
+    );
+  } finally {
+    await context.close();
+    await site.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
 });
