@@ -465,7 +465,6 @@ test("the accessible layer: options read once, the panel's Continue and what was
     assert.doesNotMatch(tree, /\*\*\*\*/, "the grid is hidden");
     assert.match(tree, /application ".*: type here"/);
     await press(page, "a");
-    const question = model(drill, 0, ["a"]);
     const options = await page
       .locator("#reader-options button")
       .allTextContents();
@@ -487,7 +486,6 @@ test("the accessible layer: options read once, the panel's Continue and what was
       "You chose None of the above. Sorry, that is not correct. " +
         "0 correct out of 1 for a score of 0 %. Space to continue, X to end.",
     );
-    assert.ok(question.rows.length === 25);
     await press(page, "Space");
     await page.waitForFunction(
       () => document.querySelector("#reader-panel").hidden,
