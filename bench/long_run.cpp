@@ -26,7 +26,7 @@ namespace {
 class Learner final : public console::Keyboard {
  public:
   explicit Learner(long questions) : questionsLeft_(questions) {}
-  std::string pollKey() override {
+  std::string waitForKey() override {
     if (!started_) {
       started_ = true;
       return "a";
@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
   testing_support::FixedClock clock({30});
   console::Generator generator;
   testing_support::RecordingEnd end(screen);
-  engine::Platform platform{screen, learner, clock, generator, end};
+  testing_support::CountingDisplay display;
+  engine::Platform platform{screen, display, learner, clock, generator, end};
   engine::runQuiz(editions::europe, platform);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -77,7 +77,7 @@ struct Stop {};
 class CyclingKeyboard final : public console::Keyboard {
  public:
   explicit CyclingKeyboard(benchmark::State& state) : state_(state) {}
-  std::string pollKey() override {
+  std::string waitForKey() override {
     if (polls_++ == 0) return "a";  // the introduction
     atQuestion_ = !atQuestion_;
     if (!atQuestion_) return " ";
@@ -101,7 +101,8 @@ void BM_QuestionCycle(benchmark::State& state) {
   testing_support::FixedClock clock({0});
   console::Generator generator;
   testing_support::RecordingEnd end(screen);
-  engine::Platform platform{screen, keyboard, clock, generator, end};
+  testing_support::CountingDisplay display;
+  engine::Platform platform{screen, display, keyboard, clock, generator, end};
   try {
     engine::runQuiz(editions::africa, platform);
   } catch (const Stop&) {

@@ -4,7 +4,7 @@
 
 namespace console::scan {
 
-// The PC keyboard's scan codes of the extended keys, as pollKey gives them
+// The PC keyboard's scan codes of the extended keys, as waitForKey gives them
 // after character 0.
 inline constexpr int kF1 = 59;  // F1 to F10 are 59 to 68
 inline constexpr int kF11 = 133;

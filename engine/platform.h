@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/clock.h"
+#include "console/display.h"
 #include "console/keyboard.h"
 #include "console/program_end.h"
 #include "console/random.h"
@@ -12,6 +13,7 @@ namespace engine {
 // the programs, scripted keys and a fixed clock in the tests.
 struct Platform {
   console::TextScreen& screen;
+  console::Display& display;
   console::Keyboard& keyboard;
   console::Clock& clock;
   console::RandomSource& random;

@@ -50,7 +50,7 @@ void showIntroduction(const Edition& edition, const std::string& heading,
 // sort below "1".
 std::optional<std::string> waitForAnswer(Platform& platform) {
   for (;;) {
-    std::string key = waitForKey(platform.keyboard);
+    std::string key = waitForKey(platform);
     if (key == kEsc) {
       platform.programEnd.endProgram();
       return std::nullopt;
@@ -88,7 +88,7 @@ RunResult run(const Edition& edition, Platform& platform, Learning* learning) {
     progress = progressShown;
   }
   showIntroduction(edition, heading, screen, progress);
-  waitForKey(platform.keyboard);
+  waitForKey(platform);
   if (edition.warmUpAfterIntro) warmUp(platform);
   screen.clearScreen();
   screen.printText(heading, true);

@@ -32,7 +32,7 @@ PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform&
   screen.printText("the X key to end the quiz) ...", false);
 
   for (;;) {
-    const std::string key = waitForKey(platform.keyboard);
+    const std::string key = waitForKey(platform);
     if (key == " ") return PanelChoice::kGoOn;
     if (key == "X" || key == "x") {
       screen.setWidth(80);

@@ -2,14 +2,18 @@
 
 #include <string>
 
-#include "console/keyboard.h"
+#include "engine/platform.h"
 
 namespace engine {
 
-// Polls until a key arrives.
-inline std::string waitForKey(console::Keyboard& keyboard) {
+// The engine's one wait: the screen it has finished is presented, then the
+// keyboard is waited on until a key arrives. In the page this is where the
+// WebAssembly stack unwinds, so this function is named in the Asyncify list
+// of web/CMakeLists.txt: a rename there goes with a rename here.
+inline std::string waitForKey(Platform& platform) {
+  platform.display.present();
   for (;;) {
-    std::string key = keyboard.pollKey();
+    std::string key = platform.keyboard.waitForKey();
     if (!key.empty()) return key;
   }
 }

@@ -50,7 +50,7 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
   }
   console::SystemClock clock;
   console::Generator generator;
-  engine::Platform platform{screen, *tty, clock, generator, *tty};
+  engine::Platform platform{screen, *tty, *tty, clock, generator, *tty};
   const engine::Edition& played = commandLine.options.today ? todayEdition : edition;
   engine::RunResult result;
   try {

@@ -53,9 +53,12 @@ Terminal::~Terminal() {
   restore();
 }
 
-std::string Terminal::pollKey() {
+void Terminal::present() {
   serviceSignals();
-  present();
+  draw();
+}
+
+std::string Terminal::waitForKey() {
   if (!state_->keys.holdsEnough()) read(0);
   serviceSignals();
   if (auto key = state_->keys.next()) return *key;
@@ -89,11 +92,13 @@ void Terminal::serviceSignals() {
   if (SignalPolicy::takeResize()) {
     state_->curses.takeSize();
     state_->renderer.redrawAll();
-    present();
+    draw();
   }
 }
 
-void Terminal::present() {
+// What the screen holds now, which between presents is the frame presented
+// last: the engine changes it only on its way to the next present.
+void Terminal::draw() {
   state_->renderer.present(state_->signals);
 }
 
@@ -115,7 +120,7 @@ void Terminal::retake() {
     state_->curses.reenter();
   }
   state_->renderer.redrawAll();
-  present();
+  draw();
 }
 
 void Terminal::restore() {

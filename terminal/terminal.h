@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "console/display.h"
 #include "console/keyboard.h"
 #include "console/program_end.h"
 
@@ -12,7 +13,7 @@ class TextScreen;
 
 namespace terminal {
 
-// Thrown by pollKey when the terminal has gone (hang-up, input closed),
+// Thrown by waitForKey when the terminal has gone (hang-up, input closed),
 // after the terminal has been put back as far as it still can be.
 struct TerminalLost {};
 
@@ -20,10 +21,10 @@ struct TerminalLost {};
 // in the terminal's top left corner, takes the keys typed, and at the end
 // puts the terminal back as it found it. Only this backend touches the tty.
 //
-// The screen is drawn whenever the program looks for a key, which is when it
-// has finished a screen. A poll that finds no key waits a little for one (or
-// for the rest of an escape sequence) instead of returning at once, so that
-// a program polling in a loop does not keep a core busy.
+// The screen is drawn when the program presents it, which is when it has
+// finished a screen and is about to wait for a key. A wait that sees no key
+// comes back empty after a while (or once the rest of an escape sequence is
+// decided), having seen to the signals meanwhile.
 //
 // What the terminal does meanwhile is taken care of here, the way
 // full-screen terminal programs do it: a resize redraws at once, with a
@@ -31,9 +32,11 @@ struct TerminalLost {};
 // ending signals and crashes put the terminal back (signal_policy.h), even
 // while output is blocked on a terminal that has stopped reading; the keys
 // come in order, a paste at the pace the program takes it (key_reader.h);
-// a terminal that goes away ends the run: pollKey throws TerminalLost. Keys
+// a terminal that goes away ends the run: waitForKey throws TerminalLost. Keys
 // may come from another terminal than the screen's: both are put back.
-class Terminal final : public console::Keyboard, public console::ProgramEnd {
+class Terminal final : public console::Display,
+                       public console::Keyboard,
+                       public console::ProgramEnd {
  public:
   // Takes over the terminal on standard input and output. Returns nullptr
   // and says why in `error` when there is no usable terminal there. TERM
@@ -44,7 +47,8 @@ class Terminal final : public console::Keyboard, public console::ProgramEnd {
   Terminal& operator=(const Terminal&) = delete;
   ~Terminal() override;
 
-  std::string pollKey() override;
+  void present() override;
+  std::string waitForKey() override;
   // Puts the terminal back as it was found; the program then leaves with
   // status 0.
   void endProgram() override;
@@ -54,7 +58,7 @@ class Terminal final : public console::Keyboard, public console::ProgramEnd {
   explicit Terminal(std::unique_ptr<State> state);
   void read(int timeoutMs);
   void serviceSignals();
-  void present();
+  void draw();
   void suspend();
   void retake();
   void restore();

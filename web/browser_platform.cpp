@@ -56,14 +56,13 @@ std::array<char, 64> codeText{};
 
 }  // namespace
 
-std::string PageKeyboard::pollKey() {
-  present();
+std::string PageKeyboard::waitForKey() {
   int code = geovanta_take_key();
   if (code < 0) code = geovanta_wait_key();
   return keyOfCode(code);
 }
 
-void PageKeyboard::present() {
+void PageDisplay::present() {
   std::size_t i = 0;
   for (int row = 1; row <= console::TextScreen::kRows; ++row) {
     for (int column = 1; column <= console::TextScreen::kMaxWidth; ++column) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console/display.h"
 #include "console/keyboard.h"
 #include "console/program_end.h"
 #include "console/text_screen.h"
@@ -11,20 +12,16 @@
 
 namespace web {
 
-// The page's keyboard. Whenever the drill looks for a key it has finished a
-// screen: that screen is drawn into the page first (the grid, and the
-// accessible layer beside it when what it says has changed). Then the
-// oldest key the page has queued is taken; when there is none the drill
-// waits for one, and the page stays idle meanwhile: no timer, no polling.
-class PageKeyboard final : public console::Keyboard {
+// The page's screen: each frame presented is drawn into the page's grid,
+// and the accessible layer beside it is told what the screen says when that
+// has changed.
+class PageDisplay final : public console::Display {
  public:
-  PageKeyboard(const console::TextScreen& screen, const engine::Edition& edition)
+  PageDisplay(const console::TextScreen& screen, const engine::Edition& edition)
       : screen_(screen), edition_(edition) {}
-  std::string pollKey() override;
+  void present() override;
 
  private:
-  void present();
-
   const console::TextScreen& screen_;
   const engine::Edition& edition_;
   // Character and attribute of every cell, row by row, 80 to a row.
@@ -32,6 +29,15 @@ class PageKeyboard final : public console::Keyboard {
                                console::TextScreen::kMaxWidth * 2>
       cells_{};
   std::string described_;
+};
+
+// The page's keyboard: the oldest key the page has queued; when there is
+// none the drill waits for one, and the page stays idle meanwhile: no timer,
+// no polling. The wait unwinds the WebAssembly stack (Asyncify): this
+// function is named in web/CMakeLists.txt's Asyncify list.
+class PageKeyboard final : public console::Keyboard {
+ public:
+  std::string waitForKey() override;
 };
 
 // The end of a run in the page: the drill's screen is put away; the page

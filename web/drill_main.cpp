@@ -42,11 +42,12 @@ int main(int argc, char** argv) {
   const engine::Edition& edition = chosenEdition(argc, argv);
   for (;;) {
     console::TextScreen screen;
-    web::PageKeyboard keyboard(screen, edition);
+    web::PageDisplay display(screen, edition);
+    web::PageKeyboard keyboard;
     console::SystemClock clock;
     console::Generator generator;
     web::PageEnd end;
-    engine::Platform platform{screen, keyboard, clock, generator, end};
+    engine::Platform platform{screen, display, keyboard, clock, generator, end};
     const engine::RunResult result = engine::runQuiz(edition, platform);
     web::showEndAndWait(web::endJson(result, edition));
   }

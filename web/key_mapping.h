@@ -18,7 +18,7 @@ struct DomKey {
   bool altGraph = false;
 };
 
-// The key the drill receives, as the terminal edition's pollKey gives it
+// The key the drill receives, as the terminal edition's waitForKey gives it
 // (one character, or character 0 and the PC scan code), and whether the page
 // takes the event from the browser.
 struct PcKey {

@@ -33,7 +33,7 @@ class RandomLearner final : public console::Keyboard {
                 std::uint32_t seed, long keys)
       : edition_(edition), screen_(screen), random_(seed), keysLeft_(keys) {}
 
-  std::string pollKey() override {
+  std::string waitForKey() override {
     if (quitSent_) fail("a key was asked for after the quit key");
     if (fresh_) {
       fresh_ = false;
@@ -211,7 +211,8 @@ TEST_P(RandomKeysTest, OnlyTheQuitKeysEndTheRunAndEveryScreenIsWellFormed) {
     testing_support::FixedClock clock({(run * 13) % 60, (run * 29) % 60});
     console::Generator generator;
     testing_support::RecordingEnd end(screen);
-    engine::Platform platform{screen, learner, clock, generator, end};
+    testing_support::CountingDisplay display;
+    engine::Platform platform{screen, display, learner, clock, generator, end};
     try {
       engine::runQuiz(edition, platform);
     } catch (const BadScreen&) {

@@ -34,7 +34,8 @@ TEST_P(LongRunPanelTest, CountersPastSevenDigitsUseTheExponentForm) {
   testing_support::FixedClock clock({0});
   console::Generator generator;
   testing_support::RecordingEnd end(screen);
-  engine::Platform platform{screen, keys, clock, generator, end};
+  testing_support::CountingDisplay display;
+  engine::Platform platform{screen, display, keys, clock, generator, end};
 
   engine::showScorePanel(edition, c.score, platform);
 

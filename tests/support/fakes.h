@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/clock.h"
+#include "console/display.h"
 #include "console/keyboard.h"
 #include "console/program_end.h"
 #include "console/random.h"
@@ -14,18 +15,32 @@
 
 namespace testing_support {
 
+// Counts the frames the engine presents; the screen itself is read by the
+// test.
+class CountingDisplay final : public console::Display {
+ public:
+  void present() override { ++presents_; }
+  int presents() const { return presents_; }
+
+ private:
+  int presents_ = 0;
+};
+
 // Thrown by ScriptedKeyboard when the script is used up: the program is
 // waiting for a key that the test did not give.
 struct OutOfKeys {};
 
 // Keys in order. An entry may also be a function of the screen, resolved
-// when it is polled (to answer the question on show, say). Empty entries
-// are empty polls.
+// when it is waited for (to answer the question on show, say). Empty entries
+// are waits that come back without a key. Given the display, it also counts
+// the keys waited for on a screen that was never presented.
 class ScriptedKeyboard final : public console::Keyboard {
  public:
   using Resolver = std::function<std::string(const console::TextScreen&)>;
 
-  explicit ScriptedKeyboard(const console::TextScreen& screen) : screen_(screen) {}
+  explicit ScriptedKeyboard(const console::TextScreen& screen,
+                            const CountingDisplay* display = nullptr)
+      : screen_(screen), display_(display) {}
 
   void add(std::string key) {
     script_.emplace_back([key = std::move(key)](const console::TextScreen&) { return key; });
@@ -35,20 +50,28 @@ class ScriptedKeyboard final : public console::Keyboard {
     for (const char* key : keys) add(std::string(key));
   }
 
-  std::string pollKey() override {
+  std::string waitForKey() override {
     ++polls_;
+    if (display_ != nullptr && display_->presents() == presentsAtLastKey_) ++unpresentedWaits_;
     if (script_.empty()) throw OutOfKeys{};
     Resolver next = std::move(script_.front());
     script_.pop_front();
-    return next(screen_);
+    std::string key = next(screen_);
+    if (display_ != nullptr && !key.empty()) presentsAtLastKey_ = display_->presents();
+    return key;
   }
 
   int polls() const { return polls_; }
+  // Keys waited for with no frame presented since the last key.
+  int unpresentedWaits() const { return unpresentedWaits_; }
 
  private:
   const console::TextScreen& screen_;
+  const CountingDisplay* display_;
   std::deque<Resolver> script_;
   int polls_ = 0;
+  int presentsAtLastKey_ = 0;
+  int unpresentedWaits_ = 0;
 };
 
 // Gives the listed seconds in turn, then the last one again; the day is

@@ -29,6 +29,7 @@ struct QuizRun {
   // Runs until the program waits for a key beyond the script, or ends. A
   // run ends only by coming back after exactly one call of endProgram. Once
   // only: a second call would start the quiz again from its introduction.
+  // Every key is waited for on a presented screen.
   Outcome play() {
     EXPECT_FALSE(played) << "play() starts the run from the start; a run plays once";
     played = true;
@@ -38,8 +39,10 @@ struct QuizRun {
                    : engine::runQuiz(edition, platform);
     } catch (const OutOfKeys&) {
       EXPECT_EQ(end.calls(), 0) << "endProgram was called, yet the run went on";
+      EXPECT_EQ(keys.unpresentedWaits(), 0) << "a key was waited for on a screen not presented";
       return Outcome::kWaitingForKey;
     }
+    EXPECT_EQ(keys.unpresentedWaits(), 0) << "a key was waited for on a screen not presented";
     EXPECT_EQ(end.calls(), 1) << "the run came back without one call of endProgram";
     endedInWidth = end.width();
     return Outcome::kEnded;
@@ -47,11 +50,12 @@ struct QuizRun {
 
   const engine::Edition& edition;
   console::TextScreen screen;
-  ScriptedKeyboard keys{screen};
+  CountingDisplay display;
+  ScriptedKeyboard keys{screen, &display};
   FixedClock clock;
   RiggedRandom random;
   RecordingEnd end{screen};
-  engine::Platform platform{screen, keys, clock, random, end};
+  engine::Platform platform{screen, display, keys, clock, random, end};
   std::optional<int> endedInWidth;
   engine::RunResult result;
   bool played = false;
