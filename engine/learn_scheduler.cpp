@@ -29,16 +29,16 @@ ProgressCounts countProgress(std::span<const NationProgress> progress, int today
   return counts;
 }
 
-int nationsMovedUp(std::span<const NationProgress> before, std::span<const NationProgress> after) {
+LearnScheduler::LearnScheduler(std::vector<NationProgress> progress)
+    : progress_(std::move(progress)), start_(progress_), lastChangeUp_(progress_.size(), false) {}
+
+int LearnScheduler::nationsMovedUp() const {
   int moved = 0;
-  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
-    if (after[i].box > before[i].box) ++moved;
+  for (std::size_t k = 0; k < progress_.size(); ++k) {
+    if (lastChangeUp_[k] && progress_[k].box > start_[k].box) ++moved;
   }
   return moved;
 }
-
-LearnScheduler::LearnScheduler(std::vector<NationProgress> progress)
-    : progress_(std::move(progress)) {}
 
 bool LearnScheduler::waiting(int n) const {
   return std::any_of(missed_.begin(), missed_.end(),
@@ -114,6 +114,7 @@ std::optional<ProgressChange> LearnScheduler::judged(int n, bool right, int toda
   if (right && missedThisQuestion_) return std::nullopt;
   const ProgressChange change{right, today};
   nation = changed(nation, change);
+  lastChangeUp_[static_cast<std::size_t>(n - 1)] = right;
   if (!right) {
     missedThisQuestion_ = true;
     if (!waiting(n)) missed_.push_back({n, question_});

@@ -63,9 +63,6 @@ struct ProgressCounts {
 };
 ProgressCounts countProgress(std::span<const NationProgress> progress, int today);
 
-// Nations whose box is higher in `after` than in `before`.
-int nationsMovedUp(std::span<const NationProgress> before, std::span<const NationProgress> after);
-
 // Chooses the nation of each question in the learn mode, over nations 1 to
 // N, and keeps their progress through the run. The next nation is, in this
 // order:
@@ -95,6 +92,10 @@ class LearnScheduler {
 
   const std::vector<NationProgress>& progress() const { return progress_; }
 
+  // Nations that stand in a higher box than at the start, moved there by
+  // right answers (a new nation missed goes to box 1, but has not moved up).
+  int nationsMovedUp() const;
+
  private:
   struct Missed {
     int nation = 0;
@@ -105,6 +106,8 @@ class LearnScheduler {
   int drawAmong(const std::vector<int>& tied, console::RandomSource& random) const;
 
   std::vector<NationProgress> progress_;
+  std::vector<NationProgress> start_;
+  std::vector<bool> lastChangeUp_;
   std::vector<Missed> missed_;  // in the order of their misses
   long question_ = 0;           // questions so far, this one included
   int current_ = 0;             // the nation asked now, 0 before the first

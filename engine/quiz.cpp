@@ -71,7 +71,10 @@ struct Learning {
 };
 
 RunResult& finished(RunResult& result, const Learning* learning) {
-  if (learning != nullptr) result.progressAfter = learning->scheduler.progress();
+  if (learning != nullptr) {
+    result.progressAfter = learning->scheduler.progress();
+    result.nationsMovedUp = learning->scheduler.nationsMovedUp();
+  }
   return result;
 }
 

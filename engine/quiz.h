@@ -14,12 +14,13 @@ namespace engine {
 // nations answered wrongly at least once (indices 1 to nationCount, in the
 // order of their first miss, each once).
 // In the learn mode also the progress of every nation at the start and at
-// the end of the run (empty in the drill).
+// the end of the run (empty in the drill), and how many moved up.
 struct RunResult {
   Score score;
   std::vector<int> missedNations;
   std::vector<NationProgress> progressBefore;
   std::vector<NationProgress> progressAfter;
+  int nationsMovedUp = 0;  // see LearnScheduler::nationsMovedUp
 };
 
 // Runs one quiz program from start-up until the learner quits: Esc at a

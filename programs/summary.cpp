@@ -1,7 +1,10 @@
 #include "programs/summary.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
+
+#include "console/calendar.h"
 
 namespace {
 
@@ -30,6 +33,48 @@ std::string summaryText(const engine::Edition& edition, const engine::RunResult&
   for (const int n : result.missedNations) {
     const engine::NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
     text += "  " + oneSpaced(nation.name) + ": " + oneSpaced(nation.capital) + "\n";
+  }
+  return text;
+}
+
+std::string progressLineText(std::span<const engine::NationProgress> progress, int today) {
+  const engine::ProgressCounts counts = engine::countProgress(progress, today);
+  return "Progress: " + std::to_string(counts.known) + " of " + std::to_string(counts.total) +
+         " nations known, " + std::to_string(counts.dueToday) + " due today, " +
+         std::to_string(counts.fresh) + " new.\n";
+}
+
+std::string learnSummaryText(const engine::RunResult& result, int today) {
+  const int moved = result.nationsMovedUp;
+  return progressLineText(result.progressAfter, today) + std::to_string(moved) +
+         (moved == 1 ? " nation" : " nations") + " moved up in this run.\n";
+}
+
+std::string progressTable(const engine::Edition& edition,
+                          std::span<const engine::NationProgress> progress, int today,
+                          const std::string& keptIn) {
+  std::size_t nameWidth = 6;  // "Nation"
+  std::size_t capitalWidth = 7;
+  for (const engine::NationRow& nation : edition.nations) {
+    nameWidth = std::max(nameWidth, oneSpaced(nation.name).size());
+    capitalWidth = std::max(capitalWidth, oneSpaced(nation.capital).size());
+  }
+  auto row = [&](std::string name, std::string capital, const std::string& box,
+                 const std::string& state, const std::string& due) {
+    name.resize(nameWidth + 2, ' ');
+    capital.resize(capitalWidth + 2, ' ');
+    std::string line = name + capital + box + "  " + state;
+    line.resize(nameWidth + capitalWidth + 4 + 3 + 2 + 8 + 2, ' ');
+    return line + due + "\n";
+  };
+  std::string text = keptIn + "\n" + progressLineText(progress, today) + "Today is " +
+                     console::isoDate(today) + ".\n\n";
+  text += row("Nation", "Capital", "Box", "State", "Due");
+  for (std::size_t k = 0; k < edition.nations.size() && k < progress.size(); ++k) {
+    const engine::NationProgress& nation = progress[k];
+    text += row(oneSpaced(edition.nations[k].name), oneSpaced(edition.nations[k].capital),
+                "  " + std::to_string(nation.box), engine::stateName(engine::stateOf(nation)),
+                nation.box == 0 ? "-" : console::isoDate(nation.due));
   }
   return text;
 }

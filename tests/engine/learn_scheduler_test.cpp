@@ -154,6 +154,25 @@ TEST(LearnSchedulerTest, ARightAnswerAfterAMissChangesNothing) {
   EXPECT_EQ(scheduler.progress()[1], box(3, kDay + 7));
 }
 
+TEST(LearnSchedulerTest, NationsMoveUpByRightAnswersOnly) {
+  RiggedRandom random({pick(1, 2)});
+  // 1 new, missed: box 1 but not moved up. 2 in box 2, 3 in box 4 and 4 new,
+  // each right: up; then 2 is missed on a later day: no longer up.
+  LearnScheduler scheduler({fresh(), box(2, kDay - 5), box(4, kDay - 4), fresh()});
+  const std::vector<Question> questions = {{2}, {3}, {1, {false, true}}, {4}};
+  for (const Question& question : questions) {
+    const int n = scheduler.next(kDay, random);
+    ASSERT_EQ(n, question.nation);
+    for (const bool right : question.answers) scheduler.judged(n, right, kDay);
+  }
+  EXPECT_EQ(scheduler.nationsMovedUp(), 3);
+  ASSERT_EQ(scheduler.next(kDay + 30, random), 2);  // the most overdue by then
+  scheduler.judged(2, false, kDay + 30);
+  scheduler.judged(2, true, kDay + 30);
+  EXPECT_EQ(scheduler.nationsMovedUp(), 2);
+  EXPECT_EQ(scheduler.progress()[1], box(1, kDay + 30));
+}
+
 TEST(LearnSchedulerTest, CountsKnownDueAndNew) {
   const std::vector<NationProgress> progress = {fresh(),          box(1, kDay + 1), box(2, kDay),
                                                 box(3, kDay - 1), box(4, kDay + 9), box(5, kDay),
@@ -166,9 +185,6 @@ TEST(LearnSchedulerTest, CountsKnownDueAndNew) {
   EXPECT_STREQ(engine::stateName(engine::stateOf(box(2, kDay))), "learning");
   EXPECT_STREQ(engine::stateName(engine::stateOf(box(3, kDay))), "known");
   EXPECT_STREQ(engine::stateName(engine::stateOf(fresh())), "new");
-  const std::vector<NationProgress> later = {box(1, kDay), box(1, kDay), box(2, kDay), box(4, kDay),
-                                             box(4, kDay), box(1, kDay), fresh()};
-  EXPECT_EQ(engine::nationsMovedUp(progress, later), 2);  // nations 1 and 4
 }
 
 }  // namespace
