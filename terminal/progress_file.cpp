@@ -209,17 +209,20 @@ bool writeAll(int fd, std::string_view text) {
 // Makes the folder and any missing folder above it, each 0700 (folders
 // that are there already are left as they are).
 bool makeFolders(const fs::path& folder, std::string& problem) {
-  std::error_code error;
-  if (fs::is_directory(folder, error)) return true;
-  if (folder.has_parent_path() && folder.parent_path() != folder &&
-      !makeFolders(folder.parent_path(), problem)) {
+  fs::path made;
+  for (const fs::path& part : folder) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) == 0) continue;
+    int error = errno;
+    struct stat status {};
+    if (error == EEXIST) {
+      if (::stat(made.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) continue;
+      error = ENOTDIR;  // something else stands in its place
+    }
+    problem = "cannot make the folder " + folder.string() + ": " + errorText(error);
     return false;
   }
-  if (::mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && fs::is_directory(folder, error))) {
-    return true;
-  }
-  problem = "cannot make the folder " + folder.string() + ": " + errorText(errno);
-  return false;
+  return true;
 }
 
 // An exclusive flock on <file>.lock, held until the end of its scope.
