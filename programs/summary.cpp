@@ -1,6 +1,5 @@
 #include "programs/summary.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -53,28 +52,23 @@ std::string learnSummaryText(const engine::RunResult& result, int today) {
 std::string progressTable(const engine::Edition& edition,
                           std::span<const engine::NationProgress> progress, int today,
                           const std::string& keptIn) {
-  std::size_t nameWidth = 6;  // "Nation"
-  std::size_t capitalWidth = 7;
-  for (const engine::NationRow& nation : edition.nations) {
-    nameWidth = std::max(nameWidth, oneSpaced(nation.name).size());
-    capitalWidth = std::max(capitalWidth, oneSpaced(nation.capital).size());
-  }
-  auto row = [&](std::string name, std::string capital, const std::string& box,
-                 const std::string& state, const std::string& due) {
-    name.resize(nameWidth + 2, ' ');
-    capital.resize(capitalWidth + 2, ' ');
-    std::string line = name + capital + box + "  " + state;
-    line.resize(nameWidth + capitalWidth + 4 + 3 + 2 + 8 + 2, ' ');
-    return line + due + "\n";
+  // The columns of fixed width first, then the nation and its capital as
+  // the summary names them.
+  auto row = [](const std::string& box, const std::string& state, std::string due,
+                const std::string& nation) {
+    std::string line = box + "  " + state;
+    line.resize(15, ' ');
+    due.resize(12, ' ');
+    return line + due + nation + "\n";
   };
   std::string text = keptIn + "\n" + progressLineText(progress, today) + "Today is " +
                      console::isoDate(today) + ".\n\n";
-  text += row("Nation", "Capital", "Box", "State", "Due");
+  text += row("Box", "State", "Due", "Nation: capital");
   for (std::size_t k = 0; k < edition.nations.size() && k < progress.size(); ++k) {
     const engine::NationProgress& nation = progress[k];
-    text += row(oneSpaced(edition.nations[k].name), oneSpaced(edition.nations[k].capital),
-                "  " + std::to_string(nation.box), engine::stateName(engine::stateOf(nation)),
-                nation.box == 0 ? "-" : console::isoDate(nation.due));
+    text += row("  " + std::to_string(nation.box), engine::stateName(engine::stateOf(nation)),
+                nation.box == 0 ? "-" : console::isoDate(nation.due),
+                oneSpaced(edition.nations[k].name) + ": " + oneSpaced(edition.nations[k].capital));
   }
   return text;
 }

@@ -324,7 +324,8 @@ engine::ProgressStore::Loaded ProgressFile::load() {
   }
   std::string text;
   if (const int error = readWhole(location_.file, text); error != 0) {
-    loaded.readable = error == ENOENT;
+    // No file, or no folder for one (the first save will say why).
+    loaded.readable = error == ENOENT || error == ENOTDIR;
     if (!loaded.readable) loaded.problem = location_.file.string() + ": " + errorText(error);
     return loaded;
   }
