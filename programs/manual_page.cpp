@@ -130,13 +130,13 @@ std::string page(const Manual& manual, const std::string& version, const std::st
           "and the score in per cent since the start.\n.PP\nThe quiz takes a screen of 40 "
           "columns and 24 rows at the top left of the terminal; a smaller terminal shows the "
           "size it needs until it is made larger.\n";
-  text +=
-      ".PP\nThe nations are those of the mid\\-1980s.\nWith\n.B \\-\\-today\nthe quiz "
-      "asks instead about the " +
-      std::to_string(manual.today.nationCount) +
-      " member and observer states of the United Nations in " + roff(manual.program.todayRegion) +
-      " today, on the same screens; its introduction ends with the sources of the data "
-      "(see DATA).\n";
+  text += ".PP\n" + roff(classicTablesNote()) +
+          "\nWith\n.B \\-\\-today\nthe quiz asks instead about the " +
+          std::to_string(manual.today.nationCount) +
+          " member and observer states of the United Nations in " +
+          roff(manual.program.todayRegion) +
+          " today, on the same screens; its introduction ends with the sources of the data "
+          "(see DATA).\n";
   text += ".SS Keys\n";
   for (const KeyHelp& key : keyHelp()) {
     text += ".TP 12\n" + roff(key.key) + "\n" + roff(key.action) + ".\n";

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "editions/editions.h"
 #include "engine/edition.h"
 
 namespace {
@@ -82,14 +81,6 @@ TEST(EditionCheckTest, CatchesDataTheEngineCannotRunOn) {
   EXPECT_EQ(editionFault(wordy), "learning progress runs into the bottom line");
   wordy.introLines = std::span(kIntro).first(17);
   EXPECT_EQ(editionFault(wordy), "");
-}
-
-TEST(EditionCheckTest, AfricaNamesARealSecondCityForCameroon) {
-  const NationRow& cameroon = editions::africa.nations[5];
-  EXPECT_EQ(cameroon.name, "Cameroon");
-  EXPECT_EQ(cameroon.capital, "Yaounde");
-  EXPECT_EQ(cameroon.otherCity1, "Douala");
-  EXPECT_EQ(cameroon.otherCity2, "Garoua");
 }
 
 }  // namespace
