@@ -5,6 +5,17 @@
 
 namespace engine {
 
+namespace {
+
+// One of the tied nations, by the generator when there is a choice.
+int drawAmong(const std::vector<int>& tied, console::RandomSource& random) {
+  if (tied.size() == 1) return tied.front();
+  const int k = static_cast<int>(tied.size());
+  return tied[static_cast<std::size_t>(console::randomIndex(random.nextRandom(), k) - 1)];
+}
+
+}  // namespace
+
 const char* stateName(NationState state) {
   switch (state) {
     case NationState::kNew:
@@ -43,12 +54,6 @@ int LearnScheduler::nationsMovedUp() const {
 bool LearnScheduler::waiting(int n) const {
   return std::any_of(missed_.begin(), missed_.end(),
                      [n](const Missed& missed) { return missed.nation == n; });
-}
-
-int LearnScheduler::drawAmong(const std::vector<int>& tied, console::RandomSource& random) const {
-  if (tied.size() == 1) return tied.front();
-  const int k = static_cast<int>(tied.size());
-  return tied[static_cast<std::size_t>(console::randomIndex(random.nextRandom(), k) - 1)];
 }
 
 int LearnScheduler::next(int today, console::RandomSource& random) {

@@ -103,7 +103,6 @@ class LearnScheduler {
   };
 
   bool waiting(int n) const;
-  int drawAmong(const std::vector<int>& tied, console::RandomSource& random) const;
 
   std::vector<NationProgress> progress_;
   std::vector<NationProgress> start_;

@@ -78,7 +78,15 @@ RunResult& finished(RunResult& result, const Learning* learning) {
   return result;
 }
 
-RunResult run(const Edition& edition, Platform& platform, Learning* learning) {
+}  // namespace
+
+// The whole run, the drill's or the learn mode's. Outside the anonymous
+// namespace so that it keeps a name of its own: in the page the stack
+// unwinds through it at every wait (web/CMakeLists.txt's Asyncify list),
+// unless the optimizer has taken it into its one caller.
+RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learning);
+
+RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learning) {
   console::TextScreen& screen = platform.screen;
   warmUp(platform);
   const std::string heading = composeHeading(edition);
@@ -133,17 +141,15 @@ RunResult run(const Edition& edition, Platform& platform, Learning* learning) {
   }
 }
 
-}  // namespace
-
 RunResult runQuiz(const Edition& edition, Platform& platform) {
-  return run(edition, platform, nullptr);
+  return quizFlow(edition, platform, nullptr);
 }
 
 RunResult learnQuiz(const Edition& edition, Platform& platform, ProgressStore& store,
                     std::vector<NationProgress> progress) {
   progress.resize(static_cast<std::size_t>(edition.nationCount));
   Learning learning{LearnScheduler(std::move(progress)), store};
-  return run(edition, platform, &learning);
+  return quizFlow(edition, platform, &learning);
 }
 
 }  // namespace engine

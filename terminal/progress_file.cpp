@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -36,10 +37,7 @@ std::string errorText(int error) {
 }
 
 bool plainText(std::string_view text) {
-  for (const char ch : text) {
-    if (ch < 0x20 || ch > 0x7e) return false;
-  }
-  return true;
+  return std::ranges::all_of(text, [](char ch) { return ch >= 0x20 && ch <= 0x7e; });
 }
 
 std::string progressLine(const engine::NationProgress& progress, std::string_view name) {

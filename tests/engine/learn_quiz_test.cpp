@@ -94,7 +94,7 @@ TEST(LearnQuizTest, EveryJudgedAnswerIsSavedBeforeThePanel) {
   run.store = &store;
   std::vector<int> asked;
   std::vector<std::size_t> savesAtPanel;
-  auto note = [&](testing_support::ScriptedKeyboard::Resolver answer) {
+  auto note = [&](const testing_support::ScriptedKeyboard::Resolver& answer) {
     return [&, answer](const console::TextScreen& screen) {
       asked.push_back(askedIndex(europe, screen));
       return answer(screen);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::NationProgress;
-using engine::ProgressChange;
 using terminal::ProgressFile;
 using terminal::ProgressLocation;
 
