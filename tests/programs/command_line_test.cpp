@@ -102,8 +102,8 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
   }
   for (const char* words :
        {"--learn the learn mode", "--progress prints every nation with its capital, its box",
-        "$XDG_STATE_HOME/geovanta/andes.progress (andes-today.progress with --today), or "
-        "~/.local/state/geovanta/",
+        "$XDG_STATE_HOME/geovanta/andes.progress (andes-today.progress with --today)",
+        "or ~/.local/state/geovanta/ when XDG_STATE_HOME is not set",
         "andes --forget puts it aside (to the same name with .old added)",
         "due again 1, 3, 7, 16 or 35 days later", "A nation is known from box 3."}) {
     EXPECT_NE(oneLine.find(words), std::string::npos) << words << "\n" << help;
