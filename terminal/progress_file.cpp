@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <thread>
 
 #include "console/calendar.h"
 
@@ -32,7 +34,17 @@ ProgressLocation progressLocation(std::string_view drill, const char* xdgStateHo
 
 namespace {
 
+// Reasons of this file's own, beside errno's.
+constexpr int kNotARegularFile = -1;
+constexpr int kTooLarge = -2;
+// Far more than any edition's progress takes.
+constexpr std::size_t kLargestFile = 1 << 20;
+// How long a save waits for another run's save to end.
+constexpr int kLockWaitMs = 5000;
+
 std::string errorText(int error) {
+  if (error == kNotARegularFile) return "not a regular file";
+  if (error == kTooLarge) return "larger than a progress file can be";
   return std::strerror(error);
 }
 
@@ -173,10 +185,15 @@ std::string writeProgressText(const ProgressText& progress, const engine::Editio
 namespace {
 
 // The whole file, or the error of opening or reading it; ENOENT when there
-// is none.
+// is none. Only a regular file is read (a FIFO would never end).
 int readWhole(const fs::path& file, std::string& text) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return errno;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return kNotARegularFile;
+  }
   text.clear();
   char buffer[8192];
   int error = 0;
@@ -186,6 +203,10 @@ int readWhole(const fs::path& file, std::string& text) {
     if (got < 0) error = errno;
     if (got <= 0) break;
     text.append(buffer, static_cast<std::size_t>(got));
+    if (text.size() > kLargestFile) {
+      error = kTooLarge;
+      break;
+    }
   }
   ::close(fd);
   return error;
@@ -210,7 +231,8 @@ bool makeFolders(const fs::path& folder, std::string& problem) {
   fs::path made;
   for (const fs::path& part : folder) {
     made /= part;
-    if (::mkdir(made.c_str(), 0700) == 0) continue;
+    // Made 0700 whatever the umask.
+    if (::mkdir(made.c_str(), 0700) == 0 && ::chmod(made.c_str(), 0700) == 0) continue;
     int error = errno;
     struct stat status {};
     if (error == EEXIST) {
@@ -229,13 +251,25 @@ class Lock {
   explicit Lock(const fs::path& file) {
     const fs::path lockFile = file.string() + ".lock";
     fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+    if (fd_ >= 0) ::fchmod(fd_, 0600);  // whatever the umask, for the next run to open
     if (fd_ < 0) {
       problem_ = "cannot open the lock " + lockFile.string() + ": " + errorText(errno);
       return;
     }
-    while (::flock(fd_, LOCK_EX) != 0) {
-      if (errno == EINTR) continue;
-      problem_ = "cannot lock " + lockFile.string() + ": " + errorText(errno);
+    // Another run's save takes milliseconds; one that holds the lock for
+    // long (stopped in the middle of a save) must not stop this quiz.
+    for (int waited = 0; ::flock(fd_, LOCK_EX | LOCK_NB) != 0;) {
+      const int error = errno;
+      if (error == EINTR) continue;
+      if (error == EWOULDBLOCK && waited < kLockWaitMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        waited += 10;
+        continue;
+      }
+      problem_ = error == EWOULDBLOCK
+                     ? "another run has held the lock " + lockFile.string() + " for " +
+                           std::to_string(kLockWaitMs / 1000) + " seconds"
+                     : "cannot lock " + lockFile.string() + ": " + errorText(error);
       ::close(fd_);
       fd_ = -1;
       return;

@@ -3,8 +3,10 @@
 
 #include "terminal/progress_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -319,6 +321,75 @@ TEST_F(ProgressFileTest, FailingSavesSayWhyAndAreTriedAgainAtTheNextSave) {
     EXPECT_EQ(loaded.progress[1], (NationProgress{1, kDay + 1}));
     EXPECT_EQ(loaded.progress[2], (NationProgress{1, kDay}));
   }
+}
+
+TEST_F(ProgressFileTest, ALockHeldTooLongFailsTheSaveWithoutStoppingTheQuiz) {
+  const ProgressLocation where = location();
+  ProgressFile file(where, europe);
+  file.save(1, {true, kDay});
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const int fd = open((where.file.string() + ".lock").c_str(), O_RDWR);
+    if (fd < 0 || flock(fd, LOCK_EX) != 0) std::_Exit(1);
+    if (write(ready[1], "x", 1) != 1) std::_Exit(1);
+    pause();  // a run stopped in the middle of its save
+    std::_Exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  file.save(2, {true, kDay});
+  EXPECT_EQ(file.unsaved(),
+            "another run has held the lock " + where.file.string() + ".lock for 5 seconds");
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  file.save(3, {true, kDay});
+  EXPECT_EQ(file.unsaved(), "");
+  const auto loaded = ProgressFile(where, europe).load();
+  EXPECT_EQ(loaded.progress[1], (NationProgress{1, kDay + 1}));  // kept, and saved with the next
+  EXPECT_EQ(loaded.progress[2], (NationProgress{1, kDay + 1}));
+}
+
+TEST_F(ProgressFileTest, OnlyARegularFileIsRead) {
+  const ProgressLocation where = location();
+  fs::create_directories(where.file.parent_path());
+  ASSERT_EQ(mkfifo(where.file.c_str(), 0600), 0);  // reading it would wait for ever
+  const auto fifo = ProgressFile(where, europe).load();
+  EXPECT_FALSE(fifo.readable);
+  EXPECT_EQ(fifo.problem, where.file.string() + ": not a regular file");
+  fs::remove(where.file);
+  fs::create_directory(where.file);
+  EXPECT_EQ(ProgressFile(where, europe).load().problem,
+            where.file.string() + ": not a regular file");
+  fs::remove(where.file);
+  writeAll(where.file, "geovanta progress 1\n" + std::string(2 << 20, '#'));
+  EXPECT_EQ(ProgressFile(where, europe).load().problem,
+            where.file.string() + ": larger than a progress file can be");
+}
+
+TEST_F(ProgressFileTest, FolderAndFileAreTheOwnersWhateverTheUmask) {
+  const ProgressLocation where = location();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    umask(0777);
+    ProgressFile file(where, europe);
+    file.save(1, {true, kDay});
+    std::_Exit(file.unsaved().empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(fs::status(where.file.parent_path()).permissions() & fs::perms::all,
+            fs::perms::owner_all);
+  EXPECT_EQ(fs::status(where.file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(where.file.string() + ".lock").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(ProgressFileTest, AFileSizeLimitFailsTheSaveAndLeavesTheOldFileWhole) {
