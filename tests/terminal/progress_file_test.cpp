@@ -216,12 +216,14 @@ TEST_F(ProgressFileTest, ForgetPutsTheFileAsideAndSaysWhere) {
 }
 
 // A child process that saves in a loop, as a learner answering without
-// end; the file must be whole whenever it is killed.
-[[noreturn]] void saveForEver(const ProgressLocation& where, unsigned seed) {
+// end, and says on `ready` when its first save is done; the file must be
+// whole whenever it is killed.
+[[noreturn]] void saveForEver(const ProgressLocation& where, unsigned seed, int ready) {
   ProgressFile file(where, europe);
   std::mt19937 random(seed);
   for (int day = kDay;; ++day) {
     file.save(static_cast<int>(random() % 33) + 1, {random() % 3 != 0, day});
+    if (day == kDay && write(ready, "x", 1) != 1) std::_Exit(1);
   }
 }
 
@@ -232,11 +234,18 @@ TEST_F(ProgressFileTest, SavesKilledAtAnyMomentLeaveTheFileWhole) {
   int kills = 0;
   std::string last = readAll(where.file);
   int changed = 0;
+  int midWrite = 0;  // kills between the temporary file's making and its rename
   for (int round = 0; round < 150; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) saveForEver(where, static_cast<unsigned>(round));
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+    if (child == 0) saveForEver(where, static_cast<unsigned>(round), ready[1]);
+    char byte = 0;
+    EXPECT_EQ(read(ready[0], &byte, 1), 1);  // saving has begun
+    close(ready[0]);
+    close(ready[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -248,10 +257,14 @@ TEST_F(ProgressFileTest, SavesKilledAtAnyMomentLeaveTheFileWhole) {
         << "after kill " << kills << ", line " << problem.line << ": " << problem.message << "\n"
         << text;
     if (text != last) ++changed;
+    if (fs::exists(where.file.string() + ".new")) ++midWrite;
     last = text;
   }
-  // The kills fell while saves were going on, not only before the first.
-  EXPECT_GT(changed, 100) << "of " << kills;
+  // The kills fell while saves were going on: almost every round left a
+  // file other than the round before (a save can happen to write the same).
+  EXPECT_GT(changed, 120) << "of " << kills;
+  EXPECT_GT(midWrite, 0) << "no kill fell while a new file was being written";
+  RecordProperty("kills_while_writing", midWrite);
 }
 
 TEST_F(ProgressFileTest, TwoProcessesSavingAtOnceLoseNoAnswer) {
