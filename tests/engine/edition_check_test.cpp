@@ -73,6 +73,14 @@ TEST(EditionCheckTest, CatchesDataTheEngineCannotRunOn) {
   Edition crowded = withRows(good);
   crowded.promptRow = 18;
   EXPECT_EQ(editionFault(crowded), "screen rows out of place");
+  // Twenty introduction lines fit under the heading, but not with the four
+  // rows of the learn mode's progress; seventeen do.
+  constexpr std::string_view kIntro[20] = {};
+  Edition wordy = withRows(good);
+  wordy.introLines = kIntro;
+  EXPECT_EQ(editionFault(wordy), "learning progress runs into the bottom line");
+  wordy.introLines = std::span(kIntro).first(17);
+  EXPECT_EQ(editionFault(wordy), "");
 }
 
 }  // namespace
