@@ -35,7 +35,11 @@ QuestionOptions buildOptions(const Edition& edition, int n, console::RandomSourc
   slots[4] = kNoneOfTheAbove;
 
   // Shuffle by rejection: each position draws a slot until it differs from
-  // the positions before it.
+  // the positions before it. Both loops end on every edition the check in
+  // engine/edition.h accepts: its nations' three cities are three different
+  // strings, the foreign city differs from them, and some city of the table
+  // differs from all three; the generator runs through every one of its
+  // 2^24 states, so every draw that ends a loop comes up.
   auto& list = options.optionList;
   for (std::size_t position = 0; position < 4; ++position) {
     const auto earlier = list.begin();
