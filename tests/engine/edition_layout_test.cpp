@@ -71,36 +71,52 @@ TEST_P(EditionLayoutTest, WarmUpRepeatsAfterTheKeyOnlyWhereTheEditionSaysSo) {
             &edition().nations[static_cast<std::size_t>(n - 1)]);
 }
 
+// The rows under the heading, after a right and after a wrong answer: with
+// two title lines (monsoon) all of them stand one row lower.
 TEST_P(EditionLayoutTest, JudgedQuestionScreenRows) {
-  QuizRun run(edition());
-  run.random.then(1, edition().nationCount);  // the first nation: one row for its line
-  run.keys.add("a");
-  run.keys.add(testing_support::rightAnswer(edition()));
-  ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right ? "right" : "wrong");
+    QuizRun run(edition());
+    run.random.then(1, edition().nationCount);  // the first nation: one row for its line
+    run.keys.add("a");
+    run.keys.add(right ? testing_support::rightAnswer(edition())
+                       : testing_support::wrongAnswer(edition()));
+    ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
 
-  const int top = titleRows() + 1;  // the asterisks
-  const engine::NationRow& nation = edition().nations[0];
-  EXPECT_EQ(rowText(run.screen, top), std::string(40, '*'));
-  EXPECT_EQ(rowText(run.screen, top + 1), "Which of the following is the capital of");
-  EXPECT_EQ(rowText(run.screen, top + 2), padded(std::string(nation.name) + " (1-5)?"));
-  EXPECT_EQ(rowText(run.screen, top + 3), padded(""));
-  for (int j = 1; j <= 5; ++j) {
-    EXPECT_EQ(rowText(run.screen, top + 3 + j).substr(0, 9), "     " + std::to_string(j) + " - ");
+    for (int row = 1; row <= titleRows(); ++row) {
+      EXPECT_EQ(rowText(run.screen, row),
+                padded(std::string(edition().titleLines[static_cast<std::size_t>(row - 1)])));
+    }
+    const int top = titleRows() + 1;  // the asterisks
+    const engine::NationRow& nation = edition().nations[0];
+    EXPECT_EQ(rowText(run.screen, top), std::string(40, '*'));
+    EXPECT_EQ(rowText(run.screen, top + 1), "Which of the following is the capital of");
+    EXPECT_EQ(rowText(run.screen, top + 2), padded(std::string(nation.name) + " (1-5)?"));
+    EXPECT_EQ(rowText(run.screen, top + 3), padded(""));
+    EXPECT_EQ(testing_support::readOptions(run.screen)->firstRow, top + 4);
+    for (int j = 1; j <= 5; ++j) {
+      EXPECT_EQ(rowText(run.screen, top + 3 + j).substr(0, 9), "     " + std::to_string(j) + " - ");
+    }
+    EXPECT_EQ(rowText(run.screen, top + 9), padded(""));
+    EXPECT_EQ(rowText(run.screen, top + 10).substr(1), std::string(39, ' '));  // the key
+    EXPECT_EQ(rowText(run.screen, top + 11), padded(""));
+    EXPECT_EQ(rowText(run.screen, top + 12),
+              padded(right ? "That is correct." : "Sorry, that is not correct."));
+    EXPECT_EQ(rowText(run.screen, top + 13), padded(""));
+    EXPECT_EQ(rowText(run.screen, top + 14), padded(""));
+    EXPECT_EQ(edition().scoreRow, top + 15);
+    EXPECT_EQ(rowText(run.screen, edition().scoreRow),
+              padded(right ? " 1 correct out of 1" : " 0 correct out of 1"));
+    EXPECT_EQ(rowAttributes(run.screen, edition().scoreRow),
+              std::string(31, 'R') + std::string(9, '.'));
+    EXPECT_EQ(rowText(run.screen, edition().scoreRow + 1),
+              padded(right ? " for a score of 100 %" : " for a score of 0 %"));
+    EXPECT_EQ(rowText(run.screen, edition().promptRow),
+              padded("Strike the SPACE BAR to continue (or "));
+    EXPECT_EQ(rowText(run.screen, edition().promptRow + 1),
+              padded("the X key to end the quiz) ..."));
+    EXPECT_EQ(edition().pleaseWaitRow, top + 1);
   }
-  EXPECT_EQ(rowText(run.screen, top + 9), padded(""));
-  EXPECT_EQ(rowText(run.screen, top + 11), padded(""));
-  EXPECT_EQ(rowText(run.screen, top + 12), padded("That is correct."));
-  EXPECT_EQ(rowText(run.screen, top + 13), padded(""));
-  EXPECT_EQ(rowText(run.screen, top + 14), padded(""));
-  EXPECT_EQ(edition().scoreRow, top + 15);
-  EXPECT_EQ(rowText(run.screen, edition().scoreRow), padded(" 1 correct out of 1"));
-  EXPECT_EQ(rowAttributes(run.screen, edition().scoreRow),
-            std::string(31, 'R') + std::string(9, '.'));
-  EXPECT_EQ(rowText(run.screen, edition().scoreRow + 1), padded(" for a score of 100 %"));
-  EXPECT_EQ(rowText(run.screen, edition().promptRow),
-            padded("Strike the SPACE BAR to continue (or "));
-  EXPECT_EQ(rowText(run.screen, edition().promptRow + 1), padded("the X key to end the quiz) ..."));
-  EXPECT_EQ(edition().pleaseWaitRow, top + 1);
 }
 
 TEST_P(EditionLayoutTest, NationsNamedLikeTheirCapitalAreJudgedByTheCapital) {
@@ -121,23 +137,6 @@ INSTANTIATE_TEST_SUITE_P(Editions, EditionLayoutTest, testing::ValuesIn(kEdition
                          [](const testing::TestParamInfo<Named>& param) {
                            return std::string(param.param.name);
                          });
-
-TEST(EditionLayoutTest, MonsoonStandsOneRowLower) {
-  QuizRun run(editions::monsoon);
-  run.keys.add({"a", "5"});
-  ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
-  EXPECT_EQ(rowText(run.screen, 1), padded("        GEOVANTA OF"));
-  EXPECT_EQ(rowText(run.screen, 2), padded("         ASIA AND THE PACIFIC"));
-  EXPECT_EQ(rowText(run.screen, 4), "Which of the following is the capital of");
-  EXPECT_EQ(testing_support::readOptions(run.screen)->firstRow, 7);
-  EXPECT_EQ(rowText(run.screen, 13), padded("5"));
-  EXPECT_EQ(rowText(run.screen, 15), padded("Sorry, that is not correct."));
-  EXPECT_EQ(rowText(run.screen, 18), padded(" 0 correct out of 1"));
-  EXPECT_EQ(rowText(run.screen, 19), padded(" for a score of 0 %"));
-  EXPECT_EQ(rowText(run.screen, 21), padded("Strike the SPACE BAR to continue (or "));
-  EXPECT_EQ(rowText(run.screen, 22), padded("the X key to end the quiz) ..."));
-  EXPECT_EQ(editions::monsoon.pleaseWaitRow, 4);
-}
 
 TEST(EditionLayoutTest, EuropeLongNamesTakeTwoRowsAndPushTheQuestionDown) {
   struct Case {
