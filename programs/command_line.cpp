@@ -1,12 +1,14 @@
 #include "programs/command_line.h"
 
+#include "console/shown_name.h"
 #include "console/word_wrap.h"
 #include "editions/today_sources.h"
-#include "terminal/terminal_type.h"
 
 #ifndef GEOVANTA_VERSION
 #error "GEOVANTA_VERSION must be defined by the build"
 #endif
+
+namespace programs {
 
 const std::vector<OptionRow>& optionTable() {
   static const std::vector<OptionRow> rows{
@@ -23,7 +25,7 @@ const std::vector<OptionRow>& optionTable() {
   return rows;
 }
 
-std::string optionMeaning(const OptionRow& row, const ProgramInfo& program) {
+std::string optionMeaning(const OptionRow& row, const Program& program) {
   std::string meaning = row.meaning;
   const std::string placeholder = "{today}";
   if (const std::size_t at = meaning.find(placeholder); at != std::string::npos) {
@@ -54,7 +56,7 @@ CommandLine parseArguments(const std::vector<std::string>& arguments) {
   bool requested = false;
   for (const std::string& argument : arguments) {
     const OptionRow* row = findOption(argument);
-    if (row == nullptr) return wrong("unknown argument " + terminal::shownName(argument));
+    if (row == nullptr) return wrong("unknown argument " + console::shownName(argument));
     if (row->switchOn != nullptr) {
       commandLine.options.*(row->switchOn) = true;
     } else if (requested) {
@@ -81,7 +83,7 @@ std::vector<std::vector<std::string>> usageGroups() {
   return groups;
 }
 
-std::string usageLine(const ProgramInfo& program) {
+std::string usageLine(const Program& program) {
   std::string line = program.name;
   for (const auto& group : usageGroups()) {
     std::string names;
@@ -91,7 +93,7 @@ std::string usageLine(const ProgramInfo& program) {
   return line;
 }
 
-std::string versionText(const ProgramInfo& program) {
+std::string versionText(const Program& program) {
   std::string text = std::string(program.name) + " (geovanta) " + GEOVANTA_VERSION + "\n";
   text += std::string(copyrightNotice()) + "\n";
   for (const char* line : licenceLines()) text += std::string(line) + "\n";
@@ -117,11 +119,11 @@ std::string todayDataNotice() {
          std::string(editions::today_sources::kCities) + ".";
 }
 
-std::string wrongArgumentText(const ProgramInfo& program, const std::string& problem) {
+std::string wrongArgumentText(const Program& program, const std::string& problem) {
   return std::string(program.name) + ": " + problem + "; usage: " + usageLine(program) + "\n";
 }
 
-std::string oneLineSummary(const ProgramInfo& program, const engine::Edition& edition) {
+std::string oneLineSummary(const Program& program, const engine::Edition& edition) {
   return "drill on the capital cities of " + std::to_string(edition.nationCount) + " nations of " +
          program.region;
 }
@@ -163,7 +165,7 @@ std::string wrapped(const std::string& paragraph, std::size_t indent,
 
 }  // namespace
 
-std::string helpText(const ProgramInfo& program, const engine::Edition& edition) {
+std::string helpText(const Program& program, const engine::Edition& edition) {
   std::string text = "Usage: " + usageLine(program) + "\n";
   std::string summary = oneLineSummary(program, edition);
   summary[0] = static_cast<char>(summary[0] - 'a' + 'A');
@@ -194,3 +196,5 @@ std::string helpText(const ProgramInfo& program, const engine::Edition& edition)
   text += wrapped(todayDataNotice(), 0);
   return text;
 }
+
+}  // namespace programs

@@ -8,8 +8,11 @@
 #include "console/random.h"
 #include "console/text_screen.h"
 #include "engine/quiz.h"
+#include "programs/command_line.h"
 #include "programs/summary.h"
 #include "terminal/terminal.h"
+
+namespace programs {
 
 namespace {
 
@@ -25,13 +28,12 @@ int printed(const std::string& text, const char* name) {
 
 }  // namespace
 
-int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
-               const engine::Edition& edition, const engine::Edition& todayEdition) {
+int runProgram(int argc, const char* const* argv, const Program& program) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const CommandLine commandLine = parseArguments(arguments);
   switch (commandLine.request) {
     case Request::kHelp:
-      return printed(helpText(program, edition), program.name);
+      return printed(helpText(program, *program.classic), program.name);
     case Request::kVersion:
       return printed(versionText(program), program.name);
     case Request::kWrongArgument:
@@ -49,9 +51,9 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
     return 1;
   }
   console::SystemClock clock;
-  console::Generator generator;
+  console::LinearCongruential generator;
   engine::Platform platform{screen, *tty, *tty, clock, generator, *tty};
-  const engine::Edition& played = commandLine.options.today ? todayEdition : edition;
+  const engine::Edition& played = commandLine.options.today ? *program.today : *program.classic;
   engine::RunResult result;
   try {
     result = engine::runQuiz(played, platform);
@@ -62,3 +64,5 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
   if (commandLine.options.summary) return printed(summaryText(played, result), program.name);
   return 0;
 }
+
+}  // namespace programs

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace programs {
+
 namespace {
 
 // A stored name with its runs of blanks (kept to wrap it on the 40-column
@@ -33,3 +35,5 @@ std::string summaryText(const engine::Edition& edition, const engine::RunResult&
   }
   return text;
 }
+
+}  // namespace programs

@@ -23,32 +23,16 @@ const { render, renderSources } = require('./render');
 const EDITIONS_DIR = path.join(__dirname, '..', '..', 'editions');
 const OVERRIDES = path.join(__dirname, 'overrides.tsv');
 
-const PROGRAMS = [
-  {
-    program: 'africa',
-    regions: ['Africa'],
-    regionText: 'Africa',
-    titleLines: ['     GEOVANTA OF AFRICA TODAY'],
-  },
-  {
-    program: 'monsoon',
-    regions: ['Asia', 'Oceania'],
-    regionText: 'Asia and Oceania',
-    titleLines: ['        GEOVANTA OF', '         ASIA AND THE PACIFIC TODAY'],
-  },
-  {
-    program: 'andes',
-    regions: ['Americas'],
-    regionText: 'the Americas',
-    titleLines: ['  GEOVANTA OF THE AMERICAS TODAY'],
-  },
-  {
-    program: 'europe',
-    regions: ['Europe'],
-    regionText: 'Europe',
-    titleLines: ['     GEOVANTA OF EUROPE TODAY'],
-  },
-];
+// Each program's present-day edition: the regions of the dataset it takes
+// its nations from, the region as its texts name it, and its title lines,
+// as the catalogue of programs and editions has them.
+const CATALOGUE = path.join(__dirname, '..', '..', 'editions', 'catalogue.json');
+const PROGRAMS = JSON.parse(fs.readFileSync(CATALOGUE, 'utf8')).programs.map((entry) => ({
+  program: entry.name,
+  regions: entry.todayDatasetRegions,
+  regionText: entry.todayRegion,
+  titleLines: entry.todayTitleLines,
+}));
 
 // The year each dataset version was published, for the introduction's note;
 // a version not listed here stops the generator until its year is added.

@@ -8,8 +8,8 @@
 
 namespace {
 
-TEST(GeneratorTest, FirstStatesFromTheStartState) {
-  console::Generator generator;
+TEST(LinearCongruentialTest, FirstStatesFromTheStartState) {
+  console::LinearCongruential generator;
   EXPECT_EQ(generator.state(), 327680u);
   EXPECT_DOUBLE_EQ(generator.nextRandom(), 11837123.0 / 16777216.0);
   EXPECT_EQ(generator.state(), 11837123u);
@@ -19,8 +19,8 @@ TEST(GeneratorTest, FirstStatesFromTheStartState) {
   EXPECT_EQ(generator.state(), 9722709u);
 }
 
-TEST(GeneratorTest, RandomIndexIsExactAndInRange) {
-  console::Generator generator;
+TEST(LinearCongruentialTest, RandomIndexIsExactAndInRange) {
+  console::LinearCongruential generator;
   for (int i = 0; i < 100000; ++i) {
     const double r = generator.nextRandom();
     ASSERT_LT(r, 1.0);

@@ -112,7 +112,7 @@ static_assert(editionFault(compiledEdition(kAlikeRows)) ==
 static_assert(editionFault(compiledEdition(kApartRows)).empty());
 
 TEST(EditionCheckTest, AfricaNamesARealSecondCityForCameroon) {
-  const NationRow& cameroon = editions::africa.nations[5];
+  const NationRow& cameroon = editions::africaClassic.nations[5];
   EXPECT_EQ(cameroon.name, "Cameroon");
   EXPECT_EQ(cameroon.capital, "Yaounde");
   EXPECT_EQ(cameroon.otherCity1, "Douala");

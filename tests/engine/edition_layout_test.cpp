@@ -7,6 +7,7 @@
 
 #include "console/random.h"
 #include "editions/editions.h"
+#include "support/catalogue_editions.h"
 #include "support/quiz_run.h"
 
 namespace {
@@ -17,22 +18,9 @@ using testing_support::rowAttributes;
 using testing_support::rowText;
 using Outcome = QuizRun::Outcome;
 
-struct Named {
-  const char* name;
-  const engine::Edition* edition;
-  friend void PrintTo(const Named& named, std::ostream* out) { *out << named.name; }
-};
+using testing_support::NamedEdition;
 
-const Named kEditions[] = {{"africa", &editions::africa},
-                           {"monsoon", &editions::monsoon},
-                           {"andes", &editions::andes},
-                           {"europe", &editions::europe},
-                           {"africaToday", &editions::africaToday},
-                           {"monsoonToday", &editions::monsoonToday},
-                           {"andesToday", &editions::andesToday},
-                           {"europeToday", &editions::europeToday}};
-
-class EditionLayoutTest : public testing::TestWithParam<Named> {
+class EditionLayoutTest : public testing::TestWithParam<NamedEdition> {
  protected:
   static const engine::Edition& edition() { return *GetParam().edition; }
   static int titleRows() { return static_cast<int>(edition().titleLines.size()); }
@@ -62,7 +50,7 @@ TEST_P(EditionLayoutTest, WarmUpRepeatsAfterTheKeyOnlyWhereTheEditionSaysSo) {
   const int skipped = edition().warmUpAfterIntro ? 27 : 7;
   EXPECT_EQ(run.clock.readings(), edition().warmUpAfterIntro ? 2u : 1u);
 
-  console::Generator generator;
+  console::LinearCongruential generator;
   for (int i = 0; i < skipped; ++i) generator.nextRandom();
   const int n = console::randomIndex(generator.nextRandom(), edition().nationCount);
   const auto shown = testing_support::readOptions(run.screen);
@@ -133,10 +121,9 @@ TEST_P(EditionLayoutTest, NationsNamedLikeTheirCapitalAreJudgedByTheCapital) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, EditionLayoutTest, testing::ValuesIn(kEditions),
-                         [](const testing::TestParamInfo<Named>& param) {
-                           return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Editions, EditionLayoutTest,
+                         testing::ValuesIn(testing_support::everyEdition()),
+                         testing_support::editionName);
 
 TEST(EditionLayoutTest, EuropeLongNamesTakeTwoRowsAndPushTheQuestionDown) {
   struct Case {
@@ -146,10 +133,10 @@ TEST(EditionLayoutTest, EuropeLongNamesTakeTwoRowsAndPushTheQuestionDown) {
   };
   for (const Case& c : {Case{30, "Union of Soviet Socialist Republics     ", "(USSR) (1-5)?"},
                         Case{31, "Great Britain and Northern Ireland", " (1-5)?"}}) {
-    QuizRun run(editions::europe);
+    QuizRun run(editions::europeClassic);
     run.random.then(c.nation, 33);
     run.keys.add("a");
-    run.keys.add(testing_support::rightAnswer(editions::europe));
+    run.keys.add(testing_support::rightAnswer(editions::europeClassic));
     ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
     EXPECT_EQ(rowText(run.screen, 3), "Which of the following is the capital of");
     EXPECT_EQ(rowText(run.screen, 4), padded(c.row4));
@@ -174,9 +161,9 @@ TEST(EditionLayoutTest, LongestNationLinesAndCities) {
     std::string line;
   };
   for (const Case& c : {
-           Case{&editions::africa, 8, "Central African Republic (1-5)?"},
-           Case{&editions::monsoon, 8, "People's Republic of China (1-5)?"},
-           Case{&editions::andes, 24, "Saint Vincent and the Grenadines (1-5)?"},
+           Case{&editions::africaClassic, 8, "Central African Republic (1-5)?"},
+           Case{&editions::monsoonClassic, 8, "People's Republic of China (1-5)?"},
+           Case{&editions::andesClassic, 24, "Saint Vincent and the Grenadines (1-5)?"},
        }) {
     QuizRun run(*c.edition);
     run.random.then(c.nation, c.edition->nationCount);
@@ -187,7 +174,7 @@ TEST(EditionLayoutTest, LongestNationLinesAndCities) {
     EXPECT_EQ(rowText(run.screen, row + 1), padded(""));
   }
   // Grenada's "Petit Martinique Island" ends at column 32 of its option row.
-  QuizRun run(editions::andes);
+  QuizRun run(editions::andesClassic);
   run.random.then(13, 38);
   run.keys.add("a");
   ASSERT_EQ(run.play(), Outcome::kWaitingForKey);

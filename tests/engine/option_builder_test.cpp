@@ -39,9 +39,9 @@ constexpr Edition kSharedCity{.titleLines = kTitle,
 static_assert(engine::editionFault(kSharedCity).empty());
 
 TEST(OptionBuilderTest, OptionsAreTheOwnCitiesAndOneForeignCityInSomeOrder) {
-  console::Generator generator;
+  console::LinearCongruential generator;
   console::TextScreen screen = fortyColumns();
-  for (const Edition* edition : {&editions::africa, &kSharedCity}) {
+  for (const Edition* edition : {&editions::africaClassic, &kSharedCity}) {
     for (int n = 1; n <= edition->nationCount; ++n) {
       const NationRow& nation = edition->nations[static_cast<std::size_t>(n - 1)];
       for (int round = 0; round < 200; ++round) {
@@ -72,7 +72,7 @@ TEST(OptionBuilderTest, ForeignCityDrawsTheFieldFirstThenTheNation) {
   random.then(3, 52);  // of Benin
   for (int slot : {3, 1, 4, 2}) random.then(slot, 4);
   console::TextScreen screen = fortyColumns();
-  const auto options = buildOptions(editions::africa, 1, random, screen);
+  const auto options = buildOptions(editions::africaClassic, 1, random, screen);
   EXPECT_EQ(options.candidateSlots[3], "Cotonou");
   EXPECT_EQ(options.optionList,
             (std::array<std::string_view, 5>{"Annaba", "Algiers", "Cotonou", "Constantine",
@@ -135,7 +135,7 @@ TEST(OptionBuilderTest, NoteStandsFromTheTenthDrawOfAPositionNotTheNinth) {
     RiggedRandom random = shuffleWithDraws(9);
     console::TextScreen screen = screenWithOldText();
     const console::TextScreen before = screen;
-    buildOptions(editions::africa, 1, random, screen);
+    buildOptions(editions::africaClassic, 1, random, screen);
     EXPECT_FALSE(random.riggedValuesLeft());
     EXPECT_EQ(testing_support::screenText(screen), testing_support::screenText(before));
     EXPECT_EQ(rowAttributes(screen, 3), std::string(40, '.'));
@@ -143,7 +143,7 @@ TEST(OptionBuilderTest, NoteStandsFromTheTenthDrawOfAPositionNotTheNinth) {
   for (int draws : {10, 14}) {
     RiggedRandom random = shuffleWithDraws(draws);
     console::TextScreen screen = screenWithOldText();
-    const auto options = buildOptions(editions::africa, 1, random, screen);
+    const auto options = buildOptions(editions::africaClassic, 1, random, screen);
     EXPECT_FALSE(random.riggedValuesLeft());
     EXPECT_EQ(options.optionList[1], "Constantine");
     EXPECT_EQ(rowText(screen, 3), padded("PLEASE WAIT ... 3 stays put"));

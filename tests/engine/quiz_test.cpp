@@ -23,7 +23,7 @@ using testing_support::screenText;
 using testing_support::wrongAnswer;
 using Outcome = QuizRun::Outcome;
 
-const engine::Edition& africa = editions::africa;
+const engine::Edition& africa = editions::africaClassic;
 
 const std::string kReversePanel = std::string(31, 'R') + std::string(9, '.');
 const std::string kAllNormal(40, '.');
@@ -31,7 +31,7 @@ const std::string kAllNormal(40, '.');
 // The nation index that the first draw after `skipped` thrown-away numbers
 // gives.
 int nationAfter(int skipped, int nationCount) {
-  console::Generator generator;
+  console::LinearCongruential generator;
   for (int i = 0; i < skipped; ++i) generator.nextRandom();
   return console::randomIndex(generator.nextRandom(), nationCount);
 }

@@ -27,12 +27,12 @@ class LongRunPanelTest : public testing::TestWithParam<LongRun> {};
 
 TEST_P(LongRunPanelTest, CountersPastSevenDigitsUseTheExponentForm) {
   const LongRun& c = GetParam();
-  const engine::Edition& edition = editions::africa;
+  const engine::Edition& edition = editions::africaClassic;
   console::TextScreen screen = testing_support::fortyColumns();
   testing_support::ScriptedKeyboard keys(screen);
   keys.add(" ");
   testing_support::FixedClock clock({0});
-  console::Generator generator;
+  console::LinearCongruential generator;
   testing_support::RecordingEnd end(screen);
   testing_support::CountingDisplay display;
   engine::Platform platform{screen, display, keys, clock, generator, end};

@@ -5,12 +5,19 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "editions/catalogue.h"
 #include "editions/editions.h"
-#include "programs/programs.h"
 
+namespace programs {
 namespace {
+
+// A program of the catalogue by its name.
+const editions::Program& program(std::string_view name) {
+  return *editions::findProgram(name);
+}
 
 using Arguments = std::vector<std::string>;
 
@@ -84,7 +91,7 @@ TEST(CommandLineTest, TheQuizOrOneRequestWithTheRunsSwitches) {
 }
 
 TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
-  EXPECT_EQ(usageLine(kAfricaProgram), "africa [--today] [--summary] [-h | --help | --version]");
+  EXPECT_EQ(usageLine(program("africa")), "africa [--today] [--summary] [-h | --help | --version]");
   EXPECT_EQ(usageGroups(),
             (std::vector<Arguments>{{"--today"}, {"--summary"}, {"-h", "--help", "--version"}}));
   for (const OptionRow& row : optionTable()) {
@@ -94,19 +101,19 @@ TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
 
 TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
   EXPECT_EQ(
-      wrongArgumentText(kAfricaProgram, parseArguments({"--colour"}).problem),
+      wrongArgumentText(program("africa"), parseArguments({"--colour"}).problem),
       "africa: unknown argument \"--colour\"; usage: africa [--today] [--summary] [-h | --help | "
       "--version]\n");
-  EXPECT_EQ(wrongArgumentText(kEuropeProgram, parseArguments({"--help", "--version"}).problem),
+  EXPECT_EQ(wrongArgumentText(program("europe"), parseArguments({"--help", "--version"}).problem),
             "europe: too many arguments; usage: europe [--today] [--summary] [-h | --help | "
             "--version]\n");
-  EXPECT_EQ(wrongArgumentText(kAndesProgram, parseArguments({"\x1b]0;x\x07"}).problem),
+  EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"\x1b]0;x\x07"}).problem),
             "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [-h | --help | "
             "--version]\n");
 }
 
 TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
-  const std::string help = helpText(kMonsoonProgram, editions::monsoon);
+  const std::string help = helpText(program("monsoon"), editions::monsoonClassic);
   EXPECT_TRUE(
       help.starts_with("Usage: monsoon [--today] [--summary] [-h | --help | --version]\nDrill on "))
       << help;
@@ -142,15 +149,8 @@ TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
 }
 
 TEST(CommandLineTest, HelpFitsAn80ColumnTerminal) {
-  const struct {
-    const ProgramInfo& program;
-    const engine::Edition& edition;
-  } programs[] = {{kAfricaProgram, editions::africa},
-                  {kMonsoonProgram, editions::monsoon},
-                  {kAndesProgram, editions::andes},
-                  {kEuropeProgram, editions::europe}};
-  for (const auto& [program, edition] : programs) {
-    const std::string help = helpText(program, edition);
+  for (const editions::Program& program : editions::kPrograms) {
+    const std::string help = helpText(program, *program.classic);
     for (std::size_t start = 0; start < help.size();) {
       const std::size_t end = help.find('\n', start);
       ASSERT_NE(end, std::string::npos) << "the help ends with a line end";
@@ -161,7 +161,7 @@ TEST(CommandLineTest, HelpFitsAn80ColumnTerminal) {
 }
 
 TEST(CommandLineTest, VersionIsTheProgramTheProjectVersionAndTheLicence) {
-  EXPECT_EQ(versionText(kAndesProgram),
+  EXPECT_EQ(versionText(program("andes")),
             std::string("andes (geovanta) ") + GEOVANTA_VERSION +
                 "\n"
                 "Copyright (c) 2026 The geovanta developers\n"
@@ -199,3 +199,4 @@ TEST(CommandLineTest, TheCopyrightNoticeIsTheOneOfTheLicenceFiles) {
 }
 
 }  // namespace
+}  // namespace programs
