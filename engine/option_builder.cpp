@@ -8,9 +8,9 @@ namespace {
 
 void showPleaseWait(const Edition& edition, console::TextScreen& screen) {
   screen.locate(edition.pleaseWaitRow, 1);
-  screen.setColor(23, 0);
+  screen.setColor(console::color::kLightGrey + console::color::kBlinking, console::color::kBlack);
   screen.printText(kPleaseWait, true);
-  screen.setColor(7, 0);
+  screen.setColor(console::color::kLightGrey, console::color::kBlack);
 }
 
 }  // namespace
