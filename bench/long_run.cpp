@@ -17,7 +17,7 @@
 #include "editions/editions.h"
 #include "engine/platform.h"
 #include "engine/quiz.h"
-#include "support/fakes.h"
+#include "testing/fakes.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/platform.h"
 #include "engine/question_screen.h"
 #include "engine/quiz.h"
-#include "support/fakes.h"
+#include "testing/fakes.h"
 
 namespace {
 

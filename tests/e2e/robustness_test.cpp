@@ -11,7 +11,7 @@
 #include "e2e/tmux_session.h"
 #include "editions/catalogue.h"
 #include "editions/editions.h"
-#include "support/pty_process.h"
+#include "testing/pty_process.h"
 #include "support/quiz_run.h"
 
 namespace {

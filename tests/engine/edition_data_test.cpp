@@ -9,7 +9,7 @@
 #include "editions/editions.h"
 #include "engine/edition.h"
 #include "engine/option_builder.h"
-#include "support/fakes.h"
+#include "testing/fakes.h"
 
 namespace {
 

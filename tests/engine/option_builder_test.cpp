@@ -8,8 +8,8 @@
 
 #include "console/random.h"
 #include "editions/editions.h"
-#include "support/fakes.h"
-#include "support/screen_text.h"
+#include "testing/fakes.h"
+#include "testing/screen_text.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "console/random.h"
 #include "editions/editions.h"
 #include "support/catalogue_editions.h"
-#include "support/fakes.h"
+#include "testing/fakes.h"
 #include "support/quiz_run.h"
-#include "support/screen_text.h"
+#include "testing/screen_text.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "editions/catalogue.h"
 #include "editions/editions.h"
 #include "programs/command_line.h"
-#include "support/pty_process.h"
+#include "testing/pty_process.h"
 
 namespace programs {
 namespace {

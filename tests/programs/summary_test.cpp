@@ -9,7 +9,7 @@
 #include <string>
 
 #include "editions/editions.h"
-#include "support/pty_process.h"
+#include "testing/pty_process.h"
 
 namespace programs {
 namespace {
