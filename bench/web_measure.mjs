@@ -103,8 +103,8 @@ await page.evaluate(() => {
   window.geovantaTimes = [];
   let pressed = 0;
   window.addEventListener("keydown", (event) => (pressed = event.timeStamp), true);
-  const present = Module.geovanta.present;
-  Module.geovanta.present = (...args) => {
+  const present = window.Module.geovanta.present;
+  window.Module.geovanta.present = (...args) => {
     present(...args);
     const drawn = performance.now();
     requestAnimationFrame(() =>
@@ -130,8 +130,8 @@ console.log(`  next frame       ${ms(median(times.map((t) => t.frame)))} / ` +
   `${ms(Math.max(...times.map((t) => t.frame)))}`);
 
 // Idle at a question.
+// The measuring hook stays, unused.
 await page.evaluate(() => {
-  Module.geovanta.present = Module.geovanta.present; // the measuring hook stays, unused
   window.geovantaCallbacks = 0;
 });
 const cdp = await page.context().newCDPSession(page);
