@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
     }
   }
   const bool ended = run.play() == ScriptedRun::Outcome::kEnded;
-  for (const std::string& fault : run.faults) std::fprintf(stderr, "screen_model: %s\n", fault.c_str());
+  for (const std::string& fault : run.faults)
+    std::fprintf(stderr, "screen_model: %s\n", fault.c_str());
   if (!run.faults.empty()) return 1;
   std::printf(
       "{\"ended\":%s,\"width\":%d,\"rows\":%s,\"attributes\":%s,\"right\":%s,\"wrong\":%s}\n",

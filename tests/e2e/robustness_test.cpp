@@ -11,8 +11,8 @@
 #include "e2e/tmux_session.h"
 #include "editions/catalogue.h"
 #include "editions/editions.h"
-#include "testing/pty_process.h"
 #include "support/quiz_run.h"
+#include "testing/pty_process.h"
 
 namespace {
 

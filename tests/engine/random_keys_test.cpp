@@ -14,8 +14,8 @@
 #include "console/random.h"
 #include "editions/editions.h"
 #include "support/catalogue_editions.h"
-#include "testing/fakes.h"
 #include "support/quiz_run.h"
+#include "testing/fakes.h"
 #include "testing/screen_text.h"
 
 namespace {
