@@ -2,9 +2,9 @@
 
 #include "editions/catalogue.h"
 
-namespace programs {
+namespace terminal {
 
-// Runs one program: its help, its version, or the quiz of its classic
+// Runs one program of the catalogue: its help, its version, or the quiz of its classic
 // edition (of its present-day edition with --today) in the terminal it was
 // started in. Returns the exit status: 0 after help, the version, or a quiz
 // the learner ended (the terminal put back by then, and the summary printed
@@ -12,4 +12,4 @@ namespace programs {
 // went away; 2 for a wrong argument.
 int runProgram(int argc, const char* const* argv, const editions::Program& program);
 
-}  // namespace programs
+}  // namespace terminal

@@ -1,4 +1,4 @@
-#include "programs/run_program.h"
+#include "terminal/run_program.h"
 
 #include <cstdio>
 #include <string>
@@ -12,7 +12,16 @@
 #include "programs/summary.h"
 #include "terminal/terminal.h"
 
-namespace programs {
+namespace terminal {
+
+using editions::Program;
+using programs::CommandLine;
+using programs::helpText;
+using programs::parseArguments;
+using programs::Request;
+using programs::summaryText;
+using programs::versionText;
+using programs::wrongArgumentText;
 
 namespace {
 
@@ -45,7 +54,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
 
   console::TextScreen screen;
   std::string error;
-  auto tty = terminal::Terminal::open(screen, error);
+  auto tty = Terminal::open(screen, error);
   if (!tty) {
     std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
     return 1;
@@ -57,7 +66,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   engine::RunResult result;
   try {
     result = engine::runQuiz(played, platform);
-  } catch (const terminal::TerminalLost&) {
+  } catch (const TerminalLost&) {
     return 1;  // the terminal put back as far as it can be; nobody to tell
   }
   tty.reset();
@@ -65,4 +74,4 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   return 0;
 }
 
-}  // namespace programs
+}  // namespace terminal
