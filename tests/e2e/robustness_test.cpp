@@ -259,6 +259,7 @@ TEST_P(OutputBudgetTest, AQuestionCycleSendsAtMost400Bytes) {
 
 std::vector<const char*> programNames() {
   std::vector<const char*> names;
+  names.reserve(editions::kPrograms.size());
   for (const editions::Program& program : editions::kPrograms) names.push_back(program.name);
   return names;
 }

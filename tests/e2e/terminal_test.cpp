@@ -236,6 +236,7 @@ TEST(TerminalModesTest, KeypadModeStaysAsFound) {
 // Every classic edition, and one present-day one.
 std::vector<Program> programsToRun() {
   std::vector<Program> programs;
+  programs.reserve(editions::kPrograms.size() + 1);
   for (const editions::Program& program : editions::kPrograms) {
     programs.push_back({program.name, program.classic});
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ struct NamedEdition {
 
 inline std::vector<NamedEdition> classicEditions() {
   std::vector<NamedEdition> named;
+  named.reserve(editions::kPrograms.size());
   for (const editions::Program& program : editions::kPrograms) {
     named.push_back({program.name, program.name, program.classic, ""});
   }
@@ -29,6 +32,7 @@ inline std::vector<NamedEdition> classicEditions() {
 
 inline std::vector<NamedEdition> todayEditions() {
   std::vector<NamedEdition> named;
+  named.reserve(editions::kPrograms.size());
   for (const editions::Program& program : editions::kPrograms) {
     named.push_back({std::string(program.name) + "Today", program.name, program.today, "--today"});
   }
