@@ -91,6 +91,10 @@ inline constexpr std::size_t kLongestCity = 31;
 
 }  // namespace detail
 
+// The most nations an edition may have: the option builder's draws are
+// known to reach every nation of a table this long (see its tests).
+inline constexpr int kMostNations = 1000;
+
 // The first fault in an edition's data, or "" when it has none. Each edition
 // asserts at compile time that it has none.
 //
@@ -115,6 +119,7 @@ constexpr std::string_view editionFault(const Edition& edition) {
     return "nationCount differs from the table";
   }
   if (edition.nationCount < 2) return "fewer than two nations";
+  if (edition.nationCount > kMostNations) return "more nations than the draws reach";
   if (edition.pleaseWaitRow < 1 || edition.scoreRow + 1 >= edition.promptRow ||
       edition.promptRow + 1 > 24) {
     return "screen rows out of place";

@@ -38,8 +38,10 @@ QuestionOptions buildOptions(const Edition& edition, int n, console::RandomSourc
   // the positions before it. Both loops end on every edition the check in
   // engine/edition.h accepts: its nations' three cities are three different
   // strings, the foreign city differs from them, and some city of the table
-  // differs from all three; the generator runs through every one of its
-  // 2^24 states, so every draw that ends a loop comes up.
+  // differs from all three. The generator runs through every one of its
+  // 2^24 states, so every slot comes up, and its pairs of draws bring every
+  // field of every nation of a table of up to kMostNations (held by
+  // OptionBuilderTest.EveryFieldAndNationOfAForeignCityComesUpWithinAPeriod).
   auto& list = options.optionList;
   for (std::size_t position = 0; position < 4; ++position) {
     const auto earlier = list.begin();

@@ -87,6 +87,20 @@ TEST(EditionCheckTest, CatchesDataTheEngineCannotRunOn) {
   Edition miscounted = withRows(good);
   miscounted.nationCount = 3;
   EXPECT_EQ(editionFault(miscounted), "nationCount differs from the table");
+  // One nation more than the option builder's draws are known to reach.
+  std::vector<std::string> cells;
+  cells.reserve(4 * (engine::kMostNations + 1));
+  std::vector<NationRow> many;
+  for (int n = 1; n <= engine::kMostNations + 1; ++n) {
+    for (const char* prefix : {"Nation ", "Capital ", "Port ", "Town "}) {
+      cells.push_back(prefix + std::to_string(n));
+    }
+    const std::size_t at = cells.size() - 4;
+    many.push_back({n, cells[at], cells[at + 1], cells[at + 2], cells[at + 3]});
+  }
+  EXPECT_EQ(editionFault(withRows(many)), "more nations than the draws reach");
+  many.pop_back();
+  EXPECT_EQ(editionFault(withRows(many)), "");
   Edition crowded = withRows(good);
   crowded.promptRow = 18;
   EXPECT_EQ(editionFault(crowded), "screen rows out of place");
