@@ -89,7 +89,7 @@ TEST(EditionCheckTest, CatchesDataTheEngineCannotRunOn) {
   EXPECT_EQ(editionFault(miscounted), "nationCount differs from the table");
   // One nation more than the option builder's draws are known to reach.
   std::vector<std::string> cells;
-  cells.reserve(4 * (engine::kMostNations + 1));
+  cells.reserve(static_cast<std::size_t>(4) * (engine::kMostNations + 1));
   std::vector<NationRow> many;
   for (int n = 1; n <= engine::kMostNations + 1; ++n) {
     for (const char* prefix : {"Nation ", "Capital ", "Port ", "Town "}) {
