@@ -119,6 +119,11 @@ std::string todayDataNotice() {
          std::string(editions::today_sources::kCities) + ".";
 }
 
+const char* classicTablesNote() {
+  return "Without --today the nations are those of the mid-1980s, as their tables were first "
+         "drawn up, corrected where they were wrong for their own years.";
+}
+
 std::string wrongArgumentText(const Program& program, const std::string& problem) {
   return std::string(program.name) + ": " + problem + "; usage: " + usageLine(program) + "\n";
 }
@@ -172,7 +177,8 @@ std::string helpText(const Program& program, const engine::Edition& edition) {
   text += wrapped(summary +
                       ". Each question names a nation and offers five numbered answers; the "
                       "score panel after each answer shows the answers right so far. Needs a "
-                      "terminal of at least 40 columns and 24 rows.",
+                      "terminal of at least 40 columns and 24 rows. " +
+                      classicTablesNote(),
                   0);
   text += "\n";
   for (const OptionRow& row : optionTable()) {

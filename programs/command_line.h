@@ -71,6 +71,9 @@ std::string helpText(const Program& program, const engine::Edition& edition);
 
 // The parts of the help, also used by the manual page.
 std::string todayDataNotice();  // sources and licences of the present-day data
+// What the classic tables of the mid-1980s are: as first drawn up,
+// corrected where they were wrong for their own years.
+const char* classicTablesNote();
 std::string oneLineSummary(const Program& program, const engine::Edition& edition);
 struct KeyHelp {
   const char* key;

@@ -133,8 +133,8 @@ std::string descriptionSection(const Manual& manual) {
 // The classic edition and the present-day one, a paragraph of the
 // description.
 std::string editionsParagraph(const Manual& manual) {
-  return ".PP\nThe nations are those of the mid\\-1980s.\nWith\n.B \\-\\-today\nthe quiz "
-         "asks instead about the " +
+  return ".PP\n" + roff(programs::classicTablesNote()) +
+         "\nWith\n.B \\-\\-today\nthe quiz asks instead about the " +
          std::to_string(manual.today().nationCount) +
          " member and observer states of the United Nations in " +
          roff(manual.program.todayRegion) +

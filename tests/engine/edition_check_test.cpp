@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "editions/editions.h"
 #include "engine/edition.h"
 
 namespace {
@@ -124,13 +123,5 @@ constexpr Edition compiledEdition(std::span<const NationRow> rows) {
 static_assert(editionFault(compiledEdition(kAlikeRows)) ==
               "a nation's three cities are not three different cities");
 static_assert(editionFault(compiledEdition(kApartRows)).empty());
-
-TEST(EditionCheckTest, AfricaNamesARealSecondCityForCameroon) {
-  const NationRow& cameroon = editions::africaClassic.nations[5];
-  EXPECT_EQ(cameroon.name, "Cameroon");
-  EXPECT_EQ(cameroon.capital, "Yaounde");
-  EXPECT_EQ(cameroon.otherCity1, "Douala");
-  EXPECT_EQ(cameroon.otherCity2, "Garoua");
-}
 
 }  // namespace

@@ -45,8 +45,7 @@ TEST(EditionDataTest, CitiesStandingInTwoRows) {
   using Shared = std::map<std::string_view, int>;
   EXPECT_EQ(citiesInSeveralRows(editions::africaClassic), Shared{});
   EXPECT_EQ(citiesInSeveralRows(editions::monsoonClassic), Shared{});
-  EXPECT_EQ(citiesInSeveralRows(editions::andesClassic),
-            (Shared{{"Concepcion", 2}, {"Georgetown", 2}}));
+  EXPECT_EQ(citiesInSeveralRows(editions::andesClassic), (Shared{{"Concepcion", 2}, {"Georgetown", 2}}));
   EXPECT_EQ(citiesInSeveralRows(editions::europeClassic), Shared{});
 }
 
@@ -70,10 +69,12 @@ TEST(EditionDataTest, LiteralsKeptAsStored) {
   EXPECT_EQ(editions::europeClassic.nations[29].name.substr(35, 5), "     ");
 }
 
-// The misspelt or contradictory cells of the tables as once printed, and what
-// they hold now; every other cell is as printed.
+// The cells of the tables as once printed that were misspelt, contradictory or
+// wrong for their own years, and what they hold now; every other cell is as
+// printed.
 TEST(EditionDataTest, CorrectedCells) {
   expectCells({
+      Cell{&editions::africaClassic, 6, 3, "Garoua"},  // once Yaounde, the capital, again
       Cell{&editions::monsoonClassic, 1, 1, "Kabul"},
       Cell{&editions::andesClassic, 28, 1, "La Paz"},
       Cell{&editions::andesClassic, 29, 1, "Brasilia"},
@@ -95,6 +96,32 @@ TEST(EditionDataTest, CorrectedCells) {
       Cell{&editions::africaClassic, 26, 3, "Mahajanga"},
       Cell{&editions::africaClassic, 39, 2, "Kenema"},
       Cell{&editions::africaClassic, 45, 2, "Lama-Kara"},
+      // Wrong for the mid-1980s: renamed capitals, towns of a neighbour, names
+      // out of use, misspellings.
+      Cell{&editions::africaClassic, 17, 1, "Banjul"},
+      Cell{&editions::africaClassic, 21, 3, "Kong"},
+      Cell{&editions::africaClassic, 23, 3, "Mohale's Hoek"},
+      Cell{&editions::africaClassic, 27, 3, "Mangochi"},
+      Cell{&editions::africaClassic, 43, 2, "Manzini"},
+      Cell{&editions::africaClassic, 48, 3, "Al Ain"},
+      Cell{&editions::africaClassic, 50, 3, "Basoko"},
+      Cell{&editions::monsoonClassic, 2, 3, "Riffa"},
+      Cell{&editions::monsoonClassic, 5, 1, "Bandar Seri Begawan"},
+      Cell{&editions::monsoonClassic, 5, 3, "Kuala Belait"},
+      Cell{&editions::monsoonClassic, 8, 3, "Canton"},
+      Cell{&editions::monsoonClassic, 24, 0, "Maldives"},
+      Cell{&editions::monsoonClassic, 30, 1, "Manila"},
+      Cell{&editions::monsoonClassic, 30, 2, "Quezon City"},
+      Cell{&editions::monsoonClassic, 44, 1, "Kolonia"},
+      Cell{&editions::andesClassic, 4, 1, "Belmopan"},
+      Cell{&editions::europeClassic, 2, 2, "Les Escaldes"},
+      Cell{&editions::europeClassic, 2, 3, "Encamp"},
+      Cell{&editions::europeClassic, 3, 2, "Linz"},
+      Cell{&editions::europeClassic, 20, 3, "La Condamine"},
+      Cell{&editions::europeClassic, 21, 3, "The Hague"},
+      Cell{&editions::europeClassic, 26, 2, "Serravalle"},
+      Cell{&editions::europeClassic, 26, 3, "Borgo Maggiore"},
+      Cell{&editions::europeClassic, 28, 2, "Goteborg"},
   });
   // Kuwait's capital stays "Kuwait", and the same city is no longer offered
   // under another name.

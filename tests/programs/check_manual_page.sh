@@ -26,6 +26,8 @@ grep -q "^ *${program} \[--today\] " <<<"$rendered" || { echo "no --today in the
 for licence in "Open Database License 1.0" "Creative Commons Attribution 4.0"; do
   grep -q "$licence" "$page" || { echo "no $licence in $page"; exit 1; }
 done
+grep -q "corrected where they were wrong for their own years" <<<"$(tr -s ' \n' '  ' <<<"$rendered")" ||
+  { echo "no word of the corrected tables in $page"; exit 1; }
 grep -q "Which of the following is the capital of" <<<"$rendered" ||
   { echo "no question screen in $page"; exit 1; }
 echo "$page: ok"
