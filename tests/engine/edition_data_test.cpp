@@ -45,7 +45,8 @@ TEST(EditionDataTest, CitiesStandingInTwoRows) {
   using Shared = std::map<std::string_view, int>;
   EXPECT_EQ(citiesInSeveralRows(editions::africaClassic), Shared{});
   EXPECT_EQ(citiesInSeveralRows(editions::monsoonClassic), Shared{});
-  EXPECT_EQ(citiesInSeveralRows(editions::andesClassic), (Shared{{"Concepcion", 2}, {"Georgetown", 2}}));
+  EXPECT_EQ(citiesInSeveralRows(editions::andesClassic),
+            (Shared{{"Concepcion", 2}, {"Georgetown", 2}}));
   EXPECT_EQ(citiesInSeveralRows(editions::europeClassic), Shared{});
 }
 
