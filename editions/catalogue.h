@@ -40,8 +40,14 @@ constexpr const Program* findProgram(std::string_view name) {
   return nullptr;
 }
 
+// Whether the catalogue has a program of that name. By name, not by
+// findProgram: GCC's undefined-behaviour sanitizer keeps a comparison of
+// pointers from being a constant expression.
 constexpr bool isProgram(std::string_view name) {
-  return findProgram(name) != nullptr;
+  for (const Program& program : kPrograms) {
+    if (name == program.name) return true;
+  }
+  return false;
 }
 
 }  // namespace editions
