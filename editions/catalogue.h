@@ -44,7 +44,8 @@ constexpr const Program* findProgram(std::string_view name) {
 // findProgram: GCC's undefined-behaviour sanitizer keeps a comparison of
 // pointers from being a constant expression.
 constexpr bool isProgram(std::string_view name) {
-  for (const Program& program : kPrograms) {
+  // A loop, not std::ranges::any_of: the web edge's libc++ has none.
+  for (const Program& program : kPrograms) {  // NOLINT(readability-use-anyofallof)
     if (name == program.name) return true;
   }
   return false;
