@@ -24,28 +24,18 @@ import { serveSite } from "../web/tools/serve.mjs";
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), "..");
 const site = path.join(root, "build-web", "site");
-const drills = JSON.parse(
-  readFileSync(path.join(root, "build-web", "web", "drills.json"), "utf8"),
-);
+const drills = JSON.parse(readFileSync(path.join(root, "build-web", "web", "drills.json"), "utf8"));
 const chosen = process.argv[2] ?? "africa";
 const idleSeconds = Number(process.argv[3] ?? 10);
 
-const gzipped = (file) =>
-  gzipSync(readFileSync(path.join(site, file)), { level: 9 }).length;
+const gzipped = (file) => gzipSync(readFileSync(path.join(site, file)), { level: 9 }).length;
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
-const median = (values) =>
-  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(2)} ms`;
 
-console.log(
-  "Page weight, gzip -9 (page + script + WebAssembly = served; single file)",
-);
+console.log("Page weight, gzip -9 (page + script + WebAssembly = served; single file)");
 for (const drill of drills) {
-  const parts = [
-    `${drill.page}.html`,
-    `${drill.program}.js`,
-    `${drill.program}.wasm`,
-  ].map(gzipped);
+  const parts = [`${drill.page}.html`, `${drill.program}.js`, `${drill.program}.wasm`].map(gzipped);
   const served = parts.reduce((a, b) => a + b, 0);
   const single = gzipped(path.join("offline", `${drill.page}.html`));
   console.log(
@@ -120,25 +110,18 @@ async function firstFrames(what, address, count, slow = false) {
     }
     await page.addInitScript(watchPage);
     await page.goto(address);
-    await page.waitForFunction(
-      () => window.geovantaFirstPainted !== undefined,
-      null,
-      {
-        timeout: 60000,
-      },
-    );
+    await page.waitForFunction(() => window.geovantaFirstPainted !== undefined, null, {
+      timeout: 60000,
+    });
     loads.push(
       await page.evaluate(() => ({
-        frame: performance.getEntriesByName("geovanta-first-frame")[0]
-          .startTime,
+        frame: performance.getEntriesByName("geovanta-first-frame")[0].startTime,
         painted: window.geovantaFirstPainted,
       })),
     );
     await context.close();
   }
-  console.log(
-    `\nNavigation start to first full frame, ${what}, ${count} loads (median / max)`,
-  );
+  console.log(`\nNavigation start to first full frame, ${what}, ${count} loads (median / max)`);
   console.log(
     `  in the page      ${ms(median(loads.map((l) => l.frame)))} / ` +
       `${ms(Math.max(...loads.map((l) => l.frame)))}`,
@@ -159,9 +142,7 @@ await firstFrames(`${chosen}, served on a slow link`, url, 3, true);
 // A row's height on a laptop's window at 100, 200 and 400 % zoom (the CSS
 // pixels shrink as the device's pixels per CSS pixel grow) and on a
 // portrait phone.
-console.log(
-  "\nRow height, CSS px (device px), and the screen's size in CSS px",
-);
+console.log("\nRow height, CSS px (device px), and the screen's size in CSS px");
 for (const [what, width, height, zoom] of [
   ["1366x768 at 100 %", 1366, 768, 1],
   ["1366x768 at 200 %", 683, 384, 2],
@@ -175,12 +156,9 @@ for (const [what, width, height, zoom] of [
   });
   const page = await context.newPage();
   await page.goto(url);
-  await page.waitForFunction(
-    () => document.querySelector("#screen").dataset.frames,
-  );
+  await page.waitForFunction(() => document.querySelector("#screen").dataset.frames);
   const { row, screen } = await page.evaluate(() => {
-    const box = (selector) =>
-      document.querySelector(selector).getBoundingClientRect();
+    const box = (selector) => document.querySelector(selector).getBoundingClientRect();
     return { row: box("#screen .row").height, screen: box("#screen") };
   });
   console.log(
@@ -200,11 +178,7 @@ await page.waitForFunction(() => window.geovantaFirstPainted !== undefined);
 await page.evaluate(() => {
   window.geovantaTimes = [];
   let pressed = 0;
-  window.addEventListener(
-    "keydown",
-    (event) => (pressed = event.timeStamp),
-    true,
-  );
+  window.addEventListener("keydown", (event) => (pressed = event.timeStamp), true);
   new MutationObserver(() => {
     const drawn = performance.now();
     requestAnimationFrame(() =>
@@ -246,9 +220,7 @@ await page.evaluate(() => {
 const cdp = await page.context().newCDPSession(page);
 await cdp.send("Performance.enable");
 const taskTime = async () =>
-  (await cdp.send("Performance.getMetrics")).metrics.find(
-    (m) => m.name === "TaskDuration",
-  ).value;
+  (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
 const before = await taskTime();
 await new Promise((resolve) => setTimeout(resolve, idleSeconds * 1000));
 const busy = (await taskTime()) - before;

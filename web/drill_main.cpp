@@ -28,13 +28,13 @@ constexpr const engine::Edition* editionOf(std::string_view program, std::string
 #ifdef GEOVANTA_PROGRAM
 // Found at compile time, so that a program's drill holds its own editions
 // and no others.
-constexpr const engine::Edition* kDescribed = editionOf(GEOVANTA_PROGRAM, "");
+constexpr const engine::Edition* kClassic = editionOf(GEOVANTA_PROGRAM, "");
 constexpr const engine::Edition* kToday = editionOf(GEOVANTA_PROGRAM, "today");
-static_assert(kDescribed != nullptr, "no drill of that name");
+static_assert(kClassic != nullptr, "no drill of that name");
 
 const engine::Edition& chosenEdition(int argc, char** argv) {
   if (kToday != nullptr && argc > 2 && std::string_view(argv[2]) == "today") return *kToday;
-  return *kDescribed;
+  return *kClassic;
 }
 #else
 const engine::Edition& chosenEdition(int argc, char** argv) {
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     web::PageDisplay display(screen, edition);
     web::PageKeyboard keyboard;
     console::SystemClock clock;
-    console::Generator generator;
+    console::LinearCongruential generator;
     web::PageEnd end;
     engine::Platform platform{screen, display, keyboard, clock, generator, end};
     const engine::RunResult result = engine::runQuiz(edition, platform);

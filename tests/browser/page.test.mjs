@@ -5,35 +5,16 @@
 
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
-import {
-  copyFileSync,
-  cpSync,
-  mkdtempSync,
-  readFileSync,
-  rmSync,
-  writeFileSync,
-} from "node:fs";
+import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import {
-  frames,
-  onScreenKey,
-  openDrill,
-  press,
-  waitForFirstFrame,
-} from "./support/drill.mjs";
+import { frames, onScreenKey, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
 import { serveSite } from "../../web/tools/serve.mjs";
 import { expectScreen, readGrid, statusText } from "./support/page.mjs";
-import {
-  browserAndSite,
-  drills,
-  launchWithProfile,
-  model,
-  siteDir,
-} from "./support/site.mjs";
+import { browserAndSite, drills, launchWithProfile, model, siteDir } from "./support/site.mjs";
 
 const shared = browserAndSite();
 
@@ -89,14 +70,8 @@ test("the screen fits every window: 4:3 where it can, rows of 16 px at least, ke
       async ({ page }) => {
         const layout = await layoutOf(page);
         const what = `${width}x${height}`;
-        assert.ok(
-          layout.scrollWidth <= width,
-          `${what}: no scrolling sideways`,
-        );
-        assert.ok(
-          layout.scrollHeight <= height,
-          `${what}: the page itself does not scroll`,
-        );
+        assert.ok(layout.scrollWidth <= width, `${what}: no scrolling sideways`);
+        assert.ok(layout.scrollHeight <= height, `${what}: the page itself does not scroll`);
         const { screen } = layout;
         assert.ok(
           screen.left >= 0 && screen.right <= width,
@@ -105,18 +80,11 @@ test("the screen fits every window: 4:3 where it can, rows of 16 px at least, ke
         assert.ok(layout.row >= 16, `${what}: rows of ${layout.row} px`);
         // Glyphs keep their shape: the cells' width is made up by spacing,
         // never by squashing them.
-        assert.ok(
-          layout.letterSpacing >= 0,
-          `${what}: spacing ${layout.letterSpacing}`,
-        );
-        assert.ok(
-          layout.fontSize <= layout.row,
-          `${what}: glyphs within their rows`,
-        );
+        assert.ok(layout.letterSpacing >= 0, `${what}: spacing ${layout.letterSpacing}`);
+        assert.ok(layout.fontSize <= layout.row, `${what}: glyphs within their rows`);
         // An inner margin: no column touches the outline.
         assert.ok(
-          screen.left - layout.drill.left >= 4 &&
-            layout.drill.right - screen.right >= 4,
+          screen.left - layout.drill.left >= 4 && layout.drill.right - screen.right >= 4,
           `${what}: a margin inside the outline`,
         );
         assert.ok(layout.keysBox.bottom <= height, `${what}: keys inside`);
@@ -127,28 +95,15 @@ test("the screen fits every window: 4:3 where it can, rows of 16 px at least, ke
           );
         }
         if (width >= 1024) {
-          assert.ok(
-            Math.abs(screen.width / screen.height - 4 / 3) < 0.01,
-            `${what}: 4:3`,
-          );
-          assert.ok(
-            screen.bottom <= height,
-            `${what}: the screen inside the window`,
-          );
+          assert.ok(Math.abs(screen.width / screen.height - 4 / 3) < 0.01, `${what}: 4:3`);
+          assert.ok(screen.bottom <= height, `${what}: the screen inside the window`);
         }
         if (width === 320) {
-          assert.ok(
-            screen.width >= 0.85 * width,
-            `${what}: the 40 columns fill the width`,
-          );
-          assert.ok(
-            layout.row >= 16 && layout.row < 20,
-            `${what}: rows of ${layout.row} px`,
-          );
+          assert.ok(screen.width >= 0.85 * width, `${what}: the 40 columns fill the width`);
+          assert.ok(layout.row >= 16 && layout.row < 20, `${what}: rows of ${layout.row} px`);
         }
         // The grid grows with the window: a 4K screen is not drawn at phone size.
-        if (width === 3840)
-          assert.ok(screen.width > 2000, `${what}: the screen uses the window`);
+        if (width === 3840) assert.ok(screen.width > 2000, `${what}: the screen uses the window`);
       },
     );
   }
@@ -168,21 +123,13 @@ test("zoom at 100, 200 and 400 % makes the text larger, and the drill plays with
       async ({ page }) => {
         const layout = await layoutOf(page);
         heights.push(layout.row * zoom);
-        assert.ok(
-          layout.scrollWidth <= width,
-          `${zoom * 100} %: no scrolling sideways`,
-        );
+        assert.ok(layout.scrollWidth <= width, `${zoom * 100} %: no scrolling sideways`);
         assert.ok(
           layout.screen.right <= width,
           `${zoom * 100} %: the screen's width inside the window`,
         );
         await press(page, "a");
-        await expectScreen(
-          assert,
-          page,
-          model(drill, 0, ["a"]),
-          `${zoom * 100} %: a question`,
-        );
+        await expectScreen(assert, page, model(drill, 0, ["a"]), `${zoom * 100} %: a question`);
       },
     );
   }
@@ -219,14 +166,8 @@ test("blinking stops for reduced motion; reverse video holds in forced colours",
         );
       }).catch(reject);
     });
-  assert.equal(
-    (await styles({ reducedMotion: "no-preference" })).blink.animation,
-    "blink",
-  );
-  assert.equal(
-    (await styles({ reducedMotion: "reduce" })).blink.animation,
-    "none",
-  );
+  assert.equal((await styles({ reducedMotion: "no-preference" })).blink.animation, "blink");
+  assert.equal((await styles({ reducedMotion: "reduce" })).blink.animation, "none");
   for (const forcedColors of ["none", "active"]) {
     const { reverse } = await styles({ forcedColors });
     assert.notEqual(
@@ -265,11 +206,7 @@ test("Tab and Shift+Tab move the focus at every screen and never reach the drill
         await page.keyboard.press(tab);
         seen.push(await focused(page));
       }
-      assert.deepEqual(
-        await snapshot(page),
-        before,
-        `the screen unchanged after ${keys}`,
-      );
+      assert.deepEqual(await snapshot(page), before, `the screen unchanged after ${keys}`);
       assert.notEqual(seen[1], seen[0], "Tab moves the focus");
       assert.notEqual(seen[2], seen[1], "Tab moves the focus on");
       assert.equal(seen[3], seen[1], "Shift+Tab moves it back");
@@ -321,30 +258,17 @@ test("the keys the browser keeps do not start the drill", async () => {
     // shows.
     assert.deepEqual(await snapshot(page), before);
     await press(page, "ArrowDown");
-    await expectScreen(
-      assert,
-      page,
-      model(drill, 0, ["ext:80"]),
-      "an arrow begins",
-    );
+    await expectScreen(assert, page, model(drill, 0, ["ext:80"]), "an arrow begins");
   });
 });
 
 test("digits typed with the focus on an on-screen key or a button in words answer", async () => {
-  for (const focus of [
-    '#keys button[data-key="1"]',
-    "#reader-options button >> nth=0",
-  ]) {
+  for (const focus of ['#keys button[data-key="1"]', "#reader-options button >> nth=0"]) {
     await withDrill({}, async ({ page }) => {
       await press(page, "a");
       await page.locator(focus).focus();
       await press(page, "3");
-      await expectScreen(
-        assert,
-        page,
-        model(drill, 0, ["a", "3"]),
-        `3 typed on ${focus}`,
-      );
+      await expectScreen(assert, page, model(drill, 0, ["a", "3"]), `3 typed on ${focus}`);
       // At the panel, Space on an on-screen key that does nothing there
       // goes on, as the space bar does.
       await page.locator('#keys button[data-key="1"]').focus();
@@ -375,11 +299,7 @@ test("the on-screen keys that do nothing on a screen are disabled, and have hove
     await page.click('#keys button:text-is("Esc")', { force: true });
     assert.deepEqual(await snapshot(page), before, "disabled keys do nothing");
     const background = () =>
-      page.evaluate(
-        () =>
-          getComputedStyle(document.querySelector("#key-space"))
-            .backgroundColor,
-      );
+      page.evaluate(() => getComputedStyle(document.querySelector("#key-space")).backgroundColor);
     const resting = await background();
     await page.hover("#key-space");
     const hovered = await background();
@@ -387,9 +307,7 @@ test("the on-screen keys that do nothing on a screen are disabled, and have hove
     await page.mouse.down();
     assert.notEqual(await background(), hovered, "a pressed state");
     await page.mouse.up();
-    await page.waitForFunction(
-      () => document.querySelector("#screen").dataset.frames === "2",
-    );
+    await page.waitForFunction(() => document.querySelector("#screen").dataset.frames === "2");
     assert.deepEqual(await keyStates(page), ["1", "2", "3", "4", "5", "Esc"]);
     await onScreenKey(page, "5");
     assert.deepEqual(await keyStates(page), ["Space", "X"]);
@@ -404,23 +322,14 @@ test("a drill without the focus says so, and a click on the screen takes it back
     const keysBox = await page.locator("#keys").boundingBox();
     await page.mouse.click(keysBox.x + 2, keysBox.y + 2);
     assert.equal(await paused(), true);
-    assert.match(
-      await page.locator("#paused").textContent(),
-      /Click or tap to go on/,
-    );
+    assert.match(await page.locator("#paused").textContent(), /Click or tap to go on/);
     const before = await snapshot(page);
     await page.keyboard.press("a");
-    assert.deepEqual(
-      await snapshot(page),
-      before,
-      "keys no longer reach the drill",
-    );
+    assert.deepEqual(await snapshot(page), before, "keys no longer reach the drill");
     // A click on the screen at the introduction takes the focus back and
     // begins.
     await page.click("#drill");
-    await page.waitForFunction(
-      () => document.querySelector("#screen").dataset.frames === "2",
-    );
+    await page.waitForFunction(() => document.querySelector("#screen").dataset.frames === "2");
     assert.equal(await focused(page), "drill");
     assert.equal(await paused(), false);
     // At a question a click only takes the focus back.
@@ -465,83 +374,57 @@ test("the accessible layer: options read once, the panel's Continue and what was
     assert.doesNotMatch(tree, /\*\*\*\*/, "the grid is hidden");
     assert.match(tree, /application ".*: type here"/);
     await press(page, "a");
-    const options = await page
-      .locator("#reader-options button")
-      .allTextContents();
+    const options = await page.locator("#reader-options button").allTextContents();
     assert.equal(options.length, 5);
     assert.equal(options[4], "None of the above, option 5");
     await page.locator("#reader-options button").nth(4).focus();
     await press(page, "Enter");
-    await page.waitForFunction(
-      () => !document.querySelector("#reader-panel").hidden,
-    );
+    await page.waitForFunction(() => !document.querySelector("#reader-panel").hidden);
     assert.equal(await focused(page), "reader-continue");
-    assert.equal(
-      await page.locator("#reader-options").isHidden(),
-      true,
-      "no options at the panel",
-    );
+    assert.equal(await page.locator("#reader-options").isHidden(), true, "no options at the panel");
     assert.equal(
       await statusText(page),
       "You chose None of the above. Sorry, that is not correct. " +
         "0 correct out of 1 for a score of 0 %. Space to continue, X to end.",
     );
     await press(page, "Space");
-    await page.waitForFunction(
-      () => document.querySelector("#reader-panel").hidden,
-    );
-    assert.match(
-      await page.evaluate(() => document.activeElement.textContent),
-      /, option 1$/,
-    );
+    await page.waitForFunction(() => document.querySelector("#reader-panel").hidden);
+    assert.match(await page.evaluate(() => document.activeElement.textContent), /, option 1$/);
   });
 });
 
 test("the accessible layer covers neither the score nor the keys", async () => {
-  await withDrill(
-    { context: { viewport: { width: 1024, height: 768 } } },
-    async ({ page }) => {
-      await press(page, "a");
-      await press(page, "5");
-      await page.locator("#reader-continue").focus();
-      const boxes = await page.evaluate(() => {
-        const box = (element) => element.getBoundingClientRect().toJSON();
-        const rows = [...document.querySelectorAll("#screen .row")];
-        const scoreRow = rows.find((row) =>
-          row.textContent.includes("correct out of"),
-        );
-        return {
-          reader: box(document.querySelector("#reader")),
-          keys: box(document.querySelector("#keys")),
-          score: box(scoreRow),
-          continue: box(document.querySelector("#reader-continue")),
-        };
-      });
-      const overlap = (a, b) =>
-        a.left < b.right &&
-        b.left < a.right &&
-        a.top < b.bottom &&
-        b.top < a.bottom;
-      assert.equal(overlap(boxes.reader, boxes.keys), false, "the keys");
-      assert.equal(overlap(boxes.reader, boxes.score), false, "the score");
-      assert.ok(
-        boxes.continue.bottom <= 768 && boxes.continue.top >= 0,
-        "Continue in the window",
-      );
-    },
-  );
+  await withDrill({ context: { viewport: { width: 1024, height: 768 } } }, async ({ page }) => {
+    await press(page, "a");
+    await press(page, "5");
+    await page.locator("#reader-continue").focus();
+    const boxes = await page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect().toJSON();
+      const rows = [...document.querySelectorAll("#screen .row")];
+      const scoreRow = rows.find((row) => row.textContent.includes("correct out of"));
+      return {
+        reader: box(document.querySelector("#reader")),
+        keys: box(document.querySelector("#keys")),
+        score: box(scoreRow),
+        continue: box(document.querySelector("#reader-continue")),
+      };
+    });
+    const overlap = (a, b) =>
+      a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    assert.equal(overlap(boxes.reader, boxes.keys), false, "the keys");
+    assert.equal(overlap(boxes.reader, boxes.score), false, "the score");
+    assert.ok(boxes.continue.bottom <= 768 && boxes.continue.top >= 0, "Continue in the window");
+  });
 });
 
 test("a present-day introduction's data note is a paragraph of its own", async () => {
   const today = drills.find((d) => d.page === "africa-today");
   const opened = await openDrill(shared, today, {});
   try {
-    const paragraphs = await opened.page
-      .locator("#reader-paragraphs p")
-      .allTextContents();
+    const paragraphs = await opened.page.locator("#reader-paragraphs p").allTextContents();
     assert.equal(paragraphs.at(-1), today.note.replace(/\n/g, " "));
     const grid = (await readGrid(opened.page)).map((row) => row.text.trim());
-    const note = grid.findIndex((row) => row.startsWith("Nations:"));
+    const note = grid.findIndex((row) => row.startsWith("world-countries"));
     assert.equal(grid[note - 1], "", "an empty row above it");
   } finally {
     await opened.context.close();
@@ -573,12 +456,7 @@ test("loading: a notice until the first frame, and taps and keys before it are d
   assert.equal(await page.locator("#notice").isHidden(), true);
   await press(page, "a");
   // Had any of them been kept, the drill would be further on.
-  await expectScreen(
-    assert,
-    page,
-    model(drill, 0, ["a"]),
-    "the first question",
-  );
+  await expectScreen(assert, page, model(drill, 0, ["a"]), "the first question");
   assert.equal(await frames(page), 2);
   await context.close();
 });
@@ -601,10 +479,7 @@ test("a blocked module, a browser without WebAssembly, and JavaScript off get a 
     const page = await context.newPage();
     await page.addInitScript(() => delete globalThis.WebAssembly);
     await page.goto(url);
-    assert.match(
-      await page.locator("#notice").textContent(),
-      /needs WebAssembly/,
-    );
+    assert.match(await page.locator("#notice").textContent(), /needs WebAssembly/);
     await context.close();
   }
   {
@@ -630,9 +505,7 @@ test("the all-drills file plays from an empty folder, alone", async () => {
       path.join(folder, "geovanta.html"),
     );
     const context = await shared.browser.newContext({ offline: true });
-    await context.clock.setFixedTime(
-      new Date(Date.UTC(2026, 11, 22, 9, 41, 17)),
-    );
+    await context.clock.setFixedTime(new Date(Date.UTC(2026, 11, 22, 9, 41, 17)));
     const page = await context.newPage();
     const requests = [];
     page.on("request", (request) => requests.push(request.url()));
@@ -641,32 +514,16 @@ test("the all-drills file plays from an empty folder, alone", async () => {
     for (const chosen of [drills.at(-1), drills[2]]) {
       await page.click(`#chooser a[href="#${chosen.page}"]`);
       await waitForFirstFrame(page);
-      await expectScreen(
-        assert,
-        page,
-        model(chosen, 17, []),
-        `${chosen.page}: the introduction`,
-      );
+      await expectScreen(assert, page, model(chosen, 17, []), `${chosen.page}: the introduction`);
       await press(page, "a");
-      await expectScreen(
-        assert,
-        page,
-        model(chosen, 17, ["a"]),
-        `${chosen.page}: a question`,
-      );
+      await expectScreen(assert, page, model(chosen, 17, ["a"]), `${chosen.page}: a question`);
       await press(page, "Escape");
       await page.locator("#end").waitFor();
-      assert.equal(
-        await page.locator("#choose").getAttribute("href"),
-        "geovanta.html",
-      );
+      assert.equal(await page.locator("#choose").getAttribute("href"), "geovanta.html");
       await page.click("#choose");
       await page.locator("#chooser").waitFor();
     }
-    assert.deepEqual(
-      [...new Set(requests.map((r) => r.replace(/#.*/, "")))],
-      [url],
-    );
+    assert.deepEqual([...new Set(requests.map((r) => r.replace(/#.*/, "")))], [url]);
     await context.close();
   } finally {
     rmSync(folder, { recursive: true, force: true });
@@ -693,10 +550,7 @@ test("a single drill's file links to the all-drills file beside it, and says to 
       await page.locator("#end").waitFor();
       if (where === "beside it") {
         await page.locator("#choose a").waitFor();
-        assert.equal(
-          await page.locator("#choose a").getAttribute("href"),
-          "geovanta.html",
-        );
+        assert.equal(await page.locator("#choose a").getAttribute("href"), "geovanta.html");
         await page.click("#choose a");
         await page.locator("#chooser").waitFor();
       } else {
@@ -725,9 +579,7 @@ test("the served site is installable and plays every drill offline after a first
     await navigator.serviceWorker.ready;
   });
   const cdp = await context.newCDPSession(page);
-  const { installabilityErrors } = await cdp.send(
-    "Page.getInstallabilityErrors",
-  );
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
   assert.deepEqual(installabilityErrors, []);
   const { errors } = await cdp.send("Page.getAppManifest");
   assert.deepEqual(errors, []);
@@ -765,8 +617,7 @@ function rebuild(dir) {
   const before = readFileSync(index, "utf8");
   const after = before.replace("<h1>Geovanta", "<h1>New build of Geovanta");
   writeFileSync(index, after);
-  const hash = (text) =>
-    `sha256-${createHash("sha256").update(text).digest("base64")}`;
+  const hash = (text) => `sha256-${createHash("sha256").update(text).digest("base64")}`;
   const worker = path.join(dir, "sw.js");
   const code = readFileSync(worker, "utf8")
     .replace(hash(before), hash(after))
@@ -798,11 +649,7 @@ test("the site's worker moves to a new build at the next visit", async () => {
           const once = { once: true };
           registration.addEventListener("updatefound", resolve, once);
           worker.addEventListener("statechange", resolve, once);
-          navigator.serviceWorker.addEventListener(
-            "controllerchange",
-            resolve,
-            once,
-          );
+          navigator.serviceWorker.addEventListener("controllerchange", resolve, once);
         });
         const keys = await caches.keys();
         const done = worker.state === "activated" && keys.length === 1;
@@ -812,10 +659,7 @@ test("the site's worker moves to a new build at the next visit", async () => {
     }, `geovanta-${version}`);
     await context.setOffline(true);
     await page.reload();
-    assert.match(
-      await page.locator("#chooser h1").textContent(),
-      /^New build of Geovanta/,
-    );
+    assert.match(await page.locator("#chooser h1").textContent(), /^New build of Geovanta/);
   } finally {
     await context.close();
     await site.close();

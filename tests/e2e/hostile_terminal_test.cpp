@@ -14,7 +14,7 @@
 #include <string>
 
 #include "e2e/tmux_session.h"
-#include "support/pty_process.h"
+#include "testing/pty_process.h"
 
 namespace {
 

@@ -5,12 +5,19 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "editions/catalogue.h"
 #include "editions/editions.h"
-#include "programs/programs.h"
 
+namespace programs {
 namespace {
+
+// A program of the catalogue by its name.
+const editions::Program& program(std::string_view name) {
+  return *editions::findProgram(name);
+}
 
 using Arguments = std::vector<std::string>;
 
@@ -38,6 +45,28 @@ TEST(CommandLineTest, TheQuizOrOneRequestWithTheRunsSwitches) {
            Case{{"--Help"}, Request::kWrongArgument, false, false, "unknown argument \"--Help\""},
            Case{{"--Today"}, Request::kWrongArgument, false, false, "unknown argument \"--Today\""},
            Case{{"-v"}, Request::kWrongArgument, false, false, "unknown argument \"-v\""},
+           // Whole names only: neither a name run on nor one cut short.
+           Case{{"--todays"},
+                Request::kWrongArgument,
+                false,
+                false,
+                "unknown argument \"--todays\""},
+           Case{{"--tod"}, Request::kWrongArgument, false, false, "unknown argument \"--tod\""},
+           Case{{"--summaryx"},
+                Request::kWrongArgument,
+                false,
+                false,
+                "unknown argument \"--summaryx\""},
+           Case{{"--sum"}, Request::kWrongArgument, false, false, "unknown argument \"--sum\""},
+           Case{{"--helpme"},
+                Request::kWrongArgument,
+                false,
+                false,
+                "unknown argument \"--helpme\""},
+           Case{{"--vers"}, Request::kWrongArgument, false, false, "unknown argument \"--vers\""},
+           Case{{"-hh"}, Request::kWrongArgument, false, false, "unknown argument \"-hh\""},
+           Case{{"-"}, Request::kWrongArgument, false, false, "unknown argument \"-\""},
+           Case{{"--"}, Request::kWrongArgument, false, false, "unknown argument \"--\""},
            Case{{""}, Request::kWrongArgument, false, false, "unknown argument \"\""},
            Case{
                {"--summary", "x"}, Request::kWrongArgument, false, false, "unknown argument \"x\""},
@@ -61,32 +90,89 @@ TEST(CommandLineTest, TheQuizOrOneRequestWithTheRunsSwitches) {
   }
 }
 
+TEST(CommandLineTest, TheLearnModeAndItsProgress) {
+  struct Case {
+    Arguments arguments;
+    Request request;
+    bool learn;
+    bool today;
+    bool summary;
+  };
+  for (const Case& c : {
+           Case{{"--learn"}, Request::kRunQuiz, true, false, false},
+           Case{{"--learn", "--today", "--summary"}, Request::kRunQuiz, true, true, true},
+           Case{{"--summary", "--learn"}, Request::kRunQuiz, true, false, true},
+           Case{{"--progress"}, Request::kProgress, false, false, false},
+           Case{{"--today", "--progress"}, Request::kProgress, false, true, false},
+           Case{{"--forget"}, Request::kForget, false, false, false},
+           Case{{"--forget", "--today"}, Request::kForget, false, true, false},
+           Case{{"--progress", "--forget"}, Request::kWrongArgument, false, false, false},
+           Case{{"--forget", "--help"}, Request::kWrongArgument, false, false, false},
+       }) {
+    const CommandLine parsed = parseArguments(c.arguments);
+    const std::string shown = testing::PrintToString(c.arguments);
+    EXPECT_EQ(parsed.request, c.request) << shown;
+    if (c.request == Request::kWrongArgument) {
+      EXPECT_EQ(parsed.problem, "too many arguments") << shown;
+      continue;
+    }
+    EXPECT_EQ(parsed.options.learn, c.learn) << shown;
+    EXPECT_EQ(parsed.options.today, c.today) << shown;
+    EXPECT_EQ(parsed.options.summary, c.summary) << shown;
+  }
+}
+
+TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt) {
+  const std::string help = helpText(program("andes"), editions::andesClassic);
+  std::string oneLine;
+  for (const char ch : help) {
+    const char shown = ch == '\n' ? ' ' : ch;
+    if (shown != ' ' || oneLine.empty() || oneLine.back() != ' ') oneLine += shown;
+  }
+  for (const char* words :
+       {"--learn the learn mode", "--progress prints every nation with its capital, its box",
+        "$XDG_STATE_HOME/geovanta/andes.progress (andes-today.progress with --today)",
+        "or ~/.local/state/geovanta/ when XDG_STATE_HOME is not set",
+        "andes --forget puts it aside (to the same name with .old added)",
+        "due again 1, 3, 7, 16 or 35 days later", "A nation is known from box 3."}) {
+    EXPECT_NE(oneLine.find(words), std::string::npos) << words << "\n" << help;
+  }
+}
+
 TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
-  EXPECT_EQ(usageLine(kAfricaProgram), "africa [--today] [--summary] [-h | --help | --version]");
+  EXPECT_EQ(usageLine(program("africa")),
+            "africa [--today] [--summary] [--learn] [-h | --help | --version]");
   EXPECT_EQ(usageGroups(),
-            (std::vector<Arguments>{{"--today"}, {"--summary"}, {"-h", "--help", "--version"}}));
+            (std::vector<Arguments>{
+                {"--today"}, {"--summary"}, {"--learn"}, {"-h", "--help", "--version"}}));
+  EXPECT_EQ(progressUsageLine(program("africa")), "africa [--today] {--progress | --forget}");
+  EXPECT_EQ(progressUsageGroups(),
+            (std::vector<Arguments>{{"--today"}, {"--progress", "--forget"}}));
   for (const OptionRow& row : optionTable()) {
     EXPECT_EQ(row.request == Request::kRunQuiz, row.switchOn != nullptr) << row.longName;
   }
 }
 
 TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
-  EXPECT_EQ(
-      wrongArgumentText(kAfricaProgram, parseArguments({"--colour"}).problem),
-      "africa: unknown argument \"--colour\"; usage: africa [--today] [--summary] [-h | --help | "
-      "--version]\n");
-  EXPECT_EQ(wrongArgumentText(kEuropeProgram, parseArguments({"--help", "--version"}).problem),
-            "europe: too many arguments; usage: europe [--today] [--summary] [-h | --help | "
+  EXPECT_EQ(wrongArgumentText(program("africa"), parseArguments({"--colour"}).problem),
+            "africa: unknown argument \"--colour\"; usage: africa [--today] [--summary] [--learn] "
+            "[-h | --help | "
             "--version]\n");
-  EXPECT_EQ(wrongArgumentText(kAndesProgram, parseArguments({"\x1b]0;x\x07"}).problem),
-            "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [-h | --help | "
+  EXPECT_EQ(
+      wrongArgumentText(program("europe"), parseArguments({"--help", "--version"}).problem),
+      "europe: too many arguments; usage: europe [--today] [--summary] [--learn] [-h | --help | "
+      "--version]\n");
+  EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"\x1b]0;x\x07"}).problem),
+            "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [--learn] [-h "
+            "| --help | "
             "--version]\n");
 }
 
 TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
-  const std::string help = helpText(kMonsoonProgram, editions::monsoon);
+  const std::string help = helpText(program("monsoon"), editions::monsoonClassic);
   EXPECT_TRUE(
-      help.starts_with("Usage: monsoon [--today] [--summary] [-h | --help | --version]\nDrill on "))
+      help.starts_with("Usage: monsoon [--today] [--summary] [--learn] [-h | --help | --version]\n"
+                       "       monsoon [--today] {--progress | --forget}\nDrill on "))
       << help;
   // The help's words on one line, one blank between them.
   std::string oneLine;
@@ -121,15 +207,8 @@ TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
 }
 
 TEST(CommandLineTest, HelpFitsAn80ColumnTerminal) {
-  const struct {
-    const ProgramInfo& program;
-    const engine::Edition& edition;
-  } programs[] = {{kAfricaProgram, editions::africa},
-                  {kMonsoonProgram, editions::monsoon},
-                  {kAndesProgram, editions::andes},
-                  {kEuropeProgram, editions::europe}};
-  for (const auto& [program, edition] : programs) {
-    const std::string help = helpText(program, edition);
+  for (const editions::Program& program : editions::kPrograms) {
+    const std::string help = helpText(program, *program.classic);
     for (std::size_t start = 0; start < help.size();) {
       const std::size_t end = help.find('\n', start);
       ASSERT_NE(end, std::string::npos) << "the help ends with a line end";
@@ -140,7 +219,7 @@ TEST(CommandLineTest, HelpFitsAn80ColumnTerminal) {
 }
 
 TEST(CommandLineTest, VersionIsTheProgramTheProjectVersionAndTheLicence) {
-  EXPECT_EQ(versionText(kAndesProgram),
+  EXPECT_EQ(versionText(program("andes")),
             std::string("andes (geovanta) ") + GEOVANTA_VERSION +
                 "\n"
                 "Copyright (c) 2026 The geovanta developers\n"
@@ -178,3 +257,4 @@ TEST(CommandLineTest, TheCopyrightNoticeIsTheOneOfTheLicenceFiles) {
 }
 
 }  // namespace
+}  // namespace programs

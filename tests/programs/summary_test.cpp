@@ -9,8 +9,9 @@
 #include <string>
 
 #include "editions/editions.h"
-#include "support/pty_process.h"
+#include "testing/pty_process.h"
 
+namespace programs {
 namespace {
 
 using testing_support::asOnTerminal;
@@ -23,17 +24,33 @@ engine::RunResult runOf(std::int64_t asked, std::int64_t right, std::vector<int>
   return run;
 }
 
+TEST(SummaryTest, TheLearnModeAddsTheProgressAndTheNationsMovedUp) {
+  constexpr int kDay = 20458;
+  engine::RunResult run = runOf(6, 4, {2});
+  run.progressBefore.resize(33);
+  run.progressAfter.resize(33);
+  run.progressAfter[0] = {1, kDay + 1};
+  run.progressAfter[1] = {1, kDay};
+  run.progressAfter[2] = {3, kDay - 1};
+  run.nationsMovedUp = 2;
+  EXPECT_EQ(learnSummaryText(run, kDay),
+            "Progress: 1 of 33 nations known, 2 due today, 30 new.\n"
+            "2 nations moved up in this run.\n");
+  run.nationsMovedUp = 1;
+  EXPECT_TRUE(learnSummaryText(run, kDay + 1).ends_with("\n1 nation moved up in this run.\n"));
+}
+
 TEST(SummaryTest, TheScoreThenEachNationMissedWithItsCapital) {
-  EXPECT_EQ(summaryText(editions::africa, runOf(3, 1, {9, 6})),
+  EXPECT_EQ(summaryText(editions::africaClassic, runOf(3, 1, {9, 6})),
             "1 correct out of 3, for a score of 33 %\n"
             "Missed, with their capitals:\n"
             "  Chad: N'Djamena\n"
             "  Cameroon: Yaounde\n");
-  EXPECT_EQ(summaryText(editions::africa, runOf(4, 4, {})),
+  EXPECT_EQ(summaryText(editions::africaClassic, runOf(4, 4, {})),
             "4 correct out of 4, for a score of 100 %\nNo nation missed.\n");
-  EXPECT_EQ(summaryText(editions::africa, runOf(0, 0, {})), "No question answered.\n");
+  EXPECT_EQ(summaryText(editions::africaClassic, runOf(0, 0, {})), "No question answered.\n");
   // A name stored with a run of blanks, to wrap on the screen, in one line.
-  EXPECT_EQ(summaryText(editions::europe, runOf(1, 0, {30})),
+  EXPECT_EQ(summaryText(editions::europeClassic, runOf(1, 0, {30})),
             "0 correct out of 1, for a score of 0 %\n"
             "Missed, with their capitals:\n"
             "  Union of Soviet Socialist Republics (USSR): Moscow\n");
@@ -65,7 +82,7 @@ TEST(SummaryTest, AfterXTheProgramPrintsItOnceTheTerminalIsBack) {
   ASSERT_NE(back, std::string::npos) << testing::PrintToString(output);
   const std::string after = output.substr(back + leftAlternateScreen.size());
   bool namesANation = false;
-  for (const engine::NationRow& nation : editions::africa.nations) {
+  for (const engine::NationRow& nation : editions::africaClassic.nations) {
     namesANation |= after.ends_with(
         asOnTerminal("0 correct out of 2, for a score of 0 %\n"
                      "Missed, with their capitals:\n  " +
@@ -82,3 +99,4 @@ TEST(SummaryTest, EscAtTheFirstQuestionAndWithoutTheOption) {
 }
 
 }  // namespace
+}  // namespace programs

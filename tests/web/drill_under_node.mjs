@@ -41,8 +41,7 @@ async function play(drill, ahead) {
       const rows = [];
       for (let r = 0; r < ROWS; r++) {
         let text = "";
-        for (let c = 0; c < width; c++)
-          text += String.fromCharCode(cells[r * ROW_BYTES + 2 * c]);
+        for (let c = 0; c < width; c++) text += String.fromCharCode(cells[r * ROW_BYTES + 2 * c]);
         rows.push(text);
       }
       screens.push(rows);
@@ -79,10 +78,7 @@ async function play(drill, ahead) {
     if (ahead && !waiting) {
       queued.push(code(text));
     } else {
-      await settle(
-        () => waiting,
-        `waits for a key before ${JSON.stringify(text)}`,
-      );
+      await settle(() => waiting, `waits for a key before ${JSON.stringify(text)}`);
       const wake = waiting;
       waiting = null;
       wake(code(text));
@@ -94,9 +90,7 @@ async function play(drill, ahead) {
   }
   const capitalKey = () => {
     const rows = screens.at(-1);
-    const options = rows
-      .map((row) => /^ {5}(\d) - (.*\S)/.exec(row))
-      .filter(Boolean);
+    const options = rows.map((row) => /^ {5}(\d) - (.*\S)/.exec(row)).filter(Boolean);
     assert.equal(options.length, 5, `${drill.page}: five options`);
     return options;
   };
@@ -117,11 +111,7 @@ async function play(drill, ahead) {
     if (meaning.verdict === "That is correct.") break;
     await key(" ");
   }
-  assert.equal(
-    meaning.verdict,
-    "That is correct.",
-    `${drill.page}: the capital found`,
-  );
+  assert.equal(meaning.verdict, "That is correct.", `${drill.page}: the capital found`);
   await key("x");
   assert.equal(ends.length, 1, `${drill.page}: X ends the run`);
   assert.equal(ends[0].right, 1);
@@ -146,6 +136,4 @@ async function play(drill, ahead) {
 for (const drill of drills) {
   for (const ahead of [false, true]) await play(drill, ahead);
 }
-console.log(
-  `${drills.length} drills played through, keys awaited and keys queued ahead`,
-);
+console.log(`${drills.length} drills played through, keys awaited and keys queued ahead`);

@@ -11,27 +11,18 @@ import * as page from "../../web/page/protocol.mjs";
 
 const [catalogue] = process.argv.slice(2);
 const drill = JSON.parse(
-  execFileSync(
-    process.execPath,
-    ["--no-experimental-fetch", catalogue, "--protocol"],
-    { encoding: "utf8" },
-  ),
+  execFileSync(process.execPath, ["--no-experimental-fetch", catalogue, "--protocol"], {
+    encoding: "utf8",
+  }),
 );
 
-const valueOf = (name) =>
-  name.split(".").reduce((object, part) => object?.[part], page);
+const valueOf = (name) => name.split(".").reduce((object, part) => object?.[part], page);
 for (const [name, value] of Object.entries(drill)) {
-  assert.equal(
-    valueOf(name),
-    value,
-    `${name}: the page has ${valueOf(name)}, the drill ${value}`,
-  );
+  assert.equal(valueOf(name), value, `${name}: the page has ${valueOf(name)}, the drill ${value}`);
 }
 // And nothing on the page's side that the drill does not know.
 const pageNames = Object.entries(page).flatMap(([name, value]) =>
-  typeof value === "object"
-    ? Object.keys(value).map((key) => `${name}.${key}`)
-    : [name],
+  typeof value === "object" ? Object.keys(value).map((key) => `${name}.${key}`) : [name],
 );
 assert.deepEqual(pageNames.sort(), Object.keys(drill).sort());
 console.log(`${pageNames.length} values agree`);

@@ -7,7 +7,6 @@
 
 import {
   CELL_BYTES,
-  EXTENDED_KEY,
   KEY_TEXT_BYTES,
   MAX_COLUMNS,
   MODIFIER,
@@ -169,8 +168,7 @@ export function startDrill({ load, args, allDrills }) {
     if (width > 0) advance = width / 1000;
   }
   function fit() {
-    const rem =
-      parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+    const rem = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
     const margin = rem / 2;
     const width = area.clientWidth - 2 * (outlineRoom + margin);
     const height = area.clientHeight - 2 * (outlineRoom + margin);
@@ -196,10 +194,7 @@ export function startDrill({ load, args, allDrills }) {
   function showKeys() {
     const acting = KEYS_THAT_ACT[phase] ?? [];
     for (const button of keys.querySelectorAll("button[data-key]")) {
-      button.setAttribute(
-        "aria-disabled",
-        String(!acting.includes(button.dataset.key)),
-      );
+      button.setAttribute("aria-disabled", String(!acting.includes(button.dataset.key)));
     }
     $("key-space").textContent = phase === "introduction" ? "Begin" : "Space";
   }
@@ -209,9 +204,7 @@ export function startDrill({ load, args, allDrills }) {
   // screen says so, dimmed, until a click or tap brings the focus back.
   function showPaused() {
     const away =
-      ready &&
-      running &&
-      !(document.hasFocus() && play.contains(document.activeElement));
+      ready && running && !(document.hasFocus() && play.contains(document.activeElement));
     paused.hidden = !away;
     drill.classList.toggle("away", away);
   }
@@ -271,9 +264,7 @@ export function startDrill({ load, args, allDrills }) {
   function describe(meaning) {
     const focused = document.activeElement;
     const focusWasHere = reader.contains(focused);
-    const optionButtons = () => [
-      ...$("reader-options").querySelectorAll("button"),
-    ];
+    const optionButtons = () => [...$("reader-options").querySelectorAll("button")];
     const focusedIndex = optionButtons().indexOf(focused);
     phase = meaning.phase;
     showKeys();
@@ -295,13 +286,10 @@ export function startDrill({ load, args, allDrills }) {
       $("reader-question-text").textContent = meaning.question;
       showOptions(meaning.options);
       if (phase === "question") {
-        const options = meaning.options
-          .map((text, i) => `${text}, option ${i + 1}`)
-          .join("; ");
+        const options = meaning.options.map((text, i) => `${text}, option ${i + 1}`).join("; ");
         announce(`${meaning.question} ${options}.`);
       } else {
-        const chosen =
-          meaning.options[Number(meaning.answer) - 1] ?? meaning.answer;
+        const chosen = meaning.options[Number(meaning.answer) - 1] ?? meaning.answer;
         $("reader-chosen").textContent = `You chose ${chosen}.`;
         $("reader-verdict").textContent = meaning.verdict;
         $("reader-score").textContent = meaning.score;
@@ -444,9 +432,7 @@ export function startDrill({ load, args, allDrills }) {
 
   drill.focus();
   if (!loading) {
-    showNotice(
-      "This drill needs WebAssembly, which this browser does not have or has turned off.",
-    );
+    showNotice("This drill needs WebAssembly, which this browser does not have or has turned off.");
     return;
   }
   showNotice("Loading ...");
@@ -512,16 +498,13 @@ export function answerLookBeside() {
 // module gzipped.
 export async function inflate(base64) {
   const bytes = Uint8Array.from(atob(base64), (ch) => ch.charCodeAt(0));
-  const stream = new Blob([bytes])
-    .stream()
-    .pipeThrough(new DecompressionStream("gzip"));
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
 // Served pages keep a copy of the site for use offline, once loaded.
 export function keepOffline() {
-  if (!("serviceWorker" in navigator) || !location.protocol.startsWith("http"))
-    return;
+  if (!("serviceWorker" in navigator) || !location.protocol.startsWith("http")) return;
   window.addEventListener("load", () => {
     navigator.serviceWorker.register("sw.js").catch(() => {});
   });

@@ -18,8 +18,7 @@ self.addEventListener("install", (event) => {
       const cache = await caches.open(cacheName);
       await cache.addAll(
         Object.entries(files).map(
-          ([name, integrity]) =>
-            new Request(name, { cache: "reload", integrity }),
+          ([name, integrity]) => new Request(name, { cache: "reload", integrity }),
         ),
       );
       await self.skipWaiting();
@@ -45,7 +44,5 @@ self.addEventListener("fetch", (event) => {
   if (!url.pathname.startsWith(scope)) return;
   const name = url.pathname.slice(scope.length) || "index.html";
   if (!(name in files)) return;
-  event.respondWith(
-    (async () => (await caches.match(name, { cacheName })) ?? fetch(request))(),
-  );
+  event.respondWith((async () => (await caches.match(name, { cacheName })) ?? fetch(request))());
 });

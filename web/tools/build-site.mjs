@@ -39,8 +39,7 @@ const noscriptStyle = "#drill-page,#chooser{display:none}";
 const allDrillsFile = "geovanta.html";
 const title = "Geovanta: capital-city drills";
 
-const escapeHtml = (text) =>
-  text.replace(/[&<>"']/g, (ch) => `&#${ch.charCodeAt(0)};`);
+const escapeHtml = (text) => text.replace(/[&<>"']/g, (ch) => `&#${ch.charCodeAt(0)};`);
 const sha256 = (data) => createHash("sha256").update(data).digest("base64");
 const hash = (text) => `'sha256-${sha256(Buffer.from(text, "utf8"))}'`;
 // A script's text inside <script>: nothing in it may close the element.
@@ -72,8 +71,7 @@ const pageCode = pageModules("protocol.mjs", "drill.mjs");
 function inlinedModule(program) {
   const code = readFileSync(join(options.modules, `${program}.js`), "utf8");
   const exported = /\nexport default createDrill;\s*$/;
-  if (!exported.test(code))
-    throw new Error(`${program}.js does not export createDrill`);
+  if (!exported.test(code)) throw new Error(`${program}.js does not export createDrill`);
   return code.replace(exported, "\n");
 }
 // A module's WebAssembly, gzipped, in base64: a quarter of its size again
@@ -116,8 +114,7 @@ function servedHead(preloads) {
 // What an edition teaches: the world as the drills first tabled it, or
 // today's, with the years of its data.
 function drillLabel(drill) {
-  if (drill.argument !== "today")
-    return `${drill.nations} nations, the world of the mid-1980s`;
+  if (drill.argument !== "today") return `${drill.nations} nations, the world of the mid-1980s`;
   const years = [...new Set(drill.note.match(/\b(19|20)\d\d\b/g) ?? [])].sort();
   return `${drill.nations} nations of today (data of ${years.join(" and ")})`;
 }
@@ -138,15 +135,7 @@ function chooserSection({ href, more, hidden }) {
   });
 }
 
-function page({
-  pageTitle,
-  script,
-  served,
-  head,
-  chooser,
-  drillHidden,
-  choose,
-}) {
+function page({ pageTitle, script, served, head, chooser, drillHidden, choose }) {
   return fill(drillTemplate, {
     title: escapeHtml(pageTitle),
     csp: policy({ script, served }),
@@ -210,9 +199,7 @@ function allDrillsPage() {
   const pages = Object.fromEntries(
     drills.map((drill) => [drill.page, [drill.program, drill.argument]]),
   );
-  const titles = Object.fromEntries(
-    drills.map((drill) => [drill.page, drill.title]),
-  );
+  const titles = Object.fromEntries(drills.map((drill) => [drill.page, drill.title]));
   const script = scriptText(
     `${inlinedModule("geovanta")}\n${pageCode}\n` +
       `const drills = ${JSON.stringify(pages)};\n` +
@@ -285,8 +272,7 @@ function chooserPage() {
 const manifest = {
   name: title,
   short_name: "Geovanta",
-  description:
-    "Drills on the capital cities of the nations of four regions of the world",
+  description: "Drills on the capital cities of the nations of four regions of the world",
   start_url: "./index.html",
   scope: "./",
   display: "standalone",
@@ -302,14 +288,10 @@ const manifest = {
 // The served site, file by file; the service worker caches all of it.
 const site = new Map();
 site.set("index.html", chooserPage());
-for (const drill of drills)
-  site.set(`${drill.page}.html`, servedDrillPage(drill));
+for (const drill of drills) site.set(`${drill.page}.html`, servedDrillPage(drill));
 for (const program of new Set(drills.map((drill) => drill.program))) {
   for (const suffix of [".js", ".wasm"]) {
-    site.set(
-      program + suffix,
-      readFileSync(join(options.modules, program + suffix)),
-    );
+    site.set(program + suffix, readFileSync(join(options.modules, program + suffix)));
   }
 }
 site.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
@@ -318,10 +300,7 @@ site.set("icon-192.png", png(192));
 site.set("icon-512.png", png(512));
 
 const integrity = Object.fromEntries(
-  [...site].map(([name, data]) => [
-    name,
-    `sha256-${sha256(Buffer.from(data))}`,
-  ]),
+  [...site].map(([name, data]) => [name, `sha256-${sha256(Buffer.from(data))}`]),
 );
 const version = sha256(JSON.stringify(integrity))
   .replace(/[^A-Za-z0-9]/g, "")
@@ -330,14 +309,10 @@ const version = sha256(JSON.stringify(integrity))
 function serviceWorker() {
   let code = read("service-worker.js");
   for (const [line, value] of [
-    [
-      "const files = {};",
-      `const files = ${JSON.stringify(integrity, null, 2)};`,
-    ],
+    ["const files = {};", `const files = ${JSON.stringify(integrity, null, 2)};`],
     ['const version = "";', `const version = "${version}";`],
   ]) {
-    if (!code.includes(line))
-      throw new Error(`service-worker.js has no ${line}`);
+    if (!code.includes(line)) throw new Error(`service-worker.js has no ${line}`);
     code = code.replace(line, () => value);
   }
   return code;
@@ -347,10 +322,7 @@ site.set("sw.js", serviceWorker());
 mkdirSync(join(options.out, "offline"), { recursive: true });
 for (const [name, data] of site) writeFileSync(join(options.out, name), data);
 for (const drill of drills) {
-  writeFileSync(
-    join(options.out, "offline", `${drill.page}.html`),
-    singleDrillFile(drill),
-  );
+  writeFileSync(join(options.out, "offline", `${drill.page}.html`), singleDrillFile(drill));
 }
 writeFileSync(join(options.out, "offline", allDrillsFile), allDrillsPage());
 // Left by builds before the file with every drill.

@@ -75,8 +75,7 @@ export function png(size) {
         }
       }
       const share = covered / (samples * samples);
-      for (let i = 0; i < 3; i++)
-        row[1 + px * 3 + i] = Math.round(grey[i] * share);
+      for (let i = 0; i < 3; i++) row[1 + px * 3 + i] = Math.round(grey[i] * share);
     }
     rows.push(row);
   }

@@ -13,9 +13,7 @@ export function fixedTime(seconds) {
 }
 
 export const frames = (page) =>
-  page.evaluate(() =>
-    Number(document.querySelector("#screen").dataset.frames ?? 0),
-  );
+  page.evaluate(() => Number(document.querySelector("#screen").dataset.frames ?? 0));
 
 export const waitForFirstFrame = (page) =>
   page.waitForFunction(() => document.querySelector("#screen").dataset.frames);
@@ -38,8 +36,7 @@ export async function openDrill(
   const page = await context.newPage();
   const problems = [];
   page.on("console", (message) => {
-    if (message.type() === "error" || message.type() === "warning")
-      problems.push(message.text());
+    if (message.type() === "error" || message.type() === "warning") problems.push(message.text());
   });
   page.on("pageerror", (error) => problems.push(error.message));
   const requests = [];
@@ -67,5 +64,4 @@ export async function act(page, action) {
 
 export const press = (page, key) => act(page, () => page.keyboard.press(key));
 export const click = (page, selector) => act(page, () => page.click(selector));
-export const onScreenKey = (page, label) =>
-  click(page, `#keys button:text-is("${label}")`);
+export const onScreenKey = (page, label) => click(page, `#keys button:text-is("${label}")`);

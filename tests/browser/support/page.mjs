@@ -10,8 +10,7 @@ export async function readGrid(page) {
       for (const span of row.children) {
         const reverse = span.classList.contains("reverse");
         const blink = span.classList.contains("blink");
-        const letter =
-          reverse && blink ? "?" : reverse ? "R" : blink ? "B" : ".";
+        const letter = reverse && blink ? "?" : reverse ? "R" : blink ? "B" : ".";
         text += span.textContent;
         attributes += letter.repeat(span.textContent.length);
       }
@@ -25,11 +24,7 @@ export async function expectScreen(assert, page, expected, what) {
   const grid = await readGrid(page);
   assert.equal(grid.length, 25, `${what}: 25 rows`);
   for (let r = 0; r < 25; r++) {
-    assert.equal(
-      grid[r].text,
-      expected.rows[r],
-      `${what}: the text of row ${r + 1}`,
-    );
+    assert.equal(grid[r].text, expected.rows[r], `${what}: the text of row ${r + 1}`);
     assert.equal(
       grid[r].attributes,
       expected.attributes[r],

@@ -11,15 +11,12 @@ import { serveSite as serve } from "../../../web/tools/serve.mjs";
 
 function setting(name) {
   const value = process.env[name];
-  if (!value)
-    throw new Error(`${name} is not set: run the browser tests through CTest`);
+  if (!value) throw new Error(`${name} is not set: run the browser tests through CTest`);
   return value;
 }
 
 export const siteDir = setting("GEOVANTA_SITE");
-export const drills = JSON.parse(
-  readFileSync(setting("GEOVANTA_DRILLS"), "utf8"),
-);
+export const drills = JSON.parse(readFileSync(setting("GEOVANTA_DRILLS"), "utf8"));
 
 // Serves the site; `requests` holds the path of every request, answered or
 // not.

@@ -1,0 +1,147 @@
+#include "terminal/run_program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/clock.h"
+#include "console/random.h"
+#include "console/text_screen.h"
+#include "engine/quiz.h"
+#include "programs/command_line.h"
+#include "programs/summary.h"
+#include "terminal/progress_file.h"
+#include "terminal/terminal.h"
+
+namespace terminal {
+
+using editions::Program;
+using programs::CommandLine;
+using programs::helpText;
+using programs::parseArguments;
+using programs::Request;
+using programs::summaryText;
+using programs::versionText;
+using programs::wrongArgumentText;
+
+namespace {
+
+// Text for standard output; a failure to write it is a failure.
+int printed(const std::string& text, const char* name) {
+  std::fputs(text.c_str(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    std::fprintf(stderr, "%s: cannot write to standard output\n", name);
+    return 1;
+  }
+  return 0;
+}
+
+// The progress file of the drill played, where the environment puts it.
+terminal::ProgressLocation progressLocation(const Program& program, bool today) {
+  const std::string drill = std::string(program.name) + (today ? "-today" : "");
+  return terminal::progressLocation(drill, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
+// A progress file that cannot be read stops the program before it starts,
+// and is left as it is.
+void sayUnreadable(const Program& program, const std::string& problem) {
+  std::fprintf(stderr,
+               "%s: cannot read the learn mode's progress in %s; the file is left as it is (%s "
+               "--forget puts it aside)\n",
+               program.name, problem.c_str(), program.name);
+}
+
+int showProgress(const Program& program, const engine::Edition& played,
+                 const terminal::ProgressLocation& location) {
+  terminal::ProgressFile file(location, played);
+  const auto loaded = file.load();
+  if (!loaded.readable) {
+    sayUnreadable(program, loaded.problem);
+    return 1;
+  }
+  const std::string keptIn = location.file.empty() ? "Not kept: " + location.problem + "."
+                                                   : "Kept in " + location.file.string() + ".";
+  console::SystemClock clock;
+  return printed(programs::progressTable(played, loaded.progress, clock.localDay(), keptIn),
+                 program.name);
+}
+
+int forget(const Program& program, const terminal::ProgressLocation& location) {
+  const terminal::ForgetOutcome outcome = terminal::forgetProgress(location);
+  if (!outcome.ok) {
+    std::fprintf(stderr, "%s: %s\n", program.name, outcome.message.c_str());
+    return 1;
+  }
+  return printed(std::string(program.name) + ": " + outcome.message + "\n", program.name);
+}
+
+}  // namespace
+
+int runProgram(int argc, const char* const* argv, const Program& program) {
+  const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const CommandLine commandLine = parseArguments(arguments);
+  switch (commandLine.request) {
+    case Request::kHelp:
+      return printed(helpText(program, *program.classic), program.name);
+    case Request::kVersion:
+      return printed(versionText(program), program.name);
+    case Request::kWrongArgument:
+      std::fputs(wrongArgumentText(program, commandLine.problem).c_str(), stderr);
+      return 2;
+    case Request::kProgress:
+      return showProgress(program, commandLine.options.today ? *program.today : *program.classic,
+                          progressLocation(program, commandLine.options.today));
+    case Request::kForget:
+      return forget(program, progressLocation(program, commandLine.options.today));
+    case Request::kRunQuiz:
+      break;
+  }
+  const engine::Edition& played = commandLine.options.today ? *program.today : *program.classic;
+
+  // The learn mode reads its progress before it takes the terminal.
+  std::optional<terminal::ProgressFile> progressFile;
+  engine::ProgressStore::Loaded loaded;
+  if (commandLine.options.learn) {
+    progressFile.emplace(progressLocation(program, commandLine.options.today), played);
+    loaded = progressFile->load();
+    if (!loaded.readable) {
+      sayUnreadable(program, loaded.problem);
+      return 1;
+    }
+  }
+
+  console::TextScreen screen;
+  std::string error;
+  auto tty = Terminal::open(screen, error);
+  if (!tty) {
+    std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
+    return 1;
+  }
+  console::SystemClock clock;
+  console::LinearCongruential generator;
+  engine::Platform platform{screen, *tty, *tty, clock, generator, *tty};
+  engine::RunResult result;
+  try {
+    result = progressFile ? engine::learnQuiz(played, platform, *progressFile, loaded.progress)
+                          : engine::runQuiz(played, platform);
+  } catch (const TerminalLost&) {
+    return 1;  // the terminal put back as far as it can be; nobody to tell
+  }
+  tty.reset();
+  int status = 0;
+  if (commandLine.options.summary) {
+    std::string summary = summaryText(played, result);
+    if (progressFile) summary += programs::learnSummaryText(result, clock.localDay());
+    status = printed(summary, program.name);
+  }
+  if (progressFile && !progressFile->unsaved().empty()) {
+    std::fprintf(stderr, "%s: progress was not saved: %s\n", program.name,
+                 progressFile->unsaved().c_str());
+    status = 1;
+  }
+  return status;
+}
+
+}  // namespace terminal
