@@ -9,6 +9,8 @@
 #include <chrono>
 #include <string_view>
 
+#include "terminal/key_wait.h"
+
 namespace terminal {
 
 namespace {
@@ -44,17 +46,15 @@ bool KeyReader::read(int timeoutMs, const sigset_t& mask) {
 }
 
 bool KeyReader::holdsEnough() const {
-  return decoder_.pending() > console::KeyDecoder::kLongestSequence;
+  return decoder_.pending() > KeyDecoder::kLongestSequence;
 }
 
 std::optional<std::string> KeyReader::next() {
   return decoder_.next(nowMs());
 }
 
-std::optional<int> KeyReader::msUntilDecided() const {
-  const auto deadline = decoder_.deadline();
-  if (!deadline) return std::nullopt;
-  return static_cast<int>(std::max<std::int64_t>(*deadline - nowMs() + 1, 0));
+int KeyReader::waitMs(int idleMs) const {
+  return keyWaitMs(decoder_.deadline(), nowMs(), idleMs);
 }
 
 }  // namespace terminal

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace terminal {
 
@@ -27,12 +27,13 @@ class KeyReader {
   // The oldest key decoded, if any.
   std::optional<std::string> next();
 
-  // How long until the bytes waiting are decided without further bytes (the
-  // rest of an escape sequence that may still come), if any wait.
-  std::optional<int> msUntilDecided() const;
+  // How long to wait for more bytes: until the bytes waiting are decided
+  // without further bytes (the rest of an escape sequence that may still
+  // come), or idleMs when none wait.
+  int waitMs(int idleMs) const;
 
  private:
-  console::KeyDecoder decoder_;
+  KeyDecoder decoder_;
 };
 
 }  // namespace terminal

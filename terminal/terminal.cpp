@@ -63,8 +63,7 @@ std::string Terminal::waitForKey() {
   serviceSignals();
   if (auto key = state_->keys.next()) return *key;
 
-  const int wait = std::min(state_->keys.msUntilDecided().value_or(kIdleWaitMs), kIdleWaitMs);
-  read(wait);
+  read(state_->keys.waitMs(kIdleWaitMs));
   serviceSignals();
   return state_->keys.next().value_or("");
 }
