@@ -82,7 +82,6 @@ void CursesSession::reenter() {
     if (const char* hide = terminalCapability("civis")) putp(hide);
   }
   std::fflush(stdout);
-  takeSize();
 }
 
 void CursesSession::end() {

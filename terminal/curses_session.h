@@ -28,8 +28,8 @@ class CursesSession {
   // The terminal's size as it is now; the whole screen is drawn again next.
   void takeSize();
 
-  // After a stop: writes the alternate screen and the hidden cursor again,
-  // and takes the size the terminal has now.
+  // After a stop: writes the alternate screen and the hidden cursor again;
+  // takeSize comes next.
   void reenter();
 
   // The cursor as found, the alternate screen left, ncurses ended.

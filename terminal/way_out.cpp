@@ -81,6 +81,8 @@ void disarm() noexcept {
 void leaveAtOnce(bool discardFirst) noexcept {
   if (armed == 0) return;
   armed = 0;
+  // In the background the terminal is the shell's: not ours to touch.
+  if (!tty_modes::inForeground()) return;
   const int savedErrno = errno;
   if (discardFirst) tcflush(STDOUT_FILENO, TCOFLUSH);
   tty_modes::giveBackAtOnce();

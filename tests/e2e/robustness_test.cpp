@@ -2,20 +2,26 @@
 // resizing, hang-ups, odd terminal types and no terminal at all.
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "e2e/tmux_session.h"
 #include "editions/editions.h"
+#include "support/interactive_shell.h"
 #include "support/pty_process.h"
 #include "support/quiz_run.h"
 
 namespace {
 
 using e2e::TmuxSession;
+using testing_support::InteractiveShell;
 using testing_support::padded;
 using testing_support::PtyProcess;
 
@@ -90,6 +96,116 @@ TEST(JobControlTest, StopFromOutsideGivesTheTerminalBackAndContinueRedrawsIt) {
   tmux.send("x");
   tmux.expectEndedAsFound("0\n");
 }
+
+// The process whose parent is `parent`, or -1.
+pid_t childOf(pid_t parent) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    char state = 0;
+    long ppid = 0;
+    if (fields >> state >> ppid && ppid == parent) return static_cast<pid_t>(std::stol(name));
+  }
+  return -1;
+}
+
+// Whether the process sits in the system call `number` (readable for one's
+// own processes).
+bool inSystemCall(pid_t pid, long number) {
+  std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+  long current = -1;
+  return syscall >> current && current == number;
+}
+
+// A job in an interactive bash, started in the background or stopped from
+// outside: it takes nothing and draws nothing there, continued in the
+// background it waits quietly, and an ending signal that reaches it (the
+// shell's `kill %1` sends it, and SIGCONT after SIGTERM and SIGHUP; another
+// terminal's `kill` sends it alone) ends it by that signal, with the
+// terminal as it was.
+struct BackgroundJob {
+  const char* name;
+  bool startedInBackground;  // else started in the foreground and stopped from outside
+  const char* meanwhile;     // a command line for the shell before the signal, or ""
+  const char* shellKill;     // nullptr: the signal from outside
+  int signal;
+  friend void PrintTo(const BackgroundJob& job, std::ostream* out) { *out << job.name; }
+};
+
+class BackgroundJobTest : public testing::TestWithParam<BackgroundJob> {};
+
+TEST_P(BackgroundJobTest, AnEndingSignalEndsItByThatSignal) {
+  const BackgroundJob& job = GetParam();
+  InteractiveShell shell;
+  ASSERT_TRUE(shell.ready()) << shell.terminal().output();
+  const std::string modes = shell.value("echo modes=$(stty -g)", "modes");
+  ASSERT_FALSE(modes.empty());
+  const std::size_t started = shell.terminal().bytesSent();
+  pid_t pid = -1;
+  // Waiting in the background: in its poll, with nothing taken.
+  const auto waitsInTheBackground = [&] {
+    return TmuxSession::processState(pid) == 'S' && inSystemCall(pid, SYS_ppoll);
+  };
+  if (job.startedInBackground) {
+    pid = std::stoi("0" + shell.value("'" + kAfrica + "' & echo pid=$!", "pid"));
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(TmuxSession::waitFor(waitsInTheBackground)) << TmuxSession::processState(pid);
+  } else {
+    shell.start("'" + kAfrica + "'");
+    ASSERT_TRUE(shell.terminal().readUntil("Strike any key to begin ...", 5000, started));
+    pid = childOf(shell.terminal().pid());
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGTSTP);
+    ASSERT_TRUE(shell.terminal().readUntil("Stopped", 5000, started)) << shell.terminal().output();
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return TmuxSession::processState(pid) == 'T'; }));
+  }
+  const std::size_t quiet = shell.terminal().bytesSent();
+  if (*job.meanwhile != '\0') {
+    shell.run(job.meanwhile);
+    EXPECT_TRUE(TmuxSession::waitFor(waitsInTheBackground)) << TmuxSession::processState(pid);
+  }
+  const std::string sent =
+      shell.terminal().output().substr(job.startedInBackground ? started : quiet);
+  EXPECT_EQ(sent.find("\x1b[?1049h"), std::string::npos) << "drawn in the background";
+  EXPECT_EQ(sent.find("GEOVANTA"), std::string::npos) << "drawn in the background";
+
+  if (job.shellKill != nullptr) {
+    shell.run(job.shellKill);
+  } else {
+    kill(pid, job.signal);
+  }
+  EXPECT_TRUE(TmuxSession::waitFor([&] {
+    const char state = TmuxSession::processState(pid);
+    return state == 0 || state == 'Z';
+  })) << "still running: "
+      << TmuxSession::processState(pid);
+  EXPECT_EQ(shell.value("wait " + std::to_string(pid) + "; echo status=$?", "status"),
+            std::to_string(128 + job.signal))
+      << shell.terminal().output().substr(quiet);
+  EXPECT_EQ(shell.value("echo modes=$(stty -g)", "modes"), modes);
+  EXPECT_EQ(TmuxSession::processState(pid), 0) << "still there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, BackgroundJobTest,
+    testing::Values(BackgroundJob{"StartedThereKill", true, "", "kill %1", SIGTERM},
+                    BackgroundJob{"StartedThereKillInt", true, "", "kill -INT %1", SIGINT},
+                    BackgroundJob{"StartedThereKillHup", true, "", "kill -HUP %1", SIGHUP},
+                    BackgroundJob{"StartedThereKillQuit", true, "", "kill -QUIT %1", SIGQUIT},
+                    BackgroundJob{"StartedThereContinuedKill", true, "kill -CONT %1", "kill %1",
+                                  SIGTERM},
+                    BackgroundJob{"StartedThereTermFromOutside", true, "", nullptr, SIGTERM},
+                    BackgroundJob{"StoppedKill", false, "", "kill %1", SIGTERM},
+                    BackgroundJob{"StoppedKillHup", false, "", "kill -HUP %1", SIGHUP},
+                    BackgroundJob{"StoppedBgThenKillInt", false, "bg", "kill -INT %1", SIGINT},
+                    BackgroundJob{"StoppedBgThenTermFromOutside", false, "bg", nullptr, SIGTERM}),
+    [](const testing::TestParamInfo<BackgroundJob>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST(ResizeTest, TooSmallShowsANoticeAndTheScreenComesBackWhole) {
   TmuxSession tmux(kAfrica, 40, 25);
