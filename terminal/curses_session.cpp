@@ -4,7 +4,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "terminal/terminal_type.h"
 #include "terminal/way_out.h"
@@ -32,6 +36,20 @@ void append(std::string& bytes, const char* capability) {
   tputsTarget = nullptr;
 }
 
+// The terminal's size as ncurses is to take it, each side clamped to what
+// it can hold (its sizes are shorts, and a window holds every cell): the
+// screen sits in the top left corner, so the rest never counts. Nothing
+// when the terminal does not say.
+std::optional<winsize> clampedSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return std::nullopt;
+  }
+  size.ws_row = std::min(size.ws_row, CursesSession::kLargestSide);
+  size.ws_col = std::min(size.ws_col, CursesSession::kLargestSide);
+  return size;
+}
+
 }  // namespace
 
 CursesSession::~CursesSession() {
@@ -39,8 +57,17 @@ CursesSession::~CursesSession() {
 }
 
 bool CursesSession::start(const std::string& terminalType, std::string& error) {
-  // The size the terminal reports, whatever LINES and COLUMNS say.
-  use_tioctl(TRUE);
+  // The size the terminal reports, whatever LINES and COLUMNS say; or, for
+  // a size too large to take, the clamped size, through them.
+  const auto size = clampedSize();
+  winsize reported{};
+  const bool clamped = size && ioctl(STDOUT_FILENO, TIOCGWINSZ, &reported) == 0 &&
+                       (reported.ws_row != size->ws_row || reported.ws_col != size->ws_col);
+  if (clamped) {
+    setenv("LINES", std::to_string(size->ws_row).c_str(), 1);
+    setenv("COLUMNS", std::to_string(size->ws_col).c_str(), 1);
+  }
+  use_tioctl(clamped ? FALSE : TRUE);
   curses_ = newterm(terminalType.c_str(), stdout, stdin);
   if (curses_ == nullptr) {
     error = "cannot start the terminal " + shownName(terminalType);
@@ -66,10 +93,7 @@ void CursesSession::keepModes() {
 }
 
 void CursesSession::takeSize() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resizeterm(size.ws_row, size.ws_col);
-  }
+  if (const auto size = clampedSize()) resizeterm(size->ws_row, size->ws_col);
   clearok(curscr, TRUE);
   prepareWayOut();
 }

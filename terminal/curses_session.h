@@ -6,11 +6,15 @@ struct screen;  // ncurses' SCREEN
 
 // The ncurses side of the terminal: started on standard output with keys
 // from standard input, ended once. Its size is the terminal's own, never
-// what LINES and COLUMNS say, at start and after every resize.
+// what LINES and COLUMNS say, at start and after every resize, up to
+// kLargestSide a side.
 namespace terminal {
 
 class CursesSession {
  public:
+  // The most rows, and the most columns, taken of a terminal's size.
+  static constexpr unsigned short kLargestSide = 1000;
+
   CursesSession() = default;
   CursesSession(const CursesSession&) = delete;
   CursesSession& operator=(const CursesSession&) = delete;

@@ -245,6 +245,48 @@ TEST(TerminalSizeTest, TheTerminalsOwnSizeCountsNotTheEnvironments) {
   EXPECT_TRUE(cramped.readUntil("40x24, now 30x10.", 5000, from)) << cramped.output();
 }
 
+// Sizes beyond what the terminal library holds (`stty rows 32768`), at
+// start or while running: the size is clamped, and the quiz goes on.
+struct HugeSize {
+  const char* name;
+  int columns;
+  int rows;
+  bool atStart;
+};
+
+class HugeSizeTest : public testing::TestWithParam<HugeSize> {};
+
+TEST_P(HugeSizeTest, IsClampedAndTheQuizGoesOn) {
+  const HugeSize& size = GetParam();
+  PtyProcess program(
+      kAfrica, size.atStart ? onTerminal("xterm", size.columns, size.rows) : onTerminal("xterm"));
+  ASSERT_TRUE(program.readUntil(kIntroduction, 5000)) << program.output();
+  if (!size.atStart) {
+    const std::size_t before = program.bytesSent();
+    program.resize(size.columns, size.rows);
+    // A resize draws the whole screen again.
+    ASSERT_TRUE(program.readUntil(kIntroduction, 5000, before)) << program.output().substr(before);
+  }
+  const std::size_t before = program.bytesSent();
+  program.type("a");
+  ASSERT_TRUE(program.readUntil(kQuestion, 5000, before)) << program.output().substr(before);
+  program.type("\x1b");
+  const auto status = program.waitForEnd(5000);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HugeSizeTest,
+                         testing::Values(HugeSize{"Rows32768", 80, 32768, false},
+                                         HugeSize{"Columns32768", 32768, 25, false},
+                                         HugeSize{"Both40000", 40000, 40000, false},
+                                         HugeSize{"Rows65535", 80, 65535, false},
+                                         HugeSize{"Rows32768AtStart", 80, 32768, true},
+                                         HugeSize{"Both40000AtStart", 40000, 40000, true}),
+                         [](const testing::TestParamInfo<HugeSize>& param) {
+                           return std::string(param.param.name);
+                         });
+
 // A paste of 150,000 keys with an answer and the space bar among them,
 // typed as fast as the program takes it: every key in order, and the
 // summary counts the one answer.
