@@ -119,16 +119,22 @@ void CursesSession::end() {
 
 // In the order endwin has them: attributes off, the cursor on the bottom
 // line (where the shell goes on when the terminal has no alternate screen),
-// the cursor shown, the alternate screen left.
+// the cursor shown, the alternate screen left. Should a terminal's
+// description make them too long to keep, leaving the alternate screen
+// counts most, then the cursor and the attributes; the move least.
 void CursesSession::prepareWayOut() const {
-  std::string leave;
-  append(leave, terminalCapability("sgr0"));
-  if (const char* move = terminalCapability("cup")) append(leave, tiparm(move, LINES - 1, 0));
-  if (savedCursor_ != ERR) append(leave, terminalCapability("cnorm"));
-  append(leave, terminalCapability("rmcup"));
-  std::string enter;
-  append(enter, terminalCapability("smcup"));
-  if (savedCursor_ != ERR) append(enter, terminalCapability("civis"));
+  const auto piece = [](const char* capability, int rank) {
+    way_out::Piece made{"", rank};
+    append(made.bytes, capability);
+    return made;
+  };
+  std::vector<way_out::Piece> leave{piece(terminalCapability("sgr0"), 2)};
+  if (const char* move = terminalCapability("cup"))
+    leave.push_back(piece(tiparm(move, LINES - 1, 0), 1));
+  if (savedCursor_ != ERR) leave.push_back(piece(terminalCapability("cnorm"), 2));
+  leave.push_back(piece(terminalCapability("rmcup"), 3));
+  std::vector<way_out::Piece> enter{piece(terminalCapability("smcup"), 2)};
+  if (savedCursor_ != ERR) enter.push_back(piece(terminalCapability("civis"), 1));
   way_out::prepare(leave, enter);
 }
 

@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/tmux_session.h"
@@ -221,6 +224,42 @@ TEST(CrashBytesTest, PaddingProcessedAndTheCursorOnTheBottomLine) {
   const std::string wayOut = program.output().substr(before);
   EXPECT_EQ(wayOut.find("$<"), std::string::npos) << testing::PrintToString(wayOut);
   EXPECT_TRUE(wayOut.ends_with("\x1b[25;1H")) << testing::PrintToString(wayOut);
+}
+
+// A terminal description whose way back from the alternate screen is long
+// (built here with tic, in a directory of the test's own): the way out of a
+// signal sends it whole, after the cursor shown.
+TEST(CrashBytesTest, ALongWayBackFromTheAlternateScreenIsSentWhole) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("geovanta-terminfo-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::string source;
+  std::string sent;
+  for (int i = 0; i < 150; ++i) {
+    source += "\\E[0m";
+    sent += "\x1b[0m";
+  }
+  source += "\\E[?1049l";
+  sent += "\x1b[?1049l";
+  std::ofstream(dir / "long.src") << "geovanta-long|xterm with a long way back,\n\trmcup=" << source
+                                  << ",\n\tuse=xterm-256color,\n";
+  const std::string tic = "tic -x -o '" + dir.string() + "' '" + (dir / "long.src").string() + "'";
+  ASSERT_EQ(std::system(tic.c_str()), 0) << tic;
+
+  PtyProcess::Options options = onTerminal("geovanta-long");
+  options.environment.push_back("TERMINFO=" + dir.string());
+  PtyProcess program(kAfrica, options);
+  ASSERT_TRUE(reachQuestion(program)) << program.output();
+  program.sendSignal(SIGTERM);
+  const auto status = program.waitForEnd(5000);
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+  program.readUntilQuiet(50);
+  const std::string& output = program.output();
+  ASSERT_TRUE(output.ends_with(sent)) << testing::PrintToString(
+      output.substr(output.size() - std::min<std::size_t>(output.size(), 300)));
+  EXPECT_NE(output.find("\x1b[?25h", output.size() - sent.size() - 64), std::string::npos);
 }
 
 // LINES and COLUMNS that are not the terminal's size change nothing, at
