@@ -148,7 +148,10 @@ std::string page(const Manual& manual, const std::string& version, const std::st
   text +=
       ".PP\nWith\n.BR \\-\\-summary ,\nthe terminal is put back first, then the summary "
       "comes on standard output, as in:\n.PP\n.RS 4\n.nf\n" +
-      summaryPicture(manual.edition) + ".fi\n.RE\n";
+      summaryPicture(manual.edition) +
+      ".fi\n.RE\n.PP\nWith standard output redirected to a file or a pipe, the quiz is shown "
+      "on the controlling terminal\n.RI ( /dev/tty ),\nand only the summary goes to the "
+      "redirect.\n";
   text += ".SH SCREEN\nA question, as the first one may look:\n.PP\n.RS 4\n.nf\n" +
           screenPicture(manual.edition) + ".fi\n.RE\n";
   text += ".SH EXIT STATUS\n";

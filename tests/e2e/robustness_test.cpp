@@ -1,6 +1,7 @@
 // What happens to a running program from outside: signals, job control,
 // resizing, hang-ups, odd terminal types and no terminal at all.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -315,6 +316,69 @@ TEST(NoTerminalTest, OutputElsewhereGivesOneLineOnStandardErrorAndNothingOnOutpu
   char byte = 0;
   EXPECT_EQ(read(pipeEnds[0], &byte, 1), 0) << "standard output holds nothing";
   close(pipeEnds[0]);
+}
+
+// `--summary` with standard output to a file or a pipe: the quiz on the
+// controlling terminal, the summary where standard output goes, and nothing
+// else there.
+class SummaryRedirectTest : public testing::TestWithParam<bool> {};
+
+TEST_P(SummaryRedirectTest, TheQuizOnTheTerminalAndTheSummaryInTheRedirect) {
+  const bool toPipe = GetParam();
+  const auto file =
+      std::filesystem::temp_directory_path() / ("geovanta-summary-" + std::to_string(getpid()));
+  int pipeEnds[2] = {-1, -1};
+  int out = -1;
+  if (toPipe) {
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    out = pipeEnds[1];
+  } else {
+    out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(out, 0);
+  }
+  PtyProcess::Options options;
+  options.environment = {"TERM=xterm-256color"};
+  options.standardOutput = out;
+  options.arguments = {"--summary"};
+  PtyProcess program(kAfrica, options);
+  close(out);
+  ASSERT_TRUE(program.readUntil("Strike any key to begin ...", 5000)) << program.output();
+  program.type("a");
+  ASSERT_TRUE(program.readUntil(kQuestion, 5000)) << program.output();
+  std::size_t from = program.bytesSent();
+  program.type("\x1b");
+  const auto status = program.waitForEnd(5000);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  EXPECT_NE(program.output().find("\x1b[?1049l", from), std::string::npos) << "terminal put back";
+
+  std::string summary;
+  if (toPipe) {
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+      summary.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(pipeEnds[0]);
+  } else {
+    summary = e2e::readFile(file);
+    std::filesystem::remove(file);
+  }
+  EXPECT_EQ(summary, "No question answered.\n");
+  EXPECT_EQ(program.output().find("No question answered."), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Redirects, SummaryRedirectTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? "IntoAPipe" : "IntoAFile";
+                         });
+
+TEST(SummaryRedirectTest, WithoutAControllingTerminalItSaysWhatIsNeeded) {
+  const std::string program = kAfrica;
+  EXPECT_EQ(e2e::shell("setsid -w '" + program +
+                       "' --summary 2>&1 >/dev/null </dev/null; echo \"status=$?\""),
+            "africa: the summary goes to standard output, which is not a terminal; the quiz then "
+            "needs a controlling terminal (/dev/tty), and there is none\nstatus=1\n");
 }
 
 // Closing the terminal: SIGHUP ends the program by that signal; with SIGHUP
