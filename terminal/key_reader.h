@@ -17,7 +17,7 @@ class KeyReader {
  public:
   // Waits up to timeoutMs for bytes, or for a signal `mask` lets in, then
   // reads what has come unless the decoder holds enough. False when the
-  // terminal has gone (hang-up, input closed).
+  // terminal has gone (hang-up, input closed), or the screen's has.
   bool read(int timeoutMs, const sigset_t& mask);
 
   // Whether the decoder holds more than a sequence's worth: then a key is

@@ -33,7 +33,8 @@ struct TerminalLost {};
 // while output is blocked on a terminal that has stopped reading; the keys
 // come in order, a paste at the pace the program takes it (key_reader.h);
 // a terminal that goes away ends the run: waitForKey throws TerminalLost. Keys
-// may come from another terminal than the screen's: both are put back.
+// may come from another terminal than the screen's: both are put back, and
+// the screen's going away ends the run as well.
 class Terminal final : public console::Display,
                        public console::Keyboard,
                        public console::ProgramEnd {

@@ -4,11 +4,14 @@
 // are not the terminal's, a paste far larger than the terminal holds.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -179,6 +182,49 @@ TEST_F(TwoTerminalsTest, ACrashPutsBothBack) {
   kill(pid, SIGSEGV);
   tmux_->expectEndedAsFound(std::to_string(128 + SIGSEGV) + "\n");
   EXPECT_TRUE(sameModes(keyboardModes(), keyboardFound_));
+}
+
+// Reads a terminal's other end until `text` has come, within timeoutMs.
+bool readUntil(int fd, std::string& got, const std::string& text, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (got.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    pollfd line{fd, POLLIN, 0};
+    if (poll(&line, 1, 50) <= 0) continue;
+    char buffer[4096];
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count <= 0) return false;
+    got.append(buffer, static_cast<std::size_t>(count));
+  }
+  return got.find(text) != std::string::npos;
+}
+
+// The screen on another terminal than the keys' (`africa > /dev/pts/B`
+// typed in A), and B's window closed: the run ends with status 1, and A is
+// put back.
+TEST(ScreenTerminalTest, TheScreensTerminalGoneEndsTheRunAndTheKeysTerminalIsPutBack) {
+  int screen = -1;
+  int screenSide = -1;
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  ASSERT_EQ(openpty(&screen, &screenSide, nullptr, nullptr, &size), 0);
+  fcntl(screen, F_SETFD, FD_CLOEXEC);  // the window's end is the test's alone
+  const termios fresh = freshModes();
+  PtyProcess::Options options = onTerminal("xterm-256color");
+  options.standardOutput = screenSide;
+  PtyProcess program(kAfrica, options);
+  close(screenSide);
+  std::string shown;
+  ASSERT_TRUE(readUntil(screen, shown, kIntroduction, 5000)) << shown;
+  program.type("a");
+  ASSERT_TRUE(readUntil(screen, shown, kQuestion, 5000)) << shown;
+  EXPECT_TRUE(rawModes(program.modes().value_or(termios{})));
+
+  close(screen);
+  const auto status = program.waitForEnd(5000);
+  ASSERT_TRUE(status.has_value()) << "still running with its screen gone";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+  EXPECT_TRUE(sameModes(program.modes().value_or(termios{}), fresh));
 }
 
 // Bytes that spell Esc and "1" in overlong UTF-8 are neither; Alt+Space
