@@ -208,6 +208,129 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param.param.name);
     });
 
+// How often `text` comes in `bytes`.
+std::size_t occurrences(const std::string& bytes, const std::string& text) {
+  std::size_t count = 0;
+  for (std::size_t at = bytes.find(text); at != std::string::npos;
+       at = bytes.find(text, at + text.size())) {
+    ++count;
+  }
+  return count;
+}
+
+constexpr const char* kEnterAlternateScreen = "\x1b[?1049h";
+constexpr const char* kIntroductionPrompt = "Strike any key to begin ...";
+
+// What goes to the terminal on a return to the foreground, up to a key
+// that changes the screen: at most one whole frame, and nothing for a
+// continue without a stop.
+class ReturnOutputTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(shell_.ready()) << shell_.terminal().output(); }
+
+  // Starts the program in the foreground and waits for its introduction.
+  void startInForeground() {
+    const std::size_t from = shell_.terminal().bytesSent();
+    shell_.start("'" + kAfrica + "'");
+    ASSERT_TRUE(shell_.terminal().readUntil(kIntroductionPrompt, 5000, from));
+    pid_ = childOf(shell_.terminal().pid());
+    ASSERT_GT(pid_, 0);
+  }
+
+  void stopFromOutside() {
+    const std::size_t from = shell_.terminal().bytesSent();
+    kill(pid_, SIGTSTP);
+    ASSERT_TRUE(shell_.terminal().readUntil("Stopped", 5000, from));
+  }
+
+  // Brings the job back with `fg`, then presses a key that starts the quiz:
+  // what was sent in between.
+  std::string fgUntilTheQuiz() {
+    const std::size_t from = shell_.terminal().bytesSent();
+    shell_.start("fg");
+    if (!shell_.terminal().readUntil(kIntroductionPrompt, 5000, from)) return "(no introduction)";
+    return keyUntilTheQuiz(from);
+  }
+
+  // Presses a key that starts the quiz, and returns what was sent from
+  // `from` until the question has come.
+  std::string keyUntilTheQuiz(std::size_t from) {
+    shell_.terminal().type("a");
+    if (!shell_.terminal().readUntil(kQuestion, 5000, from)) return "(no question)";
+    const std::string& sent = shell_.terminal().output();
+    return sent.substr(from, sent.find(kQuestion, from) - from);
+  }
+
+  void endWithEsc() {
+    const std::size_t from = shell_.terminal().bytesSent();
+    shell_.terminal().type("\x1b");
+    // Typed before the program has gone, the shell's command would be keys.
+    ASSERT_TRUE(shell_.terminal().readUntil("\x1b[?1049l", 5000, from));
+    EXPECT_EQ(shell_.value("echo status=$?", "status"), "0");
+  }
+
+  InteractiveShell shell_;
+  pid_t pid_ = -1;
+};
+
+TEST_F(ReturnOutputTest, AContinueWithoutAStopSendsNothing) {
+  startInForeground();
+  // The whole introduction has come when the terminal shows its prompt.
+  const std::size_t from = shell_.terminal().bytesSent();
+  kill(pid_, SIGCONT);
+  const std::string sent = keyUntilTheQuiz(from);
+  EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 0u) << testing::PrintToString(sent);
+  EXPECT_EQ(occurrences(sent, kIntroductionPrompt), 0u) << testing::PrintToString(sent);
+  endWithEsc();
+}
+
+TEST_F(ReturnOutputTest, StartedInTheBackgroundTheIntroductionIsDrawnOnceAtFg) {
+  const std::size_t started = shell_.terminal().bytesSent();
+  pid_ = std::stoi("0" + shell_.value("'" + kAfrica + "' & echo pid=$!", "pid"));
+  ASSERT_GT(pid_, 0);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return inSystemCall(pid_, SYS_ppoll); }));
+  const std::string sent = fgUntilTheQuiz();
+  EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 1u) << testing::PrintToString(sent);
+  EXPECT_EQ(occurrences(sent, kIntroductionPrompt), 1u) << testing::PrintToString(sent);
+  EXPECT_EQ(occurrences(shell_.terminal().output().substr(started), kIntroductionPrompt), 1u);
+  endWithEsc();
+}
+
+TEST_F(ReturnOutputTest, EachFgAfterAStopSendsOneFrame) {
+  startInForeground();
+  std::size_t fgFrom = 0;
+  const auto expectOneFrame = [&](const std::string& sent) {
+    EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 1u) << testing::PrintToString(sent);
+    EXPECT_EQ(occurrences(sent, kIntroductionPrompt), 1u) << testing::PrintToString(sent);
+  };
+  for (int round = 0; round < 3; ++round) {
+    const std::size_t stopFrom = shell_.terminal().bytesSent();
+    stopFromOutside();  // after all that the last fg sent
+    if (round > 0) expectOneFrame(shell_.terminal().output().substr(fgFrom, stopFrom - fgFrom));
+    fgFrom = shell_.terminal().bytesSent();
+    shell_.start("fg");
+    ASSERT_TRUE(shell_.terminal().readUntil(kIntroductionPrompt, 5000, fgFrom));
+  }
+  expectOneFrame(keyUntilTheQuiz(fgFrom));
+  endWithEsc();
+}
+
+// A stop while output is blocked (a terminal that has stopped reading),
+// then `fg`: the rest of the frame under way, then one whole frame.
+TEST_F(ReturnOutputTest, FgAfterAStopWithOutputBlockedSendsOneWholeFrame) {
+  startInForeground();
+  ASSERT_TRUE(testing_support::drawUntilOutputBlocks(pid_)) << "output never blocked";
+  const std::size_t from = shell_.terminal().bytesSent();
+  kill(pid_, SIGTSTP);
+  ASSERT_TRUE(shell_.terminal().readUntil("Stopped", 5000, from));
+  const std::size_t fgFrom = shell_.terminal().bytesSent();
+  shell_.start("fg");
+  const std::string sent = keyUntilTheQuiz(fgFrom);
+  EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 1u) << testing::PrintToString(sent);
+  EXPECT_LE(occurrences(sent, "GEOVANTA OF AFRICA"), 2u) << testing::PrintToString(sent);
+  endWithEsc();
+}
+
 TEST(ResizeTest, TooSmallShowsANoticeAndTheScreenComesBackWhole) {
   TmuxSession tmux(kAfrica, 40, 25);
   ASSERT_TRUE(reachQuestion(tmux)) << tmux.text();
