@@ -3,8 +3,8 @@
 // terminal whose descriptions carry padding, sizes in the environment that
 // are not the terminal's, a paste far larger than the terminal holds.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "e2e/tmux_session.h"
 #include "support/pty_process.h"
@@ -371,6 +372,102 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HugeSizeTest,
                          [](const testing::TestParamInfo<HugeSize>& param) {
                            return std::string(param.param.name);
                          });
+
+// What a run's summary says, once the program has ended with status 0.
+std::string summaryAtTheEnd(PtyProcess& program) {
+  const auto status = program.waitForEnd(10'000);
+  if (!status) return "(still running)";
+  if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+    return "(status " + std::to_string(*status) + ")";
+  program.readUntilQuiet(50);  // the program has gone: what it sent is all there
+  const std::string& sent = program.output();
+  const std::size_t back = sent.rfind(kLeftAlternateScreen);
+  return back == std::string::npos ? "(never left the alternate screen)" : sent.substr(back);
+}
+
+// Bytes on the line at a question that are no drill key, sent together or a
+// byte at a time at a pace: keys with an escape in front (Alt with a key on
+// rxvt and PuTTY), sequences on a slow link, control strings that answer
+// other programs' queries. None answers and none ends the quiz: after them,
+// a space (ignored), "5" (the one answer), a space (the next question) and
+// Esc leave a summary of one answer. A stray answer makes it two, a stray
+// Esc none.
+struct LineBytes {
+  const char* name;
+  const char* bytes;
+  int paceMs;  // 0: all together
+  friend void PrintTo(const LineBytes& line, std::ostream* out) { *out << line.name; }
+};
+
+class LineBytesTest : public testing::TestWithParam<LineBytes> {};
+
+TEST_P(LineBytesTest, AreNoKeyTheDrillTakes) {
+  const LineBytes& line = GetParam();
+  PtyProcess::Options options = onTerminal("xterm-256color");
+  options.arguments = {"--summary"};
+  PtyProcess program(kAfrica, options);
+  ASSERT_TRUE(reachQuestion(program)) << program.output();
+  const auto send = [&](const std::string& bytes) {
+    if (line.paceMs == 0) {
+      program.type(bytes);
+      return;
+    }
+    // Each byte at its time on the clock; what the program sends meanwhile
+    // is read, so that it never waits on the line.
+    auto next = PtyProcess::Clock::now();
+    for (const char byte : bytes) {
+      program.type(std::string(1, byte));
+      next += std::chrono::milliseconds(line.paceMs);
+      for (auto now = PtyProcess::Clock::now(); now < next; now = PtyProcess::Clock::now()) {
+        program.read(
+            static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(next - now).count()));
+      }
+    }
+  };
+  send(line.bytes);
+  send(" 5 ");
+  program.type("\x1b");
+  const std::string summary = summaryAtTheEnd(program);
+  EXPECT_NE(summary.find(" correct out of 1, for a score of "), std::string::npos)
+      << testing::PrintToString(summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, LineBytesTest,
+    testing::Values(
+        LineBytes{"AltUp", "\x1b\x1b[A", 0}, LineBytes{"AltUpApplication", "\x1b\x1bOA", 0},
+        LineBytes{"AltPageUp", "\x1b\x1b[5~", 0}, LineBytes{"AltF1", "\x1b\x1bOP", 0},
+        LineBytes{"AltUpAt10ms", "\x1b\x1b[A", 10}, LineBytes{"ShiftF5At10ms", "\x1b[15;2~", 10},
+        LineBytes{"ShiftF5At40ms", "\x1b[15;2~", 40}, LineBytes{"CtrlUpAt20ms", "\x1b[1;5A", 20},
+        LineBytes{"CtrlUpAt40ms", "\x1b[1;5A", 40}, LineBytes{"MouseAt10ms", "\x1b[<0;12;5M", 10},
+        LineBytes{"MouseAt20ms", "\x1b[<0;12;5M", 20},
+        LineBytes{"BackgroundColour", "\x1b]11;rgb:0000/0000/0000\x07", 0},
+        LineBytes{"BackgroundColourAt10ms", "\x1b]11;rgb:0000/0000/0000\x07", 10},
+        LineBytes{"Clipboard", "\x1b]52;c;MQ==\x07", 0},
+        LineBytes{"ClipboardAt40ms", "\x1b]52;c;MQ==\x07", 40},
+        LineBytes{"SettingReport", "\x1bP1$r0m\x1b\\", 0},
+        LineBytes{"SettingReportAt20ms", "\x1bP1$r0m\x1b\\", 20},
+        LineBytes{"GraphicsReply", "\x1b_Gi=1;OK\x1b\\", 0},
+        LineBytes{"GraphicsReplyAt10ms", "\x1b_Gi=1;OK\x1b\\", 10}),
+    [](const testing::TestParamInfo<LineBytes>& param) { return std::string(param.param.name); });
+
+// A paste that fills the terminal's input to its 4,095th byte with an
+// escape, the rest of an arrow after it: "1 " 2,047 times answers and goes
+// on 2,047 times, the arrow is ignored, then "1" and "x": 2,048 answers.
+TEST(PasteTest, AnArrowAcrossTheTerminalsInputLimitIsAnArrow) {
+  PtyProcess::Options options = onTerminal("xterm-256color");
+  options.arguments = {"--summary"};
+  PtyProcess program(kAfrica, options);
+  ASSERT_TRUE(reachQuestion(program)) << program.output();
+  std::string paste;
+  for (int i = 0; i < 2047; ++i) paste += "1 ";
+  paste += "\x1b";
+  ASSERT_EQ(paste.size(), 4095u);
+  ASSERT_TRUE(program.typeAll(paste + "[A1x", 30'000));
+  const std::string summary = summaryAtTheEnd(program);
+  EXPECT_NE(summary.find(" correct out of 2048, for a score of "), std::string::npos)
+      << testing::PrintToString(summary.substr(0, 200));
+}
 
 // A paste of 150,000 keys with an answer and the space bar among them,
 // typed as fast as the program takes it: every key in order, and the

@@ -278,6 +278,8 @@ TEST_F(ReturnOutputTest, AContinueWithoutAStopSendsNothing) {
   // The whole introduction has come when the terminal shows its prompt.
   const std::size_t from = shell_.terminal().bytesSent();
   kill(pid_, SIGCONT);
+  // Taken by the program (it waits with SIGCONT let in) before the key.
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !testing_support::signalPending(pid_, SIGCONT); }));
   const std::string sent = keyUntilTheQuiz(from);
   EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 0u) << testing::PrintToString(sent);
   EXPECT_EQ(occurrences(sent, kIntroductionPrompt), 0u) << testing::PrintToString(sent);
