@@ -13,12 +13,14 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "e2e/tmux_session.h"
 #include "support/pty_process.h"
@@ -228,6 +230,22 @@ TEST(ScreenTerminalTest, TheScreensTerminalGoneEndsTheRunAndTheKeysTerminalIsPut
   EXPECT_TRUE(sameModes(program.modes().value_or(termios{}), fresh));
 }
 
+// Whether the answer's key shown under the options is `key`, and the only
+// answer so far.
+bool answeredWith(TmuxSession& tmux, char key) {
+  const std::string panel = tmux.text();
+  int keyRows = 0;
+  bool shown = false;
+  for (int r = 1; r <= 24; ++r) {
+    const std::string row = tmux.row(r);
+    if (row.find_first_not_of(' ', 1) == std::string::npos && row[0] >= '0' && row[0] <= '9') {
+      ++keyRows;
+      shown = row[0] == key;
+    }
+  }
+  return keyRows == 1 && shown && panel.find(" correct out of 1 ") != std::string::npos;
+}
+
 // Bytes that spell Esc and "1" in overlong UTF-8 are neither; Alt+Space
 // (ESC SP) at the panel is the space bar.
 TEST(KeyBytesTest, OverlongFormsAreNoKeysAndAltSpaceIsASpace) {
@@ -235,17 +253,15 @@ TEST(KeyBytesTest, OverlongFormsAreNoKeysAndAltSpaceIsASpace) {
   ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }));
   tmux.send("a");
   ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; })) << tmux.text();
-  const std::string question = tmux.text();
   tmux.sendBytes("e0 80 9b");
   tmux.sendBytes("e0 80 b1");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(tmux.text(), question);
-  EXPECT_FALSE(tmux.ended());
-
+  // Taken after them: the answer "5" is the first, so neither ended the
+  // quiz nor answered.
   tmux.send("5");
   ASSERT_TRUE(TmuxSession::waitFor([&] {
     return tmux.row(21).starts_with("the X key to end the quiz) ...");
   })) << tmux.text();
+  EXPECT_TRUE(answeredWith(tmux, '5')) << tmux.text();
   tmux.sendBytes("1b 20");
   EXPECT_TRUE(TmuxSession::waitFor([&] {
     return tmux.row(3) == kQuestion && tmux.row(14) == std::string(40, ' ') &&
@@ -254,6 +270,62 @@ TEST(KeyBytesTest, OverlongFormsAreNoKeysAndAltSpaceIsASpace) {
   tmux.send("Escape");
   tmux.expectEndedAsFound("0\n");
 }
+
+// Bytes as tmux's send-keys -H takes them.
+std::string hexOf(const std::string& bytes) {
+  std::string hex;
+  for (const char byte : bytes) {
+    char two[4];
+    std::snprintf(two, sizeof two, "%02x ", static_cast<unsigned char>(byte));
+    hex += two;
+  }
+  return hex;
+}
+
+// At a question in a real terminal, bytes that are no drill key, in one
+// piece or several sent apart: keys with an escape in front, and control
+// strings that answer other programs' queries. The answer after them is
+// the first, and the quiz goes on.
+struct PaneBytes {
+  const char* name;
+  std::vector<std::string> pieces;
+  friend void PrintTo(const PaneBytes& bytes, std::ostream* out) { *out << bytes.name; }
+};
+
+class PaneBytesTest : public testing::TestWithParam<PaneBytes> {};
+
+TEST_P(PaneBytesTest, AreNoKeyTheDrillTakes) {
+  TmuxSession tmux(kAfrica, 80, 25);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }));
+  tmux.send("a");
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; })) << tmux.text();
+  for (const std::string& piece : GetParam().pieces) tmux.sendBytes(hexOf(piece));
+  tmux.send("4");  // a digit none of the bytes begins with
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(21).starts_with("the X key to end the quiz) ...");
+  })) << tmux.text();
+  EXPECT_TRUE(answeredWith(tmux, '4')) << tmux.text();
+  tmux.send("Space");
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(3) == kQuestion && tmux.row(21) == std::string(40, ' ');
+  })) << tmux.text();
+  tmux.send("Escape");
+  tmux.expectEndedAsFound("0\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, PaneBytesTest,
+    testing::Values(PaneBytes{"AltUp", {"\x1b\x1b[A"}},
+                    PaneBytes{"AltUpApplication", {"\x1b\x1bOA"}},
+                    PaneBytes{"AltPageUp", {"\x1b\x1b[5~"}}, PaneBytes{"AltF1", {"\x1b\x1bOP"}},
+                    PaneBytes{"AltUpSplit", {"\x1b\x1b", "[A"}},
+                    PaneBytes{"BackgroundColour", {"\x1b]11;rgb:0000/0000/0000\x07"}},
+                    PaneBytes{"BackgroundColourSplit", {"\x1b]1", "1;rgb:00", "00/0000/0000\x07"}},
+                    PaneBytes{"Clipboard", {"\x1b]52;c;MQ==\x07"}},
+                    PaneBytes{"SettingReport", {"\x1bP1$r0m\x1b\\"}},
+                    PaneBytes{"SettingReportSplitInItsEnd", {"\x1bP1$r0m\x1b", "\\"}},
+                    PaneBytes{"GraphicsReplySplit", {"\x1b_", "Gi=1;OK", "\x1b\\"}}),
+    [](const testing::TestParamInfo<PaneBytes>& param) { return std::string(param.param.name); });
 
 // vt100's capabilities carry padding ("$<2>"): the crash path sends it
 // processed, and leaves the cursor on the bottom line, where the shell's
