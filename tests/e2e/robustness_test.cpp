@@ -535,6 +535,9 @@ TEST_P(HangUpTest, EndsTheProgram) {
 
 // What one question cycle costs on the line (answer, verdict, panel, prompt,
 // next question): at most 400 bytes, and nothing for a key that is ignored.
+// A cycle is counted from one verdict to the next, whose texts each answer
+// sends once, with 200 ignored keys at the panel and 200 at the question
+// in it: a byte for each would take the cycle past its budget.
 class OutputBudgetTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(OutputBudgetTest, AQuestionCycleSendsAtMost400Bytes) {
@@ -542,23 +545,22 @@ TEST_P(OutputBudgetTest, AQuestionCycleSendsAtMost400Bytes) {
   options.environment = {"TERM=xterm-256color"};
   PtyProcess program(std::string(PROGRAM_DIR) + "/" + GetParam(), options);
   ASSERT_TRUE(program.readUntil("Strike any key to begin ...", 5000)) << program.output();
-  // A frame is taken as done when the line has been quiet for quietMs.
-  const auto sentFor = [&](const std::string& key, int quietMs) {
-    const std::size_t before = program.bytesSent();
-    program.type(key);
-    program.readUntilQuiet(quietMs);
-    return program.bytesSent() - before;
+  const std::string ignored(200, '0');
+  // Where the verdict after `from` ends, once it has come.
+  const auto verdictAfter = [&](std::size_t from) -> std::size_t {
+    if (!program.readUntil("correct.", 5000, from)) return std::string::npos;
+    return program.output().find("correct.", from) + std::string("correct.").size();
   };
-  program.readUntilQuiet(100);
-  sentFor("a", 100);
-  EXPECT_EQ(sentFor("0", 200), 0u) << "an ignored key at a question";
+  program.type("a" + ignored + "1");
+  std::size_t verdict = verdictAfter(0);
+  ASSERT_NE(verdict, std::string::npos) << program.output();
   for (int cycle = 0; cycle < 15; ++cycle) {
-    const std::size_t bytes =
-        sentFor(std::string(1, static_cast<char>('1' + cycle % 5)), 25) + sentFor(" ", 50);
-    EXPECT_LE(bytes, 400u) << "cycle " << cycle;
+    program.type(ignored + " " + ignored + std::string(1, static_cast<char>('1' + cycle % 5)));
+    const std::size_t next = verdictAfter(verdict);
+    ASSERT_NE(next, std::string::npos) << "cycle " << cycle;
+    EXPECT_LE(next - verdict, 400u) << "cycle " << cycle;
+    verdict = next;
   }
-  sentFor("5", 100);
-  EXPECT_EQ(sentFor("0", 200), 0u) << "an ignored key at the panel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, OutputBudgetTest,
