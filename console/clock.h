@@ -12,12 +12,16 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual int clockSeconds() = 0;
+  // Today in the local calendar, as a day of console/calendar.h: the day
+  // on which a learned nation falls due again.
+  virtual int localDay() = 0;
 };
 
 // The local time of day of this machine.
 class SystemClock final : public Clock {
  public:
   int clockSeconds() override;
+  int localDay() override;
 };
 
 }  // namespace console

@@ -12,6 +12,11 @@ using engine::NationRow;
 
 // Cameroon's second city is Garoua: the row once named Yaounde twice, which
 // left its question one city short of four different options.
+//
+// Cells wrong even for the mid-1980s hold what held then: Banjul (so named in
+// 1973), Manzini (since 1960), Al Ain (Buraimi is Oman's), and the spellings
+// Kong, Mohale's Hoek, Mangochi and Basoko. DATA-NOTICE lists every corrected
+// cell.
 constexpr NationRow kNations[] = {
     {1, "Algeria", "Algiers", "Constantine", "Annaba"},
     {2, "Angola", "Luanda", "Huambo", "Benguela"},
@@ -29,17 +34,17 @@ constexpr NationRow kNations[] = {
     {14, "Equatorial Guinea", "Malabo", "Bioko", "Rio Muni"},
     {15, "Ethiopia", "Addis Ababa", "Asmara", "Harar"},
     {16, "Gabon", "Libreville", "Booue", "Franceville"},
-    {17, "The Gambia", "Bathurst", "Brikama", "Basse"},
+    {17, "The Gambia", "Banjul", "Brikama", "Basse"},
     {18, "Ghana", "Accra", "Kumasi", "Tamale"},
     {19, "Guinea", "Conakry", "Labe", "Kankan"},
     {20, "Guinea-Bissau", "Bissau", "Buba", "Cacheu"},
-    {21, "Ivory Coast", "Abidjan", "Odienne", "Kongo"},
+    {21, "Ivory Coast", "Abidjan", "Odienne", "Kong"},
     {22, "Kenya", "Nairobi", "Mombasa", "Marsabit"},
-    {23, "Lesotho", "Maseru", "Leribe", "Mohaleshoek"},
+    {23, "Lesotho", "Maseru", "Leribe", "Mohale's Hoek"},
     {24, "Liberia", "Monrovia", "Buchanan", "Greenville"},
     {25, "Libya", "Tripoli", "Benghazi", "El Gatrun"},
     {26, "Madagascar", "Antananarivo", "Faradofay", "Mahajanga"},
-    {27, "Malawi", "Lilongwe", "Blantyre-Limbe", "Mangoche"},
+    {27, "Malawi", "Lilongwe", "Blantyre-Limbe", "Mangochi"},
     {28, "Mali", "Bamako", "Kayes", "Timbuktu"},
     {29, "Mauritania", "Nouakchott", "Nouadhibou", "Kaedi"},
     {30, "Mauritius", "Port Louis", "Quatre Bornes", "Curepipe"},
@@ -55,14 +60,14 @@ constexpr NationRow kNations[] = {
     {40, "Somalia", "Mogadishu", "Berbera", "Obbia"},
     {41, "South Africa", "Pretoria", "Durban", "Johannesburg"},
     {42, "Sudan", "Khartoum", "Omdurman", "Port Sudan"},
-    {43, "Swaziland", "Mbabane", "Bremersdorp", "Stegi"},
+    {43, "Swaziland", "Mbabane", "Manzini", "Stegi"},
     {44, "Tanzania", "Dar-es-Salaam", "Kasanga", "Lushoto"},
     {45, "Togo", "Lome", "Lama-Kara", "Palime"},
     {46, "Tunisia", "Tunis", "Sfax", "Sousse"},
     {47, "Uganda", "Kampala", "Jinja", "Ruwenzori"},
-    {48, "United Arab Emirates", "Abu Dhabi", "Dubai", "Buraimi"},
+    {48, "United Arab Emirates", "Abu Dhabi", "Dubai", "Al Ain"},
     {49, "Upper Volta", "Ouagadougou", "Bobo-Dioulasso", "Kaya"},
-    {50, "Zaire", "Kinshasa", "Kananga", "Bosoko"},
+    {50, "Zaire", "Kinshasa", "Kananga", "Basoko"},
     {51, "Zambia", "Lusaka", "Kitwe", "Ndola"},
     {52, "Zimbabwe", "Harare", "Bulawayo", "Shamva"},
 };

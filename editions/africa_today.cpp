@@ -3,8 +3,9 @@
 // cities.
 //
 // Written by scripts/editions/generate.js from the packages pinned in
-// scripts/editions/package-lock.json; change the generator or its
-// overrides.tsv and run it again rather than editing this file.
+// scripts/editions/package-lock.json and the reviewed files beside it;
+// change the generator or those files and run it again rather than
+// editing this file.
 //
 // Nations, names, capitals and regions: world-countries 5.1.0 (2025), by
 // Mohammed Le Doze and contributors, under the Open Database License 1.0
@@ -42,60 +43,60 @@ constexpr auto kIntro = followedBy(africa_screens::kIntro, kDataNote);
 // One nation a line, as written.
 // clang-format off
 constexpr NationRow kNations[] = {
-    {1, "Algeria", "Algiers", "Boumerdas", "Oran"},
-    {2, "Angola", "Luanda", "N'dalatando", "Huambo"},
-    {3, "Benin", "Porto-Novo", "Cotonou", "Abomey-Calavi"},
+    {1, "Algeria", "Algiers", "Oran", "Constantine"},
+    {2, "Angola", "Luanda", "Huambo", "Lobito"},
+    {3, "Benin", "Porto-Novo", "Djougou", "Parakou"},
     {4, "Botswana", "Gaborone", "Francistown", "Molepolole"},
     {5, "Burkina Faso", "Ouagadougou", "Bobo-Dioulasso", "Koudougou"},
     {6, "Burundi", "Gitega", "Bujumbura", "Muyinga"},
     {7, "Cameroon", "Yaounde", "Douala", "Garoua"},
     {8, "Cape Verde", "Praia", "Mindelo", "Santa Maria"},
-    {9, "Central African Republic", "Bangui", "Bimbo", "Mbaiki"},
+    {9, "Central African Republic", "Bangui", "Mbaiki", "Berberati"},
     {10, "Chad", "N'Djamena", "Moundou", "Sarh"},
-    {11, "Comoros", "Moroni", "Moutsamoudou", "Fomboni"},
-    {12, "Djibouti", "Djibouti", "'Ali Sabieh", "Tadjourah"},
+    {11, "Comoros", "Moroni", "Mutsamudu", "Fomboni"},
+    {12, "Djibouti", "Djibouti", "Ali Sabieh", "Tadjoura"},
     {13, "DR Congo", "Kinshasa", "Lubumbashi", "Mbuji-Mayi"},
-    {14, "Egypt", "Cairo", "Alexandria", "Giza"},
+    {14, "Egypt", "Cairo", "Alexandria", "Port Said"},
     {15, "Equatorial Guinea", "Malabo", "Bata", "Ebebiyin"},
     {16, "Eritrea", "Asmara", "Keren", "Massawa"},
-    {17, "Eswatini", "Lobamba", "Manzini", "Big Bend"},
-    {18, "Ethiopia", "Addis Ababa", "Dire Dawa", "Mek'ele"},
+    {17, "Eswatini", "Mbabane", "Manzini", "Big Bend"},
+    {18, "Ethiopia", "Addis Ababa", "Dire Dawa", "Mekelle"},
     {19, "Gabon", "Libreville", "Port-Gentil", "Franceville"},
-    {20, "Gambia", "Banjul", "Serekunda", "Brikama"},
+    {20, "Gambia", "Banjul", "Brikama", "Farafenni"},
     {21, "Ghana", "Accra", "Kumasi", "Tamale"},
-    {22, "Guinea", "Conakry", "Camayenne", "Nzerekore"},
+    {22, "Guinea", "Conakry", "Nzerekore", "Kindia"},
     {23, "Guinea-Bissau", "Bissau", "Bafata", "Gabu"},
-    {24, "Ivory Coast", "Yamoussoukro", "Abidjan", "Abobo"},
+    {24, "Ivory Coast", "Yamoussoukro", "Abidjan", "Bouake"},
     {25, "Kenya", "Nairobi", "Mombasa", "Nakuru"},
     {26, "Lesotho", "Maseru", "Mafeteng", "Leribe"},
     {27, "Liberia", "Monrovia", "Gbarnga", "Kakata"},
-    {28, "Libya", "Tripoli", "Benghazi", "Misratah"},
+    {28, "Libya", "Tripoli", "Benghazi", "Misrata"},
     {29, "Madagascar", "Antananarivo", "Toamasina", "Antsirabe"},
     {30, "Malawi", "Lilongwe", "Blantyre", "Mzuzu"},
     {31, "Mali", "Bamako", "Sikasso", "Mopti"},
     {32, "Mauritania", "Nouakchott", "Nouadhibou", "Nema"},
     {33, "Mauritius", "Port Louis", "Beau Bassin-Rose Hill", "Vacoas"},
-    {34, "Morocco", "Rabat", "Casablanca", "Fes"},
-    {35, "Mozambique", "Maputo", "Matola", "Beira"},
+    {34, "Morocco", "Rabat", "Casablanca", "Fez"},
+    {35, "Mozambique", "Maputo", "Beira", "Nampula"},
     {36, "Namibia", "Windhoek", "Rundu", "Walvis Bay"},
     {37, "Niger", "Niamey", "Zinder", "Maradi"},
     {38, "Nigeria", "Abuja", "Lagos", "Kano"},
     {39, "Republic of the Congo", "Brazzaville", "Pointe-Noire", "Dolisie"},
-    {40, "Rwanda", "Kigali", "Butare", "Gitarama"},
+    {40, "Rwanda", "Kigali", "Huye", "Muhanga"},
     {41, "Sao Tome and Principe", "Sao Tome", "Santo Antonio", "Trindade"},
-    {42, "Senegal", "Dakar", "Pikine", "Touba"},
+    {42, "Senegal", "Dakar", "Touba", "Thies"},
     {43, "Seychelles", "Victoria", "Anse Boileau", "Bel Ombre"},
     {44, "Sierra Leone", "Freetown", "Bo", "Kenema"},
-    {45, "Somalia", "Mogadishu", "Hargeysa", "Berbera"},
+    {45, "Somalia", "Mogadishu", "Hargeisa", "Berbera"},
     {46, "South Africa", "Pretoria", "Durban", "Johannesburg"},
-    {47, "South Sudan", "Juba", "Winejok", "Malakal"},
-    {48, "Sudan", "Khartoum", "Omdurman", "Nyala"},
+    {47, "South Sudan", "Juba", "Malakal", "Wau"},
+    {48, "Sudan", "Khartoum", "Nyala", "Port Sudan"},
     {49, "Tanzania", "Dodoma", "Dar es Salaam", "Mwanza"},
     {50, "Togo", "Lome", "Sokode", "Kara"},
     {51, "Tunisia", "Tunis", "Sfax", "Sousse"},
     {52, "Uganda", "Kampala", "Gulu", "Lira"},
     {53, "Zambia", "Lusaka", "Kitwe", "Ndola"},
-    {54, "Zimbabwe", "Harare", "Bulawayo", "Chitungwiza"},
+    {54, "Zimbabwe", "Harare", "Bulawayo", "Mutare"},
 };
 // clang-format on
 

@@ -13,11 +13,14 @@ using engine::NationRow;
 // "Georgetown" (Saint Vincent and the Grenadines, Guyana) and "Concepcion"
 // (Chile, Paraguay) each stand in two rows; the option builder keeps a city
 // from standing twice among the options.
+//
+// Belize's capital is Belmopan, as it has been since 1970. DATA-NOTICE lists
+// every corrected cell.
 constexpr NationRow kNations[] = {
     {1, "Antigua and Barbuda", "St. John's", "Codrington", "Falmouth"},
     {2, "The Bahamas", "Nassau", "Freeport", "Andros I."},
     {3, "Barbados", "Bridgetown", "Mt. Hillaby", "Speightstown"},
-    {4, "Belize", "Belize City", "Stann Creek", "Corozal"},
+    {4, "Belize", "Belmopan", "Stann Creek", "Corozal"},
     {5, "Bermuda", "Hamilton", "Saint George", "Somerset I."},
     {6, "Canada", "Ottawa", "Montreal", "Toronto"},
     {7, "Costa Rica", "San Jose", "Alajuela", "Cartago"},

@@ -3,8 +3,9 @@
 // other cities.
 //
 // Written by scripts/editions/generate.js from the packages pinned in
-// scripts/editions/package-lock.json; change the generator or its
-// overrides.tsv and run it again rather than editing this file.
+// scripts/editions/package-lock.json and the reviewed files beside it;
+// change the generator or those files and run it again rather than
+// editing this file.
 //
 // Nations, names, capitals and regions: world-countries 5.1.0 (2025), by
 // Mohammed Le Doze and contributors, under the Open Database License 1.0
@@ -44,36 +45,36 @@ constexpr auto kIntro = followedBy(andes_screens::kIntro, kDataNote);
 constexpr NationRow kNations[] = {
     {1, "Antigua and Barbuda", "Saint John's", "All Saints", "Piggotts"},
     {2, "Argentina", "Buenos Aires", "Cordoba", "Rosario"},
-    {3, "Bahamas", "Nassau", "Lucaya", "Freeport"},
+    {3, "Bahamas", "Nassau", "Freeport", "West End"},
     {4, "Barbados", "Bridgetown", "Speightstown", "Oistins"},
     {5, "Belize", "Belmopan", "Belize City", "San Ignacio"},
     {6, "Bolivia", "Sucre", "Santa Cruz de la Sierra", "Cochabamba"},
     {7, "Brazil", "Brasilia", "Sao Paulo", "Rio de Janeiro"},
     {8, "Canada", "Ottawa", "Toronto", "Montreal"},
-    {9, "Chile", "Santiago", "Puente Alto", "Antofagasta"},
+    {9, "Chile", "Santiago", "Antofagasta", "Vina del Mar"},
     {10, "Colombia", "Bogota", "Cali", "Medellin"},
-    {11, "Costa Rica", "San Jose", "Limon", "San Francisco"},
+    {11, "Costa Rica", "San Jose", "Limon", "Alajuela"},
     {12, "Cuba", "Havana", "Santiago de Cuba", "Camaguey"},
     {13, "Dominica", "Roseau", "Portsmouth", "Marigot"},
-    {14, "Dominican Republic", "Santo Domingo", "Santiago de los Caballeros", "Santo Domingo Oeste"},
+    {14, "Dominican Republic", "Santo Domingo", "Santiago de los Caballeros", "San Pedro de Macoris"},
     {15, "Ecuador", "Quito", "Guayaquil", "Cuenca"},
-    {16, "El Salvador", "San Salvador", "Soyapango", "Santa Ana"},
+    {16, "El Salvador", "San Salvador", "Santa Ana", "San Miguel"},
     {17, "Grenada", "St. George's", "Gouyave", "Grenville"},
-    {18, "Guatemala", "Guatemala City", "Mixco", "Villa Nueva"},
+    {18, "Guatemala", "Guatemala City", "Quetzaltenango", "Escuintla"},
     {19, "Guyana", "Georgetown", "Linden", "New Amsterdam"},
-    {20, "Haiti", "Port-au-Prince", "Delmas 73", "Petionville"},
+    {20, "Haiti", "Port-au-Prince", "Jacmel", "Cap-Haitien"},
     {21, "Honduras", "Tegucigalpa", "San Pedro Sula", "Choloma"},
-    {22, "Jamaica", "Kingston", "Spanish Town", "Portmore"},
-    {23, "Mexico", "Mexico City", "Iztapalapa", "Ecatepec de Morelos"},
+    {22, "Jamaica", "Kingston", "Spanish Town", "Montego Bay"},
+    {23, "Mexico", "Mexico City", "Guadalajara", "Puebla"},
     {24, "Nicaragua", "Managua", "Leon", "Masaya"},
-    {25, "Panama", "Panama City", "San Miguelito", "Juan Diaz"},
-    {26, "Paraguay", "Asuncion", "Ciudad del Este", "San Lorenzo"},
-    {27, "Peru", "Lima", "Arequipa", "Callao"},
-    {28, "Saint Kitts and Nevis", "Basseterre", "Fig Tree", "Market Shop"},
-    {29, "Saint Lucia", "Castries", "Bisee", "Vieux Fort"},
-    {30, "Saint Vincent and the Grenadines", "Kingstown", "Byera Village", "Biabou"},
-    {31, "Suriname", "Paramaribo", "Lelydorp", "Brokopondo"},
-    {32, "Trinidad and Tobago", "Port of Spain", "Chaguanas", "Mon Repos"},
+    {25, "Panama", "Panama City", "David", "Colon"},
+    {26, "Paraguay", "Asuncion", "Ciudad del Este", "Pedro Juan Caballero"},
+    {27, "Peru", "Lima", "Arequipa", "Trujillo"},
+    {28, "Saint Kitts and Nevis", "Basseterre", "Charlestown", "Sandy Point Town"},
+    {29, "Saint Lucia", "Castries", "Vieux Fort", "Micoud"},
+    {30, "Saint Vincent and the Grenadines", "Kingstown", "Byera", "Biabou"},
+    {31, "Suriname", "Paramaribo", "Lelydorp", "Nieuw Nickerie"},
+    {32, "Trinidad and Tobago", "Port of Spain", "Chaguanas", "San Fernando"},
     {33, "United States", "Washington D.C.", "New York City", "Los Angeles"},
     {34, "Uruguay", "Montevideo", "Salto", "Paysandu"},
     {35, "Venezuela", "Caracas", "Maracaibo", "Maracay"},

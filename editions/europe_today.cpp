@@ -3,8 +3,9 @@
 // cities.
 //
 // Written by scripts/editions/generate.js from the packages pinned in
-// scripts/editions/package-lock.json; change the generator or its
-// overrides.tsv and run it again rather than editing this file.
+// scripts/editions/package-lock.json and the reviewed files beside it;
+// change the generator or those files and run it again rather than
+// editing this file.
 //
 // Nations, names, capitals and regions: world-countries 5.1.0 (2025), by
 // Mohammed Le Doze and contributors, under the Open Database License 1.0
@@ -43,24 +44,24 @@ constexpr auto kIntro = followedBy(europe_screens::kIntro, kDataNote);
 // clang-format off
 constexpr NationRow kNations[] = {
     {1, "Albania", "Tirana", "Durres", "Elbasan"},
-    {2, "Andorra", "Andorra la Vella", "les Escaldes", "Encamp"},
+    {2, "Andorra", "Andorra la Vella", "Les Escaldes", "Encamp"},
     {3, "Austria", "Vienna", "Graz", "Linz"},
-    {4, "Belarus", "Minsk", "Homyel'", "Mahilyow"},
-    {5, "Belgium", "Brussels", "Antwerpen", "Gent"},
+    {4, "Belarus", "Minsk", "Gomel", "Mogilev"},
+    {5, "Belgium", "Brussels", "Antwerp", "Ghent"},
     {6, "Bosnia and Herzegovina", "Sarajevo", "Banja Luka", "Zenica"},
     {7, "Bulgaria", "Sofia", "Plovdiv", "Varna"},
     {8, "Croatia", "Zagreb", "Split", "Rijeka"},
     {9, "Cyprus", "Nicosia", "Limassol", "Larnaca"},
     {10, "Czechia", "Prague", "Brno", "Ostrava"},
-    {11, "Denmark", "Copenhagen", "Arhus", "Odense"},
+    {11, "Denmark", "Copenhagen", "Aarhus", "Odense"},
     {12, "Estonia", "Tallinn", "Tartu", "Narva"},
-    {13, "Finland", "Helsinki", "Espoo", "Tampere"},
+    {13, "Finland", "Helsinki", "Tampere", "Turku"},
     {14, "France", "Paris", "Marseille", "Lyon"},
     {15, "Germany", "Berlin", "Hamburg", "Munich"},
-    {16, "Greece", "Athens", "Thessaloniki", "Patra"},
+    {16, "Greece", "Athens", "Thessaloniki", "Patras"},
     {17, "Hungary", "Budapest", "Debrecen", "Miskolc"},
-    {18, "Iceland", "Reykjavik", "Kopavogur", "Hafnarfjordur"},
-    {19, "Ireland", "Dublin", "Cork", "Luimneach"},
+    {18, "Iceland", "Reykjavik", "Akureyri", "Akranes"},
+    {19, "Ireland", "Dublin", "Cork", "Limerick"},
     {20, "Italy", "Rome", "Milan", "Naples"},
     {21, "Latvia", "Riga", "Daugavpils", "Liepaja"},
     {22, "Liechtenstein", "Vaduz", "Schaan", "Triesen"},
@@ -70,20 +71,20 @@ constexpr NationRow kNations[] = {
     {26, "Moldova", "Chisinau", "Tiraspol", "Balti"},
     {27, "Monaco", "Monaco", "Monte-Carlo", "La Condamine"},
     {28, "Montenegro", "Podgorica", "Niksic", "Herceg Novi"},
-    {29, "Netherlands", "Amsterdam", "Rotterdam", "The Hague"},
+    {29, "Netherlands", "Amsterdam", "Rotterdam", "Utrecht"},
     {30, "North Macedonia", "Skopje", "Bitola", "Kumanovo"},
     {31, "Norway", "Oslo", "Bergen", "Trondheim"},
     {32, "Poland", "Warsaw", "Lodz", "Krakow"},
-    {33, "Portugal", "Lisbon", "Porto", "Amadora"},
+    {33, "Portugal", "Lisbon", "Porto", "Braga"},
     {34, "Romania", "Bucharest", "Iasi", "Cluj-Napoca"},
     {35, "Russia", "Moscow", "Saint Petersburg", "Novosibirsk"},
-    {36, "San Marino", "City of San Marino", "Serravalle", "Borgo Maggiore"},
+    {36, "San Marino", "San Marino", "Serravalle", "Borgo Maggiore"},
     {37, "Serbia", "Belgrade", "Nis", "Novi Sad"},
     {38, "Slovakia", "Bratislava", "Kosice", "Presov"},
     {39, "Slovenia", "Ljubljana", "Maribor", "Celje"},
     {40, "Spain", "Madrid", "Barcelona", "Valencia"},
-    {41, "Sweden", "Stockholm", "Goteborg", "Malmo"},
-    {42, "Switzerland", "Bern", "Zurich", "Geneve"},
+    {41, "Sweden", "Stockholm", "Gothenburg", "Malmo"},
+    {42, "Switzerland", "Bern", "Zurich", "Geneva"},
     {43, "Ukraine", "Kyiv", "Kharkiv", "Dnipro"},
     {44, "United Kingdom", "London", "Birmingham", "Liverpool"},
     {45, "Vatican City", "Vatican City", "Castel Gandolfo", "Santa Maria di Galeria"},

@@ -12,15 +12,21 @@ using engine::NationRow;
 
 // Kuwait's capital is stored as "Kuwait"; its other cities are Hawalli and
 // Jahra, so Kuwait City, the same city, is never offered as a wrong answer.
+//
+// Cells wrong even for the mid-1980s hold what held then: Bandar Seri Begawan
+// (so named in 1970) with Kuala Belait (Labuan is Malaysia's), Riffa (Abqaiq
+// is Saudi), Canton (Hong Kong was British), Maldives, Manila (the capital
+// again since 1976) and Kolonia (Agana is Guam's). DATA-NOTICE lists every
+// corrected cell.
 constexpr NationRow kNations[] = {
     {1, "Afghanistan", "Kabul", "Herat", "Kundus"},
-    {2, "Bahrein", "Manama", "Muharraq", "Abqaiq"},
+    {2, "Bahrein", "Manama", "Muharraq", "Riffa"},
     {3, "Bangladesh", "Dacca", "Chittagong", "Khulna"},
     {4, "Bhutan", "Thimphu", "Punakha", "Taga Dzong"},
-    {5, "Brunei", "Brunei", "Seria", "Labuan"},
+    {5, "Brunei", "Bandar Seri Begawan", "Seria", "Kuala Belait"},
     {6, "Burma", "Rangoon", "Mandalay", "Karbe"},
     {7, "Cambodia (Kampuchea)", "Phnom Penh", "Banam", "Kompong Trabek"},
-    {8, "People's Republic of China", "Peking", "Shanghai", "Hong Kong"},
+    {8, "People's Republic of China", "Peking", "Shanghai", "Canton"},
     {9, "Taiwan", "Taipei", "Kaohsiung", "Tainan"},
     {10, "Cyprus", "Nicosia", "Limassol", "Famagusta"},
     {11, "India", "New Delhi", "Calcutta", "Bombay"},
@@ -36,13 +42,13 @@ constexpr NationRow kNations[] = {
     {21, "Laos", "Vientiane", "Luang Prabang", "Kham Keut"},
     {22, "Lebanon", "Beirut", "Tripoli", "Zegharta"},
     {23, "Malaysia", "Kuala Lumpur", "Ipoh", "Melaka"},
-    {24, "Maldive", "Male", "Tiladummati", "Suvadiva"},
+    {24, "Maldives", "Male", "Tiladummati", "Suvadiva"},
     {25, "Mongolia", "Ulaanbaatar", "Hovd", "Uliastay"},
     {26, "Nepal", "Kathmandu", "Pokhara", "Biratnagar"},
     {27, "Oman", "Muscat", "Nizwa", "Sohar"},
     {28, "Pakistan", "Islamabad", "Karachi", "Lahore"},
     {29, "Papua New Guinea", "Port Moresby", "Lae", "Madang"},
-    {30, "Philippines", "Quezon City", "Manila", "Davao"},
+    {30, "Philippines", "Manila", "Quezon City", "Davao"},
     {31, "Qatar", "Doha", "Dukhan", "Umm Sa`id"},
     {32, "Saudi Arabia", "Riyadh", "Jidda", "Mecca"},
     {33, "Singapore", "Singapore", "Paya Lebar", "Nee Soon"},
@@ -56,7 +62,7 @@ constexpr NationRow kNations[] = {
     {41, "Australia", "Canberra", "Sydney", "Melbourne"},
     {42, "Fiji", "Suva", "Viti Levu", "Lau"},
     {43, "Kiribati", "Tarawa", "Banaba", "Canton Island"},
-    {44, "Micronesia", "Agana", "Ponape", "Namonuito"},
+    {44, "Micronesia", "Kolonia", "Ponape", "Namonuito"},
     {45, "Nauru", "Yaren", "Naoero", "Buada"},
     {46, "New Zealand", "Wellington", "Christchurch", "Auckland"},
     {47, "Solomon Islands", "Honiara", "St. Isabel", "Guadalcanal"},

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/learn_intro.h"
+
 namespace engine {
 
 // One stored row of a nation table. The record number is kept as stored but
@@ -86,6 +88,17 @@ constexpr std::string_view editionFault(const Edition& edition) {
   }
   for (std::string_view line : edition.introLines) {
     if (line.size() > 40 || !detail::isPlainText(line)) return "intro line not plain text of 40";
+  }
+  // The learn mode shows its progress under the introduction: the lines
+  // with every count at its largest must fit above the bottom line.
+  if (headingRows + static_cast<int>(edition.introLines.size()) +
+          static_cast<int>(kProgressLineCount) >
+      23) {
+    return "learning progress runs into the bottom line";
+  }
+  const int most = edition.nationCount;
+  for (const ShortLine& line : progressLines({most, most, most, most})) {
+    if (line.size > 40) return "learning progress line wider than 40";
   }
   if (edition.nationCount != static_cast<int>(edition.nations.size())) {
     return "nationCount differs from the table";

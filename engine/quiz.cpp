@@ -1,10 +1,13 @@
 #include "engine/quiz.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/learn_intro.h"
 #include "engine/option_builder.h"
 #include "engine/question_screen.h"
 #include "engine/score_panel.h"
@@ -26,8 +29,10 @@ void warmUp(Platform& platform) {
   for (int i = 0; i < seconds; ++i) platform.random.nextRandom();
 }
 
+// The learn mode's progress under the introduction's text; `lines` stays
+// empty in the drill.
 void showIntroduction(const Edition& edition, const std::string& heading,
-                      console::TextScreen& screen) {
+                      console::TextScreen& screen, std::span<const ShortLine> progress) {
   screen.selectTextScreen();
   screen.setColor(7, 0, 0);
   screen.setWidth(40);
@@ -35,6 +40,7 @@ void showIntroduction(const Edition& edition, const std::string& heading,
   screen.clearScreen();
   screen.printText(heading, true);
   for (std::string_view line : edition.introLines) screen.printText(line, true);
+  for (const ShortLine& line : progress) screen.printText(line.view(), true);
   screen.locate(24, 1);
   screen.printText(kStrikeAnyKey, false);
 }
@@ -58,22 +64,51 @@ void noteMiss(RunResult& result, int n) {
   if (std::find(missed.begin(), missed.end(), n) == missed.end()) missed.push_back(n);
 }
 
+// The learn mode's part in a run.
+struct Learning {
+  LearnScheduler scheduler;
+  ProgressStore& store;
+};
+
+RunResult& finished(RunResult& result, const Learning* learning) {
+  if (learning != nullptr) {
+    result.progressAfter = learning->scheduler.progress();
+    result.nationsMovedUp = learning->scheduler.nationsMovedUp();
+  }
+  return result;
+}
+
 }  // namespace
 
-RunResult runQuiz(const Edition& edition, Platform& platform) {
+// The whole run, the drill's or the learn mode's. Outside the anonymous
+// namespace so that it keeps a name of its own: in the page the stack
+// unwinds through it at every wait (web/CMakeLists.txt's Asyncify list),
+// unless the optimizer has taken it into its one caller.
+RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learning);
+
+RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learning) {
   console::TextScreen& screen = platform.screen;
   warmUp(platform);
   const std::string heading = composeHeading(edition);
-  showIntroduction(edition, heading, screen);
+  RunResult result;
+  std::array<ShortLine, kProgressLineCount> progressShown{};
+  std::span<const ShortLine> progress;
+  if (learning != nullptr) {
+    result.progressBefore = learning->scheduler.progress();
+    progressShown = progressLines(countProgress(result.progressBefore, platform.clock.localDay()));
+    progress = progressShown;
+  }
+  showIntroduction(edition, heading, screen, progress);
   waitForKey(platform);
   if (edition.warmUpAfterIntro) warmUp(platform);
   screen.clearScreen();
   screen.printText(heading, true);
 
-  RunResult result;
   Score& score = result.score;
   for (;;) {
-    const int n = console::randomIndex(platform.random.nextRandom(), edition.nationCount);
+    const int n = learning != nullptr
+                      ? learning->scheduler.next(platform.clock.localDay(), platform.random)
+                      : console::randomIndex(platform.random.nextRandom(), edition.nationCount);
     const NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
     // A wrong answer asks the same nation again with a fresh foreign city
     // and order; a right one moves on to a new draw.
@@ -81,7 +116,7 @@ RunResult runQuiz(const Edition& edition, Platform& platform) {
       const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
       showQuestion(nation, options, heading, screen);
       const std::optional<std::string> answer = waitForAnswer(platform);
-      if (!answer) return result;
+      if (!answer) return finished(result, learning);
       const std::string& key = *answer;
       screen.printText(key, true);
       ++score.questionsAsked;
@@ -95,9 +130,26 @@ RunResult runQuiz(const Edition& edition, Platform& platform) {
         screen.printText(kWrong, true);
         noteMiss(result, n);
       }
-      if (showScorePanel(edition, score, platform) == PanelChoice::kQuit) return result;
+      if (learning != nullptr) {
+        const auto change = learning->scheduler.judged(n, right, platform.clock.localDay());
+        if (change) learning->store.save(n, *change);
+      }
+      if (showScorePanel(edition, score, platform) == PanelChoice::kQuit) {
+        return finished(result, learning);
+      }
     }
   }
+}
+
+RunResult runQuiz(const Edition& edition, Platform& platform) {
+  return quizFlow(edition, platform, nullptr);
+}
+
+RunResult learnQuiz(const Edition& edition, Platform& platform, ProgressStore& store,
+                    std::vector<NationProgress> progress) {
+  progress.resize(static_cast<std::size_t>(edition.nationCount));
+  Learning learning{LearnScheduler(std::move(progress)), store};
+  return quizFlow(edition, platform, &learning);
 }
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/edition.h"
+#include "engine/learn_scheduler.h"
 #include "engine/platform.h"
+#include "engine/progress_store.h"
 #include "engine/score_panel.h"
 
 namespace engine {
@@ -11,14 +13,27 @@ namespace engine {
 // What a run leaves behind when the learner quits: the counters, and the
 // nations answered wrongly at least once (indices 1 to nationCount, in the
 // order of their first miss, each once).
+// In the learn mode also the progress of every nation at the start and at
+// the end of the run (empty in the drill), and how many moved up.
 struct RunResult {
   Score score;
   std::vector<int> missedNations;
+  std::vector<NationProgress> progressBefore;
+  std::vector<NationProgress> progressAfter;
+  int nationsMovedUp = 0;  // see LearnScheduler::nationsMovedUp
 };
 
 // Runs one quiz program from start-up until the learner quits: Esc at a
 // question, or X at the score panel. Either calls the platform's endProgram
 // at once, with nothing more shown, and the run then returns to its edge.
 RunResult runQuiz(const Edition& edition, Platform& platform);
+
+// The same quiz in the learn mode, from `progress` (one per nation, as the
+// store loaded it): the scheduler (learn_scheduler.h) chooses each nation,
+// the introduction shows the progress under its text, and every judged
+// answer that changes a nation goes to the store at once, before the score
+// panel. Everything else is the drill's: screens, keys, judging, options.
+RunResult learnQuiz(const Edition& edition, Platform& platform, ProgressStore& store,
+                    std::vector<NationProgress> progress);
 
 }  // namespace engine

@@ -19,6 +19,16 @@ const std::vector<OptionRow>& optionTable() {
       {nullptr, "--summary", Request::kRunQuiz, &RunOptions::summary,
        "once Esc or X has ended the quiz and the terminal is back as it was, prints the final "
        "score and the nations missed, with their capitals, on standard output"},
+      {nullptr, "--learn", Request::kRunQuiz, &RunOptions::learn,
+       "the learn mode: asks first for the nations missed and due, then for new ones, keeps "
+       "each nation's progress from run to run and shows it under the introduction; with "
+       "--summary, the progress and the nations moved up follow the score"},
+      {nullptr, "--progress", Request::kProgress, nullptr,
+       "prints every nation with its capital, its box (0 to 5), its state (known, learning, "
+       "new) and the day it is next due in the learn mode, and exits"},
+      {nullptr, "--forget", Request::kForget, nullptr,
+       "puts the learn mode's progress aside, in the same file with .old added to its name, "
+       "and exits"},
   };
   return rows;
 }
@@ -67,13 +77,40 @@ CommandLine parseArguments(const std::vector<std::string>& arguments) {
   return commandLine;
 }
 
+namespace {
+
+bool asksForProgress(const OptionRow& row) {
+  return row.request == Request::kProgress || row.request == Request::kForget;
+}
+
+std::vector<std::string> namesOf(const OptionRow& row) {
+  std::vector<std::string> names;
+  if (row.shortName != nullptr) names.emplace_back(row.shortName);
+  names.emplace_back(row.longName);
+  return names;
+}
+
+std::string formLine(const ProgramInfo& program,
+                     const std::vector<std::vector<std::string>>& groups, const char* open,
+                     const char* close) {
+  std::string line = program.name;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    std::string names;
+    for (const std::string& name : groups[i]) names += (names.empty() ? "" : " | ") + name;
+    const bool last = i + 1 == groups.size();
+    line += std::string(" ") + (last ? open : "[") + names + (last ? close : "]");
+  }
+  return line;
+}
+
+}  // namespace
+
 std::vector<std::vector<std::string>> usageGroups() {
   std::vector<std::vector<std::string>> groups;
   std::vector<std::string> requests;
   for (const OptionRow& row : optionTable()) {
-    std::vector<std::string> names;
-    if (row.shortName != nullptr) names.emplace_back(row.shortName);
-    names.emplace_back(row.longName);
+    if (asksForProgress(row)) continue;
+    const std::vector<std::string> names = namesOf(row);
     auto& into = row.switchOn != nullptr ? groups.emplace_back() : requests;
     into.insert(into.end(), names.begin(), names.end());
   }
@@ -81,14 +118,25 @@ std::vector<std::vector<std::string>> usageGroups() {
   return groups;
 }
 
-std::string usageLine(const ProgramInfo& program) {
-  std::string line = program.name;
-  for (const auto& group : usageGroups()) {
-    std::string names;
-    for (const std::string& name : group) names += (names.empty() ? "" : " | ") + name;
-    line += " [" + names + "]";
+std::vector<std::vector<std::string>> progressUsageGroups() {
+  std::vector<std::vector<std::string>> groups;
+  std::vector<std::string> requests;
+  for (const OptionRow& row : optionTable()) {
+    if (row.switchOn == &RunOptions::today) groups.push_back(namesOf(row));
+    if (!asksForProgress(row)) continue;
+    const std::vector<std::string> names = namesOf(row);
+    requests.insert(requests.end(), names.begin(), names.end());
   }
-  return line;
+  groups.push_back(requests);
+  return groups;
+}
+
+std::string usageLine(const ProgramInfo& program) {
+  return formLine(program, usageGroups(), "[", "]");
+}
+
+std::string progressUsageLine(const ProgramInfo& program) {
+  return formLine(program, progressUsageGroups(), "{", "}");
 }
 
 std::string versionText(const ProgramInfo& program) {
@@ -117,6 +165,28 @@ std::string todayDataNotice() {
          std::string(editions::today_sources::kCities) + ".";
 }
 
+std::string progressPlaces(const ProgramInfo& program) {
+  const std::string name = program.name;
+  return "$XDG_STATE_HOME/geovanta/" + name + ".progress (" + name +
+         "-today.progress with --today), or ~/.local/state/geovanta/ when XDG_STATE_HOME is not "
+         "set";
+}
+
+std::string learnModeText(const ProgramInfo& program) {
+  return "With --learn each nation has a box, from 0 (new) to 5. A right answer at the first "
+         "try moves it one box up, and it is due again 1, 3, 7, 16 or 35 days later for boxes 1 "
+         "to 5; a wrong answer puts it back in box 1, and it comes back after three other "
+         "questions. A nation is known from box 3. The progress is saved after every answer in " +
+         progressPlaces(program) + ". " + program.name +
+         " --forget puts it aside (to the same name with .old added); the next learn run then "
+         "starts afresh.";
+}
+
+const char* classicTablesNote() {
+  return "Without --today the nations are those of the mid-1980s, as their tables were first "
+         "drawn up, corrected where they were wrong for their own years.";
+}
+
 std::string wrongArgumentText(const ProgramInfo& program, const std::string& problem) {
   return std::string(program.name) + ": " + problem + "; usage: " + usageLine(program) + "\n";
 }
@@ -140,7 +210,9 @@ const std::vector<KeyHelp>& keyHelp() {
 const std::vector<StatusHelp>& exitStatusHelp() {
   static const std::vector<StatusHelp> statuses{
       {0, "the quiz was ended with Esc or X, or help or the version was shown"},
-      {1, "there is no usable terminal, or the terminal went away"},
+      {1,
+       "there is no usable terminal, or the terminal went away; or the learn mode's progress "
+       "cannot be read, was not saved or cannot be put aside"},
       {2, "a wrong argument was given"},
   };
   return statuses;
@@ -165,18 +237,24 @@ std::string wrapped(const std::string& paragraph, std::size_t indent,
 
 std::string helpText(const ProgramInfo& program, const engine::Edition& edition) {
   std::string text = "Usage: " + usageLine(program) + "\n";
+  text += "       " + progressUsageLine(program) + "\n";
   std::string summary = oneLineSummary(program, edition);
   summary[0] = static_cast<char>(summary[0] - 'a' + 'A');
   text += wrapped(summary +
                       ". Each question names a nation and offers five numbered answers; the "
                       "score panel after each answer shows the answers right so far. Needs a "
-                      "terminal of at least 40 columns and 24 rows.",
+                      "terminal of at least 40 columns and 24 rows. " +
+                      classicTablesNote(),
                   0);
   text += "\n";
   for (const OptionRow& row : optionTable()) {
     std::string names =
         "  " + std::string(row.shortName != nullptr ? row.shortName + std::string(", ") : "    ") +
         row.longName;
+    if (names.size() >= 16) {
+      text += names + "\n";  // too long to stand beside its meaning
+      names.clear();
+    }
     names.resize(16, ' ');
     text += wrapped(optionMeaning(row, program), 16, names);
   }
@@ -188,8 +266,10 @@ std::string helpText(const ProgramInfo& program, const engine::Edition& edition)
   }
   text += "\nExit status:\n";
   for (const StatusHelp& status : exitStatusHelp()) {
-    text += "  " + std::to_string(status.status) + "  " + status.meaning + "\n";
+    text += wrapped(status.meaning, 5, "  " + std::to_string(status.status) + "  ");
   }
+  text += "\nLearn mode:\n";
+  text += wrapped(learnModeText(program), 2, "  ");
   text += '\n';
   text += wrapped(todayDataNotice(), 0);
   return text;

@@ -13,12 +13,13 @@ struct ProgramInfo {
   const char* todayRegion;  // the same for its present-day edition
 };
 
-enum class Request { kRunQuiz, kHelp, kVersion, kWrongArgument };
+enum class Request { kRunQuiz, kHelp, kVersion, kProgress, kForget, kWrongArgument };
 
 // How the quiz runs, as its options set it.
 struct RunOptions {
   bool today = false;    // the present-day edition
   bool summary = false;  // the score and the nations missed, after the quiz
+  bool learn = false;    // the learn mode, with the progress kept between runs
 };
 
 // The options a program takes, one row each. An option either asks for
@@ -48,12 +49,17 @@ struct CommandLine {
 CommandLine parseArguments(const std::vector<std::string>& arguments);
 
 // The forms the usage shows, one per group of options, each a list of the
-// names that may stand there: {"--today"}, {"--summary"},
+// names that may stand there: {"--today"}, {"--summary"}, {"--learn"},
 // {"-h", "--help", "--version"}.
 std::vector<std::vector<std::string>> usageGroups();
+// The second form, for the learn mode's progress: {"--today"},
+// {"--progress", "--forget"}.
+std::vector<std::vector<std::string>> progressUsageGroups();
 
-// "africa [--today] [--summary] [-h | --help | --version]"
+// "africa [--today] [--summary] [--learn] [-h | --help | --version]"
 std::string usageLine(const ProgramInfo& program);
+// "africa [--today] {--progress | --forget}"
+std::string progressUsageLine(const ProgramInfo& program);
 
 // "africa (geovanta) 1.0.0", then the copyright notice and the licence lines.
 std::string versionText(const ProgramInfo& program);
@@ -69,8 +75,17 @@ std::string wrongArgumentText(const ProgramInfo& program, const std::string& pro
 // What --help prints.
 std::string helpText(const ProgramInfo& program, const engine::Edition& edition);
 
+// Where the learn mode keeps a program's progress, for the help and the
+// manual page: "~/.local/state/geovanta/africa.progress" and so on.
+std::string progressPlaces(const ProgramInfo& program);
+// How the learn mode works and where its progress lives, as a paragraph.
+std::string learnModeText(const ProgramInfo& program);
+
 // The parts of the help, also used by the manual page.
 std::string todayDataNotice();  // sources and licences of the present-day data
+// What the tables of the mid-1980s are: as first drawn up, corrected where
+// they were wrong for their own years.
+const char* classicTablesNote();
 std::string oneLineSummary(const ProgramInfo& program, const engine::Edition& edition);
 struct KeyHelp {
   const char* key;

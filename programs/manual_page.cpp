@@ -101,14 +101,21 @@ std::string page(const Manual& manual, const std::string& version, const std::st
   text += ".TH " + upper(name) + " 6 " + date + " \"geovanta " + version + "\" \"Games Manual\"\n";
   text +=
       ".SH NAME\n" + name + " \\- " + roff(oneLineSummary(manual.program, manual.edition)) + "\n";
-  text += ".SH SYNOPSIS\n.B " + name + "\n";
-  for (const auto& group : usageGroups()) {
-    text += ".RB [";
-    for (std::size_t i = 0; i < group.size(); ++i) {
-      text += std::string(i == 0 ? " " : " \" | \" ") + roff(group[i]);
+  text += ".SH SYNOPSIS\n";
+  auto form = [&](const std::vector<std::vector<std::string>>& groups, const char* close) {
+    text += ".B " + name + "\n";
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      const bool braced = *close == '}' && g + 1 == groups.size();
+      text += braced ? ".RB {" : ".RB [";
+      for (std::size_t i = 0; i < groups[g].size(); ++i) {
+        text += std::string(i == 0 ? " " : " \" | \" ") + roff(groups[g][i]);
+      }
+      text += braced ? " }\n" : " ]\n";
     }
-    text += " ]\n";
-  }
+  };
+  form(usageGroups(), "]");
+  text += ".br\n";
+  form(progressUsageGroups(), "}");
   text += ".SH DESCRIPTION\n.B " + name +
           "\nquizzes one learner at the keyboard on the capital "
           "cities of " +
@@ -123,13 +130,13 @@ std::string page(const Manual& manual, const std::string& version, const std::st
           "and the score in per cent since the start.\n.PP\nThe quiz takes a screen of 40 "
           "columns and 24 rows at the top left of the terminal; a smaller terminal shows the "
           "size it needs until it is made larger.\n";
-  text +=
-      ".PP\nThe nations are those of the mid\\-1980s.\nWith\n.B \\-\\-today\nthe quiz "
-      "asks instead about the " +
-      std::to_string(manual.today.nationCount) +
-      " member and observer states of the United Nations in " + roff(manual.program.todayRegion) +
-      " today, on the same screens; its introduction ends with the sources of the data "
-      "(see DATA).\n";
+  text += ".PP\n" + roff(classicTablesNote()) +
+          "\nWith\n.B \\-\\-today\nthe quiz asks instead about the " +
+          std::to_string(manual.today.nationCount) +
+          " member and observer states of the United Nations in " +
+          roff(manual.program.todayRegion) +
+          " today, on the same screens; its introduction ends with the sources of the data "
+          "(see DATA).\n";
   text += ".SS Keys\n";
   for (const KeyHelp& key : keyHelp()) {
     text += ".TP 12\n" + roff(key.key) + "\n" + roff(key.action) + ".\n";
@@ -152,6 +159,16 @@ std::string page(const Manual& manual, const std::string& version, const std::st
       ".fi\n.RE\n.PP\nWith standard output redirected to a file or a pipe, the quiz is shown "
       "on the controlling terminal\n.RI ( /dev/tty ),\nand only the summary goes to the "
       "redirect.\n";
+  text += ".SH LEARN MODE\n" + roff(learnModeText(manual.program)) +
+          "\n.PP\nThe next nation is one missed in this run once three other questions have "
+          "passed; else the most overdue one; else a new one, drawn at random; else the one due "
+          "soonest.\nThe nation just asked is not asked again while another can be.\nThe "
+          "screens, the keys, the judging and the options are those of the quiz without "
+          "\n.BR \\-\\-learn ;\nthe introduction shows, under its text, how many nations are "
+          "known, due today and new.\n.PP\nA progress file that cannot be read stops the learn "
+          "mode before it starts, with the file and the line named, and is left as it is.\nA "
+          "save that fails does not stop the quiz; once the terminal is back, one line on "
+          "standard error says why, and the exit status is 1.\n";
   text += ".SH SCREEN\nA question, as the first one may look:\n.PP\n.RS 4\n.nf\n" +
           screenPicture(manual.edition) + ".fi\n.RE\n";
   text += ".SH EXIT STATUS\n";
@@ -164,6 +181,21 @@ std::string page(const Manual& manual, const std::string& version, const std::st
   text +=
       ".SH ENVIRONMENT\n.TP\n.B TERM\nThe terminal type.\nWhen it is not set, empty or "
       "unknown, a plain ANSI terminal (vt220) is assumed.\n";
+  text +=
+      ".TP\n.B XDG_STATE_HOME\nWhere the learn mode keeps its progress, in the folder "
+      "geovanta under it; when it is not set, empty or not an absolute path, "
+      "~/.local/state is used.\n.TP\n.B HOME\nThe home folder, for ~/.local/state.\n";
+  text += ".SH FILES\n.TP\n.I ~/.local/state/geovanta/" + name +
+          ".progress\nThe learn "
+          "mode's progress (with\n.BR \\-\\-today ,\n.IR " +
+          name +
+          "\\-today.progress ):\na first line naming the format and its version, then one line "
+          "per nation with its box, its due day and its name, then a line \\(lqend\\(rq.\nThe "
+          "folder is made readable by its owner only, and so is the file.\n.TP\n.I "
+          "~/.local/state/geovanta/" +
+          name +
+          ".progress.old\nThe progress put aside by\n.BR "
+          "\\-\\-forget .\n";
   text += ".SH DATA\n" + roff(todayDataNotice()) +
           "\n.PP\nThe licences: https://opendatacommons.org/licenses/odbl/1.0/ and "
           "https://creativecommons.org/licenses/by/4.0/.\n";

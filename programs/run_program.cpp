@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "console/text_screen.h"
 #include "engine/quiz.h"
 #include "programs/summary.h"
+#include "terminal/progress_file.h"
 #include "terminal/terminal.h"
 
 namespace {
@@ -61,6 +64,44 @@ class SummaryRedirect {
   int summary_ = -1;
 };
 
+// The progress file of the drill played, where the environment puts it.
+terminal::ProgressLocation progressLocation(const ProgramInfo& program, bool today) {
+  const std::string drill = std::string(program.name) + (today ? "-today" : "");
+  return terminal::progressLocation(drill, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
+// A progress file that cannot be read stops the program before it starts,
+// and is left as it is.
+void sayUnreadable(const ProgramInfo& program, const std::string& problem) {
+  std::fprintf(stderr,
+               "%s: cannot read the learn mode's progress in %s; the file is left as it is (%s "
+               "--forget puts it aside)\n",
+               program.name, problem.c_str(), program.name);
+}
+
+int showProgress(const ProgramInfo& program, const engine::Edition& played,
+                 const terminal::ProgressLocation& location) {
+  terminal::ProgressFile file(location, played);
+  const auto loaded = file.load();
+  if (!loaded.readable) {
+    sayUnreadable(program, loaded.problem);
+    return 1;
+  }
+  const std::string keptIn = location.file.empty() ? "Not kept: " + location.problem + "."
+                                                   : "Kept in " + location.file.string() + ".";
+  console::SystemClock clock;
+  return printed(progressTable(played, loaded.progress, clock.localDay(), keptIn), program.name);
+}
+
+int forget(const ProgramInfo& program, const terminal::ProgressLocation& location) {
+  const terminal::ForgetOutcome outcome = terminal::forgetProgress(location);
+  if (!outcome.ok) {
+    std::fprintf(stderr, "%s: %s\n", program.name, outcome.message.c_str());
+    return 1;
+  }
+  return printed(std::string(program.name) + ": " + outcome.message + "\n", program.name);
+}
+
 }  // namespace
 
 int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
@@ -75,8 +116,26 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
     case Request::kWrongArgument:
       std::fputs(wrongArgumentText(program, commandLine.problem).c_str(), stderr);
       return 2;
+    case Request::kProgress:
+      return showProgress(program, commandLine.options.today ? todayEdition : edition,
+                          progressLocation(program, commandLine.options.today));
+    case Request::kForget:
+      return forget(program, progressLocation(program, commandLine.options.today));
     case Request::kRunQuiz:
       break;
+  }
+  const engine::Edition& played = commandLine.options.today ? todayEdition : edition;
+
+  // The learn mode reads its progress before it takes the terminal.
+  std::optional<terminal::ProgressFile> progressFile;
+  engine::ProgressStore::Loaded loaded;
+  if (commandLine.options.learn) {
+    progressFile.emplace(progressLocation(program, commandLine.options.today), played);
+    loaded = progressFile->load();
+    if (!loaded.readable) {
+      sayUnreadable(program, loaded.problem);
+      return 1;
+    }
   }
 
   SummaryRedirect redirect;
@@ -91,15 +150,25 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
   console::SystemClock clock;
   console::Generator generator;
   engine::Platform platform{screen, *tty, *tty, clock, generator, *tty};
-  const engine::Edition& played = commandLine.options.today ? todayEdition : edition;
   engine::RunResult result;
   try {
-    result = engine::runQuiz(played, platform);
+    result = progressFile ? engine::learnQuiz(played, platform, *progressFile, loaded.progress)
+                          : engine::runQuiz(played, platform);
   } catch (const terminal::TerminalLost&) {
     return 1;  // the terminal put back as far as it can be; nobody to tell
   }
   tty.reset();
   redirect.giveBack();
-  if (commandLine.options.summary) return printed(summaryText(played, result), program.name);
-  return 0;
+  int status = 0;
+  if (commandLine.options.summary) {
+    std::string summary = summaryText(played, result);
+    if (progressFile) summary += learnSummaryText(result, clock.localDay());
+    status = printed(summary, program.name);
+  }
+  if (progressFile && !progressFile->unsaved().empty()) {
+    std::fprintf(stderr, "%s: progress was not saved: %s\n", program.name,
+                 progressFile->unsaved().c_str());
+    status = 1;
+  }
+  return status;
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "editions/editions.h"
 #include "engine/edition.h"
 
 namespace {
@@ -74,14 +73,14 @@ TEST(EditionCheckTest, CatchesDataTheEngineCannotRunOn) {
   Edition crowded = withRows(good);
   crowded.promptRow = 18;
   EXPECT_EQ(editionFault(crowded), "screen rows out of place");
-}
-
-TEST(EditionCheckTest, AfricaNamesARealSecondCityForCameroon) {
-  const NationRow& cameroon = editions::africa.nations[5];
-  EXPECT_EQ(cameroon.name, "Cameroon");
-  EXPECT_EQ(cameroon.capital, "Yaounde");
-  EXPECT_EQ(cameroon.otherCity1, "Douala");
-  EXPECT_EQ(cameroon.otherCity2, "Garoua");
+  // Twenty introduction lines fit under the heading, but not with the four
+  // rows of the learn mode's progress; seventeen do.
+  constexpr std::string_view kIntro[20] = {};
+  Edition wordy = withRows(good);
+  wordy.introLines = kIntro;
+  EXPECT_EQ(editionFault(wordy), "learning progress runs into the bottom line");
+  wordy.introLines = std::span(kIntro).first(17);
+  EXPECT_EQ(editionFault(wordy), "");
 }
 
 }  // namespace

@@ -69,10 +69,12 @@ TEST(EditionDataTest, LiteralsKeptAsStored) {
   EXPECT_EQ(editions::europe.nations[29].name.substr(35, 5), "     ");
 }
 
-// The misspelt or contradictory cells of the tables as once printed, and what
-// they hold now; every other cell is as printed.
+// The cells of the tables as once printed that were misspelt, contradictory or
+// wrong for their own years, and what they hold now; every other cell is as
+// printed.
 TEST(EditionDataTest, CorrectedCells) {
   expectCells({
+      Cell{&editions::africa, 6, 3, "Garoua"},  // once Yaounde, the capital, again
       Cell{&editions::monsoon, 1, 1, "Kabul"},
       Cell{&editions::andes, 28, 1, "La Paz"},
       Cell{&editions::andes, 29, 1, "Brasilia"},
@@ -94,6 +96,32 @@ TEST(EditionDataTest, CorrectedCells) {
       Cell{&editions::africa, 26, 3, "Mahajanga"},
       Cell{&editions::africa, 39, 2, "Kenema"},
       Cell{&editions::africa, 45, 2, "Lama-Kara"},
+      // Wrong for the mid-1980s: renamed capitals, towns of a neighbour, names
+      // out of use, misspellings.
+      Cell{&editions::africa, 17, 1, "Banjul"},
+      Cell{&editions::africa, 21, 3, "Kong"},
+      Cell{&editions::africa, 23, 3, "Mohale's Hoek"},
+      Cell{&editions::africa, 27, 3, "Mangochi"},
+      Cell{&editions::africa, 43, 2, "Manzini"},
+      Cell{&editions::africa, 48, 3, "Al Ain"},
+      Cell{&editions::africa, 50, 3, "Basoko"},
+      Cell{&editions::monsoon, 2, 3, "Riffa"},
+      Cell{&editions::monsoon, 5, 1, "Bandar Seri Begawan"},
+      Cell{&editions::monsoon, 5, 3, "Kuala Belait"},
+      Cell{&editions::monsoon, 8, 3, "Canton"},
+      Cell{&editions::monsoon, 24, 0, "Maldives"},
+      Cell{&editions::monsoon, 30, 1, "Manila"},
+      Cell{&editions::monsoon, 30, 2, "Quezon City"},
+      Cell{&editions::monsoon, 44, 1, "Kolonia"},
+      Cell{&editions::andes, 4, 1, "Belmopan"},
+      Cell{&editions::europe, 2, 2, "Les Escaldes"},
+      Cell{&editions::europe, 2, 3, "Encamp"},
+      Cell{&editions::europe, 3, 2, "Linz"},
+      Cell{&editions::europe, 20, 3, "La Condamine"},
+      Cell{&editions::europe, 21, 3, "The Hague"},
+      Cell{&editions::europe, 26, 2, "Serravalle"},
+      Cell{&editions::europe, 26, 3, "Borgo Maggiore"},
+      Cell{&editions::europe, 28, 2, "Goteborg"},
   });
   // Kuwait's capital stays "Kuwait", and the same city is no longer offered
   // under another name.

@@ -121,17 +121,70 @@ TEST(EditionTodayTest, CapitalsThatChanged) {
            Case{&editions::europeToday, "Montenegro", "Podgorica"},
            Case{&editions::andesToday, "Belize", "Belmopan"},
            Case{&editions::andesToday, "Brazil", "Brasilia"},
+           // As references and schools teach them, not as the dataset has them.
+           Case{&editions::africaToday, "Eswatini", "Mbabane"},
+           Case{&editions::monsoonToday, "Mongolia", "Ulaanbaatar"},
+           Case{&editions::europeToday, "San Marino", "San Marino"},
        }) {
     const NationRow* nation = find(*c.edition, c.nation);
     ASSERT_NE(nation, nullptr) << c.nation;
     EXPECT_EQ(nation->capital, c.capital) << c.nation;
   }
-  // South Africa's other capitals are not offered as its cities.
-  const NationRow* southAfrica = find(editions::africaToday, "South Africa");
-  ASSERT_NE(southAfrica, nullptr);
-  for (std::string_view city : {southAfrica->otherCity1, southAfrica->otherCity2}) {
-    EXPECT_NE(city, "Cape Town");
-    EXPECT_NE(city, "Bloemfontein");
+}
+
+// A capital or seat of government is never offered as a wrong answer for its
+// nation, nor a quarter or suburb of its capital as one of its other towns.
+TEST(EditionTodayTest, NeverOfferedAsAnotherTown) {
+  struct Case {
+    const Edition* edition;
+    const char* nation;
+    std::string_view place;
+  };
+  for (const Case& c : {
+           Case{&editions::africaToday, "South Africa", "Cape Town"},
+           Case{&editions::africaToday, "South Africa", "Bloemfontein"},
+           Case{&editions::africaToday, "Eswatini", "Lobamba"},
+           Case{&editions::africaToday, "Benin", "Cotonou"},
+           Case{&editions::andesToday, "Bolivia", "La Paz"},
+           Case{&editions::europeToday, "Netherlands", "The Hague"},
+           Case{&editions::monsoonToday, "Malaysia", "Putrajaya"},
+           Case{&editions::monsoonToday, "Sri Lanka", "Sri Jayewardenepura Kotte"},
+           Case{&editions::monsoonToday, "Mongolia", "Ulan Bator"},
+           Case{&editions::monsoonToday, "India", "Delhi"},
+           Case{&editions::monsoonToday, "Nepal", "Patan"},
+           Case{&editions::andesToday, "Haiti", "Delmas 73"},
+           Case{&editions::andesToday, "Mexico", "Iztapalapa"},
+           Case{&editions::africaToday, "Guinea", "Camayenne"},
+           Case{&editions::africaToday, "Senegal", "Pikine"},
+           Case{&editions::andesToday, "Peru", "Callao"},
+       }) {
+    const NationRow* nation = find(*c.edition, c.nation);
+    ASSERT_NE(nation, nullptr) << c.nation;
+    EXPECT_NE(nation->otherCity1, c.place) << c.nation;
+    EXPECT_NE(nation->otherCity2, c.place) << c.nation;
+  }
+}
+
+// Towns as an English-reading learner knows them, not as the gazetteer has
+// them in the local language or transcribed letter by letter.
+TEST(EditionTodayTest, TownsByTheirEnglishNames) {
+  struct Case {
+    const Edition* edition;
+    const char* nation;
+    std::string_view otherCity1, otherCity2;
+  };
+  for (const Case& c : {
+           Case{&editions::europeToday, "Belgium", "Antwerp", "Ghent"},
+           Case{&editions::europeToday, "Ireland", "Cork", "Limerick"},
+           Case{&editions::europeToday, "Denmark", "Aarhus", "Odense"},
+           Case{&editions::europeToday, "Switzerland", "Zurich", "Geneva"},
+           Case{&editions::europeToday, "Belarus", "Gomel", "Mogilev"},
+           Case{&editions::africaToday, "Djibouti", "Ali Sabieh", "Tadjoura"},
+       }) {
+    const NationRow* nation = find(*c.edition, c.nation);
+    ASSERT_NE(nation, nullptr) << c.nation;
+    EXPECT_EQ(nation->otherCity1, c.otherCity1) << c.nation;
+    EXPECT_EQ(nation->otherCity2, c.otherCity2) << c.nation;
   }
 }
 

@@ -13,7 +13,7 @@ if [ -n "$warnings" ]; then
   exit 1
 fi
 head -n 1 "$page" | grep -q "^\.TH ${program^^} 6 " || { echo "no .TH ${program^^} 6"; exit 1; }
-for section in NAME SYNOPSIS DESCRIPTION SCREEN "EXIT STATUS" DATA COPYRIGHT; do
+for section in NAME SYNOPSIS DESCRIPTION "LEARN MODE" SCREEN "EXIT STATUS" FILES DATA COPYRIGHT; do
   grep -qx "\.SH $section" "$page" || { echo "no $section section in $page"; exit 1; }
 done
 grep -qx "$program \\\\- drill on the capital cities of .*" "$page" ||
@@ -26,6 +26,12 @@ grep -q "^ *${program} \[--today\] " <<<"$rendered" || { echo "no --today in the
 for licence in "Open Database License 1.0" "Creative Commons Attribution 4.0"; do
   grep -q "$licence" "$page" || { echo "no $licence in $page"; exit 1; }
 done
+grep -q "corrected where they were wrong for their own years" <<<"$(tr -s ' \n' '  ' <<<"$rendered")" ||
+  { echo "no word of the corrected tables in $page"; exit 1; }
+grep -q "^ *${program} \[--today\] {--progress | --forget}" <<<"$rendered" ||
+  { echo "no --progress and --forget in the synopsis"; exit 1; }
+grep -q "~/.local/state/geovanta/${program}.progress" <<<"$rendered" ||
+  { echo "no progress file in $page"; exit 1; }
 grep -q "Which of the following is the capital of" <<<"$rendered" ||
   { echo "no question screen in $page"; exit 1; }
 echo "$page: ok"

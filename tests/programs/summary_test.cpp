@@ -23,6 +23,22 @@ engine::RunResult runOf(std::int64_t asked, std::int64_t right, std::vector<int>
   return run;
 }
 
+TEST(SummaryTest, TheLearnModeAddsTheProgressAndTheNationsMovedUp) {
+  constexpr int kDay = 20458;
+  engine::RunResult run = runOf(6, 4, {2});
+  run.progressBefore.resize(33);
+  run.progressAfter.resize(33);
+  run.progressAfter[0] = {1, kDay + 1};
+  run.progressAfter[1] = {1, kDay};
+  run.progressAfter[2] = {3, kDay - 1};
+  run.nationsMovedUp = 2;
+  EXPECT_EQ(learnSummaryText(run, kDay),
+            "Progress: 1 of 33 nations known, 2 due today, 30 new.\n"
+            "2 nations moved up in this run.\n");
+  run.nationsMovedUp = 1;
+  EXPECT_TRUE(learnSummaryText(run, kDay + 1).ends_with("\n1 nation moved up in this run.\n"));
+}
+
 TEST(SummaryTest, TheScoreThenEachNationMissedWithItsCapital) {
   EXPECT_EQ(summaryText(editions::africa, runOf(3, 1, {9, 6})),
             "1 correct out of 3, for a score of 33 %\n"

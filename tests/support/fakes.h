@@ -74,9 +74,12 @@ class ScriptedKeyboard final : public console::Keyboard {
   int unpresentedWaits_ = 0;
 };
 
-// Gives the listed seconds in turn, then the last one again.
+// Gives the listed seconds in turn, then the last one again; the day is
+// the one set (2026-01-05 until set).
 class FixedClock final : public console::Clock {
  public:
+  static constexpr int kFirstDay = 20458;  // 2026-01-05
+
   explicit FixedClock(std::vector<int> seconds) : seconds_(std::move(seconds)) {}
   int clockSeconds() override {
     const int value = seconds_[next_ < seconds_.size() ? next_ : seconds_.size() - 1];
@@ -85,9 +88,13 @@ class FixedClock final : public console::Clock {
   }
   std::size_t readings() const { return next_; }
 
+  int localDay() override { return day_; }
+  void setDay(int day) { day_ = day; }
+
  private:
   std::vector<int> seconds_;
   std::size_t next_ = 0;
+  int day_ = kFirstDay;
 };
 
 // Gives the listed values first, then the real generator's sequence from its

@@ -10,6 +10,7 @@
 #include "console/text_screen.h"
 #include "engine/edition.h"
 #include "engine/platform.h"
+#include "engine/progress_store.h"
 #include "engine/quiz.h"
 #include "support/fakes.h"
 #include "support/screen_text.h"
@@ -17,7 +18,8 @@
 namespace testing_support {
 
 // One run of the engine on scripted keys, a fixed clock and a rigged
-// generator (the real sequence once the rigged values are used up).
+// generator (the real sequence once the rigged values are used up); in the
+// learn mode when given a store.
 struct QuizRun {
   enum class Outcome { kWaitingForKey, kEnded };
 
@@ -32,7 +34,9 @@ struct QuizRun {
     EXPECT_FALSE(played) << "play() starts the run from the start; a run plays once";
     played = true;
     try {
-      result = engine::runQuiz(edition, platform);
+      result = store != nullptr
+                   ? engine::learnQuiz(edition, platform, *store, store->load().progress)
+                   : engine::runQuiz(edition, platform);
     } catch (const OutOfKeys&) {
       EXPECT_EQ(end.calls(), 0) << "endProgram was called, yet the run went on";
       EXPECT_EQ(keys.unpresentedWaits(), 0) << "a key was waited for on a screen not presented";
@@ -55,6 +59,8 @@ struct QuizRun {
   std::optional<int> endedInWidth;
   engine::RunResult result;
   bool played = false;
+  // Set before play() for a run in the learn mode over this store.
+  engine::ProgressStore* store = nullptr;
 };
 
 // The options of the question on show, read off the screen: rows of the form

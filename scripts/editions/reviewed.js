@@ -1,0 +1,120 @@
+// The decisions the generator's rules cannot make, reviewed by hand, each
+// line with its reason: tab-separated files beside the generator, one
+// decision a line, lines starting with # comments.
+//
+//   capitals.tsv   nation code, the capital shown, why
+//   renames.tsv    nation code, the gazetteer's name, the name shown, why
+//   rejects.tsv    nation code, the gazetteer's name, why it is no town
+//   overrides.tsv  nation code, the first and second other town, why
+//
+// Nation codes are ISO 3166 alpha-2; the gazetteer's names are spelled as it
+// spells them, marks and all.
+
+import { checkCell } from "./select.js";
+
+function fail(message) {
+  throw new Error(message);
+}
+
+// The lines of one file as arrays of `count` fields, the reason last.
+function rows(text, file, count) {
+  const out = [];
+  text.split("\n").forEach((line, i) => {
+    if (line === "" || line.startsWith("#")) return;
+    const fields = line.split("\t");
+    if (
+      fields.length !== count ||
+      fields.some((field) => field.trim() === "" || field.trim() !== field)
+    ) {
+      throw new Error(
+        `${file} line ${i + 1}: want ${count} fields, tab-separated, ` +
+          "none empty or with a blank at either end",
+      );
+    }
+    out.push({ line: i + 1, fields });
+  });
+  return out;
+}
+
+// nation code -> the name shown.
+export function parseCapitals(text, file = "capitals.tsv") {
+  const capitals = new Map();
+  for (const { line, fields } of rows(text, file, 3)) {
+    const [code, capital] = fields;
+    if (capitals.has(code))
+      throw new Error(`${file} line ${line}: ${code} again`);
+    capitals.set(code, capital);
+  }
+  return capitals;
+}
+
+// nation code -> Map of the gazetteer's name -> `value` of the line.
+function byNationAndName(text, file, count, value) {
+  const table = new Map();
+  for (const { line, fields } of rows(text, file, count)) {
+    const [code, name] = fields;
+    if (!table.has(code)) table.set(code, new Map());
+    if (table.get(code).has(name)) {
+      throw new Error(`${file} line ${line}: ${code} ${name} again`);
+    }
+    table.get(code).set(name, value(fields));
+  }
+  return table;
+}
+
+// nation code -> (the gazetteer's name -> the name shown).
+export function parseRenames(text, file = "renames.tsv") {
+  return byNationAndName(text, file, 4, (fields) => fields[2]);
+}
+
+// nation code -> (the gazetteer's name -> the reason).
+export function parseRejects(text, file = "rejects.tsv") {
+  return byNationAndName(text, file, 3, (fields) => fields[2]);
+}
+
+// nation code -> [first other town, second other town].
+export function parseOverrides(text, file = "overrides.tsv") {
+  const overrides = new Map();
+  for (const { line, fields } of rows(text, file, 4)) {
+    const [code, first, second] = fields;
+    if (overrides.has(code)) {
+      throw new Error(`${file} line ${line}: ${code} again`);
+    }
+    overrides.set(code, [first, second]);
+  }
+  return overrides;
+}
+
+// Every reviewed line must still speak of a nation of an edition and, for a
+// rename or a reject, of a place the gazetteer has for it: a line the data
+// has left behind stops the generator rather than lie unread.
+export function checkReviewedLines(reviewed, codes, places) {
+  const tables = [
+    ["capitals.tsv", reviewed.capitals],
+    ["overrides.tsv", reviewed.overrides],
+    ["renames.tsv", reviewed.renames],
+    ["rejects.tsv", reviewed.rejects],
+  ];
+  for (const [file, table] of tables) {
+    for (const code of table.keys()) {
+      if (!codes.has(code))
+        fail(`${file}: ${code} is not a nation of any edition`);
+    }
+  }
+  for (const [file, table] of tables.slice(2)) {
+    for (const [code, names] of table) {
+      const known = new Set((places.get(code) || []).map((p) => p.name));
+      for (const name of names.keys()) {
+        if (!known.has(name)) {
+          fail(`${file}: the gazetteer has no place ${name} in ${code}`);
+        }
+      }
+    }
+  }
+  for (const [code, capital] of reviewed.capitals) {
+    checkCell(capital, `capitals.tsv, ${code}`);
+  }
+  for (const names of reviewed.renames.values()) {
+    for (const shown of names.values()) checkCell(shown, "renames.tsv");
+  }
+}

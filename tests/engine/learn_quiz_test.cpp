@@ -1,0 +1,146 @@
+// The quiz in the learn mode: the drill's screens and keys, the scheduler's
+// nations, the progress under the introduction, a save after every answer.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editions/editions.h"
+#include "engine/learn_scheduler.h"
+#include "engine/quiz.h"
+#include "support/memory_store.h"
+#include "support/quiz_run.h"
+
+namespace {
+
+using engine::NationProgress;
+using engine::ProgressChange;
+using testing_support::FixedClock;
+using testing_support::MemoryProgressStore;
+using testing_support::padded;
+using testing_support::QuizRun;
+using testing_support::readOptions;
+using testing_support::rightAnswer;
+using testing_support::rowText;
+using testing_support::screenText;
+using testing_support::wrongAnswer;
+using Outcome = QuizRun::Outcome;
+
+constexpr int kDay = FixedClock::kFirstDay;
+
+std::vector<NationProgress> allNew(const engine::Edition& edition) {
+  return std::vector<NationProgress>(static_cast<std::size_t>(edition.nationCount));
+}
+
+// The nation asked on the screen now.
+int askedIndex(const engine::Edition& edition, const console::TextScreen& screen) {
+  const auto shown = readOptions(screen);
+  if (!shown) return 0;
+  const engine::NationRow* nation = testing_support::askedNation(edition, *shown);
+  return nation == nullptr ? 0 : nation->recordNumber;
+}
+
+TEST(LearnQuizTest, IntroductionShowsTheProgressUnderItsText) {
+  for (const engine::Edition* edition :
+       {&editions::africa, &editions::monsoon, &editions::andes, &editions::europe,
+        &editions::africaToday, &editions::monsoonToday, &editions::andesToday,
+        &editions::europeToday}) {
+    std::vector<NationProgress> progress = allNew(*edition);
+    progress[0] = {3, kDay + 4};  // known, not due
+    progress[1] = {5, kDay - 2};  // known, overdue
+    progress[2] = {1, kDay};      // learning, due today
+    MemoryProgressStore store(progress);
+    QuizRun run(*edition);
+    run.store = &store;
+    ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
+    const int below = static_cast<int>(edition->titleLines.size() + 1 + edition->introLines.size());
+    SCOPED_TRACE(screenText(run.screen));
+    const int count = edition->nationCount;
+    EXPECT_EQ(rowText(run.screen, below + 1), padded(""));
+    EXPECT_EQ(rowText(run.screen, below + 2),
+              padded("Known: 2 of " + std::to_string(count) + " nations"));
+    EXPECT_EQ(rowText(run.screen, below + 3), padded("Due today: 2"));
+    EXPECT_EQ(rowText(run.screen, below + 4), padded("New: " + std::to_string(count - 3)));
+    EXPECT_EQ(rowText(run.screen, 24), padded("Strike any key to begin ..."));
+    for (int row = below + 5; row < 24; ++row) EXPECT_EQ(rowText(run.screen, row), padded(""));
+  }
+}
+
+// With every nation new, the first nation is drawn among all of them by the
+// one draw the drill makes: the first question is the drill's, screen for
+// screen, and so are the draws before it.
+TEST(LearnQuizTest, AllNewTheFirstQuestionIsTheDrills) {
+  for (const int seconds : {0, 17, 59}) {
+    QuizRun drill(editions::europe, {seconds});
+    drill.keys.add("a");
+    ASSERT_EQ(drill.play(), Outcome::kWaitingForKey);
+
+    MemoryProgressStore store(allNew(editions::europe));
+    QuizRun learn(editions::europe, {seconds});
+    learn.store = &store;
+    learn.keys.add("a");
+    ASSERT_EQ(learn.play(), Outcome::kWaitingForKey);
+
+    EXPECT_EQ(screenText(learn.screen), screenText(drill.screen)) << seconds;
+    EXPECT_EQ(learn.random.draws(), drill.random.draws()) << seconds;
+  }
+}
+
+TEST(LearnQuizTest, EveryJudgedAnswerIsSavedBeforeThePanel) {
+  const engine::Edition& europe = editions::europe;
+  MemoryProgressStore store(allNew(europe));
+  QuizRun run(europe, {5});
+  run.store = &store;
+  std::vector<int> asked;
+  std::vector<std::size_t> savesAtPanel;
+  auto note = [&](const testing_support::ScriptedKeyboard::Resolver& answer) {
+    return [&, answer](const console::TextScreen& screen) {
+      asked.push_back(askedIndex(europe, screen));
+      return answer(screen);
+    };
+  };
+  auto goOn = [&](const console::TextScreen&) {
+    savesAtPanel.push_back(store.saves.size());
+    return std::string(" ");
+  };
+  run.keys.add("a");
+  run.keys.add(note(wrongAnswer(europe)));
+  run.keys.add(goOn);
+  run.keys.add(note(wrongAnswer(europe)));
+  run.keys.add(goOn);
+  run.keys.add(note(rightAnswer(europe)));
+  run.keys.add(goOn);
+  run.keys.add(note(rightAnswer(europe)));
+  run.keys.add("x");
+  ASSERT_EQ(run.play(), Outcome::kEnded);
+
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked[1], asked[0]);
+  EXPECT_EQ(asked[2], asked[0]);  // the retry until right, as in the drill
+  EXPECT_NE(asked[3], asked[0]);  // the miss waits three questions
+  const int missed = asked[0];
+  const int next = asked[3];
+  const std::vector<std::pair<int, ProgressChange>> saves = {
+      {missed, {false, kDay}}, {missed, {false, kDay}}, {next, {true, kDay}}};
+  EXPECT_EQ(store.saves, saves);  // the right answer after the misses changes nothing
+  EXPECT_EQ(savesAtPanel, (std::vector<std::size_t>{1, 2, 2}));
+  EXPECT_EQ(run.result.score.questionsAsked, 4);
+  EXPECT_EQ(run.result.score.answersRight, 2);
+  EXPECT_EQ(run.result.progressBefore, allNew(europe));
+  EXPECT_EQ(run.result.progressAfter, store.progress);
+  EXPECT_EQ(store.progress[static_cast<std::size_t>(missed - 1)], (NationProgress{1, kDay}));
+  EXPECT_EQ(store.progress[static_cast<std::size_t>(next - 1)], (NationProgress{1, kDay + 1}));
+}
+
+TEST(LearnQuizTest, TheDrillKeepsNoProgress) {
+  QuizRun run(editions::africa);
+  run.keys.add("a");
+  run.keys.add(rightAnswer(editions::africa));
+  run.keys.add("x");
+  ASSERT_EQ(run.play(), Outcome::kEnded);
+  EXPECT_TRUE(run.result.progressBefore.empty());
+  EXPECT_TRUE(run.result.progressAfter.empty());
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The real programs in the learn mode: a progress file that cannot be read
+// stops them before they take the terminal, --progress and --forget, and a
+// save that fails is told once the terminal is back.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/calendar.h"
+#include "console/clock.h"
+#include "editions/editions.h"
+#include "support/pty_process.h"
+#include "terminal/progress_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::PtyProcess;
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Ended {
+  int status = -1;
+  std::string output;  // all the terminal got
+};
+
+// europe on a terminal of its own, with XDG_STATE_HOME (or none) as given
+// and HOME removed; `keys` typed once the introduction is up, if it comes.
+Ended runEurope(const std::vector<std::string>& arguments, const std::string& stateHome,
+                const std::string& keys = "") {
+  std::vector<std::string> environment = {"TERM=xterm-256color", "HOME"};
+  environment.push_back(stateHome.empty() ? "XDG_STATE_HOME" : "XDG_STATE_HOME=" + stateHome);
+  PtyProcess program(std::string(PROGRAM_DIR) + "/europe", {.columns = 80,
+                                                            .rows = 25,
+                                                            .environment = environment,
+                                                            .ignoreHangUp = false,
+                                                            .standardOutput = -1,
+                                                            .arguments = arguments});
+  if (!keys.empty()) {
+    EXPECT_TRUE(program.readUntil("Strike any key to begin ...", 5000)) << program.output();
+    program.type(keys);
+  }
+  Ended ended;
+  const auto status = program.waitForEnd(5000);
+  program.readUntilQuiet(50);
+  ended.output = program.output();
+  if (status && WIFEXITED(*status)) ended.status = WEXITSTATUS(*status);
+  return ended;
+}
+
+class LearnProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() / ("geovanta-learn-" + std::to_string(getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "geovanta");
+    file_ = dir_ / "geovanta" / "europe.progress";
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::remove_all(dir_, error);
+  }
+  fs::path dir_;
+  fs::path file_;
+};
+
+TEST_F(LearnProgramTest, AFileThatCannotBeReadStopsTheLearnModeAndIsLeftAsItIs) {
+  const std::string head = "geovanta progress 1\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string where;  // ", line 2: ..." as told
+  };
+  const std::vector<Case> cases = {
+      {"another format", "{\"Albania\": 2}\n",
+       ", line 1: not a progress file of geovanta (the first line is not \"geovanta progress "
+       "1\")"},
+      {"a newer version", "geovanta progress 2\n2 2026-01-08 Albania\nend\n",
+       ", line 1: format version 2 is newer than this program reads (1)"},
+      {"cut short", head + "2 2026-01-08 Albania\n0 - Andorra\n0 - Aus",
+       ", line 4: cut short: the line has no end"},
+      {"cut short at a line end", head + "2 2026-01-08 Albania\n",
+       ", line 3: cut short: the end line is missing"},
+      {"edited wrongly", head + "2 2026-01-08 Albania\n7 2026-01-08 Andorra\nend\n",
+       ", line 3: the box \"7\" is not 0 to 5"},
+      {"edited on another system", head + "2 2026-01-08 Albania\r\nend\r\n",
+       ", line 2: holds a character that is not plain text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(file_, std::ios::binary) << c.text;
+    ::chmod(file_.c_str(), 0640);
+    struct stat before {};
+    ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+    const std::string told = "europe: cannot read the learn mode's progress in " + file_.string() +
+                             c.where +
+                             "; the file is left as it is (europe --forget puts it aside)\r\n";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--learn"}, {"--summary", "--learn"}, {"--progress"}}) {
+      const Ended ended = runEurope(arguments, dir_.string());
+      EXPECT_EQ(ended.status, 1) << arguments[0];
+      EXPECT_EQ(ended.output, told) << arguments[0];  // nothing else: the terminal not taken
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(file_.c_str(), &after), 0);
+    EXPECT_EQ(readAll(file_), c.text);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_mode & 0777, 0640u);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+  }
+
+  // --forget puts it aside and says where; the learn mode then starts.
+  const std::string damaged = readAll(file_);
+  const Ended forgot = runEurope({"--forget"}, dir_.string());
+  EXPECT_EQ(forgot.status, 0);
+  EXPECT_EQ(forgot.output, "europe: progress put aside in " + file_.string() +
+                               ".old; the next learn run starts afresh\r\n");
+  EXPECT_EQ(readAll(file_.string() + ".old"), damaged);
+  EXPECT_FALSE(fs::exists(file_));
+  const Ended learned = runEurope({"--learn"}, dir_.string(), "a\x1b");
+  EXPECT_EQ(learned.status, 0) << learned.output;
+}
+
+TEST_F(LearnProgramTest, ProgressPrintsEveryNationWithoutATerminal) {
+  const int today = console::SystemClock().localDay();
+  {
+    terminal::ProgressFile file(terminal::progressLocation("europe", dir_.c_str(), nullptr),
+                                editions::europe);
+    file.save(1, {true, today});   // Albania: box 1, due tomorrow
+    file.save(30, {true, today});  // the USSR
+    file.save(30, {true, today});
+    file.save(33, {false, today});  // Yugoslavia: missed
+    ASSERT_EQ(file.unsaved(), "");
+  }
+  const std::string command = "XDG_STATE_HOME='" + dir_.string() + "' '" + PROGRAM_DIR +
+                              "/europe' --progress </dev/null 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[4096];
+  for (std::size_t got = 0; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    output.append(buffer, got);
+  }
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+
+  std::vector<std::string> lines;
+  std::stringstream stream(output);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 5u + 33u) << output;
+  EXPECT_EQ(lines[0], "Kept in " + file_.string() + ".");
+  EXPECT_EQ(lines[1], "Progress: 0 of 33 nations known, 1 due today, 30 new.");
+  EXPECT_EQ(lines[2], "Today is " + console::isoDate(today) + ".");
+  EXPECT_EQ(lines[4], "Box  State     Due         Nation: capital");
+  EXPECT_EQ(lines[5], "  1  learning  " + console::isoDate(today + 1) + "  Albania: Tirana");
+  EXPECT_EQ(lines[6], "  0  new       -           Andorra: Andorra la Vella");
+  EXPECT_EQ(lines[34], "  2  learning  " + console::isoDate(today + 3) +
+                           "  Union of Soviet Socialist Republics (USSR): Moscow");
+  EXPECT_EQ(lines[37], "  1  learning  " + console::isoDate(today) + "  Yugoslavia: Belgrade");
+}
+
+TEST_F(LearnProgramTest, ASaveThatFailsIsToldOnceTheTerminalIsBack) {
+  std::ofstream(dir_ / "blocked") << "";
+  struct Case {
+    std::string stateHome;
+    std::string why;
+  };
+  for (const Case& c : {Case{(dir_ / "blocked").string(),
+                             "cannot make the folder " + (dir_ / "blocked" / "geovanta").string() +
+                                 ": Not a directory"},
+                        Case{"", "neither XDG_STATE_HOME nor HOME names a folder to keep it in"}}) {
+    // An answer (right or wrong, judged and saved either way), then X at
+    // the panel.
+    const Ended ended = runEurope({"--learn", "--summary"}, c.stateHome, "a1x");
+    EXPECT_EQ(ended.status, 1) << ended.output;
+    const std::string told = "europe: progress was not saved: " + c.why + "\r\n";
+    EXPECT_TRUE(ended.output.ends_with(told)) << ended.output;
+    // After the summary, which comes after the terminal is put back.
+    const std::size_t summary = ended.output.find(" correct out of 1, for a score of ");
+    ASSERT_NE(summary, std::string::npos) << ended.output;
+    EXPECT_EQ(ended.output.find('\x1b', summary), std::string::npos) << ended.output;
+    EXPECT_NE(ended.output.find("nations known,", summary), std::string::npos) << ended.output;
+    EXPECT_EQ(ended.output.find(told), ended.output.size() - told.size()) << "told once";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,486 @@
+// The learn mode's progress file: its text, its saves under the lock, saves
+// killed at any moment, two processes saving at once, and saves that fail.
+
+#include "terminal/progress_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/calendar.h"
+#include "editions/editions.h"
+#include "engine/learn_scheduler.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::NationProgress;
+using terminal::ProgressFile;
+using terminal::ProgressLocation;
+
+constexpr int kDay = 20458;  // 2026-01-05
+const engine::Edition& europe = editions::europe;
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeAll(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// A folder of the test's own, removed at the end.
+class ProgressFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() / ("geovanta-progress-" + std::to_string(getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::remove_all(dir_, error);
+  }
+  ProgressLocation location(const std::string& drill = "europe") const {
+    return terminal::progressLocation(drill, dir_.c_str(), nullptr);
+  }
+  fs::path dir_;
+};
+
+TEST(ProgressLocationTest, FromXdgStateHomeElseHomeElseNowhere) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* file;
+  };
+  for (const Case& c : {
+           Case{"/state", "/home/ada", "/state/geovanta/africa.progress"},
+           Case{nullptr, "/home/ada", "/home/ada/.local/state/geovanta/africa.progress"},
+           Case{"", "/home/ada", "/home/ada/.local/state/geovanta/africa.progress"},
+           Case{"state", "/home/ada", "/home/ada/.local/state/geovanta/africa.progress"},
+           Case{"/state", nullptr, "/state/geovanta/africa.progress"},
+           Case{nullptr, nullptr, ""},
+           Case{"", "", ""},
+           Case{"relative", "also/relative", ""},
+       }) {
+    const ProgressLocation where = terminal::progressLocation("africa", c.xdg, c.home);
+    EXPECT_EQ(where.file.string(), c.file)
+        << (c.xdg ? c.xdg : "unset") << " " << (c.home ? c.home : "unset");
+    EXPECT_EQ(where.problem.empty(), *c.file != '\0');
+  }
+  EXPECT_EQ(terminal::progressLocation("andes-today", "/s", nullptr).file,
+            "/s/geovanta/andes-today.progress");
+}
+
+TEST(ProgressTextTest, WrittenAndReadBackWithTheLinesOfOtherNationsKept) {
+  terminal::ProgressText progress;
+  progress.progress.resize(33);
+  progress.progress[0] = {2, kDay + 3};
+  progress.progress[29] = {5, kDay + 35};  // the name with runs of blanks
+  progress.lines = {{0, "3 2025-11-30 Soviet Union"}, {1, ""}, {30, ""}};
+  const std::string text = terminal::writeProgressText(progress, europe);
+  EXPECT_TRUE(
+      text.starts_with("geovanta progress 1\n"
+                       "3 2025-11-30 Soviet Union\n"
+                       "2 2026-01-08 Albania\n"
+                       "5 2026-02-09 Union of Soviet Socialist Republics     (USSR)\n"
+                       "0 - Andorra\n"
+                       "0 - Austria\n"))
+      << text;
+  EXPECT_TRUE(text.ends_with("0 - Yugoslavia\nend\n")) << text;
+
+  terminal::ProgressTextProblem problem;
+  const auto read = terminal::readProgressText(text, europe, problem);
+  ASSERT_TRUE(read) << problem.line << ": " << problem.message;
+  EXPECT_EQ(read->progress, progress.progress);
+  EXPECT_EQ(terminal::writeProgressText(*read, europe), text);  // unknown line kept in place
+}
+
+TEST(ProgressTextTest, WhatCannotBeReadIsNamedByItsLine) {
+  const std::string head = "geovanta progress 1\n";
+  struct Case {
+    std::string text;
+    int line;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"", 1, "the file is empty"},
+      {"{\"version\":1}\n", 1,
+       "not a progress file of geovanta (the first line is not \"geovanta progress 1\")"},
+      {"geovanta progress\n", 1,
+       "not a progress file of geovanta (the first line is not \"geovanta progress 1\")"},
+      {"geovanta progress 2\n1 2026-01-05 Albania\nend\n", 1,
+       "format version 2 is newer than this program reads (1)"},
+      {"geovanta progress 0\nend\n", 1, "format version 0 is not known"},
+      {head + "1 2026-01-05 Albania\n0 - Andorra", 3, "cut short: the line has no end"},
+      {head + "1 2026-01-05 Albania\n0 - Andorra\n", 4, "cut short: the end line is missing"},
+      {head, 2, "cut short: the end line is missing"},
+      {head + "6 2026-01-05 Albania\nend\n", 2, "the box \"6\" is not 0 to 5"},
+      {head + "x 2026-01-05 Albania\nend\n", 2, "the box \"x\" is not 0 to 5"},
+      {head + "1 2026-02-30 Albania\nend\n", 2,
+       "the due day \"2026-02-30\" is not a date as YYYY-MM-DD"},
+      {head + "1 - Albania\nend\n", 2, "the due day \"-\" is not a date as YYYY-MM-DD"},
+      {head + "0 2026-01-05 Albania\nend\n", 2, "a new nation (box 0) has \"-\" as its due day"},
+      {head + "1 2026-01-05\nend\n", 2, "expected a box, a due day and a nation's name"},
+      {head + "\nend\n", 2, "expected a box, a due day and a nation's name"},
+      {head + "1 2026-01-05 Albania\r\nend\n", 2, "holds a character that is not plain text"},
+      {head + "0 - Malta\n1 2026-01-05 Albania\n2 2026-01-05 Malta\nend\n", 4,
+       "Malta is named twice (also on line 2)"},
+      {head + "end\n0 - Malta\n", 3, "text after the end line"},
+  };
+  for (const Case& c : cases) {
+    terminal::ProgressTextProblem problem;
+    EXPECT_FALSE(terminal::readProgressText(c.text, europe, problem)) << c.text;
+    EXPECT_EQ(problem.line, c.line) << c.text;
+    EXPECT_EQ(problem.message, c.message) << c.text;
+  }
+}
+
+TEST_F(ProgressFileTest, NoFileIsAllNewAndTheFirstSaveMakesFolderAndFileForTheOwnerOnly) {
+  const ProgressLocation where = location();
+  ProgressFile file(where, europe);
+  const auto loaded = file.load();
+  ASSERT_TRUE(loaded.readable);
+  EXPECT_EQ(loaded.progress, std::vector<NationProgress>(33));
+  EXPECT_FALSE(fs::exists(dir_ / "geovanta"));  // loading makes nothing
+
+  file.save(3, {true, kDay});
+  file.save(5, {false, kDay});
+  EXPECT_EQ(file.unsaved(), "");
+  EXPECT_EQ(fs::status(dir_ / "geovanta").permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(where.file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  const auto again = ProgressFile(where, europe).load();
+  ASSERT_TRUE(again.readable) << again.problem;
+  EXPECT_EQ(again.progress[2], (NationProgress{1, kDay + 1}));
+  EXPECT_EQ(again.progress[4], (NationProgress{1, kDay}));
+  EXPECT_FALSE(fs::exists(where.file.string() + ".new"));
+}
+
+TEST_F(ProgressFileTest, ASaveAppliesOnlyItsOwnChangeToWhatIsStoredNow) {
+  const ProgressLocation where = location();
+  ProgressFile first(where, europe);
+  ProgressFile second(where, europe);
+  first.save(1, {true, kDay});
+  second.save(2, {true, kDay});  // saved by another run meanwhile: both kept
+  first.save(1, {true, kDay + 1});
+  const auto loaded = ProgressFile(where, europe).load();
+  EXPECT_EQ(loaded.progress[0], (NationProgress{2, kDay + 4}));
+  EXPECT_EQ(loaded.progress[1], (NationProgress{1, kDay + 1}));
+
+  // A line a later edition wrote, for a nation this one does not hold, stays.
+  std::string text = readAll(where.file);
+  text.insert(text.find('\n') + 1, "4 2026-03-01 Kosovo\n");
+  writeAll(where.file, text);
+  first.save(4, {false, kDay});
+  const std::string after = readAll(where.file);
+  EXPECT_NE(after.find("\n4 2026-03-01 Kosovo\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("\n1 2026-01-05 Belgium\n"), std::string::npos) << after;
+}
+
+TEST_F(ProgressFileTest, ForgetPutsTheFileAsideAndSaysWhere) {
+  const ProgressLocation where = location();
+  EXPECT_EQ(terminal::forgetProgress(where).message,
+            "no progress to forget in " + where.file.string());
+  ProgressFile(where, europe).save(7, {true, kDay});
+  const std::string before = readAll(where.file);
+  const terminal::ForgetOutcome outcome = terminal::forgetProgress(where);
+  EXPECT_TRUE(outcome.ok);
+  EXPECT_EQ(outcome.message, "progress put aside in " + where.file.string() +
+                                 ".old; the next learn run starts afresh");
+  EXPECT_FALSE(fs::exists(where.file));
+  EXPECT_EQ(readAll(where.file.string() + ".old"), before);
+  EXPECT_EQ(ProgressFile(where, europe).load().progress, std::vector<NationProgress>(33));
+}
+
+// A child process that saves in a loop, as a learner answering without
+// end, and says on `ready` when its first save is done; the file must be
+// whole whenever it is killed.
+[[noreturn]] void saveForEver(const ProgressLocation& where, unsigned seed, int ready) {
+  ProgressFile file(where, europe);
+  std::mt19937 random(seed);
+  for (int day = kDay;; ++day) {
+    file.save(static_cast<int>(random() % 33) + 1, {random() % 3 != 0, day});
+    if (day == kDay && write(ready, "x", 1) != 1) std::_Exit(1);
+  }
+}
+
+TEST_F(ProgressFileTest, SavesKilledAtAnyMomentLeaveTheFileWhole) {
+  const ProgressLocation where = location();
+  ProgressFile(where, europe).save(1, {true, kDay});
+  std::mt19937 random(2026);
+  int kills = 0;
+  std::string last = readAll(where.file);
+  int changed = 0;
+  int midWrite = 0;  // kills between the temporary file's making and its rename
+  for (int round = 0; round < 150; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) saveForEver(where, static_cast<unsigned>(round), ready[1]);
+    char byte = 0;
+    EXPECT_EQ(read(ready[0], &byte, 1), 1);  // saving has begun
+    close(ready[0]);
+    close(ready[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+    ASSERT_EQ(kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ++kills;
+    const std::string text = readAll(where.file);
+    terminal::ProgressTextProblem problem;
+    ASSERT_TRUE(terminal::readProgressText(text, europe, problem))
+        << "after kill " << kills << ", line " << problem.line << ": " << problem.message << "\n"
+        << text;
+    if (text != last) ++changed;
+    if (fs::exists(where.file.string() + ".new")) ++midWrite;
+    last = text;
+  }
+  // The kills fell while saves were going on: almost every round left a
+  // file other than the round before (a save can happen to write the same).
+  EXPECT_GT(changed, 120) << "of " << kills;
+  EXPECT_GT(midWrite, 0) << "no kill fell while a new file was being written";
+  RecordProperty("kills_while_writing", midWrite);
+}
+
+TEST_F(ProgressFileTest, TwoProcessesSavingAtOnceLoseNoAnswer) {
+  const ProgressLocation where = location();
+  // Each process answers every nation right twice, one from the first
+  // nation, the other from the last: four moves up for each nation.
+  auto learner = [&](bool forward) {
+    ProgressFile file(where, europe);
+    for (int round = 0; round < 2; ++round) {
+      for (int i = 0; i < 33; ++i) file.save(forward ? i + 1 : 33 - i, {true, kDay});
+    }
+    std::_Exit(file.unsaved().empty() ? 0 : 1);
+  };
+  std::vector<pid_t> children;
+  for (const bool forward : {true, false}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) learner(forward);
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const auto loaded = ProgressFile(where, europe).load();
+  ASSERT_TRUE(loaded.readable) << loaded.problem;
+  for (std::size_t k = 0; k < 33; ++k) {
+    EXPECT_EQ(loaded.progress[k], (NationProgress{4, kDay + 16})) << europe.nations[k].name;
+  }
+}
+
+TEST_F(ProgressFileTest, FailingSavesSayWhyAndAreTriedAgainAtTheNextSave) {
+  // Nowhere to keep it.
+  {
+    ProgressFile file(terminal::progressLocation("europe", nullptr, nullptr), europe);
+    EXPECT_TRUE(file.load().readable);
+    file.save(1, {true, kDay});
+    EXPECT_EQ(file.unsaved(), "neither XDG_STATE_HOME nor HOME names a folder to keep it in");
+  }
+  // A folder that cannot be made: a file stands in its way.
+  {
+    writeAll(dir_ / "blocked", "");
+    ProgressFile file(terminal::progressLocation("europe", (dir_ / "blocked").c_str(), nullptr),
+                      europe);
+    file.save(1, {true, kDay});
+    EXPECT_EQ(file.unsaved(), "cannot make the folder " + (dir_ / "blocked/geovanta").string() +
+                                  ": Not a directory");
+  }
+  // A file changed meanwhile into one that cannot be read is left as it is.
+  {
+    const ProgressLocation where = location();
+    ProgressFile file(where, europe);
+    file.save(1, {true, kDay});
+    writeAll(where.file, "geovanta progress 9\n");
+    file.save(2, {true, kDay});
+    EXPECT_EQ(file.unsaved(), where.file.string() +
+                                  " can no longer be read (line 1: format version 9 is newer "
+                                  "than this program reads (1))");
+    EXPECT_EQ(readAll(where.file), "geovanta progress 9\n");
+    // Put right, the next save brings both changes in.
+    fs::remove(where.file);
+    file.save(3, {false, kDay});
+    EXPECT_EQ(file.unsaved(), "");
+    const auto loaded = ProgressFile(where, europe).load();
+    EXPECT_EQ(loaded.progress[0], NationProgress{});  // lost with the file removed by hand
+    EXPECT_EQ(loaded.progress[1], (NationProgress{1, kDay + 1}));
+    EXPECT_EQ(loaded.progress[2], (NationProgress{1, kDay}));
+  }
+}
+
+TEST_F(ProgressFileTest, ALockHeldTooLongFailsTheSaveWithoutStoppingTheQuiz) {
+  const ProgressLocation where = location();
+  ProgressFile file(where, europe);
+  file.save(1, {true, kDay});
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    const int fd = open((where.file.string() + ".lock").c_str(), O_RDWR);
+    if (fd < 0 || flock(fd, LOCK_EX) != 0) std::_Exit(1);
+    if (write(ready[1], "x", 1) != 1) std::_Exit(1);
+    pause();  // a run stopped in the middle of its save
+    std::_Exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  file.save(2, {true, kDay});
+  EXPECT_EQ(file.unsaved(),
+            "another run has held the lock " + where.file.string() + ".lock for 5 seconds");
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  file.save(3, {true, kDay});
+  EXPECT_EQ(file.unsaved(), "");
+  const auto loaded = ProgressFile(where, europe).load();
+  EXPECT_EQ(loaded.progress[1], (NationProgress{1, kDay + 1}));  // kept, and saved with the next
+  EXPECT_EQ(loaded.progress[2], (NationProgress{1, kDay + 1}));
+}
+
+TEST_F(ProgressFileTest, OnlyARegularFileIsRead) {
+  const ProgressLocation where = location();
+  fs::create_directories(where.file.parent_path());
+  ASSERT_EQ(mkfifo(where.file.c_str(), 0600), 0);  // reading it would wait for ever
+  const auto fifo = ProgressFile(where, europe).load();
+  EXPECT_FALSE(fifo.readable);
+  EXPECT_EQ(fifo.problem, where.file.string() + ": not a regular file");
+  fs::remove(where.file);
+  fs::create_directory(where.file);
+  EXPECT_EQ(ProgressFile(where, europe).load().problem,
+            where.file.string() + ": not a regular file");
+  fs::remove(where.file);
+  writeAll(where.file, "geovanta progress 1\n" + std::string(2 << 20, '#'));
+  EXPECT_EQ(ProgressFile(where, europe).load().problem,
+            where.file.string() + ": larger than a progress file can be");
+}
+
+TEST_F(ProgressFileTest, FolderAndFileAreTheOwnersWhateverTheUmask) {
+  const ProgressLocation where = location();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    umask(0777);
+    ProgressFile file(where, europe);
+    file.save(1, {true, kDay});
+    std::_Exit(file.unsaved().empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(fs::status(where.file.parent_path()).permissions() & fs::perms::all,
+            fs::perms::owner_all);
+  EXPECT_EQ(fs::status(where.file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(where.file.string() + ".lock").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(ProgressFileTest, AFileSizeLimitFailsTheSaveAndLeavesTheOldFileWhole) {
+  const ProgressLocation where = location();
+  ProgressFile(where, europe).save(1, {true, kDay});
+  const std::string before = readAll(where.file);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{100, 100};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+    ProgressFile file(where, europe);
+    file.save(2, {true, kDay});
+    const bool toldWhy =
+        file.unsaved() == "cannot write " + where.file.string() + ".new: File too large";
+    std::_Exit(toldWhy ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(readAll(where.file), before);
+  EXPECT_FALSE(fs::exists(where.file.string() + ".new"));
+}
+
+// Becomes root of a mount namespace of its own (through a user namespace
+// when not root), where a tiny file system can be mounted.
+bool ownMountNamespace() {
+  const uid_t uid = getuid();
+  const gid_t gid = getgid();
+  if (unshare(CLONE_NEWNS) != 0) {
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+    std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+  }
+  return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+TEST_F(ProgressFileTest, AFullDiskFailsTheSaveAndLeavesTheOldFileWhole) {
+  const ProgressLocation where = location();
+  const fs::path folder = where.file.parent_path();
+  fs::create_directories(folder);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!ownMountNamespace() ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k,mode=0700") != 0) {
+      std::_Exit(77);
+    }
+    ProgressFile file(where, europe);
+    file.save(1, {true, kDay});
+    if (!file.unsaved().empty()) std::_Exit(2);
+    const std::string before = readAll(where.file);
+    {
+      std::ofstream filler(folder / "filler", std::ios::binary);
+      const std::string block(512, 'x');
+      for (int i = 0; i < 64 && filler; ++i) filler << block << std::flush;
+    }
+    file.save(2, {true, kDay});
+    const bool toldWhy =
+        file.unsaved() == "cannot write " + where.file.string() + ".new: No space left on device";
+    const bool untouched =
+        readAll(where.file) == before && !fs::exists(where.file.string() + ".new");
+    // Room again: the next save brings in the change that failed too.
+    fs::remove(folder / "filler");
+    file.save(3, {true, kDay});
+    const auto loaded = ProgressFile(where, europe).load();
+    const bool caughtUp =
+        file.unsaved().empty() && loaded.progress[1].box == 1 && loaded.progress[2].box == 1;
+    std::_Exit(toldWhy ? (untouched ? (caughtUp ? 0 : 5) : 4) : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace for a tiny file system";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: first save failed, 3: no reason told, 4: file changed, "
+                                       "5: the failed change not saved later";
+}
+
+}  // namespace
