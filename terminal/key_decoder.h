@@ -46,6 +46,10 @@ class KeyDecoder {
   // takes the reader to listen for more bytes from nowMs on.
   std::optional<std::string> next(std::int64_t nowMs);
 
+  // The reader has not listened for a while (the program was stopped): a
+  // wait under way starts again at the next look.
+  void stopListening() { listening_ = false; }
+
   // After next has come back empty while bytes wait that may still begin a
   // longer sequence: the time at which they will be decided without further
   // bytes.

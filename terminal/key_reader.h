@@ -24,6 +24,9 @@ class KeyReader {
   // there to take without reading.
   bool holdsEnough() const;
 
+  // After a stop: the time stopped never counts against a sequence.
+  void stopListening() { decoder_.stopListening(); }
+
   // The oldest key decoded, if any.
   std::optional<std::string> next();
 

@@ -98,6 +98,9 @@ void Terminal::serviceSignals() {
     retake();
     redraw = true;
   }
+  // Each of those followed a stop: a sequence that was arriving then waits
+  // its wait again.
+  if (redraw) state_->keys.stopListening();
   if (SignalPolicy::takeResize()) redraw = true;
   if (redraw) {
     state_->curses.takeSize();

@@ -289,6 +289,19 @@ TEST(KeyDecoderTest, SplitSequencesAfterALongPasteAreOneKey) {
   }
 }
 
+// The reader stopped meanwhile (the program was stopped): the time stopped
+// is not part of the wait.
+TEST(KeyDecoderTest, AfterAStopTheWaitStartsAgain) {
+  KeyDecoder decoder;
+  decoder.feed("\x1b", 0);
+  EXPECT_EQ(decoder.next(0), std::nullopt);
+  decoder.stopListening();
+  EXPECT_EQ(decoder.next(5000), std::nullopt);
+  EXPECT_EQ(decoder.deadline(), 5000 + kWait);
+  decoder.feed("[A", 5010);
+  EXPECT_EQ(drain(decoder, 5010), Keys{extendedKey(72)});
+}
+
 // Strings that terminals send in answer to queries, often late, after the
 // program that asked has gone: OSC (colours, the clipboard), DCS (settings),
 // APC (graphics), PM and SOS. Each is dropped whole: the digits in them
