@@ -134,6 +134,9 @@ struct BackgroundJob {
   const char* meanwhile;     // a command line for the shell before the signal, or ""
   const char* shellKill;     // nullptr: the signal from outside
   int signal;
+  // After the signal from outside, SIGCONT from outside too: a stopped
+  // process takes no signal until it goes on.
+  bool thenContinue = false;
   friend void PrintTo(const BackgroundJob& job, std::ostream* out) { *out << job.name; }
 };
 
@@ -178,6 +181,7 @@ TEST_P(BackgroundJobTest, AnEndingSignalEndsItByThatSignal) {
     shell.run(job.shellKill);
   } else {
     kill(pid, job.signal);
+    if (job.thenContinue) kill(pid, SIGCONT);
   }
   EXPECT_TRUE(TmuxSession::waitFor([&] {
     const char state = TmuxSession::processState(pid);
@@ -193,17 +197,19 @@ TEST_P(BackgroundJobTest, AnEndingSignalEndsItByThatSignal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, BackgroundJobTest,
-    testing::Values(BackgroundJob{"StartedThereKill", true, "", "kill %1", SIGTERM},
-                    BackgroundJob{"StartedThereKillInt", true, "", "kill -INT %1", SIGINT},
-                    BackgroundJob{"StartedThereKillHup", true, "", "kill -HUP %1", SIGHUP},
-                    BackgroundJob{"StartedThereKillQuit", true, "", "kill -QUIT %1", SIGQUIT},
-                    BackgroundJob{"StartedThereContinuedKill", true, "kill -CONT %1", "kill %1",
-                                  SIGTERM},
-                    BackgroundJob{"StartedThereTermFromOutside", true, "", nullptr, SIGTERM},
-                    BackgroundJob{"StoppedKill", false, "", "kill %1", SIGTERM},
-                    BackgroundJob{"StoppedKillHup", false, "", "kill -HUP %1", SIGHUP},
-                    BackgroundJob{"StoppedBgThenKillInt", false, "bg", "kill -INT %1", SIGINT},
-                    BackgroundJob{"StoppedBgThenTermFromOutside", false, "bg", nullptr, SIGTERM}),
+    testing::Values(
+        BackgroundJob{"StartedThereKill", true, "", "kill %1", SIGTERM},
+        BackgroundJob{"StartedThereKillInt", true, "", "kill -INT %1", SIGINT},
+        BackgroundJob{"StartedThereKillHup", true, "", "kill -HUP %1", SIGHUP},
+        BackgroundJob{"StartedThereKillQuit", true, "", "kill -QUIT %1", SIGQUIT},
+        BackgroundJob{"StartedThereContinuedKill", true, "kill -CONT %1", "kill %1", SIGTERM},
+        BackgroundJob{"StartedThereTermFromOutside", true, "", nullptr, SIGTERM},
+        BackgroundJob{"StoppedKill", false, "", "kill %1", SIGTERM},
+        BackgroundJob{"StoppedKillHup", false, "", "kill -HUP %1", SIGHUP},
+        BackgroundJob{"StoppedBgThenKillInt", false, "bg", "kill -INT %1", SIGINT},
+        BackgroundJob{"StoppedBgThenTermFromOutside", false, "bg", nullptr, SIGTERM},
+        BackgroundJob{"StoppedTermThenContinueFromOutside", false, "", nullptr, SIGTERM, true},
+        BackgroundJob{"StoppedIntThenContinueFromOutside", false, "", nullptr, SIGINT, true}),
     [](const testing::TestParamInfo<BackgroundJob>& param) {
       return std::string(param.param.name);
     });
