@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -177,6 +178,7 @@ TEST_P(BackgroundJobTest, AnEndingSignalEndsItByThatSignal) {
   EXPECT_EQ(sent.find("\x1b[?1049h"), std::string::npos) << "drawn in the background";
   EXPECT_EQ(sent.find("GEOVANTA"), std::string::npos) << "drawn in the background";
 
+  const std::size_t killed = shell.terminal().bytesSent();
   if (job.shellKill != nullptr) {
     shell.run(job.shellKill);
   } else {
@@ -188,9 +190,12 @@ TEST_P(BackgroundJobTest, AnEndingSignalEndsItByThatSignal) {
     return state == 0 || state == 'Z';
   })) << "still running: "
       << TmuxSession::processState(pid);
-  EXPECT_EQ(shell.value("wait " + std::to_string(pid) + "; echo status=$?", "status"),
-            std::to_string(128 + job.signal))
-      << shell.terminal().output().substr(quiet);
+  // How it ended, as the shell tells of a job ended by a signal: before a
+  // prompt, or asked with `jobs` (which of the two depends on the timing).
+  shell.run("jobs");
+  const std::string told = shell.terminal().output().substr(killed);
+  EXPECT_NE(told.find(std::string("  ") + strsignal(job.signal)), std::string::npos)
+      << testing::PrintToString(told);
   EXPECT_EQ(shell.value("echo modes=$(stty -g)", "modes"), modes);
   EXPECT_EQ(TmuxSession::processState(pid), 0) << "still there";
 }
