@@ -44,8 +44,8 @@
 #include "engine/platform.h"
 #include "engine/progress_store.h"
 #include "engine/quiz.h"
-#include "support/fakes.h"
-#include "support/memory_store.h"
+#include "testing/fakes.h"
+#include "testing/memory_store.h"
 
 namespace {
 
@@ -218,7 +218,7 @@ void playRun(const engine::Edition& edition, Learner& learner, console::TextScre
              int seconds, testing_support::MemoryProgressStore* store) {
   testing_support::FixedClock clock({seconds});
   clock.setDay(day);
-  console::Generator generator;
+  console::LinearCongruential generator;
   testing_support::RecordingEnd end(screen);
   testing_support::CountingDisplay display;
   engine::Platform platform{screen, display, learner, clock, generator, end};
@@ -275,14 +275,10 @@ struct Played {
   const engine::Edition& edition;
 };
 const Played kPlayed[] = {
-    {"africa", editions::africa},
-    {"monsoon", editions::monsoon},
-    {"andes", editions::andes},
-    {"europe", editions::europe},
-    {"africa --today", editions::africaToday},
-    {"monsoon --today", editions::monsoonToday},
-    {"andes --today", editions::andesToday},
-    {"europe --today", editions::europeToday},
+    {"africa", editions::africaClassic},       {"monsoon", editions::monsoonClassic},
+    {"andes", editions::andesClassic},         {"europe", editions::europeClassic},
+    {"africa --today", editions::africaToday}, {"monsoon --today", editions::monsoonToday},
+    {"andes --today", editions::andesToday},   {"europe --today", editions::europeToday},
 };
 
 }  // namespace

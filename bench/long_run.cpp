@@ -17,7 +17,7 @@
 #include "editions/editions.h"
 #include "engine/platform.h"
 #include "engine/quiz.h"
-#include "support/fakes.h"
+#include "testing/fakes.h"
 
 namespace {
 
@@ -66,11 +66,11 @@ int main(int argc, char** argv) {
   console::TextScreen screen;
   Learner learner(questions);
   testing_support::FixedClock clock({30});
-  console::Generator generator;
+  console::LinearCongruential generator;
   testing_support::RecordingEnd end(screen);
   testing_support::CountingDisplay display;
   engine::Platform platform{screen, display, learner, clock, generator, end};
-  engine::runQuiz(editions::europe, platform);
+  engine::runQuiz(editions::europeClassic, platform);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("%10ld %14zu %14ld  (end)\n", questions, mallinfo2().uordblks, usage.ru_maxrss);

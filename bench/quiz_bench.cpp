@@ -16,31 +16,31 @@
 #include "engine/platform.h"
 #include "engine/question_screen.h"
 #include "engine/quiz.h"
-#include "support/fakes.h"
 #include "terminal/key_decoder.h"
+#include "testing/fakes.h"
 
 namespace {
 
 void BM_BuildOptions(benchmark::State& state) {
-  console::Generator generator;
+  console::LinearCongruential generator;
   console::TextScreen screen;
   int n = 1;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    benchmark::DoNotOptimize(buildOptions(editions::africa, n, generator, screen));
+    benchmark::DoNotOptimize(buildOptions(editions::africaClassic, n, generator, screen));
     n = n % 52 + 1;
   }
 }
 BENCHMARK(BM_BuildOptions);
 
 void BM_QuestionScreen(benchmark::State& state) {
-  console::Generator generator;
+  console::LinearCongruential generator;
   console::TextScreen screen;
   screen.setWidth(40);
-  const std::string heading = engine::composeHeading(editions::europe);
+  const std::string heading = engine::composeHeading(editions::europeClassic);
   int n = 1;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    const auto options = buildOptions(editions::europe, n, generator, screen);
-    engine::showQuestion(editions::europe.nations[static_cast<std::size_t>(n - 1)], options,
+    const auto options = buildOptions(editions::europeClassic, n, generator, screen);
+    engine::showQuestion(editions::europeClassic.nations[static_cast<std::size_t>(n - 1)], options,
                          heading, screen);
     benchmark::DoNotOptimize(screen.cells());
     n = n % 33 + 1;
@@ -99,12 +99,12 @@ void BM_QuestionCycle(benchmark::State& state) {
   console::TextScreen screen;
   CyclingKeyboard keyboard(state);
   testing_support::FixedClock clock({0});
-  console::Generator generator;
+  console::LinearCongruential generator;
   testing_support::RecordingEnd end(screen);
   testing_support::CountingDisplay display;
   engine::Platform platform{screen, display, keyboard, clock, generator, end};
   try {
-    engine::runQuiz(editions::africa, platform);
+    engine::runQuiz(editions::africaClassic, platform);
   } catch (const Stop&) {
   }
 }

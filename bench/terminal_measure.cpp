@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "support/pty_process.h"
+#include "testing/pty_process.h"
 
 namespace {
 

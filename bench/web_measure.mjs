@@ -44,15 +44,26 @@ for (const drill of drills) {
 const server = await serveSite(site);
 const browser = await chromium.launch({
   executablePath: process.env.GEOVANTA_CHROMIUM ?? "/usr/bin/chromium",
-  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync"],
+  args: [
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+  ],
 });
 
 // Counts what the page asks to be called back for, and notes when the
 // first frame is painted.
 function watchPage() {
   window.geovantaCallbacks = 0;
-  for (const name of ["setTimeout", "setInterval", "requestAnimationFrame", "requestIdleCallback"]) {
+  for (const name of [
+    "setTimeout",
+    "setInterval",
+    "requestAnimationFrame",
+    "requestIdleCallback",
+  ]) {
     const original = window[name];
     if (!original) continue;
     window[name] = function (...args) {
@@ -88,10 +99,14 @@ for (let i = 0; i < 20; i++) {
   await page.close();
 }
 console.log(`\nNavigation start to first full frame, ${chosen}, 20 loads (median / max)`);
-console.log(`  in the page      ${ms(median(loads.map((l) => l.frame)))} / ` +
-  `${ms(Math.max(...loads.map((l) => l.frame)))}`);
-console.log(`  painting frame   ${ms(median(loads.map((l) => l.painted)))} / ` +
-  `${ms(Math.max(...loads.map((l) => l.painted)))}`);
+console.log(
+  `  in the page      ${ms(median(loads.map((l) => l.frame)))} / ` +
+    `${ms(Math.max(...loads.map((l) => l.frame)))}`,
+);
+console.log(
+  `  painting frame   ${ms(median(loads.map((l) => l.painted)))} / ` +
+    `${ms(Math.max(...loads.map((l) => l.painted)))}`,
+);
 
 // Key press to the page updated: from the keydown's time stamp to the end
 // of the drawing it led to, and to the animation frame after it.
@@ -103,12 +118,13 @@ await page.evaluate(() => {
   window.geovantaTimes = [];
   let pressed = 0;
   window.addEventListener("keydown", (event) => (pressed = event.timeStamp), true);
-  const present = Module.geovanta.present;
-  Module.geovanta.present = (...args) => {
+  const present = window.Module.geovanta.present;
+  window.Module.geovanta.present = (...args) => {
     present(...args);
     const drawn = performance.now();
     requestAnimationFrame(() =>
-      window.geovantaTimes.push({ drawn: drawn - pressed, frame: performance.now() - pressed }));
+      window.geovantaTimes.push({ drawn: drawn - pressed, frame: performance.now() - pressed }),
+    );
   };
 });
 const frames = () => page.evaluate(() => window.geovantaTimes.length);
@@ -124,14 +140,18 @@ for (let i = 0; i < 50; i++) {
 }
 const times = (await page.evaluate(() => window.geovantaTimes)).slice(1);
 console.log(`\nKey press to updated page, ${times.length} keys (median / max)`);
-console.log(`  page updated     ${ms(median(times.map((t) => t.drawn)))} / ` +
-  `${ms(Math.max(...times.map((t) => t.drawn)))}`);
-console.log(`  next frame       ${ms(median(times.map((t) => t.frame)))} / ` +
-  `${ms(Math.max(...times.map((t) => t.frame)))}`);
+console.log(
+  `  page updated     ${ms(median(times.map((t) => t.drawn)))} / ` +
+    `${ms(Math.max(...times.map((t) => t.drawn)))}`,
+);
+console.log(
+  `  next frame       ${ms(median(times.map((t) => t.frame)))} / ` +
+    `${ms(Math.max(...times.map((t) => t.frame)))}`,
+);
 
 // Idle at a question.
+// The measuring hook stays, unused.
 await page.evaluate(() => {
-  Module.geovanta.present = Module.geovanta.present; // the measuring hook stays, unused
   window.geovantaCallbacks = 0;
 });
 const cdp = await page.context().newCDPSession(page);
@@ -143,7 +163,9 @@ await new Promise((resolve) => setTimeout(resolve, idleSeconds * 1000));
 const busy = (await taskTime()) - before;
 const callbacks = await page.evaluate(() => window.geovantaCallbacks);
 console.log(`\nWaiting at a question for ${idleSeconds} s`);
-console.log(`  main thread busy ${ms(busy * 1000)}, ${((busy / idleSeconds) * 100).toFixed(3)} % of a core`);
+console.log(
+  `  main thread busy ${ms(busy * 1000)}, ${((busy / idleSeconds) * 100).toFixed(3)} % of a core`,
+);
 console.log(`  timers and animation frames asked for: ${callbacks}`);
 
 await browser.close();

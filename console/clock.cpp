@@ -10,18 +10,23 @@ int roundedSeconds(int seconds, int hundredths) {
   return (seconds + (hundredths >= 50 ? 1 : 0)) % 60;
 }
 
-int SystemClock::clockSeconds() {
+timespec SystemClock::realTime() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
+
+int SystemClock::clockSeconds() {
+  const timespec now = now_();
   tm local{};
   localtime_r(&now.tv_sec, &local);
   return roundedSeconds(local.tm_sec, static_cast<int>(now.tv_nsec / 10'000'000));
 }
 
 int SystemClock::localDay() {
-  const std::time_t now = std::time(nullptr);
+  const timespec now = now_();
   tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&now.tv_sec, &local);
   return dayFromDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 namespace console {
 
 // The seconds of the time of day, 0 to 59, rounded by the hundredths:
@@ -17,11 +19,20 @@ class Clock {
   virtual int localDay() = 0;
 };
 
-// The local time of day of this machine.
+// The local time of day of this machine: the seconds of the instant its
+// time source gives, in the local time zone, rounded as above.
 class SystemClock final : public Clock {
  public:
+  // The machine's real-time clock; a test hands in a fixed instant.
+  using TimeSource = timespec (*)();
+  static timespec realTime();
+
+  explicit SystemClock(TimeSource now = &realTime) : now_(now) {}
   int clockSeconds() override;
   int localDay() override;
+
+ private:
+  TimeSource now_;
 };
 
 }  // namespace console

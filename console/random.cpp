@@ -4,7 +4,7 @@
 
 namespace console {
 
-double Generator::nextRandom() {
+double LinearCongruential::nextRandom() {
   const std::uint64_t next =
       (static_cast<std::uint64_t>(state_) * kMultiplier + kIncrement) % kModulus;
   state_ = static_cast<std::uint32_t>(next);

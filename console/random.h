@@ -13,7 +13,7 @@ class RandomSource {
 
 // The process's one generator: a 24-bit linear congruential sequence that
 // starts from the same state in every run and is never seeded.
-class Generator final : public RandomSource {
+class LinearCongruential final : public RandomSource {
  public:
   static constexpr std::uint32_t kStartState = 327680;  // 0x050000
   static constexpr std::uint32_t kMultiplier = 16598013;

@@ -10,13 +10,11 @@ TextScreen::TextScreen() {
   fill(kNormal);
 }
 
-void TextScreen::selectTextScreen() {
-  // Always a text screen: there is no graphics mode to leave.
-}
+void TextScreen::selectTextScreen() {}
 
 void TextScreen::setColor(int foreground, int background) {
   int attr = ((background & 7) << 4) | (foreground & 15);
-  if (foreground >= 16) attr |= 0x80;
+  if (foreground >= color::kBlinking) attr |= 0x80;
   attr_ = static_cast<std::uint8_t>(attr);
 }
 
@@ -33,9 +31,7 @@ void TextScreen::setWidth(int columns) {
   column_ = 1;
 }
 
-void TextScreen::hideKeyLabels() {
-  // Row 25 never shows key labels here in the first place.
-}
+void TextScreen::hideKeyLabels() {}
 
 void TextScreen::clearScreen() {
   fill(attr_);

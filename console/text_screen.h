@@ -18,6 +18,14 @@ inline constexpr std::uint8_t kNormal = 0x07;   // light grey on black
 inline constexpr std::uint8_t kReverse = 0x70;  // black on light grey
 inline constexpr std::uint8_t kBlink = 0x87;    // light grey on black, blinking
 
+// The colour numbers setColor takes, of the PC's sixteen those the quiz
+// uses; a foreground plus kBlinking blinks.
+namespace color {
+inline constexpr int kBlack = 0;
+inline constexpr int kLightGrey = 7;
+inline constexpr int kBlinking = 16;
+}  // namespace color
+
 // The text screen as a value: 25 rows of 40 or 80 cells, a cursor and the
 // current attribute, with the printing rules of the PC text console. It knows
 // nothing of terminals; a renderer reads its cells.
@@ -25,6 +33,14 @@ inline constexpr std::uint8_t kBlink = 0x87;    // light grey on black, blinking
 // Rows and columns are 1-based. The cursor column may be width + 1: the row is
 // full and the wrap is deferred until the next character arrives, so a line
 // of exactly `width` characters followed by a line end takes one row.
+//
+// The engine sets up its screen as on the PC: it selects the text screen,
+// blacks the border along with the colours, and hides the function-key
+// labels of row 25. None of these has anything to do here, and so
+// selectTextScreen, hideKeyLabels and the border of setColor do nothing:
+// this screen is a text screen from the start, it has no border, and its
+// row 25 never shows key labels. They stay so that the engine's start-up
+// reads as the program it runs.
 class TextScreen {
  public:
   static constexpr int kRows = 25;
@@ -35,8 +51,7 @@ class TextScreen {
 
   void selectTextScreen();
   void setColor(int foreground, int background);
-  // The third value only blacks the border, which a terminal does not have.
-  void setColor(int foreground, int background, int border);
+  void setColor(int foreground, int background, int border);  // see above
   void setWidth(int columns);
   void hideKeyLabels();
   void clearScreen();

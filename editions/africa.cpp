@@ -1,4 +1,4 @@
-// The africa program: capitals of 52 nations of Africa.
+// The classic edition of the africa program: capitals of 52 nations of Africa.
 
 #include "editions/africa_screens.h"
 #include "editions/edition_parts.h"
@@ -74,8 +74,8 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition africa = withNations(africa_screens::kScreens, 52, kNations);
+constexpr engine::Edition africaClassic = withNations(africa_screens::kScreens, 52, kNations);
 
-static_assert(engine::editionFault(africa).empty());
+static_assert(engine::editionFault(africaClassic).empty());
 
 }  // namespace editions

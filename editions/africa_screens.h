@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/edition.h"
+#include "editions/edition_parts.h"
 
 namespace editions::africa_screens {
 
@@ -29,11 +29,9 @@ inline constexpr std::string_view kIntro[] = {
     "tive center",
 };
 
-inline constexpr engine::Edition kScreens{
+inline constexpr Screens kScreens{
     .titleLines = kTitle,
     .introLines = kIntro,
-    .nationCount = 0,  // each edition brings its own table
-    .nations = {},
     .warmUpAfterIntro = true,
     .pleaseWaitRow = 3,
     .scoreRow = 17,

@@ -1,4 +1,5 @@
-// The andes program: capitals of 38 nations of the western hemisphere, the Caribbean included.
+// The classic edition of the andes program: capitals of 38 nations of the western hemisphere, the
+// Caribbean included.
 
 #include "editions/andes_screens.h"
 #include "editions/edition_parts.h"
@@ -59,8 +60,8 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition andes = withNations(andes_screens::kScreens, 38, kNations);
+constexpr engine::Edition andesClassic = withNations(andes_screens::kScreens, 38, kNations);
 
-static_assert(engine::editionFault(andes).empty());
+static_assert(engine::editionFault(andesClassic).empty());
 
 }  // namespace editions

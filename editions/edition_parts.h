@@ -13,18 +13,34 @@
 
 namespace editions {
 
-// The screens around a nation table.
-constexpr engine::Edition withNations(engine::Edition screens, int nationCount,
+// What a program shows around its nation tables, the same in both of its
+// editions: the title and introduction lines, the start-up variant and the
+// three screen rows (see engine::Edition for each).
+struct Screens {
+  std::span<const std::string_view> titleLines;
+  std::span<const std::string_view> introLines;
+  bool warmUpAfterIntro = false;
+  int pleaseWaitRow = 0;
+  int scoreRow = 0;
+  int promptRow = 0;
+};
+
+// The screens around a nation table: an edition.
+constexpr engine::Edition withNations(const Screens& screens, int nationCount,
                                       std::span<const engine::NationRow> nations) {
-  screens.nationCount = nationCount;
-  screens.nations = nations;
-  return screens;
+  return engine::Edition{.titleLines = screens.titleLines,
+                         .introLines = screens.introLines,
+                         .nationCount = nationCount,
+                         .nations = nations,
+                         .warmUpAfterIntro = screens.warmUpAfterIntro,
+                         .pleaseWaitRow = screens.pleaseWaitRow,
+                         .scoreRow = screens.scoreRow,
+                         .promptRow = screens.promptRow};
 }
 
 // The same screens under other title and introduction lines.
-constexpr engine::Edition withTexts(engine::Edition screens,
-                                    std::span<const std::string_view> titleLines,
-                                    std::span<const std::string_view> introLines) {
+constexpr Screens withTexts(Screens screens, std::span<const std::string_view> titleLines,
+                            std::span<const std::string_view> introLines) {
   screens.titleLines = titleLines;
   screens.introLines = introLines;
   return screens;

@@ -4,10 +4,12 @@
 
 namespace editions {
 
-extern const engine::Edition africa;
-extern const engine::Edition monsoon;
-extern const engine::Edition andes;
-extern const engine::Edition europe;
+// The classic editions: the nations of the mid-1980s, as each program first
+// had them.
+extern const engine::Edition africaClassic;
+extern const engine::Edition monsoonClassic;
+extern const engine::Edition andesClassic;
+extern const engine::Edition europeClassic;
 
 // The present-day editions, written by scripts/editions/generate.js from
 // maintained datasets: the member and observer states of the United Nations

@@ -1,4 +1,4 @@
-// The europe program: capitals of 33 nations of Europe.
+// The classic edition of the europe program: capitals of 33 nations of Europe.
 
 #include "editions/edition_parts.h"
 #include "editions/editions.h"
@@ -55,8 +55,8 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition europe = withNations(europe_screens::kScreens, 33, kNations);
+constexpr engine::Edition europeClassic = withNations(europe_screens::kScreens, 33, kNations);
 
-static_assert(engine::editionFault(europe).empty());
+static_assert(engine::editionFault(europeClassic).empty());
 
 }  // namespace editions

@@ -1,4 +1,4 @@
-// The monsoon program: capitals of 51 nations of Asia and the Pacific.
+// The classic edition of the monsoon program: capitals of 51 nations of Asia and the Pacific.
 
 #include "editions/edition_parts.h"
 #include "editions/editions.h"
@@ -74,8 +74,8 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition monsoon = withNations(monsoon_screens::kScreens, 51, kNations);
+constexpr engine::Edition monsoonClassic = withNations(monsoon_screens::kScreens, 51, kNations);
 
-static_assert(engine::editionFault(monsoon).empty());
+static_assert(engine::editionFault(monsoonClassic).empty());
 
 }  // namespace editions

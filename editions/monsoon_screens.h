@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/edition.h"
+#include "editions/edition_parts.h"
 
 namespace editions::monsoon_screens {
 
@@ -29,11 +29,9 @@ inline constexpr std::string_view kIntro[] = {
     "vide clues to the correct answer.",
 };
 
-inline constexpr engine::Edition kScreens{
+inline constexpr Screens kScreens{
     .titleLines = kTitle,
     .introLines = kIntro,
-    .nationCount = 0,  // each edition brings its own table
-    .nations = {},
     .warmUpAfterIntro = false,
     .pleaseWaitRow = 4,
     .scoreRow = 18,

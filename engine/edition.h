@@ -63,11 +63,39 @@ constexpr int nationLineRows(std::string_view name) {
   return static_cast<int>(nameRows + (lastRowUsed + kPrompt > kWidth ? 1 : 0));
 }
 
+// Two cells name the same city when they are spelled alike: the same letters
+// and digits in the same order, letter case, blanks and marks (hyphens,
+// apostrophes, full stops) aside, so "Port Vila", "Port-Vila" and "PORT VILA"
+// are one city. The generator of the present-day editions keeps its cities
+// apart by the same rule.
+constexpr bool spelledAlike(std::string_view a, std::string_view b) {
+  const auto isKept = [](char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+  };
+  const auto lower = [](char ch) {
+    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+  };
+  std::size_t i = 0;
+  std::size_t j = 0;
+  for (;;) {
+    while (i < a.size() && !isKept(a[i])) ++i;
+    while (j < b.size() && !isKept(b[j])) ++j;
+    if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+    if (lower(a[i]) != lower(b[j])) return false;
+    ++i;
+    ++j;
+  }
+}
+
 // An option's text starts in column 10; a longer one would be moved whole to
 // the next row and push the rest of the question down.
 inline constexpr std::size_t kLongestCity = 31;
 
 }  // namespace detail
+
+// The most nations an edition may have: the option builder's draws are
+// known to reach every nation of a table this long (see its tests).
+inline constexpr int kMostNations = 1000;
 
 // The first fault in an edition's data, or "" when it has none. Each edition
 // asserts at compile time that it has none.
@@ -104,6 +132,7 @@ constexpr std::string_view editionFault(const Edition& edition) {
     return "nationCount differs from the table";
   }
   if (edition.nationCount < 2) return "fewer than two nations";
+  if (edition.nationCount > kMostNations) return "more nations than the draws reach";
   if (edition.pleaseWaitRow < 1 || edition.scoreRow + 1 >= edition.promptRow ||
       edition.promptRow + 1 > 24) {
     return "screen rows out of place";
@@ -124,9 +153,14 @@ constexpr std::string_view editionFault(const Edition& edition) {
     // keeps at least one empty row above the score panel.
     const int verdictRow = headingRows + 1 + detail::nationLineRows(nation.name) + 10;
     if (verdictRow + 1 >= edition.scoreRow) return "nation line pushes the verdict to the panel";
-    if (nation.capital == nation.otherCity1 || nation.capital == nation.otherCity2 ||
-        nation.otherCity1 == nation.otherCity2) {
-      return "a nation's three cities are not three different strings";
+    // Spelled alike is stricter than equal: the shuffle, which draws until
+    // each position holds a slot the earlier ones do not, needs three
+    // different strings, and the learner three cities that do not look the
+    // same.
+    if (detail::spelledAlike(nation.capital, nation.otherCity1) ||
+        detail::spelledAlike(nation.capital, nation.otherCity2) ||
+        detail::spelledAlike(nation.otherCity1, nation.otherCity2)) {
+      return "a nation's three cities are not three different cities";
     }
     bool foreignCityExists = false;
     for (const NationRow& other : edition.nations) {

@@ -8,9 +8,9 @@ namespace {
 
 void showPleaseWait(const Edition& edition, console::TextScreen& screen) {
   screen.locate(edition.pleaseWaitRow, 1);
-  screen.setColor(23, 0);
+  screen.setColor(console::color::kLightGrey + console::color::kBlinking, console::color::kBlack);
   screen.printText(kPleaseWait, true);
-  screen.setColor(7, 0);
+  screen.setColor(console::color::kLightGrey, console::color::kBlack);
 }
 
 }  // namespace
@@ -35,7 +35,13 @@ QuestionOptions buildOptions(const Edition& edition, int n, console::RandomSourc
   slots[4] = kNoneOfTheAbove;
 
   // Shuffle by rejection: each position draws a slot until it differs from
-  // the positions before it.
+  // the positions before it. Both loops end on every edition the check in
+  // engine/edition.h accepts: its nations' three cities are three different
+  // strings, the foreign city differs from them, and some city of the table
+  // differs from all three. The generator runs through every one of its
+  // 2^24 states, so every slot comes up, and its pairs of draws bring every
+  // field of every nation of a table of up to kMostNations (held by
+  // OptionBuilderTest.EveryFieldAndNationOfAForeignCityComesUpWithinAPeriod).
   auto& list = options.optionList;
   for (std::size_t position = 0; position < 4; ++position) {
     const auto earlier = list.begin();

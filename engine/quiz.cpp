@@ -34,7 +34,7 @@ void warmUp(Platform& platform) {
 void showIntroduction(const Edition& edition, const std::string& heading,
                       console::TextScreen& screen, std::span<const ShortLine> progress) {
   screen.selectTextScreen();
-  screen.setColor(7, 0, 0);
+  screen.setColor(console::color::kLightGrey, console::color::kBlack, console::color::kBlack);
   screen.setWidth(40);
   screen.hideKeyLabels();
   screen.clearScreen();

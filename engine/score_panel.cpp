@@ -11,7 +11,7 @@ constexpr int kPanelEnd = 32;
 
 PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform) {
   console::TextScreen& screen = platform.screen;
-  screen.setColor(0, 7);
+  screen.setColor(console::color::kBlack, console::color::kLightGrey);  // reverse video
   screen.locate(edition.scoreRow, 1);
 
   screen.printNumber(static_cast<double>(score.answersRight));
@@ -25,7 +25,7 @@ PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform&
   screen.printNumber(static_cast<double>(percentage(score)));
   screen.printText("%", false);
   screen.spaces(kPanelEnd - screen.cursorColumn());
-  screen.setColor(7, 0);
+  screen.setColor(console::color::kLightGrey, console::color::kBlack);
 
   screen.locate(edition.promptRow, 1);
   screen.printText("Strike the SPACE BAR to continue (or ", false);

@@ -1,12 +1,14 @@
 #include "programs/command_line.h"
 
+#include "console/shown_name.h"
 #include "console/word_wrap.h"
 #include "editions/today_sources.h"
-#include "terminal/terminal_type.h"
 
 #ifndef GEOVANTA_VERSION
 #error "GEOVANTA_VERSION must be defined by the build"
 #endif
+
+namespace programs {
 
 const std::vector<OptionRow>& optionTable() {
   static const std::vector<OptionRow> rows{
@@ -33,7 +35,7 @@ const std::vector<OptionRow>& optionTable() {
   return rows;
 }
 
-std::string optionMeaning(const OptionRow& row, const ProgramInfo& program) {
+std::string optionMeaning(const OptionRow& row, const Program& program) {
   std::string meaning = row.meaning;
   const std::string placeholder = "{today}";
   if (const std::size_t at = meaning.find(placeholder); at != std::string::npos) {
@@ -64,7 +66,7 @@ CommandLine parseArguments(const std::vector<std::string>& arguments) {
   bool requested = false;
   for (const std::string& argument : arguments) {
     const OptionRow* row = findOption(argument);
-    if (row == nullptr) return wrong("unknown argument " + terminal::shownName(argument));
+    if (row == nullptr) return wrong("unknown argument " + console::shownName(argument));
     if (row->switchOn != nullptr) {
       commandLine.options.*(row->switchOn) = true;
     } else if (requested) {
@@ -90,9 +92,8 @@ std::vector<std::string> namesOf(const OptionRow& row) {
   return names;
 }
 
-std::string formLine(const ProgramInfo& program,
-                     const std::vector<std::vector<std::string>>& groups, const char* open,
-                     const char* close) {
+std::string formLine(const Program& program, const std::vector<std::vector<std::string>>& groups,
+                     const char* open, const char* close) {
   std::string line = program.name;
   for (std::size_t i = 0; i < groups.size(); ++i) {
     std::string names;
@@ -131,15 +132,15 @@ std::vector<std::vector<std::string>> progressUsageGroups() {
   return groups;
 }
 
-std::string usageLine(const ProgramInfo& program) {
+std::string usageLine(const Program& program) {
   return formLine(program, usageGroups(), "[", "]");
 }
 
-std::string progressUsageLine(const ProgramInfo& program) {
+std::string progressUsageLine(const Program& program) {
   return formLine(program, progressUsageGroups(), "{", "}");
 }
 
-std::string versionText(const ProgramInfo& program) {
+std::string versionText(const Program& program) {
   std::string text = std::string(program.name) + " (geovanta) " + GEOVANTA_VERSION + "\n";
   text += std::string(copyrightNotice()) + "\n";
   for (const char* line : licenceLines()) text += std::string(line) + "\n";
@@ -165,14 +166,14 @@ std::string todayDataNotice() {
          std::string(editions::today_sources::kCities) + ".";
 }
 
-std::string progressPlaces(const ProgramInfo& program) {
+std::string progressPlaces(const Program& program) {
   const std::string name = program.name;
   return "$XDG_STATE_HOME/geovanta/" + name + ".progress (" + name +
          "-today.progress with --today), or ~/.local/state/geovanta/ when XDG_STATE_HOME is not "
          "set";
 }
 
-std::string learnModeText(const ProgramInfo& program) {
+std::string learnModeText(const Program& program) {
   return "With --learn each nation has a box, from 0 (new) to 5. A right answer at the first "
          "try moves it one box up, and it is due again 1, 3, 7, 16 or 35 days later for boxes 1 "
          "to 5; a wrong answer puts it back in box 1, and it comes back after three other "
@@ -187,11 +188,11 @@ const char* classicTablesNote() {
          "drawn up, corrected where they were wrong for their own years.";
 }
 
-std::string wrongArgumentText(const ProgramInfo& program, const std::string& problem) {
+std::string wrongArgumentText(const Program& program, const std::string& problem) {
   return std::string(program.name) + ": " + problem + "; usage: " + usageLine(program) + "\n";
 }
 
-std::string oneLineSummary(const ProgramInfo& program, const engine::Edition& edition) {
+std::string oneLineSummary(const Program& program, const engine::Edition& edition) {
   return "drill on the capital cities of " + std::to_string(edition.nationCount) + " nations of " +
          program.region;
 }
@@ -235,7 +236,7 @@ std::string wrapped(const std::string& paragraph, std::size_t indent,
 
 }  // namespace
 
-std::string helpText(const ProgramInfo& program, const engine::Edition& edition) {
+std::string helpText(const Program& program, const engine::Edition& edition) {
   std::string text = "Usage: " + usageLine(program) + "\n";
   text += "       " + progressUsageLine(program) + "\n";
   std::string summary = oneLineSummary(program, edition);
@@ -274,3 +275,5 @@ std::string helpText(const ProgramInfo& program, const engine::Edition& edition)
   text += wrapped(todayDataNotice(), 0);
   return text;
 }
+
+}  // namespace programs

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "editions/catalogue.h"
 #include "engine/edition.h"
 
-// What a program says about itself, and what its arguments ask for.
+// What a program says about itself, and what its arguments ask for: pure
+// texts, with nothing of the terminal the program runs in.
 
-struct ProgramInfo {
-  const char* name;         // "africa"
-  const char* region;       // the region of its nations, as in "nations of Africa"
-  const char* todayRegion;  // the same for its present-day edition
-};
+namespace programs {
+
+using editions::Program;
 
 enum class Request { kRunQuiz, kHelp, kVersion, kProgress, kForget, kWrongArgument };
 
@@ -37,7 +37,7 @@ const std::vector<OptionRow>& optionTable();
 
 // What an option does in `program`: its meaning, with "{today}" standing
 // for the region of the program's present-day edition.
-std::string optionMeaning(const OptionRow& row, const ProgramInfo& program);
+std::string optionMeaning(const OptionRow& row, const Program& program);
 
 struct CommandLine {
   Request request = Request::kRunQuiz;
@@ -57,12 +57,12 @@ std::vector<std::vector<std::string>> usageGroups();
 std::vector<std::vector<std::string>> progressUsageGroups();
 
 // "africa [--today] [--summary] [--learn] [-h | --help | --version]"
-std::string usageLine(const ProgramInfo& program);
+std::string usageLine(const Program& program);
 // "africa [--today] {--progress | --forget}"
-std::string progressUsageLine(const ProgramInfo& program);
+std::string progressUsageLine(const Program& program);
 
 // "africa (geovanta) 1.0.0", then the copyright notice and the licence lines.
-std::string versionText(const ProgramInfo& program);
+std::string versionText(const Program& program);
 
 // "Copyright (c) 2026 The geovanta developers", as LICENSE has it.
 const char* copyrightNotice();
@@ -70,23 +70,23 @@ const char* copyrightNotice();
 const std::vector<const char*>& licenceLines();
 
 // The one line on standard error for a wrong argument.
-std::string wrongArgumentText(const ProgramInfo& program, const std::string& problem);
+std::string wrongArgumentText(const Program& program, const std::string& problem);
 
 // What --help prints.
-std::string helpText(const ProgramInfo& program, const engine::Edition& edition);
+std::string helpText(const Program& program, const engine::Edition& edition);
 
 // Where the learn mode keeps a program's progress, for the help and the
 // manual page: "~/.local/state/geovanta/africa.progress" and so on.
-std::string progressPlaces(const ProgramInfo& program);
+std::string progressPlaces(const Program& program);
 // How the learn mode works and where its progress lives, as a paragraph.
-std::string learnModeText(const ProgramInfo& program);
+std::string learnModeText(const Program& program);
 
 // The parts of the help, also used by the manual page.
 std::string todayDataNotice();  // sources and licences of the present-day data
-// What the tables of the mid-1980s are: as first drawn up, corrected where
-// they were wrong for their own years.
+// What the classic tables of the mid-1980s are: as first drawn up,
+// corrected where they were wrong for their own years.
 const char* classicTablesNote();
-std::string oneLineSummary(const ProgramInfo& program, const engine::Edition& edition);
+std::string oneLineSummary(const Program& program, const engine::Edition& edition);
 struct KeyHelp {
   const char* key;
   const char* action;
@@ -97,3 +97,5 @@ struct StatusHelp {
   const char* meaning;
 };
 const std::vector<StatusHelp>& exitStatusHelp();
+
+}  // namespace programs

@@ -5,6 +5,8 @@
 
 #include "console/calendar.h"
 
+namespace programs {
+
 namespace {
 
 // A stored name with its runs of blanks (kept to wrap it on the 40-column
@@ -72,3 +74,5 @@ std::string progressTable(const engine::Edition& edition,
   }
   return text;
 }
+
+}  // namespace programs

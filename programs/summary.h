@@ -11,6 +11,8 @@
 // count and percentage as the score panel showed them, then the nations
 // answered wrongly at least once, in the order of their first miss, each
 // with its capital.
+namespace programs {
+
 std::string summaryText(const engine::Edition& edition, const engine::RunResult& result);
 
 // The learn mode's progress in one line: "Progress: 3 of 52 nations known,
@@ -26,3 +28,5 @@ std::string learnSummaryText(const engine::RunResult& result, int today);
 std::string progressTable(const engine::Edition& edition,
                           std::span<const engine::NationProgress> progress, int today,
                           const std::string& keptIn);
+
+}  // namespace programs

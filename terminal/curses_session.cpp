@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "console/shown_name.h"
 #include "terminal/terminal_type.h"
 #include "terminal/way_out.h"
 // After the others: it defines macros with everyday names.
@@ -70,7 +71,7 @@ bool CursesSession::start(const std::string& terminalType, std::string& error) {
   use_tioctl(clamped ? FALSE : TRUE);
   curses_ = newterm(terminalType.c_str(), stdout, stdin);
   if (curses_ == nullptr) {
-    error = "cannot start the terminal " + shownName(terminalType);
+    error = "cannot start the terminal " + console::shownName(terminalType);
     return false;
   }
   set_term(curses_);

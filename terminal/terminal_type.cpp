@@ -5,7 +5,11 @@
 // After the others: it defines macros with everyday names.
 #include <term.h>
 
+#include "console/shown_name.h"
+
 namespace terminal {
+
+using console::shownName;
 
 namespace {
 
@@ -50,15 +54,6 @@ char* terminalCapability(const char* name) {
                  value == reinterpret_cast<char*>(-1)  // NOLINT(performance-no-int-to-ptr)
              ? nullptr
              : value;
-}
-
-std::string shownName(const std::string& name) {
-  std::string text;
-  for (const char ch : name) {
-    const auto code = static_cast<unsigned char>(ch);
-    text += code >= 0x20 && code < 0x7f ? ch : '?';
-  }
-  return "\"" + text + "\"";
 }
 
 }  // namespace terminal

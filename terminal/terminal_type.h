@@ -21,7 +21,4 @@ std::optional<std::string> chooseTerminalType(const char* term, std::string& err
 // has none.
 char* terminalCapability(const char* name);
 
-// A name from the environment, quoted and fit to be shown in a message.
-std::string shownName(const std::string& name);
-
 }  // namespace terminal

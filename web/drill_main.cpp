@@ -27,13 +27,13 @@ constexpr const engine::Edition* editionOf(std::string_view argument) {
   }
   return nullptr;
 }
-constexpr const engine::Edition* kDescribed = editionOf("");
+constexpr const engine::Edition* kClassic = editionOf("");
 constexpr const engine::Edition* kToday = editionOf("today");
-static_assert(kDescribed != nullptr, "no drill of that name");
+static_assert(kClassic != nullptr, "no drill of that name");
 
 const engine::Edition& chosenEdition(int argc, char** argv) {
   if (kToday != nullptr && argc > 1 && std::string_view(argv[1]) == "today") return *kToday;
-  return *kDescribed;
+  return *kClassic;
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     web::PageDisplay display(screen, edition);
     web::PageKeyboard keyboard;
     console::SystemClock clock;
-    console::Generator generator;
+    console::LinearCongruential generator;
     web::PageEnd end;
     engine::Platform platform{screen, display, keyboard, clock, generator, end};
     const engine::RunResult result = engine::runQuiz(edition, platform);

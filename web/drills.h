@@ -1,25 +1,34 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
-#include "editions/editions.h"
+#include "editions/catalogue.h"
 
 namespace web {
 
-// The drills of the web edge: each program's edition, and the argument its
-// page starts it with ("" for the edition of the program's own name).
+// The drills of the web edge, two for each program of the catalogue: its
+// classic edition, which the page starts with the argument "", and its
+// present-day edition, started with "today".
 struct Drill {
   std::string_view program;
   std::string_view argument;
   const engine::Edition* edition;
 };
 
-inline constexpr std::array kDrills{
-    Drill{"africa", "", &editions::africa},   Drill{"africa", "today", &editions::africaToday},
-    Drill{"monsoon", "", &editions::monsoon}, Drill{"monsoon", "today", &editions::monsoonToday},
-    Drill{"andes", "", &editions::andes},     Drill{"andes", "today", &editions::andesToday},
-    Drill{"europe", "", &editions::europe},   Drill{"europe", "today", &editions::europeToday},
-};
+namespace detail {
+constexpr std::array<Drill, 2 * editions::kPrograms.size()> drillsOfTheCatalogue() {
+  std::array<Drill, 2 * editions::kPrograms.size()> drills{};
+  std::size_t next = 0;
+  for (const editions::Program& program : editions::kPrograms) {
+    drills[next++] = Drill{program.name, "", program.classic};
+    drills[next++] = Drill{program.name, "today", program.today};
+  }
+  return drills;
+}
+}  // namespace detail
+
+inline constexpr auto kDrills = detail::drillsOfTheCatalogue();
 
 }  // namespace web

@@ -43,32 +43,16 @@ const EDITIONS_DIR = path.join(HERE, "..", "..", "editions");
 const REVIEW = path.join(HERE, "review.tsv");
 const require = createRequire(import.meta.url);
 
-const PROGRAMS = [
-  {
-    program: "africa",
-    regions: ["Africa"],
-    regionText: "Africa",
-    titleLines: ["     GEOVANTA OF AFRICA TODAY"],
-  },
-  {
-    program: "monsoon",
-    regions: ["Asia", "Oceania"],
-    regionText: "Asia and Oceania",
-    titleLines: ["        GEOVANTA OF", "         ASIA AND THE PACIFIC TODAY"],
-  },
-  {
-    program: "andes",
-    regions: ["Americas"],
-    regionText: "the Americas",
-    titleLines: ["  GEOVANTA OF THE AMERICAS TODAY"],
-  },
-  {
-    program: "europe",
-    regions: ["Europe"],
-    regionText: "Europe",
-    titleLines: ["     GEOVANTA OF EUROPE TODAY"],
-  },
-];
+// Each program's present-day edition: the regions of the dataset it takes
+// its nations from, the region as its texts name it, and its title lines,
+// as the catalogue of programs and editions has them.
+const CATALOGUE = path.join(EDITIONS_DIR, "catalogue.json");
+const PROGRAMS = JSON.parse(fs.readFileSync(CATALOGUE, "utf8")).programs.map((entry) => ({
+  program: entry.name,
+  regions: entry.todayDatasetRegions,
+  regionText: entry.todayRegion,
+  titleLines: entry.todayTitleLines,
+}));
 
 // The year each dataset version was published, for the introduction's note;
 // a version not listed here stops the generator until its year is added.
@@ -94,9 +78,7 @@ function loadPackage(name) {
     data = require(name);
   } catch (error) {
     if (error.code !== "MODULE_NOT_FOUND") throw error;
-    process.stderr.write(
-      `generate.js: ${name} is not installed: run npm ci in ${HERE}\n`,
-    );
+    process.stderr.write(`generate.js: ${name} is not installed: run npm ci in ${HERE}\n`);
     process.exit(77);
   }
   const year = PUBLISHED[`${name}@${manifest.version}`];
@@ -107,8 +89,7 @@ function loadPackage(name) {
 }
 
 function readReviewed() {
-  const read = (file, parse) =>
-    parse(fs.readFileSync(path.join(HERE, file), "utf8"), file);
+  const read = (file, parse) => parse(fs.readFileSync(path.join(HERE, file), "utf8"), file);
   return {
     capitals: read("capitals.tsv", parseCapitals),
     renames: read("renames.tsv", parseRenames),
@@ -161,9 +142,7 @@ function buildEdition(plan, countries, places, reviewed) {
       const renames = reviewed.renames.get(nation.code);
       for (const town of towns) {
         town.town = town.name;
-        town.decision = renames?.has(town.place.name)
-          ? `renames.tsv: ${town.place.name}`
-          : "";
+        town.decision = renames?.has(town.place.name) ? `renames.tsv: ${town.place.name}` : "";
       }
     }
     const row = {
@@ -220,9 +199,7 @@ function main() {
   );
   const total = editions.reduce((sum, edition) => sum + edition.rows.length, 0);
   if (total !== EXPECTED_NATIONS) {
-    fail(
-      `${total} nations in all, not the ${EXPECTED_NATIONS} members and observers`,
-    );
+    fail(`${total} nations in all, not the ${EXPECTED_NATIONS} members and observers`);
   }
   const codes = new Set(editions.flatMap((edition) => edition.codes));
   checkReviewedLines(reviewed, codes, places);
@@ -231,10 +208,7 @@ function main() {
     path.join(EDITIONS_DIR, `${edition.program}_today.cpp`),
     render(edition, sources),
   ]);
-  files.push([
-    path.join(EDITIONS_DIR, "today_sources.h"),
-    renderSources(sources),
-  ]);
+  files.push([path.join(EDITIONS_DIR, "today_sources.h"), renderSources(sources)]);
   files.push([REVIEW, renderReview(editions)]);
   let differ = false;
   for (const [file, text] of files) {
@@ -242,9 +216,7 @@ function main() {
       fs.writeFileSync(file, text);
       continue;
     }
-    const committed = fs.existsSync(file)
-      ? fs.readFileSync(file, "utf8")
-      : null;
+    const committed = fs.existsSync(file) ? fs.readFileSync(file, "utf8") : null;
     if (committed !== text) {
       process.stderr.write(
         `generate.js: ${path.relative(process.cwd(), file)} is not what ` +
@@ -254,12 +226,8 @@ function main() {
     }
   }
   if (differ) process.exit(1);
-  const counts = editions.map(
-    (edition) => `${edition.program} ${edition.rows.length}`,
-  );
-  process.stdout.write(
-    `${check ? "as generated" : "written"}: ${counts.join(", ")}\n`,
-  );
+  const counts = editions.map((edition) => `${edition.program} ${edition.rows.length}`);
+  process.stdout.write(`${check ? "as generated" : "written"}: ${counts.join(", ")}\n`);
 }
 
 try {

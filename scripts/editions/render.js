@@ -64,23 +64,16 @@ export function render(edition, sources) {
   out.push("constexpr std::string_view kTitle[] = {");
   for (const line of titleLines) out.push(`    ${literal(line)},`);
   out.push("};", "");
-  out.push(
-    "// The introduction ends with the sources of the data and their dates.",
-  );
+  out.push("// The introduction ends with the sources of the data and their dates.");
   out.push("constexpr std::string_view kDataNote[] = {");
   for (const line of dataNote) out.push(`    ${literal(line)},`);
   out.push("};", "");
-  out.push(
-    `constexpr auto kIntro = followedBy(${program}_screens::kIntro, kDataNote);`,
-    "",
-  );
+  out.push(`constexpr auto kIntro = followedBy(${program}_screens::kIntro, kDataNote);`, "");
   out.push("// One nation a line, as written.");
   out.push("// clang-format off");
   out.push("constexpr NationRow kNations[] = {");
   rows.forEach((row, i) => {
-    const cells = [row.name, row.capital, row.otherCity1, row.otherCity2].map(
-      literal,
-    );
+    const cells = [row.name, row.capital, row.otherCity1, row.otherCity2].map(literal);
     out.push(`    {${i + 1}, ${cells.join(", ")}},`);
   });
   out.push("};");
@@ -102,10 +95,7 @@ function literalLines(text, indent) {
   const lines = [];
   let piece = "";
   for (const word of text.split(/(?<= )/)) {
-    if (
-      piece !== "" &&
-      indent.length + literal(piece + word).length + 1 > 100
-    ) {
+    if (piece !== "" && indent.length + literal(piece + word).length + 1 > 100) {
       lines.push(indent + literal(piece));
       piece = "";
     }

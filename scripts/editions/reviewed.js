@@ -41,8 +41,7 @@ export function parseCapitals(text, file = "capitals.tsv") {
   const capitals = new Map();
   for (const { line, fields } of rows(text, file, 3)) {
     const [code, capital] = fields;
-    if (capitals.has(code))
-      throw new Error(`${file} line ${line}: ${code} again`);
+    if (capitals.has(code)) throw new Error(`${file} line ${line}: ${code} again`);
     capitals.set(code, capital);
   }
   return capitals;
@@ -97,8 +96,7 @@ export function checkReviewedLines(reviewed, codes, places) {
   ];
   for (const [file, table] of tables) {
     for (const code of table.keys()) {
-      if (!codes.has(code))
-        fail(`${file}: ${code} is not a nation of any edition`);
+      if (!codes.has(code)) fail(`${file}: ${code} is not a nation of any edition`);
     }
   }
   for (const [file, table] of tables.slice(2)) {

@@ -55,9 +55,7 @@ export function distanceKm(a, b) {
   const dLon = (lon2 - lon1) * radians;
   const h =
     Math.sin(dLat / 2) ** 2 +
-    Math.cos(lat1 * radians) *
-      Math.cos(lat2 * radians) *
-      Math.sin(dLon / 2) ** 2;
+    Math.cos(lat1 * radians) * Math.cos(lat2 * radians) * Math.sin(dLon / 2) ** 2;
   return 2 * 6371 * Math.asin(Math.sqrt(h));
 }
 
@@ -69,8 +67,7 @@ export function nationsOf(countries, regions, capitalOverrides = new Map()) {
   const nations = countries
     .filter(
       (country) =>
-        (country.unMember || OBSERVERS.has(country.cca2)) &&
-        regions.includes(country.region),
+        (country.unMember || OBSERVERS.has(country.cca2)) && regions.includes(country.region),
     )
     .map((country) => {
       if (!Array.isArray(country.capital) || country.capital.length === 0) {
@@ -116,9 +113,7 @@ export function capitalPlaces(nation, places) {
   const marked = places.filter((place) => place.featureCode === CAPITAL);
   const found = [];
   nation.capitals.forEach((capital, i) => {
-    const alike = places.filter(
-      (place) => looseKey(place.name) === looseKey(capital),
-    );
+    const alike = places.filter((place) => looseKey(place.name) === looseKey(capital));
     const place =
       alike.find((p) => p.featureCode === CAPITAL) ??
       alike.find((p) => p.population > 0) ??
@@ -149,15 +144,9 @@ export function otherTowns(nation, places, editionCapitals, reviewed = NONE) {
       `the gazetteer has no place for the capital of ${nation.name} (${nation.code})`,
     );
   }
-  const seats = places.filter(
-    (place) => place.featureCode === SEAT_OF_GOVERNMENT,
-  );
+  const seats = places.filter((place) => place.featureCode === SEAT_OF_GOVERNMENT);
   const taken = new Set(
-    [
-      ...nation.capitals,
-      ...editionCapitals,
-      ...[...centres, ...seats].map((place) => place.name),
-    ]
+    [...nation.capitals, ...editionCapitals, ...[...centres, ...seats].map((place) => place.name)]
       .map(looseKey)
       .filter((key) => key !== ""),
   );
@@ -167,10 +156,7 @@ export function otherTowns(nation, places, editionCapitals, reviewed = NONE) {
     if (NOT_A_TOWN.has(place.featureCode) || !(place.population > 0)) continue;
     if (centres.includes(place) || seats.includes(place)) continue;
     if (reviewed.rejects.has(place.name)) continue;
-    if (
-      nearRule &&
-      centres.some((centre) => distanceKm(centre, place) < NEAR_KM)
-    ) {
+    if (nearRule && centres.some((centre) => distanceKm(centre, place) < NEAR_KM)) {
       continue;
     }
     const name = reviewed.renames.get(place.name) ?? transliterate(place.name);
@@ -190,8 +176,7 @@ export function otherTowns(nation, places, editionCapitals, reviewed = NONE) {
 // nation's capital or seat of government, and the two not alike.
 export function checkOverride(nation, towns, editionCapitals, places = []) {
   const seats = places.filter(
-    (place) =>
-      place.featureCode === CAPITAL || place.featureCode === SEAT_OF_GOVERNMENT,
+    (place) => place.featureCode === CAPITAL || place.featureCode === SEAT_OF_GOVERNMENT,
   );
   const taken = new Set(
     [...nation.capitals, ...editionCapitals, ...seats.map((p) => p.name)]
@@ -202,20 +187,14 @@ export function checkOverride(nation, towns, editionCapitals, places = []) {
     towns.some((town) => taken.has(looseKey(town))) ||
     looseKey(towns[0]) === looseKey(towns[1])
   ) {
-    throw new Error(
-      `overrides.tsv: the towns of ${nation.name} break the rules for other towns`,
-    );
+    throw new Error(`overrides.tsv: the towns of ${nation.name} break the rules for other towns`);
   }
 }
 
 // A cell as the edition check wants it: printable ASCII, no comma, no blank
 // at either end.
 export function checkCell(cell, where) {
-  if (
-    !/^[\x20-\x7e]+$/.test(cell) ||
-    cell.includes(",") ||
-    cell.trim() !== cell
-  ) {
+  if (!/^[\x20-\x7e]+$/.test(cell) || cell.includes(",") || cell.trim() !== cell) {
     throw new Error(`${where}: "${cell}" cannot be stored in an edition`);
   }
 }

@@ -48,7 +48,9 @@ async function openDrill(drill, { offline, seconds }) {
 // Presses a key, or clicks a button, and waits for the drill to have taken
 // it: a new frame, or its end.
 async function act(page, action) {
-  const before = await page.evaluate(() => Number(document.querySelector("#screen").dataset.frames));
+  const before = await page.evaluate(() =>
+    Number(document.querySelector("#screen").dataset.frames),
+  );
   await action();
   await page.waitForFunction(
     (count) =>
@@ -122,12 +124,18 @@ for (const [index, drill] of drills.entries()) {
         await expectScreen(assert, page, question, "the first question");
         assert.equal(question.ended, false);
         const { question: text, options } = questionOf(question);
-        assert.equal(await statusText(page), `${text} ${options.map((o, i) => `${i + 1}: ${o}`).join(", ")}.`);
+        assert.equal(
+          await statusText(page),
+          `${text} ${options.map((o, i) => `${i + 1}: ${o}`).join(", ")}.`,
+        );
         const snapshot = await page.locator("#reader-question").ariaSnapshot();
         assert.equal(
           snapshot,
-          [`- paragraph: ${text}`, "- list:", ...options.flatMap((o, i) => [
-            "  - listitem:", `    - button "${i + 1} - ${o}"`])].join("\n"),
+          [
+            `- paragraph: ${text}`,
+            "- list:",
+            ...options.flatMap((o, i) => ["  - listitem:", `    - button "${i + 1} - ${o}"`]),
+          ].join("\n"),
         );
         await expectAccessible(page, "question");
       });
@@ -135,8 +143,15 @@ for (const [index, drill] of drills.entries()) {
       test("keys other than 1 to 5 and Esc are ignored at a question", async () => {
         const { page } = opened;
         let screen;
-        for (const [key, modelKey] of [["6", "6"], ["0", "0"], ["q", "q"], ["Space", "space"],
-          ["Enter", "\r"], ["ArrowUp", "ext:72"], ["Backspace", "\b"]]) {
+        for (const [key, modelKey] of [
+          ["6", "6"],
+          ["0", "0"],
+          ["q", "q"],
+          ["Space", "space"],
+          ["Enter", "\r"],
+          ["ArrowUp", "ext:72"],
+          ["Backspace", "\b"],
+        ]) {
           screen = await step(page, key, modelKey);
         }
         await expectScreen(assert, page, screen, "after ignored keys");
@@ -152,14 +167,21 @@ for (const [index, drill] of drills.entries()) {
         for (const row of [scoreRow, scoreRow + 1]) {
           assert.equal(panel.attributes[row], "R".repeat(31) + ".".repeat(9));
         }
-        assert.match(await statusText(page), /Sorry, that is not correct\. 0 correct out of 1 for a score of 0 %\.$/);
+        assert.match(
+          await statusText(page),
+          /Sorry, that is not correct\. 0 correct out of 1 for a score of 0 %\.$/,
+        );
         await expectAccessible(page, "panel");
       });
 
       test("the panel waits for the space bar and ignores Esc and digits", async () => {
         const { page } = opened;
         let screen;
-        for (const [key, modelKey] of [["Escape", "esc"], ["1", "1"], ["Enter", "\r"]]) {
+        for (const [key, modelKey] of [
+          ["Escape", "esc"],
+          ["1", "1"],
+          ["Enter", "\r"],
+        ]) {
           screen = await step(page, key, modelKey);
         }
         await expectScreen(assert, page, screen, "after ignored keys at the panel");
@@ -175,7 +197,10 @@ for (const [index, drill] of drills.entries()) {
         let screen = model(drill, clock, keys);
         await expectScreen(assert, page, screen, "the right answer's panel");
         assert.ok(screen.rows.some((row) => row.startsWith("That is correct.")));
-        assert.match(await statusText(page), /That is correct\. 1 correct out of 2 for a score of 50 %\.$/);
+        assert.match(
+          await statusText(page),
+          /That is correct\. 1 correct out of 2 for a score of 50 %\.$/,
+        );
         await onScreenKey(page, "Space");
         keys.push("space");
         screen = model(drill, clock, keys);
@@ -194,9 +219,15 @@ for (const [index, drill] of drills.entries()) {
         assert.equal(model(drill, clock, keys).ended, true);
         await page.locator("#end").waitFor();
         assert.equal(await page.locator("#screen-area").isHidden(), true);
-        assert.equal(await page.locator("#end-score").textContent(), "1 correct out of 2, for a score of 50 %.");
+        assert.equal(
+          await page.locator("#end-score").textContent(),
+          "1 correct out of 2, for a score of 50 %.",
+        );
         const missedItems = await page.locator("#end-missed li").allTextContents();
-        assert.deepEqual(missedItems.map((item) => item.replace(/ +/g, " ")), [`${missed}: ${rightOption}`]);
+        assert.deepEqual(
+          missedItems.map((item) => item.replace(/ +/g, " ")),
+          [`${missed}: ${rightOption}`],
+        );
         assert.equal(await page.evaluate(() => document.activeElement.id), "end-title");
         await expectAccessible(page, "end screen");
       });
@@ -218,7 +249,10 @@ for (const [index, drill] of drills.entries()) {
         assert.equal(ended.ended, true);
         assert.equal(ended.width, 80);
         await page.locator("#end").waitFor();
-        assert.equal(await page.locator("#end-score").textContent(), "1 correct out of 1, for a score of 100 %.");
+        assert.equal(
+          await page.locator("#end-score").textContent(),
+          "1 correct out of 1, for a score of 100 %.",
+        );
         assert.equal(await page.locator("#end-none-missed").isVisible(), true);
       });
 
@@ -226,8 +260,15 @@ for (const [index, drill] of drills.entries()) {
         const { problems, requests, url } = opened;
         const own = offline
           ? [url]
-          : [url, `${shared.site.origin}/${drill.program}.js`, `${shared.site.origin}/${drill.program}.wasm`];
-        assert.deepEqual([...new Set(requests.filter((r) => !r.startsWith("data:")))].sort(), own.sort());
+          : [
+              url,
+              `${shared.site.origin}/${drill.program}.js`,
+              `${shared.site.origin}/${drill.program}.wasm`,
+            ];
+        assert.deepEqual(
+          [...new Set(requests.filter((r) => !r.startsWith("data:")))].sort(),
+          own.sort(),
+        );
         assert.deepEqual(problems, []);
       });
     });
@@ -237,11 +278,18 @@ for (const [index, drill] of drills.entries()) {
 test("the chooser lists every drill, served and offline", async () => {
   const context = await shared.browser.newContext();
   const page = await context.newPage();
-  for (const prefix of [`${shared.site.origin}/`, pathToFileURL(path.join(siteDir, "offline")).href + "/"]) {
+  for (const prefix of [
+    `${shared.site.origin}/`,
+    pathToFileURL(path.join(siteDir, "offline")).href + "/",
+  ]) {
     await page.goto(`${prefix}index.html`);
-    const links = await page.locator("#chooser ul a").evaluateAll((anchors) =>
-      anchors.map((a) => a.getAttribute("href")));
-    assert.deepEqual(links, drills.map((drill) => `${drill.page}.html`));
+    const links = await page
+      .locator("#chooser ul a")
+      .evaluateAll((anchors) => anchors.map((a) => a.getAttribute("href")));
+    assert.deepEqual(
+      links,
+      drills.map((drill) => `${drill.page}.html`),
+    );
     await expectAccessible(page, "chooser");
   }
   await context.close();

@@ -20,15 +20,24 @@ async function openPage(options = {}) {
   return { context, page };
 }
 
-const frames = (page) => page.evaluate(() => Number(document.querySelector("#screen").dataset.frames));
+const frames = (page) =>
+  page.evaluate(() => Number(document.querySelector("#screen").dataset.frames));
 async function press(page, key) {
   const count = await frames(page);
   await page.keyboard.press(key);
-  await page.waitForFunction((n) => Number(document.querySelector("#screen").dataset.frames) > n, count);
+  await page.waitForFunction(
+    (n) => Number(document.querySelector("#screen").dataset.frames) > n,
+    count,
+  );
 }
 
 test("the screen fits every window at 4:3 without scrolling, keys of 44 pixels at least", async () => {
-  for (const [width, height] of [[320, 568], [568, 320], [1366, 768], [3840, 2160]]) {
+  for (const [width, height] of [
+    [320, 568],
+    [568, 320],
+    [1366, 768],
+    [3840, 2160],
+  ]) {
     const { context, page } = await openPage({ viewport: { width, height }, hasTouch: true });
     const layout = await page.evaluate(() => {
       const box = (element) => element.getBoundingClientRect();
@@ -37,14 +46,23 @@ test("the screen fits every window at 4:3 without scrolling, keys of 44 pixels a
         scrollWidth: document.documentElement.scrollWidth,
         scrollHeight: document.documentElement.scrollHeight,
         screen: { left: screen.left, top: screen.top, right: screen.right, bottom: screen.bottom },
-        keys: [...document.querySelectorAll("#keys button")].map((b) => [box(b).width, box(b).height]),
+        keys: [...document.querySelectorAll("#keys button")].map((b) => [
+          box(b).width,
+          box(b).height,
+        ]),
         keysBottom: box(document.querySelector("#keys")).bottom,
       };
     });
     const what = `${width}x${height}`;
-    assert.ok(layout.scrollWidth <= width && layout.scrollHeight <= height, `${what}: no scrolling`);
+    assert.ok(
+      layout.scrollWidth <= width && layout.scrollHeight <= height,
+      `${what}: no scrolling`,
+    );
     const { left, top, right, bottom } = layout.screen;
-    assert.ok(left >= 0 && top >= 0 && right <= width && bottom <= height, `${what}: screen inside`);
+    assert.ok(
+      left >= 0 && top >= 0 && right <= width && bottom <= height,
+      `${what}: screen inside`,
+    );
     assert.ok(Math.abs((right - left) / (bottom - top) - 4 / 3) < 0.01, `${what}: 4:3`);
     assert.ok(layout.keysBottom <= height, `${what}: keys inside`);
     for (const [w, h] of layout.keys) assert.ok(w >= 44 && h >= 44, `${what}: key of ${w}x${h}`);
@@ -66,7 +84,11 @@ test("blinking stops for reduced motion; reverse video holds in forced colours",
         span.textContent = "X";
         grid.appendChild(span);
         const style = getComputedStyle(span);
-        const result = { animation: style.animationName, color: style.color, background: style.backgroundColor };
+        const result = {
+          animation: style.animationName,
+          color: style.color,
+          background: style.backgroundColor,
+        };
         span.remove();
         return result;
       };
@@ -79,8 +101,16 @@ test("blinking stops for reduced motion; reverse video holds in forced colours",
   assert.equal((await styles({ reducedMotion: "reduce" })).blink.animation, "none");
   for (const forcedColors of ["none", "active"]) {
     const { reverse } = await styles({ forcedColors });
-    assert.notEqual(reverse.background, reverse.color, `reverse video legible, forced colours ${forcedColors}`);
-    assert.notEqual(reverse.background, "rgba(0, 0, 0, 0)", `reverse video has a background, forced colours ${forcedColors}`);
+    assert.notEqual(
+      reverse.background,
+      reverse.color,
+      `reverse video legible, forced colours ${forcedColors}`,
+    );
+    assert.notEqual(
+      reverse.background,
+      "rgba(0, 0, 0, 0)",
+      `reverse video has a background, forced colours ${forcedColors}`,
+    );
   }
 });
 
@@ -89,7 +119,9 @@ test("the page takes the drill's keys from the browser, not its shortcuts or Tab
   const taken = await page.evaluate(() => {
     const drillElement = document.querySelector("#drill");
     const send = (init) =>
-      !drillElement.dispatchEvent(new KeyboardEvent("keydown", { bubbles: true, cancelable: true, ...init }));
+      !drillElement.dispatchEvent(
+        new KeyboardEvent("keydown", { bubbles: true, cancelable: true, ...init }),
+      );
     return [
       ["a", send({ key: "a", code: "KeyA" })],
       ["Space", send({ key: " ", code: "Space" })],
@@ -106,9 +138,18 @@ test("the page takes the drill's keys from the browser, not its shortcuts or Tab
     ];
   });
   assert.deepEqual(taken, [
-    ["a", true], ["Space", true], ["ArrowDown", true], ["Backspace", true], ["F1", true],
-    ["Tab", false], ["F5", false], ["F11", false], ["F12", false],
-    ["Ctrl+R", false], ["Alt+F", false], ["Meta+Q", false],
+    ["a", true],
+    ["Space", true],
+    ["ArrowDown", true],
+    ["Backspace", true],
+    ["F1", true],
+    ["Tab", false],
+    ["F5", false],
+    ["F11", false],
+    ["F12", false],
+    ["Ctrl+R", false],
+    ["Alt+F", false],
+    ["Meta+Q", false],
   ]);
   // Keys typed elsewhere on the page do not reach the drill.
   await page.locator("#keys button").first().focus();
@@ -124,7 +165,9 @@ test("assistive technology gets the accessible layer, not the grid, and each cha
   await page.evaluate(() => {
     window.statusChanges = 0;
     new MutationObserver(() => window.statusChanges++).observe(document.querySelector("#status"), {
-      childList: true, characterData: true, subtree: true,
+      childList: true,
+      characterData: true,
+      subtree: true,
     });
   });
   const changes = () => page.evaluate(() => window.statusChanges);
@@ -147,9 +190,15 @@ test("assistive technology gets the accessible layer, not the grid, and each cha
   await page.locator("#reader-options button").nth(4).focus();
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => !document.querySelector("#reader-panel").hidden);
-  assert.equal(await page.evaluate(() => document.activeElement.textContent), "5 - None of the above");
+  assert.equal(
+    await page.evaluate(() => document.activeElement.textContent),
+    "5 - None of the above",
+  );
   assert.equal(await changes(), 2);
-  assert.match(await statusText(page), /^5\. Sorry, that is not correct\. 0 correct out of 1 for a score of 0 %\.$/);
+  assert.match(
+    await statusText(page),
+    /^5\. Sorry, that is not correct\. 0 correct out of 1 for a score of 0 %\.$/,
+  );
   const panel = await page.locator("#reader-panel").ariaSnapshot();
   assert.match(panel, /button "Continue"/);
   assert.match(panel, /button "End the quiz"/);

@@ -16,14 +16,14 @@
 #include <string_view>
 
 #include "console/keyboard.h"
-#include "support/quiz_run.h"
-#include "support/screen_text.h"
+#include "testing/screen_text.h"
+#include "testing/scripted_run.h"
 #include "web/drills.h"
 #include "web/page_data.h"
 
 namespace {
 
-using testing_support::QuizRun;
+using testing_support::ScriptedRun;
 
 const engine::Edition* findEdition(std::string_view program, std::string_view argument) {
   for (const web::Drill& drill : web::kDrills) {
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "screen_model: no drill %s %s\n", argv[1], argv[2]);
     return 2;
   }
-  QuizRun run(*edition, {std::stoi(argv[3])});
+  ScriptedRun run(*edition, {std::stoi(argv[3])});
   for (int i = 4; i < argc; ++i) {
     const std::string key = argv[i];
     if (key == "right" || key == "wrong") {
@@ -84,7 +84,10 @@ int main(int argc, char** argv) {
       run.keys.add(key);
     }
   }
-  const bool ended = run.play() == QuizRun::Outcome::kEnded;
+  const bool ended = run.play() == ScriptedRun::Outcome::kEnded;
+  for (const std::string& fault : run.faults)
+    std::fprintf(stderr, "screen_model: %s\n", fault.c_str());
+  if (!run.faults.empty()) return 1;
   std::printf(
       "{\"ended\":%s,\"width\":%d,\"rows\":%s,\"attributes\":%s,\"right\":%s,\"wrong\":%s}\n",
       ended ? "true" : "false", run.screen.width(), jsonRows(run.screen, false).c_str(),

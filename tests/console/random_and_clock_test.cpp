@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <ctime>
@@ -9,8 +8,8 @@
 
 namespace {
 
-TEST(GeneratorTest, FirstStatesFromTheStartState) {
-  console::Generator generator;
+TEST(LinearCongruentialTest, FirstStatesFromTheStartState) {
+  console::LinearCongruential generator;
   EXPECT_EQ(generator.state(), 327680u);
   EXPECT_DOUBLE_EQ(generator.nextRandom(), 11837123.0 / 16777216.0);
   EXPECT_EQ(generator.state(), 11837123u);
@@ -20,8 +19,8 @@ TEST(GeneratorTest, FirstStatesFromTheStartState) {
   EXPECT_EQ(generator.state(), 9722709u);
 }
 
-TEST(GeneratorTest, RandomIndexIsExactAndInRange) {
-  console::Generator generator;
+TEST(LinearCongruentialTest, RandomIndexIsExactAndInRange) {
+  console::LinearCongruential generator;
   for (int i = 0; i < 100000; ++i) {
     const double r = generator.nextRandom();
     ASSERT_LT(r, 1.0);
@@ -50,24 +49,28 @@ TEST(ClockTest, SecondsRoundByTheHundredths) {
   }
 }
 
-// The seconds of the local time, rounded: what the machine's clock says
-// just before and just after the reading, one of the two when a second
-// turns meanwhile.
-TEST(ClockTest, SystemClockReadsTheLocalTimeRounded) {
-  const auto roundedNow = [] {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return console::roundedSeconds(local.tm_sec, static_cast<int>(now.tv_nsec / 10'000'000));
+// The clock reads the instant its source gives, in local time, rounded by
+// its hundredths. Every time zone in use since 1972 is a whole number of
+// minutes from UTC, so the local seconds are those of the instant itself:
+// 1700000000 is 22:13:20 UTC.
+timespec gTestInstant{};
+timespec testInstant() {
+  return gTestInstant;
+}
+
+TEST(ClockTest, SystemClockRoundsTheSecondsOfItsTimeSource) {
+  struct Case {
+    std::time_t seconds;
+    long nanoseconds;
+    int clockSeconds;
   };
-  console::SystemClock clock;
-  for (int reading = 0; reading < 100; ++reading) {
-    const int before = roundedNow();
-    const int seconds = clock.clockSeconds();
-    const int after = roundedNow();
-    EXPECT_TRUE(seconds == before || seconds == after) << before << " " << seconds << " " << after;
-    usleep(10'000);  // a second of readings: both halves of a second among them
+  for (const Case c : {Case{1700000000, 0, 20}, Case{1700000000, 499'999'999, 20},
+                       Case{1700000000, 500'000'000, 21}, Case{1700000000, 999'999'999, 21},
+                       Case{1700000039, 500'000'000, 0}, Case{1700000039, 490'000'000, 59},
+                       Case{1700000041, 0, 1}}) {
+    gTestInstant = timespec{c.seconds, c.nanoseconds};
+    console::SystemClock clock(&testInstant);
+    EXPECT_EQ(clock.clockSeconds(), c.clockSeconds) << c.seconds << " " << c.nanoseconds;
   }
 }
 

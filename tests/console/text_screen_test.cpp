@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/screen_text.h"
+#include "testing/screen_text.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "e2e/tmux_session.h"
-#include "support/pty_process.h"
+#include "testing/pty_process.h"
 
 namespace {
 

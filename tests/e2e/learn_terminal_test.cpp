@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using e2e::TmuxSession;
 
-const engine::Edition& europe = editions::europe;
+const engine::Edition& europe = editions::europeClassic;
 
 // The nation asked on the pane and the digit of its capital, read off the
 // option rows ("     N - text").

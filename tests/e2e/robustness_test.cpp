@@ -15,10 +15,11 @@
 #include <string>
 
 #include "e2e/tmux_session.h"
+#include "editions/catalogue.h"
 #include "editions/editions.h"
-#include "support/interactive_shell.h"
-#include "support/pty_process.h"
 #include "support/quiz_run.h"
+#include "testing/interactive_shell.h"
+#include "testing/pty_process.h"
 
 namespace {
 
@@ -398,7 +399,7 @@ class TerminalTypeTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(TerminalTypeTest, FallsBackToAPlainAnsiTerminal) {
   TmuxSession tmux(kAfrica, 40, 25, GetParam());
-  testing_support::QuizRun model(editions::africa);
+  testing_support::QuizRun model(editions::africaClassic);
   ASSERT_EQ(model.play(), testing_support::QuizRun::Outcome::kWaitingForKey);
   ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }))
       << tmux.text();
@@ -574,8 +575,14 @@ TEST_P(OutputBudgetTest, AQuestionCycleSendsAtMost400Bytes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, OutputBudgetTest,
-                         testing::Values("africa", "monsoon", "andes", "europe"));
+std::vector<const char*> programNames() {
+  std::vector<const char*> names;
+  names.reserve(editions::kPrograms.size());
+  for (const editions::Program& program : editions::kPrograms) names.push_back(program.name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, OutputBudgetTest, testing::ValuesIn(programNames()));
 
 INSTANTIATE_TEST_SUITE_P(HangUp, HangUpTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& param) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e/tmux_session.h"
+#include "editions/catalogue.h"
 #include "editions/editions.h"
 #include "support/quiz_run.h"
 
@@ -232,13 +233,21 @@ TEST(TerminalModesTest, KeypadModeStaysAsFound) {
   EXPECT_EQ(tmux.modesAfter(), tmux.modesBefore());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, TerminalTest,
-    testing::Values(Program{"africa", &editions::africa}, Program{"monsoon", &editions::monsoon},
-                    Program{"andes", &editions::andes}, Program{"europe", &editions::europe},
-                    Program{"monsoon", &editions::monsoonToday, "--today"}),
-    [](const testing::TestParamInfo<Program>& param) {
-      return std::string(param.param.name) + (*param.param.option != '\0' ? "Today" : "");
-    });
+// Every classic edition, and one present-day one.
+std::vector<Program> programsToRun() {
+  std::vector<Program> programs;
+  programs.reserve(editions::kPrograms.size() + 1);
+  for (const editions::Program& program : editions::kPrograms) {
+    programs.push_back({program.name, program.classic});
+  }
+  programs.push_back({"monsoon", editions::findProgram("monsoon")->today, "--today"});
+  return programs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, TerminalTest, testing::ValuesIn(programsToRun()),
+                         [](const testing::TestParamInfo<Program>& param) {
+                           return std::string(param.param.name) +
+                                  (*param.param.option != '\0' ? "Today" : "");
+                         });
 
 }  // namespace

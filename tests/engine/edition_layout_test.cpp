@@ -7,6 +7,7 @@
 
 #include "console/random.h"
 #include "editions/editions.h"
+#include "support/catalogue_editions.h"
 #include "support/quiz_run.h"
 
 namespace {
@@ -17,22 +18,9 @@ using testing_support::rowAttributes;
 using testing_support::rowText;
 using Outcome = QuizRun::Outcome;
 
-struct Named {
-  const char* name;
-  const engine::Edition* edition;
-  friend void PrintTo(const Named& named, std::ostream* out) { *out << named.name; }
-};
+using testing_support::NamedEdition;
 
-const Named kEditions[] = {{"africa", &editions::africa},
-                           {"monsoon", &editions::monsoon},
-                           {"andes", &editions::andes},
-                           {"europe", &editions::europe},
-                           {"africaToday", &editions::africaToday},
-                           {"monsoonToday", &editions::monsoonToday},
-                           {"andesToday", &editions::andesToday},
-                           {"europeToday", &editions::europeToday}};
-
-class EditionLayoutTest : public testing::TestWithParam<Named> {
+class EditionLayoutTest : public testing::TestWithParam<NamedEdition> {
  protected:
   static const engine::Edition& edition() { return *GetParam().edition; }
   static int titleRows() { return static_cast<int>(edition().titleLines.size()); }
@@ -62,7 +50,7 @@ TEST_P(EditionLayoutTest, WarmUpRepeatsAfterTheKeyOnlyWhereTheEditionSaysSo) {
   const int skipped = edition().warmUpAfterIntro ? 27 : 7;
   EXPECT_EQ(run.clock.readings(), edition().warmUpAfterIntro ? 2u : 1u);
 
-  console::Generator generator;
+  console::LinearCongruential generator;
   for (int i = 0; i < skipped; ++i) generator.nextRandom();
   const int n = console::randomIndex(generator.nextRandom(), edition().nationCount);
   const auto shown = testing_support::readOptions(run.screen);
@@ -71,36 +59,52 @@ TEST_P(EditionLayoutTest, WarmUpRepeatsAfterTheKeyOnlyWhereTheEditionSaysSo) {
             &edition().nations[static_cast<std::size_t>(n - 1)]);
 }
 
+// The rows under the heading, after a right and after a wrong answer: with
+// two title lines (monsoon) all of them stand one row lower.
 TEST_P(EditionLayoutTest, JudgedQuestionScreenRows) {
-  QuizRun run(edition());
-  run.random.then(1, edition().nationCount);  // the first nation: one row for its line
-  run.keys.add("a");
-  run.keys.add(testing_support::rightAnswer(edition()));
-  ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right ? "right" : "wrong");
+    QuizRun run(edition());
+    run.random.then(1, edition().nationCount);  // the first nation: one row for its line
+    run.keys.add("a");
+    run.keys.add(right ? testing_support::rightAnswer(edition())
+                       : testing_support::wrongAnswer(edition()));
+    ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
 
-  const int top = titleRows() + 1;  // the asterisks
-  const engine::NationRow& nation = edition().nations[0];
-  EXPECT_EQ(rowText(run.screen, top), std::string(40, '*'));
-  EXPECT_EQ(rowText(run.screen, top + 1), "Which of the following is the capital of");
-  EXPECT_EQ(rowText(run.screen, top + 2), padded(std::string(nation.name) + " (1-5)?"));
-  EXPECT_EQ(rowText(run.screen, top + 3), padded(""));
-  for (int j = 1; j <= 5; ++j) {
-    EXPECT_EQ(rowText(run.screen, top + 3 + j).substr(0, 9), "     " + std::to_string(j) + " - ");
+    for (int row = 1; row <= titleRows(); ++row) {
+      EXPECT_EQ(rowText(run.screen, row),
+                padded(std::string(edition().titleLines[static_cast<std::size_t>(row - 1)])));
+    }
+    const int top = titleRows() + 1;  // the asterisks
+    const engine::NationRow& nation = edition().nations[0];
+    EXPECT_EQ(rowText(run.screen, top), std::string(40, '*'));
+    EXPECT_EQ(rowText(run.screen, top + 1), "Which of the following is the capital of");
+    EXPECT_EQ(rowText(run.screen, top + 2), padded(std::string(nation.name) + " (1-5)?"));
+    EXPECT_EQ(rowText(run.screen, top + 3), padded(""));
+    EXPECT_EQ(testing_support::readOptions(run.screen)->firstRow, top + 4);
+    for (int j = 1; j <= 5; ++j) {
+      EXPECT_EQ(rowText(run.screen, top + 3 + j).substr(0, 9), "     " + std::to_string(j) + " - ");
+    }
+    EXPECT_EQ(rowText(run.screen, top + 9), padded(""));
+    EXPECT_EQ(rowText(run.screen, top + 10).substr(1), std::string(39, ' '));  // the key
+    EXPECT_EQ(rowText(run.screen, top + 11), padded(""));
+    EXPECT_EQ(rowText(run.screen, top + 12),
+              padded(right ? "That is correct." : "Sorry, that is not correct."));
+    EXPECT_EQ(rowText(run.screen, top + 13), padded(""));
+    EXPECT_EQ(rowText(run.screen, top + 14), padded(""));
+    EXPECT_EQ(edition().scoreRow, top + 15);
+    EXPECT_EQ(rowText(run.screen, edition().scoreRow),
+              padded(right ? " 1 correct out of 1" : " 0 correct out of 1"));
+    EXPECT_EQ(rowAttributes(run.screen, edition().scoreRow),
+              std::string(31, 'R') + std::string(9, '.'));
+    EXPECT_EQ(rowText(run.screen, edition().scoreRow + 1),
+              padded(right ? " for a score of 100 %" : " for a score of 0 %"));
+    EXPECT_EQ(rowText(run.screen, edition().promptRow),
+              padded("Strike the SPACE BAR to continue (or "));
+    EXPECT_EQ(rowText(run.screen, edition().promptRow + 1),
+              padded("the X key to end the quiz) ..."));
+    EXPECT_EQ(edition().pleaseWaitRow, top + 1);
   }
-  EXPECT_EQ(rowText(run.screen, top + 9), padded(""));
-  EXPECT_EQ(rowText(run.screen, top + 11), padded(""));
-  EXPECT_EQ(rowText(run.screen, top + 12), padded("That is correct."));
-  EXPECT_EQ(rowText(run.screen, top + 13), padded(""));
-  EXPECT_EQ(rowText(run.screen, top + 14), padded(""));
-  EXPECT_EQ(edition().scoreRow, top + 15);
-  EXPECT_EQ(rowText(run.screen, edition().scoreRow), padded(" 1 correct out of 1"));
-  EXPECT_EQ(rowAttributes(run.screen, edition().scoreRow),
-            std::string(31, 'R') + std::string(9, '.'));
-  EXPECT_EQ(rowText(run.screen, edition().scoreRow + 1), padded(" for a score of 100 %"));
-  EXPECT_EQ(rowText(run.screen, edition().promptRow),
-            padded("Strike the SPACE BAR to continue (or "));
-  EXPECT_EQ(rowText(run.screen, edition().promptRow + 1), padded("the X key to end the quiz) ..."));
-  EXPECT_EQ(edition().pleaseWaitRow, top + 1);
 }
 
 TEST_P(EditionLayoutTest, NationsNamedLikeTheirCapitalAreJudgedByTheCapital) {
@@ -117,27 +121,9 @@ TEST_P(EditionLayoutTest, NationsNamedLikeTheirCapitalAreJudgedByTheCapital) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, EditionLayoutTest, testing::ValuesIn(kEditions),
-                         [](const testing::TestParamInfo<Named>& param) {
-                           return std::string(param.param.name);
-                         });
-
-TEST(EditionLayoutTest, MonsoonStandsOneRowLower) {
-  QuizRun run(editions::monsoon);
-  run.keys.add({"a", "5"});
-  ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
-  EXPECT_EQ(rowText(run.screen, 1), padded("        GEOVANTA OF"));
-  EXPECT_EQ(rowText(run.screen, 2), padded("         ASIA AND THE PACIFIC"));
-  EXPECT_EQ(rowText(run.screen, 4), "Which of the following is the capital of");
-  EXPECT_EQ(testing_support::readOptions(run.screen)->firstRow, 7);
-  EXPECT_EQ(rowText(run.screen, 13), padded("5"));
-  EXPECT_EQ(rowText(run.screen, 15), padded("Sorry, that is not correct."));
-  EXPECT_EQ(rowText(run.screen, 18), padded(" 0 correct out of 1"));
-  EXPECT_EQ(rowText(run.screen, 19), padded(" for a score of 0 %"));
-  EXPECT_EQ(rowText(run.screen, 21), padded("Strike the SPACE BAR to continue (or "));
-  EXPECT_EQ(rowText(run.screen, 22), padded("the X key to end the quiz) ..."));
-  EXPECT_EQ(editions::monsoon.pleaseWaitRow, 4);
-}
+INSTANTIATE_TEST_SUITE_P(Editions, EditionLayoutTest,
+                         testing::ValuesIn(testing_support::everyEdition()),
+                         testing_support::editionName);
 
 TEST(EditionLayoutTest, EuropeLongNamesTakeTwoRowsAndPushTheQuestionDown) {
   struct Case {
@@ -147,10 +133,10 @@ TEST(EditionLayoutTest, EuropeLongNamesTakeTwoRowsAndPushTheQuestionDown) {
   };
   for (const Case& c : {Case{30, "Union of Soviet Socialist Republics     ", "(USSR) (1-5)?"},
                         Case{31, "Great Britain and Northern Ireland", " (1-5)?"}}) {
-    QuizRun run(editions::europe);
+    QuizRun run(editions::europeClassic);
     run.random.then(c.nation, 33);
     run.keys.add("a");
-    run.keys.add(testing_support::rightAnswer(editions::europe));
+    run.keys.add(testing_support::rightAnswer(editions::europeClassic));
     ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
     EXPECT_EQ(rowText(run.screen, 3), "Which of the following is the capital of");
     EXPECT_EQ(rowText(run.screen, 4), padded(c.row4));
@@ -175,9 +161,9 @@ TEST(EditionLayoutTest, LongestNationLinesAndCities) {
     std::string line;
   };
   for (const Case& c : {
-           Case{&editions::africa, 8, "Central African Republic (1-5)?"},
-           Case{&editions::monsoon, 8, "People's Republic of China (1-5)?"},
-           Case{&editions::andes, 24, "Saint Vincent and the Grenadines (1-5)?"},
+           Case{&editions::africaClassic, 8, "Central African Republic (1-5)?"},
+           Case{&editions::monsoonClassic, 8, "People's Republic of China (1-5)?"},
+           Case{&editions::andesClassic, 24, "Saint Vincent and the Grenadines (1-5)?"},
        }) {
     QuizRun run(*c.edition);
     run.random.then(c.nation, c.edition->nationCount);
@@ -188,7 +174,7 @@ TEST(EditionLayoutTest, LongestNationLinesAndCities) {
     EXPECT_EQ(rowText(run.screen, row + 1), padded(""));
   }
   // Grenada's "Petit Martinique Island" ends at column 32 of its option row.
-  QuizRun run(editions::andes);
+  QuizRun run(editions::andesClassic);
   run.random.then(13, 38);
   run.keys.add("a");
   ASSERT_EQ(run.play(), Outcome::kWaitingForKey);

@@ -1,11 +1,12 @@
 // The present-day editions: the screens of their programs, today's nations,
-// and capitals that have changed since the described tables were drawn up.
+// and capitals that have changed since the classic tables were drawn up.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
+#include "editions/catalogue.h"
 #include "editions/editions.h"
 #include "engine/edition.h"
 
@@ -13,17 +14,6 @@ namespace {
 
 using engine::Edition;
 using engine::NationRow;
-
-struct Pair {
-  const char* program;
-  const Edition* described;
-  const Edition* today;
-};
-
-const Pair kPairs[] = {{"africa", &editions::africa, &editions::africaToday},
-                       {"monsoon", &editions::monsoon, &editions::monsoonToday},
-                       {"andes", &editions::andes, &editions::andesToday},
-                       {"europe", &editions::europe, &editions::europeToday}};
 
 const NationRow* find(const Edition& edition, std::string_view name) {
   for (const NationRow& nation : edition.nations) {
@@ -41,28 +31,28 @@ std::string lower(std::string_view text) {
 }
 
 TEST(EditionTodayTest, SameScreensAsItsProgramWithAWordInTheTitleAndANoteOnTheData) {
-  for (const Pair& pair : kPairs) {
-    const Edition& described = *pair.described;
+  for (const editions::Program& pair : editions::kPrograms) {
+    const Edition& classic = *pair.classic;
     const Edition& today = *pair.today;
-    EXPECT_EQ(today.warmUpAfterIntro, described.warmUpAfterIntro) << pair.program;
-    EXPECT_EQ(today.pleaseWaitRow, described.pleaseWaitRow) << pair.program;
-    EXPECT_EQ(today.scoreRow, described.scoreRow) << pair.program;
-    EXPECT_EQ(today.promptRow, described.promptRow) << pair.program;
+    EXPECT_EQ(today.warmUpAfterIntro, classic.warmUpAfterIntro) << pair.name;
+    EXPECT_EQ(today.pleaseWaitRow, classic.pleaseWaitRow) << pair.name;
+    EXPECT_EQ(today.scoreRow, classic.scoreRow) << pair.name;
+    EXPECT_EQ(today.promptRow, classic.promptRow) << pair.name;
 
-    ASSERT_EQ(today.titleLines.size(), described.titleLines.size()) << pair.program;
+    ASSERT_EQ(today.titleLines.size(), classic.titleLines.size()) << pair.name;
     for (std::size_t i = 0; i + 1 < today.titleLines.size(); ++i) {
-      EXPECT_EQ(today.titleLines[i], described.titleLines[i]) << pair.program;
+      EXPECT_EQ(today.titleLines[i], classic.titleLines[i]) << pair.name;
     }
-    EXPECT_EQ(today.titleLines.back(), std::string(described.titleLines.back()) + " TODAY");
+    EXPECT_EQ(today.titleLines.back(), std::string(classic.titleLines.back()) + " TODAY");
 
-    ASSERT_EQ(today.introLines.size(), described.introLines.size() + 2) << pair.program;
-    for (std::size_t i = 0; i < described.introLines.size(); ++i) {
-      EXPECT_EQ(today.introLines[i], described.introLines[i]) << pair.program << " line " << i;
+    ASSERT_EQ(today.introLines.size(), classic.introLines.size() + 2) << pair.name;
+    for (std::size_t i = 0; i < classic.introLines.size(); ++i) {
+      EXPECT_EQ(today.introLines[i], classic.introLines[i]) << pair.name << " line " << i;
     }
     const std::string note = std::string(today.introLines[today.introLines.size() - 2]) + " " +
                              std::string(today.introLines.back());
     for (const char* words : {"world-countries 5.1.0, 2025", "GeoNames, 2020"}) {
-      EXPECT_NE(note.find(words), std::string::npos) << pair.program << ": " << note;
+      EXPECT_NE(note.find(words), std::string::npos) << pair.name << ": " << note;
     }
   }
 }
@@ -71,11 +61,11 @@ TEST(EditionTodayTest, SameScreensAsItsProgramWithAWordInTheTitleAndANoteOnTheDa
 // (Vatican City) and Palestine, each in one edition, in alphabetical order.
 TEST(EditionTodayTest, TodaysNationsInAlphabeticalOrder) {
   int total = 0;
-  for (const Pair& pair : kPairs) {
+  for (const editions::Program& pair : editions::kPrograms) {
     const Edition& today = *pair.today;
     total += today.nationCount;
     for (std::size_t i = 1; i < today.nations.size(); ++i) {
-      EXPECT_LT(lower(today.nations[i - 1].name), lower(today.nations[i].name)) << pair.program;
+      EXPECT_LT(lower(today.nations[i - 1].name), lower(today.nations[i].name)) << pair.name;
     }
   }
   EXPECT_EQ(total, 193 + 2);
@@ -88,11 +78,12 @@ TEST(EditionTodayTest, TodaysNationsInAlphabeticalOrder) {
         "Czechoslovakia", "Union of Soviet Socialist Republics     (USSR)", "North Yemen", "Taiwan",
         "Kosovo", "Western Sahara", "Greenland", "Bermuda", "Puerto Rico", "Hong Kong",
         "Netherlands Antilles"}) {
-    for (const Pair& pair : kPairs) EXPECT_EQ(find(*pair.today, name), nullptr) << name;
+    for (const editions::Program& pair : editions::kPrograms)
+      EXPECT_EQ(find(*pair.today, name), nullptr) << name;
   }
 }
 
-// Capitals moved or renamed since the described tables, and one nation with
+// Capitals moved or renamed since the classic tables, and one nation with
 // several capitals, to catch a generator reading the wrong field or list.
 TEST(EditionTodayTest, CapitalsThatChanged) {
   struct Case {
@@ -189,11 +180,11 @@ TEST(EditionTodayTest, TownsByTheirEnglishNames) {
 }
 
 TEST(EditionTodayTest, NoOtherCityIsSpelledLikeACapitalOfTheSameEdition) {
-  for (const Pair& pair : kPairs) {
+  for (const editions::Program& pair : editions::kPrograms) {
     for (const NationRow& nation : pair.today->nations) {
       for (const NationRow& other : pair.today->nations) {
-        EXPECT_NE(nation.otherCity1, other.capital) << pair.program << ": " << nation.name;
-        EXPECT_NE(nation.otherCity2, other.capital) << pair.program << ": " << nation.name;
+        EXPECT_NE(nation.otherCity1, other.capital) << pair.name << ": " << nation.name;
+        EXPECT_NE(nation.otherCity2, other.capital) << pair.name << ": " << nation.name;
       }
     }
   }

@@ -9,8 +9,8 @@
 #include "editions/editions.h"
 #include "engine/learn_scheduler.h"
 #include "engine/quiz.h"
-#include "support/memory_store.h"
 #include "support/quiz_run.h"
+#include "testing/memory_store.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ int askedIndex(const engine::Edition& edition, const console::TextScreen& screen
 
 TEST(LearnQuizTest, IntroductionShowsTheProgressUnderItsText) {
   for (const engine::Edition* edition :
-       {&editions::africa, &editions::monsoon, &editions::andes, &editions::europe,
-        &editions::africaToday, &editions::monsoonToday, &editions::andesToday,
-        &editions::europeToday}) {
+       {&editions::africaClassic, &editions::monsoonClassic, &editions::andesClassic,
+        &editions::europeClassic, &editions::africaToday, &editions::monsoonToday,
+        &editions::andesToday, &editions::europeToday}) {
     std::vector<NationProgress> progress = allNew(*edition);
     progress[0] = {3, kDay + 4};  // known, not due
     progress[1] = {5, kDay - 2};  // known, overdue
@@ -72,12 +72,12 @@ TEST(LearnQuizTest, IntroductionShowsTheProgressUnderItsText) {
 // screen, and so are the draws before it.
 TEST(LearnQuizTest, AllNewTheFirstQuestionIsTheDrills) {
   for (const int seconds : {0, 17, 59}) {
-    QuizRun drill(editions::europe, {seconds});
+    QuizRun drill(editions::europeClassic, {seconds});
     drill.keys.add("a");
     ASSERT_EQ(drill.play(), Outcome::kWaitingForKey);
 
-    MemoryProgressStore store(allNew(editions::europe));
-    QuizRun learn(editions::europe, {seconds});
+    MemoryProgressStore store(allNew(editions::europeClassic));
+    QuizRun learn(editions::europeClassic, {seconds});
     learn.store = &store;
     learn.keys.add("a");
     ASSERT_EQ(learn.play(), Outcome::kWaitingForKey);
@@ -88,7 +88,7 @@ TEST(LearnQuizTest, AllNewTheFirstQuestionIsTheDrills) {
 }
 
 TEST(LearnQuizTest, EveryJudgedAnswerIsSavedBeforeThePanel) {
-  const engine::Edition& europe = editions::europe;
+  const engine::Edition& europe = editions::europeClassic;
   MemoryProgressStore store(allNew(europe));
   QuizRun run(europe, {5});
   run.store = &store;
@@ -134,9 +134,9 @@ TEST(LearnQuizTest, EveryJudgedAnswerIsSavedBeforeThePanel) {
 }
 
 TEST(LearnQuizTest, TheDrillKeepsNoProgress) {
-  QuizRun run(editions::africa);
+  QuizRun run(editions::africaClassic);
   run.keys.add("a");
-  run.keys.add(rightAnswer(editions::africa));
+  run.keys.add(rightAnswer(editions::africaClassic));
   run.keys.add("x");
   ASSERT_EQ(run.play(), Outcome::kEnded);
   EXPECT_TRUE(run.result.progressBefore.empty());

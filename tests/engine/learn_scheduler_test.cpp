@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/fakes.h"
+#include "testing/fakes.h"
 
 namespace {
 

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/random.h"
 #include "editions/editions.h"
-#include "support/fakes.h"
-#include "support/screen_text.h"
+#include "testing/fakes.h"
+#include "testing/screen_text.h"
 
 namespace {
 
@@ -39,9 +41,9 @@ constexpr Edition kSharedCity{.titleLines = kTitle,
 static_assert(engine::editionFault(kSharedCity).empty());
 
 TEST(OptionBuilderTest, OptionsAreTheOwnCitiesAndOneForeignCityInSomeOrder) {
-  console::Generator generator;
+  console::LinearCongruential generator;
   console::TextScreen screen = fortyColumns();
-  for (const Edition* edition : {&editions::africa, &kSharedCity}) {
+  for (const Edition* edition : {&editions::africaClassic, &kSharedCity}) {
     for (int n = 1; n <= edition->nationCount; ++n) {
       const NationRow& nation = edition->nations[static_cast<std::size_t>(n - 1)];
       for (int round = 0; round < 200; ++round) {
@@ -72,7 +74,7 @@ TEST(OptionBuilderTest, ForeignCityDrawsTheFieldFirstThenTheNation) {
   random.then(3, 52);  // of Benin
   for (int slot : {3, 1, 4, 2}) random.then(slot, 4);
   console::TextScreen screen = fortyColumns();
-  const auto options = buildOptions(editions::africa, 1, random, screen);
+  const auto options = buildOptions(editions::africaClassic, 1, random, screen);
   EXPECT_EQ(options.candidateSlots[3], "Cotonou");
   EXPECT_EQ(options.optionList,
             (std::array<std::string_view, 5>{"Annaba", "Algiers", "Cotonou", "Constantine",
@@ -135,7 +137,7 @@ TEST(OptionBuilderTest, NoteStandsFromTheTenthDrawOfAPositionNotTheNinth) {
     RiggedRandom random = shuffleWithDraws(9);
     console::TextScreen screen = screenWithOldText();
     const console::TextScreen before = screen;
-    buildOptions(editions::africa, 1, random, screen);
+    buildOptions(editions::africaClassic, 1, random, screen);
     EXPECT_FALSE(random.riggedValuesLeft());
     EXPECT_EQ(testing_support::screenText(screen), testing_support::screenText(before));
     EXPECT_EQ(rowAttributes(screen, 3), std::string(40, '.'));
@@ -143,7 +145,7 @@ TEST(OptionBuilderTest, NoteStandsFromTheTenthDrawOfAPositionNotTheNinth) {
   for (int draws : {10, 14}) {
     RiggedRandom random = shuffleWithDraws(draws);
     console::TextScreen screen = screenWithOldText();
-    const auto options = buildOptions(editions::africa, 1, random, screen);
+    const auto options = buildOptions(editions::africaClassic, 1, random, screen);
     EXPECT_FALSE(random.riggedValuesLeft());
     EXPECT_EQ(options.optionList[1], "Constantine");
     EXPECT_EQ(rowText(screen, 3), padded("PLEASE WAIT ... 3 stays put"));
@@ -168,6 +170,44 @@ TEST(OptionBuilderTest, NoteStandsOnTheEditionsRow) {
   buildOptions(lower, 1, random, screen);
   EXPECT_EQ(rowText(screen, 4), padded("PLEASE WAIT ... 4 stays put"));
   EXPECT_EQ(rowText(screen, 3), padded("old text of row 3 stays put"));
+}
+
+}  // namespace
+
+namespace {
+
+// Both loops of the option builder end on every edition the check accepts,
+// whatever state the generator is in when they start. A shuffle position
+// draws single numbers, and the generator runs through all of its 2^24
+// states, so every slot comes up. The foreign city draws pairs, a field and
+// then a nation: over a full period, the pairs that start at every other
+// state must, for each field, bring every nation of a table of up to
+// kMostNations. They do when, among the second numbers of the pairs of one
+// field, no run of states left out is as long as a nation's share of them.
+TEST(OptionBuilderTest, EveryFieldAndNationOfAForeignCityComesUpWithinAPeriod) {
+  using Generator = console::LinearCongruential;
+  constexpr std::uint32_t kStates = Generator::kModulus;
+  for (const int parity : {0, 1}) {
+    // reached[field][state]: some pair of that field had `state` second.
+    std::vector<std::vector<bool>> reached(3, std::vector<bool>(kStates, false));
+    Generator generator;
+    if (parity == 1) generator.nextRandom();
+    for (std::uint32_t pair = 0; pair < kStates / 2; ++pair) {
+      const int field = console::randomIndex(generator.nextRandom(), 3);
+      generator.nextRandom();
+      reached[static_cast<std::size_t>(field - 1)][generator.state()] = true;
+    }
+    for (std::size_t field = 0; field < 3; ++field) {
+      // The longest run of states left out, round the end of the range too.
+      std::uint32_t longest = 0;
+      std::uint32_t run = 0;
+      for (std::uint32_t i = 0; i < 2 * kStates; ++i) {
+        run = reached[field][i % kStates] ? 0 : run + 1;
+        longest = std::max(longest, run);
+      }
+      EXPECT_LT(longest, kStates / engine::kMostNations) << "field " << field + 1;
+    }
+  }
 }
 
 }  // namespace

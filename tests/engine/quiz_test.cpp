@@ -23,7 +23,7 @@ using testing_support::screenText;
 using testing_support::wrongAnswer;
 using Outcome = QuizRun::Outcome;
 
-const engine::Edition& africa = editions::africa;
+const engine::Edition& africa = editions::africaClassic;
 
 const std::string kReversePanel = std::string(31, 'R') + std::string(9, '.');
 const std::string kAllNormal(40, '.');
@@ -31,7 +31,7 @@ const std::string kAllNormal(40, '.');
 // The nation index that the first draw after `skipped` thrown-away numbers
 // gives.
 int nationAfter(int skipped, int nationCount) {
-  console::Generator generator;
+  console::LinearCongruential generator;
   for (int i = 0; i < skipped; ++i) generator.nextRandom();
   return console::randomIndex(generator.nextRandom(), nationCount);
 }
@@ -152,15 +152,19 @@ TEST(QuizTest, RightAnswerShowsTheVerdictAndAFullScore) {
   ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
   const auto shown = readOptions(run.screen);
   ASSERT_TRUE(shown);
+  const engine::NationRow* asked = testing_support::askedNation(africa, *shown);
+  ASSERT_NE(asked, nullptr);
+  // The key typed stands alone on its row, and it is the capital's number.
   const std::string key = rowText(run.screen, 12).substr(0, 1);
   EXPECT_EQ(rowText(run.screen, 12), padded(key));
+  ASSERT_TRUE(key >= "1" && key <= "4") << key;
+  EXPECT_EQ(shown->texts[static_cast<std::size_t>(key[0] - '1')], asked->capital);
   EXPECT_EQ(rowText(run.screen, 13), padded(""));
   EXPECT_EQ(rowText(run.screen, 14), padded("That is correct."));
   EXPECT_EQ(rowText(run.screen, 15), padded(""));
   EXPECT_EQ(rowText(run.screen, 16), padded(""));
   EXPECT_EQ(rowText(run.screen, 17), padded(" 1 correct out of 1"));
   EXPECT_EQ(rowText(run.screen, 18), padded(" for a score of 100 %"));
-  EXPECT_EQ(rowText(run.screen, 18).substr(16, 5), "100 %");  // columns 17 to 21
   EXPECT_EQ(rowText(run.screen, 19), padded(""));
   EXPECT_EQ(rowText(run.screen, 20), padded("Strike the SPACE BAR to continue (or "));
   EXPECT_EQ(rowText(run.screen, 21), padded("the X key to end the quiz) ..."));

@@ -13,9 +13,10 @@
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "editions/editions.h"
-#include "support/fakes.h"
+#include "support/catalogue_editions.h"
 #include "support/quiz_run.h"
-#include "support/screen_text.h"
+#include "testing/fakes.h"
+#include "testing/screen_text.h"
 
 namespace {
 
@@ -189,13 +190,7 @@ class RandomLearner final : public console::Keyboard {
   bool quitAtQuestion_ = false;
 };
 
-struct Storm {
-  const char* name;
-  const engine::Edition* edition;
-  friend void PrintTo(const Storm& storm, std::ostream* out) { *out << storm.name; }
-};
-
-class RandomKeysTest : public testing::TestWithParam<Storm> {};
+class RandomKeysTest : public testing::TestWithParam<testing_support::NamedEdition> {};
 
 // 250 000 keys for each edition, in runs of 10 000 with their own clock.
 TEST_P(RandomKeysTest, OnlyTheQuitKeysEndTheRunAndEveryScreenIsWellFormed) {
@@ -209,7 +204,7 @@ TEST_P(RandomKeysTest, OnlyTheQuitKeysEndTheRunAndEveryScreenIsWellFormed) {
     RandomLearner learner(edition, screen, static_cast<std::uint32_t>(run * 7919 + 17),
                           kKeysPerRun);
     testing_support::FixedClock clock({(run * 13) % 60, (run * 29) % 60});
-    console::Generator generator;
+    console::LinearCongruential generator;
     testing_support::RecordingEnd end(screen);
     testing_support::CountingDisplay display;
     engine::Platform platform{screen, display, learner, clock, generator, end};
@@ -227,10 +222,8 @@ TEST_P(RandomKeysTest, OnlyTheQuitKeysEndTheRunAndEveryScreenIsWellFormed) {
   EXPECT_GT(answers, kRuns * 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Editions, RandomKeysTest,
-    testing::Values(Storm{"africa", &editions::africa}, Storm{"monsoon", &editions::monsoon},
-                    Storm{"andes", &editions::andes}, Storm{"europe", &editions::europe}),
-    [](const testing::TestParamInfo<Storm>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Editions, RandomKeysTest,
+                         testing::ValuesIn(testing_support::classicEditions()),
+                         testing_support::editionName);
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "editions/editions.h"
-#include "support/fakes.h"
-#include "support/screen_text.h"
+#include "testing/fakes.h"
+#include "testing/screen_text.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ class LongRunPanelTest : public testing::TestWithParam<LongRun> {};
 
 TEST_P(LongRunPanelTest, CountersPastSevenDigitsUseTheExponentForm) {
   const LongRun& c = GetParam();
-  const engine::Edition& edition = editions::africa;
+  const engine::Edition& edition = editions::africaClassic;
   console::TextScreen screen = testing_support::fortyColumns();
   testing_support::ScriptedKeyboard keys(screen);
   keys.add(" ");
   testing_support::FixedClock clock({0});
-  console::Generator generator;
+  console::LinearCongruential generator;
   testing_support::RecordingEnd end(screen);
   testing_support::CountingDisplay display;
   engine::Platform platform{screen, display, keys, clock, generator, end};

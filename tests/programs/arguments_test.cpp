@@ -9,14 +9,21 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "editions/catalogue.h"
 #include "editions/editions.h"
 #include "programs/command_line.h"
-#include "programs/programs.h"
-#include "support/pty_process.h"
+#include "testing/pty_process.h"
 
+namespace programs {
 namespace {
+
+// A program of the catalogue by its name.
+const editions::Program& program(std::string_view name) {
+  return *editions::findProgram(name);
+}
 
 using testing_support::asOnTerminal;
 using testing_support::freshModes;
@@ -62,12 +69,13 @@ TEST(ArgumentsTest, HelpAndVersionGoToStandardOutputAsPlainText) {
   for (const char* option : {"--help", "-h"}) {
     const Outcome outcome = run("europe", {option}, false);
     EXPECT_EQ(outcome.status, 0) << option;
-    EXPECT_EQ(outcome.onTerminal, asOnTerminal(helpText(kEuropeProgram, editions::europe)));
+    EXPECT_EQ(outcome.onTerminal,
+              asOnTerminal(helpText(program("europe"), editions::europeClassic)));
     EXPECT_TRUE(sameModes(outcome.modes, fresh)) << option;
   }
   const Outcome version = run("monsoon", {"--version"}, true);
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.onOutput, versionText(kMonsoonProgram));
+  EXPECT_EQ(version.onOutput, versionText(program("monsoon")));
   EXPECT_EQ(version.onTerminal, "");
   EXPECT_TRUE(sameModes(version.modes, fresh));
 }
@@ -82,7 +90,7 @@ TEST(ArgumentsTest, AWrongArgumentGivesTheUsageOnStandardErrorAndStatusTwo) {
     const Outcome outcome = run("andes", arguments, true);
     EXPECT_EQ(outcome.status, 2) << testing::PrintToString(arguments);
     EXPECT_EQ(outcome.onTerminal,
-              asOnTerminal(wrongArgumentText(kAndesProgram, parseArguments(arguments).problem)));
+              asOnTerminal(wrongArgumentText(program("andes"), parseArguments(arguments).problem)));
     EXPECT_EQ(outcome.onOutput, "");
     EXPECT_TRUE(sameModes(outcome.modes, fresh));
   }
@@ -96,3 +104,4 @@ TEST(ArgumentsTest, HelpThatCannotBeWrittenIsAFailure) {
 }
 
 }  // namespace
+}  // namespace programs

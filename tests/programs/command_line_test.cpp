@@ -5,12 +5,19 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "editions/catalogue.h"
 #include "editions/editions.h"
-#include "programs/programs.h"
 
+namespace programs {
 namespace {
+
+// A program of the catalogue by its name.
+const editions::Program& program(std::string_view name) {
+  return *editions::findProgram(name);
+}
 
 using Arguments = std::vector<std::string>;
 
@@ -38,6 +45,28 @@ TEST(CommandLineTest, TheQuizOrOneRequestWithTheRunsSwitches) {
            Case{{"--Help"}, Request::kWrongArgument, false, false, "unknown argument \"--Help\""},
            Case{{"--Today"}, Request::kWrongArgument, false, false, "unknown argument \"--Today\""},
            Case{{"-v"}, Request::kWrongArgument, false, false, "unknown argument \"-v\""},
+           // Whole names only: neither a name run on nor one cut short.
+           Case{{"--todays"},
+                Request::kWrongArgument,
+                false,
+                false,
+                "unknown argument \"--todays\""},
+           Case{{"--tod"}, Request::kWrongArgument, false, false, "unknown argument \"--tod\""},
+           Case{{"--summaryx"},
+                Request::kWrongArgument,
+                false,
+                false,
+                "unknown argument \"--summaryx\""},
+           Case{{"--sum"}, Request::kWrongArgument, false, false, "unknown argument \"--sum\""},
+           Case{{"--helpme"},
+                Request::kWrongArgument,
+                false,
+                false,
+                "unknown argument \"--helpme\""},
+           Case{{"--vers"}, Request::kWrongArgument, false, false, "unknown argument \"--vers\""},
+           Case{{"-hh"}, Request::kWrongArgument, false, false, "unknown argument \"-hh\""},
+           Case{{"-"}, Request::kWrongArgument, false, false, "unknown argument \"-\""},
+           Case{{"--"}, Request::kWrongArgument, false, false, "unknown argument \"--\""},
            Case{{""}, Request::kWrongArgument, false, false, "unknown argument \"\""},
            Case{
                {"--summary", "x"}, Request::kWrongArgument, false, false, "unknown argument \"x\""},
@@ -94,7 +123,7 @@ TEST(CommandLineTest, TheLearnModeAndItsProgress) {
 }
 
 TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt) {
-  const std::string help = helpText(kAndesProgram, editions::andes);
+  const std::string help = helpText(program("andes"), editions::andesClassic);
   std::string oneLine;
   for (const char ch : help) {
     const char shown = ch == '\n' ? ' ' : ch;
@@ -111,12 +140,12 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
 }
 
 TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
-  EXPECT_EQ(usageLine(kAfricaProgram),
+  EXPECT_EQ(usageLine(program("africa")),
             "africa [--today] [--summary] [--learn] [-h | --help | --version]");
   EXPECT_EQ(usageGroups(),
             (std::vector<Arguments>{
                 {"--today"}, {"--summary"}, {"--learn"}, {"-h", "--help", "--version"}}));
-  EXPECT_EQ(progressUsageLine(kAfricaProgram), "africa [--today] {--progress | --forget}");
+  EXPECT_EQ(progressUsageLine(program("africa")), "africa [--today] {--progress | --forget}");
   EXPECT_EQ(progressUsageGroups(),
             (std::vector<Arguments>{{"--today"}, {"--progress", "--forget"}}));
   for (const OptionRow& row : optionTable()) {
@@ -125,22 +154,22 @@ TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
 }
 
 TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
-  EXPECT_EQ(wrongArgumentText(kAfricaProgram, parseArguments({"--colour"}).problem),
+  EXPECT_EQ(wrongArgumentText(program("africa"), parseArguments({"--colour"}).problem),
             "africa: unknown argument \"--colour\"; usage: africa [--today] [--summary] [--learn] "
             "[-h | --help | "
             "--version]\n");
   EXPECT_EQ(
-      wrongArgumentText(kEuropeProgram, parseArguments({"--help", "--version"}).problem),
+      wrongArgumentText(program("europe"), parseArguments({"--help", "--version"}).problem),
       "europe: too many arguments; usage: europe [--today] [--summary] [--learn] [-h | --help | "
       "--version]\n");
-  EXPECT_EQ(wrongArgumentText(kAndesProgram, parseArguments({"\x1b]0;x\x07"}).problem),
+  EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"\x1b]0;x\x07"}).problem),
             "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [--learn] [-h "
             "| --help | "
             "--version]\n");
 }
 
 TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
-  const std::string help = helpText(kMonsoonProgram, editions::monsoon);
+  const std::string help = helpText(program("monsoon"), editions::monsoonClassic);
   EXPECT_TRUE(
       help.starts_with("Usage: monsoon [--today] [--summary] [--learn] [-h | --help | --version]\n"
                        "       monsoon [--today] {--progress | --forget}\nDrill on "))
@@ -178,15 +207,8 @@ TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
 }
 
 TEST(CommandLineTest, HelpFitsAn80ColumnTerminal) {
-  const struct {
-    const ProgramInfo& program;
-    const engine::Edition& edition;
-  } programs[] = {{kAfricaProgram, editions::africa},
-                  {kMonsoonProgram, editions::monsoon},
-                  {kAndesProgram, editions::andes},
-                  {kEuropeProgram, editions::europe}};
-  for (const auto& [program, edition] : programs) {
-    const std::string help = helpText(program, edition);
+  for (const editions::Program& program : editions::kPrograms) {
+    const std::string help = helpText(program, *program.classic);
     for (std::size_t start = 0; start < help.size();) {
       const std::size_t end = help.find('\n', start);
       ASSERT_NE(end, std::string::npos) << "the help ends with a line end";
@@ -197,7 +219,7 @@ TEST(CommandLineTest, HelpFitsAn80ColumnTerminal) {
 }
 
 TEST(CommandLineTest, VersionIsTheProgramTheProjectVersionAndTheLicence) {
-  EXPECT_EQ(versionText(kAndesProgram),
+  EXPECT_EQ(versionText(program("andes")),
             std::string("andes (geovanta) ") + GEOVANTA_VERSION +
                 "\n"
                 "Copyright (c) 2026 The geovanta developers\n"
@@ -235,3 +257,4 @@ TEST(CommandLineTest, TheCopyrightNoticeIsTheOneOfTheLicenceFiles) {
 }
 
 }  // namespace
+}  // namespace programs

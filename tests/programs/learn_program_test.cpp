@@ -16,8 +16,8 @@
 #include "console/calendar.h"
 #include "console/clock.h"
 #include "editions/editions.h"
-#include "support/pty_process.h"
 #include "terminal/progress_file.h"
+#include "testing/pty_process.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ TEST_F(LearnProgramTest, ProgressPrintsEveryNationWithoutATerminal) {
   const int today = console::SystemClock().localDay();
   {
     terminal::ProgressFile file(terminal::progressLocation("europe", dir_.c_str(), nullptr),
-                                editions::europe);
+                                editions::europeClassic);
     file.save(1, {true, today});   // Albania: box 1, due tomorrow
     file.save(30, {true, today});  // the USSR
     file.save(30, {true, today});

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "editions/editions.h"
-#include "support/pty_process.h"
+#include "testing/pty_process.h"
 
+namespace programs {
 namespace {
 
 using testing_support::asOnTerminal;
@@ -40,16 +41,16 @@ TEST(SummaryTest, TheLearnModeAddsTheProgressAndTheNationsMovedUp) {
 }
 
 TEST(SummaryTest, TheScoreThenEachNationMissedWithItsCapital) {
-  EXPECT_EQ(summaryText(editions::africa, runOf(3, 1, {9, 6})),
+  EXPECT_EQ(summaryText(editions::africaClassic, runOf(3, 1, {9, 6})),
             "1 correct out of 3, for a score of 33 %\n"
             "Missed, with their capitals:\n"
             "  Chad: N'Djamena\n"
             "  Cameroon: Yaounde\n");
-  EXPECT_EQ(summaryText(editions::africa, runOf(4, 4, {})),
+  EXPECT_EQ(summaryText(editions::africaClassic, runOf(4, 4, {})),
             "4 correct out of 4, for a score of 100 %\nNo nation missed.\n");
-  EXPECT_EQ(summaryText(editions::africa, runOf(0, 0, {})), "No question answered.\n");
+  EXPECT_EQ(summaryText(editions::africaClassic, runOf(0, 0, {})), "No question answered.\n");
   // A name stored with a run of blanks, to wrap on the screen, in one line.
-  EXPECT_EQ(summaryText(editions::europe, runOf(1, 0, {30})),
+  EXPECT_EQ(summaryText(editions::europeClassic, runOf(1, 0, {30})),
             "0 correct out of 1, for a score of 0 %\n"
             "Missed, with their capitals:\n"
             "  Union of Soviet Socialist Republics (USSR): Moscow\n");
@@ -81,7 +82,7 @@ TEST(SummaryTest, AfterXTheProgramPrintsItOnceTheTerminalIsBack) {
   ASSERT_NE(back, std::string::npos) << testing::PrintToString(output);
   const std::string after = output.substr(back + leftAlternateScreen.size());
   bool namesANation = false;
-  for (const engine::NationRow& nation : editions::africa.nations) {
+  for (const engine::NationRow& nation : editions::africaClassic.nations) {
     namesANation |= after.ends_with(
         asOnTerminal("0 correct out of 2, for a score of 0 %\n"
                      "Missed, with their capitals:\n  " +
@@ -98,3 +99,4 @@ TEST(SummaryTest, EscAtTheFirstQuestionAndWithoutTheOption) {
 }
 
 }  // namespace
+}  // namespace programs

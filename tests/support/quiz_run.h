@@ -2,111 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "console/text_screen.h"
-#include "engine/edition.h"
-#include "engine/platform.h"
-#include "engine/progress_store.h"
-#include "engine/quiz.h"
-#include "support/fakes.h"
-#include "support/screen_text.h"
+#include "testing/fakes.h"
+#include "testing/screen_text.h"
+#include "testing/scripted_run.h"
 
 namespace testing_support {
 
-// One run of the engine on scripted keys, a fixed clock and a rigged
-// generator (the real sequence once the rigged values are used up); in the
-// learn mode when given a store.
-struct QuizRun {
-  enum class Outcome { kWaitingForKey, kEnded };
+// A scripted run whose faults fail the test that plays it.
+struct QuizRun : ScriptedRun {
+  using ScriptedRun::ScriptedRun;
 
-  explicit QuizRun(const engine::Edition& runEdition, std::vector<int> seconds = {0})
-      : edition(runEdition), clock(std::move(seconds)) {}
-
-  // Runs until the program waits for a key beyond the script, or ends. A
-  // run ends only by coming back after exactly one call of endProgram. Once
-  // only: a second call would start the quiz again from its introduction.
-  // Every key is waited for on a presented screen.
   Outcome play() {
-    EXPECT_FALSE(played) << "play() starts the run from the start; a run plays once";
-    played = true;
-    try {
-      result = store != nullptr
-                   ? engine::learnQuiz(edition, platform, *store, store->load().progress)
-                   : engine::runQuiz(edition, platform);
-    } catch (const OutOfKeys&) {
-      EXPECT_EQ(end.calls(), 0) << "endProgram was called, yet the run went on";
-      EXPECT_EQ(keys.unpresentedWaits(), 0) << "a key was waited for on a screen not presented";
-      return Outcome::kWaitingForKey;
-    }
-    EXPECT_EQ(keys.unpresentedWaits(), 0) << "a key was waited for on a screen not presented";
-    EXPECT_EQ(end.calls(), 1) << "the run came back without one call of endProgram";
-    endedInWidth = end.width();
-    return Outcome::kEnded;
+    const Outcome outcome = ScriptedRun::play();
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    faults.clear();
+    return outcome;
   }
-
-  const engine::Edition& edition;
-  console::TextScreen screen;
-  CountingDisplay display;
-  ScriptedKeyboard keys{screen, &display};
-  FixedClock clock;
-  RiggedRandom random;
-  RecordingEnd end{screen};
-  engine::Platform platform{screen, display, keys, clock, random, end};
-  std::optional<int> endedInWidth;
-  engine::RunResult result;
-  bool played = false;
-  // Set before play() for a run in the learn mode over this store.
-  engine::ProgressStore* store = nullptr;
 };
-
-// The options of the question on show, read off the screen: rows of the form
-// "     N - text".
-struct ShownOptions {
-  int firstRow = 0;
-  std::array<std::string, 5> texts;
-};
-
-inline std::optional<ShownOptions> readOptions(const console::TextScreen& screen) {
-  ShownOptions shown;
-  int found = 0;
-  for (int row = 1; row <= 24 && found < 5; ++row) {
-    const std::string text = rowText(screen, row);
-    const std::string prefix = "     " + std::to_string(found + 1) + " - ";
-    if (text.compare(0, prefix.size(), prefix) != 0) continue;
-    if (found == 0) shown.firstRow = row;
-    std::string option = text.substr(prefix.size());
-    option.erase(option.find_last_not_of(' ') + 1);
-    shown.texts[static_cast<std::size_t>(found++)] = option;
-  }
-  if (found != 5) return std::nullopt;
-  return shown;
-}
-
-// The nation asked: the one whose three cities all stand among the options.
-inline const engine::NationRow* askedNation(const engine::Edition& edition,
-                                            const ShownOptions& shown) {
-  const engine::NationRow* asked = nullptr;
-  for (const engine::NationRow& nation : edition.nations) {
-    int present = 0;
-    for (int field = 1; field <= 3; ++field) {
-      for (std::size_t i = 0; i < 4; ++i) {
-        if (shown.texts[i] == engine::cityField(nation, field)) {
-          ++present;
-          break;
-        }
-      }
-    }
-    if (present == 3) {
-      if (asked != nullptr) return nullptr;  // not unique
-      asked = &nation;
-    }
-  }
-  return asked;
-}
 
 // The key of the right option, or of a wrong one of options 1 to 4, for
 // the question on show.

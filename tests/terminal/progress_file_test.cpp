@@ -36,7 +36,7 @@ using terminal::ProgressFile;
 using terminal::ProgressLocation;
 
 constexpr int kDay = 20458;  // 2026-01-05
-const engine::Edition& europe = editions::europe;
+const engine::Edition& europe = editions::europeClassic;
 
 std::string readAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

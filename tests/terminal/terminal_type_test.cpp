@@ -30,8 +30,4 @@ TEST(TerminalTypeTest, ATerminalWithoutCursorMovementIsRefusedByName) {
             "is needed");
 }
 
-TEST(TerminalTypeTest, NamesAreShownWithoutControlCharacters) {
-  EXPECT_EQ(terminal::shownName("xterm\x1b[2J\n"), "\"xterm?[2J?\"");
-}
-
 }  // namespace

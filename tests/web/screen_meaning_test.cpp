@@ -18,9 +18,9 @@ using web::readScreen;
 using Phase = web::ScreenMeaning::Phase;
 
 TEST(ScreenMeaningTest, TheIntroductionRunsItsBrokenWordsTogether) {
-  QuizRun run(editions::africa);
+  QuizRun run(editions::africaClassic);
   ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-  const web::ScreenMeaning meaning = readScreen(run.screen, editions::africa);
+  const web::ScreenMeaning meaning = readScreen(run.screen, editions::africaClassic);
   EXPECT_EQ(meaning.phase, Phase::kIntroduction);
   EXPECT_EQ(meaning.title, "GEOVANTA OF AFRICA");
   ASSERT_EQ(meaning.paragraphs.size(), 3u);
@@ -39,9 +39,10 @@ TEST(ScreenMeaningTest, TheIntroductionRunsItsBrokenWordsTogether) {
 }
 
 TEST(ScreenMeaningTest, TwoTitleLinesAreOneTitle) {
-  QuizRun run(editions::monsoon);
+  QuizRun run(editions::monsoonClassic);
   ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-  EXPECT_EQ(readScreen(run.screen, editions::monsoon).title, "GEOVANTA OF ASIA AND THE PACIFIC");
+  EXPECT_EQ(readScreen(run.screen, editions::monsoonClassic).title,
+            "GEOVANTA OF ASIA AND THE PACIFIC");
 }
 
 // Nation 30 of europe has a name of 46 characters; nation 31 one whose
@@ -60,11 +61,11 @@ TEST(ScreenMeaningTest, ANationLineOnTwoRowsIsOneQuestion) {
                 "(1-5)?"},
            Case{1, "Which of the following is the capital of Albania (1-5)?"},
        }) {
-    QuizRun run(editions::europe);
-    run.random.then(c.nation, editions::europe.nationCount);
+    QuizRun run(editions::europeClassic);
+    run.random.then(c.nation, editions::europeClassic.nationCount);
     run.keys.add("a");
     ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-    const web::ScreenMeaning meaning = readScreen(run.screen, editions::europe);
+    const web::ScreenMeaning meaning = readScreen(run.screen, editions::europeClassic);
     EXPECT_EQ(meaning.phase, Phase::kQuestion);
     EXPECT_EQ(meaning.question, c.question);
     const auto shown = testing_support::readOptions(run.screen);
@@ -77,13 +78,13 @@ TEST(ScreenMeaningTest, ANationLineOnTwoRowsIsOneQuestion) {
 }
 
 TEST(ScreenMeaningTest, ThePanelGivesTheKeyTheVerdictTheScoreAndThePrompt) {
-  QuizRun run(editions::monsoon);
+  QuizRun run(editions::monsoonClassic);
   run.keys.add("a");
-  run.keys.add(testing_support::wrongAnswer(editions::monsoon));
+  run.keys.add(testing_support::wrongAnswer(editions::monsoonClassic));
   run.keys.add(" ");
-  run.keys.add(testing_support::rightAnswer(editions::monsoon));
+  run.keys.add(testing_support::rightAnswer(editions::monsoonClassic));
   ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-  const web::ScreenMeaning meaning = readScreen(run.screen, editions::monsoon);
+  const web::ScreenMeaning meaning = readScreen(run.screen, editions::monsoonClassic);
   EXPECT_EQ(meaning.phase, Phase::kPanel);
   EXPECT_EQ(meaning.answer.size(), 1u);
   EXPECT_EQ(meaning.verdict, "That is correct.");
@@ -94,37 +95,38 @@ TEST(ScreenMeaningTest, ThePanelGivesTheKeyTheVerdictTheScoreAndThePrompt) {
 TEST(ScreenMeaningTest, TheHeadingAloneSaysNothingYet) {
   console::TextScreen screen = testing_support::fortyColumns();
   screen.printText("     GEOVANTA OF EUROPE\r" + std::string(40, '*'), true);
-  const web::ScreenMeaning meaning = readScreen(screen, editions::europe);
+  const web::ScreenMeaning meaning = readScreen(screen, editions::europeClassic);
   EXPECT_EQ(meaning.phase, Phase::kOther);
   EXPECT_EQ(meaning.title, "GEOVANTA OF EUROPE");
-  EXPECT_EQ(readScreen(testing_support::fortyColumns(), editions::europe), web::ScreenMeaning{});
+  EXPECT_EQ(readScreen(testing_support::fortyColumns(), editions::europeClassic),
+            web::ScreenMeaning{});
 }
 
 TEST(PageDataTest, TheEndNamesTheNationsMissedOnceEachWithTheirCapitals) {
-  QuizRun run(editions::andes);
-  run.random.then(21, editions::andes.nationCount);  // Panama, whose capital is Panama
+  QuizRun run(editions::andesClassic);
+  run.random.then(21, editions::andesClassic.nationCount);  // Panama, whose capital is Panama
   run.keys.add("a");
-  run.keys.add(testing_support::wrongAnswer(editions::andes));
+  run.keys.add(testing_support::wrongAnswer(editions::andesClassic));
   run.keys.add(" ");
-  run.keys.add(testing_support::wrongAnswer(editions::andes));
+  run.keys.add(testing_support::wrongAnswer(editions::andesClassic));
   run.keys.add(" ");
-  run.keys.add(testing_support::rightAnswer(editions::andes));
+  run.keys.add(testing_support::rightAnswer(editions::andesClassic));
   run.keys.add("x");
   ASSERT_EQ(run.play(), QuizRun::Outcome::kEnded);
   EXPECT_EQ(
-      web::endJson(run.result, editions::andes),
+      web::endJson(run.result, editions::andesClassic),
       R"({"asked":3,"right":1,"percentage":33,"missed":[{"name":"Panama","capital":"Panama"}]})");
 
   engine::RunResult nothing;
-  EXPECT_EQ(web::endJson(nothing, editions::andes),
+  EXPECT_EQ(web::endJson(nothing, editions::andesClassic),
             R"({"asked":0,"right":0,"percentage":null,"missed":[]})");
 }
 
 TEST(PageDataTest, TextIsEscapedForJson) {
   EXPECT_EQ(web::jsonString("St. John's \"x\" \\ \x01"), R"("St. John's \"x\" \\ \u0001")");
-  QuizRun run(editions::monsoon);
+  QuizRun run(editions::monsoonClassic);
   ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-  const std::string json = web::meaningJson(readScreen(run.screen, editions::monsoon));
+  const std::string json = web::meaningJson(readScreen(run.screen, editions::monsoonClassic));
   EXPECT_TRUE(
       json.starts_with(R"({"phase":"introduction","title":"GEOVANTA OF ASIA AND THE PACIFIC",)"))
       << json;

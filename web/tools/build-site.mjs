@@ -30,8 +30,7 @@ const chooserTemplate = read("chooser.html");
 const style = read("drill.css");
 const pageScript = read("drill.js");
 
-const escapeHtml = (text) =>
-  text.replace(/[&<>"']/g, (ch) => `&#${ch.charCodeAt(0)};`);
+const escapeHtml = (text) => text.replace(/[&<>"']/g, (ch) => `&#${ch.charCodeAt(0)};`);
 const hash = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
 // A script's text inside <script>: nothing in it may close the element.
 const scriptText = (text) => text.replace(/<\/(script)/gi, "<\\/$1");

@@ -23,15 +23,12 @@ test("reviewed files: one decision a line, comments and empty lines aside", () =
   );
   assert.strictEqual(renames.get("IE").get("Luimneach"), "Limerick");
   const rejects = parseRejects("DZ\tBoumerdas\tA province's population.\n");
-  assert.strictEqual(
-    rejects.get("DZ").get("Boumerdas"),
-    "A province's population.",
-  );
+  assert.strictEqual(rejects.get("DZ").get("Boumerdas"), "A province's population.");
   assert.strictEqual(parseCapitals("SZ\tMbabane\tWhy.\n").get("SZ"), "Mbabane");
-  assert.deepStrictEqual(
-    parseOverrides("MC\tMonte-Carlo\tLa Condamine\tWhy.\n").get("MC"),
-    ["Monte-Carlo", "La Condamine"],
-  );
+  assert.deepStrictEqual(parseOverrides("MC\tMonte-Carlo\tLa Condamine\tWhy.\n").get("MC"), [
+    "Monte-Carlo",
+    "La Condamine",
+  ]);
 });
 
 test("a reviewed line without its reason, or given twice, stops the generator", () => {
@@ -43,17 +40,9 @@ test("a reviewed line without its reason, or given twice, stops the generator", 
     [parseRejects, "DZ\tBoumerdas\tWhy.\tMore.\n", /want 3 fields/],
     [parseCapitals, "SZ  Mbabane  Why.\n", /want 3 fields/], // blanks, not tabs
     [parseOverrides, "MC\tMonte-Carlo\tWhy.\n", /want 4 fields/],
-    [
-      parseRenames,
-      "BE\tGent\tGhent\tWhy.\nBE\tGent\tGand\tWhy.\n",
-      /line 2: BE Gent again/,
-    ],
+    [parseRenames, "BE\tGent\tGhent\tWhy.\nBE\tGent\tGand\tWhy.\n", /line 2: BE Gent again/],
     [parseRejects, "DZ\tA\tWhy.\nDZ\tA\tWhy.\n", /line 2: DZ A again/],
-    [
-      parseCapitals,
-      "SZ\tMbabane\tWhy.\nSZ\tLobamba\tWhy.\n",
-      /line 2: SZ again/,
-    ],
+    [parseCapitals, "SZ\tMbabane\tWhy.\nSZ\tLobamba\tWhy.\n", /line 2: SZ again/],
     [parseOverrides, "MC\tA\tB\tWhy.\nMC\tC\tD\tWhy.\n", /line 2: MC again/],
   ];
   for (const [parse, text, fault] of cases) {
@@ -89,15 +78,9 @@ test("a reviewed line the data has left behind stops the generator", () => {
       { rejects: "BE\tBoumerdas\tWhy.\n" },
       /rejects.tsv: the gazetteer has no place Boumerdas in BE/,
     ],
-    [
-      { rejects: "XK\tPristina\tWhy.\n" },
-      /rejects.tsv: XK is not a nation of any edition/,
-    ],
+    [{ rejects: "XK\tPristina\tWhy.\n" }, /rejects.tsv: XK is not a nation of any edition/],
     [{ capitals: "TW\tTaipei\tWhy.\n" }, /capitals.tsv: TW is not a nation/],
-    [
-      { overrides: "HK\tKowloon\tVictoria\tWhy.\n" },
-      /overrides.tsv: HK is not a nation/,
-    ],
+    [{ overrides: "HK\tKowloon\tVictoria\tWhy.\n" }, /overrides.tsv: HK is not a nation/],
     [{ renames: "BE\tGent\tGhent, Flanders\tWhy.\n" }, /cannot be stored/],
     [{ renames: "BE\tGent\tGént\tWhy.\n" }, /cannot be stored/],
     [{ capitals: "SZ\tMbabane\u007f\tWhy.\n" }, /cannot be stored/],

@@ -38,9 +38,7 @@ function names(towns) {
 }
 
 test("distances are great-circle kilometres", () => {
-  assert.ok(
-    Math.abs(distanceKm(capital, place(2, "A", 1, "PPL", 15)) - 15) < 0.01,
-  );
+  assert.ok(Math.abs(distanceKm(capital, place(2, "A", 1, "PPL", 15)) - 15) < 0.01);
   const london = { loc: { coordinates: [-0.1257, 51.5085] } };
   const paris = { loc: { coordinates: [2.3488, 48.8534] } };
   assert.ok(Math.abs(distanceKm(london, paris) - 344) < 1);
@@ -107,10 +105,7 @@ test("a seat of government, or a place spelled like one, is never a wrong answer
     place(5, "Rotterdam", 600000),
     place(6, "Utrecht", 500000),
   ];
-  assert.deepStrictEqual(names(otherTowns(nation(), places, [])), [
-    "Rotterdam",
-    "Utrecht",
-  ]);
+  assert.deepStrictEqual(names(otherTowns(nation(), places, [])), ["Rotterdam", "Utrecht"]);
 });
 
 test("a quarter or suburb of a capital is out where the nation is large enough", () => {
@@ -149,10 +144,7 @@ test("the distance is measured from every capital of the nation", () => {
     place(4, "Durban", 1500000, "PPL", 600),
     place(5, "Soweto Far", 1000000, "PPL", 80),
   ];
-  assert.deepStrictEqual(names(otherTowns(own, places, [])), [
-    "Durban",
-    "Soweto Far",
-  ]);
+  assert.deepStrictEqual(names(otherTowns(own, places, [])), ["Durban", "Soweto Far"]);
 });
 
 test("the places of the capitals, the capital shown first", () => {
@@ -160,43 +152,27 @@ test("the places of the capitals, the capital shown first", () => {
     // [capitals, places, the names of the places found, first the shown]
     [
       ["Ngerulmud"], // the gazetteer marks no capital: found by its name
-      [
-        place(2, "Koror", 14000, "PPLA", 20),
-        place(3, "Ngerulmud", 0, "PPLA", 0),
-      ],
+      [place(2, "Koror", 14000, "PPLA", 20), place(3, "Ngerulmud", 0, "PPLA", 0)],
       ["Ngerulmud"],
     ],
     [
       ["San Jose"], // a village of the same name is no capital
-      [
-        capital,
-        place(2, "San José", 335007, "PPLC", 0),
-        place(3, "San Jose", 31430, "PPL", 160),
-      ],
+      [capital, place(2, "San José", 335007, "PPLC", 0), place(3, "San Jose", 31430, "PPL", 160)],
       ["San José", "Capital Town"],
     ],
     [
       ["Panama City"], // the gazetteer spells it otherwise
-      [
-        place(2, "Panamá", 408168, "PPLC", 0),
-        place(3, "Panama City", 0, "PPLA3", 56),
-      ],
+      [place(2, "Panamá", 408168, "PPLC", 0), place(3, "Panama City", 0, "PPLA3", 56)],
       ["Panamá"],
     ],
     [
       ["Pretoria", "Cape Town"], // every capital of the dataset
-      [
-        place(2, "Cape Town", 3433441, "PPLA", 1308),
-        place(3, "Pretoria", 1619438, "PPLC", 0),
-      ],
+      [place(2, "Cape Town", 3433441, "PPLA", 1308), place(3, "Pretoria", 1619438, "PPLC", 0)],
       ["Pretoria", "Cape Town"],
     ],
     [
       ["Mbabane", "Lobamba"], // a reviewed capital, then the dataset's
-      [
-        place(2, "Lobamba", 4557, "PPLG", 18),
-        place(3, "Mbabane", 76218, "PPLC", 0),
-      ],
+      [place(2, "Lobamba", 4557, "PPLG", 18), place(3, "Mbabane", 76218, "PPLC", 0)],
       ["Mbabane", "Lobamba"],
     ],
   ];
@@ -208,8 +184,7 @@ test("the places of the capitals, the capital shown first", () => {
     );
   }
   assert.throws(
-    () =>
-      otherTowns(nation(500000, ["Nowhere"]), [place(2, "Koror", 14000)], []),
+    () => otherTowns(nation(500000, ["Nowhere"]), [place(2, "Koror", 14000)], []),
     /no place for the capital of Examplia/,
   );
 });
@@ -254,10 +229,7 @@ test("reviewed towns are held to the rules of spelling", () => {
     else assert.doesNotThrow(check, towns.join(", "));
   }
   // Without the gazetteer's places, the spellings of the capitals still hold.
-  assert.throws(
-    () => checkOverride(nation(), ["Port Vila", "Port-Vila"], []),
-    /break the rules/,
-  );
+  assert.throws(() => checkOverride(nation(), ["Port Vila", "Port-Vila"], []), /break the rules/);
 });
 
 test("nations: members and the two observers of the regions, alphabetical", () => {
@@ -324,8 +296,5 @@ test("a reviewed capital is shown, and the dataset's stay capitals", () => {
     place(3, "Manzini", 110000, "PPLA", 32),
     place(4, "Big Bend", 10000, "PPL", 97),
   ];
-  assert.deepStrictEqual(names(otherTowns(eswatini, places, [])), [
-    "Manzini",
-    "Big Bend",
-  ]);
+  assert.deepStrictEqual(names(otherTowns(eswatini, places, [])), ["Manzini", "Big Bend"]);
 });

@@ -25,7 +25,11 @@ export async function expectScreen(assert, page, expected, what) {
   assert.equal(grid.length, 25, `${what}: 25 rows`);
   for (let r = 0; r < 25; r++) {
     assert.equal(grid[r].text, expected.rows[r], `${what}: the text of row ${r + 1}`);
-    assert.equal(grid[r].attributes, expected.attributes[r], `${what}: the attributes of row ${r + 1}`);
+    assert.equal(
+      grid[r].attributes,
+      expected.attributes[r],
+      `${what}: the attributes of row ${r + 1}`,
+    );
   }
 }
 

@@ -123,7 +123,7 @@ class RiggedRandom final : public console::RandomSource {
 
  private:
   std::deque<double> values_;
-  console::Generator generator_;
+  console::LinearCongruential generator_;
   int draws_ = 0;
 };
 

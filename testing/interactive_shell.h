@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "support/pty_process.h"
+#include "testing/pty_process.h"
 
 namespace testing_support {
 

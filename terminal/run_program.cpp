@@ -1,4 +1,4 @@
-#include "programs/run_program.h"
+#include "terminal/run_program.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,9 +13,21 @@
 #include "console/random.h"
 #include "console/text_screen.h"
 #include "engine/quiz.h"
+#include "programs/command_line.h"
 #include "programs/summary.h"
 #include "terminal/progress_file.h"
 #include "terminal/terminal.h"
+
+namespace terminal {
+
+using editions::Program;
+using programs::CommandLine;
+using programs::helpText;
+using programs::parseArguments;
+using programs::Request;
+using programs::summaryText;
+using programs::versionText;
+using programs::wrongArgumentText;
 
 namespace {
 
@@ -65,21 +77,21 @@ class SummaryRedirect {
 };
 
 // The progress file of the drill played, where the environment puts it.
-terminal::ProgressLocation progressLocation(const ProgramInfo& program, bool today) {
+terminal::ProgressLocation progressLocation(const Program& program, bool today) {
   const std::string drill = std::string(program.name) + (today ? "-today" : "");
   return terminal::progressLocation(drill, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }
 
 // A progress file that cannot be read stops the program before it starts,
 // and is left as it is.
-void sayUnreadable(const ProgramInfo& program, const std::string& problem) {
+void sayUnreadable(const Program& program, const std::string& problem) {
   std::fprintf(stderr,
                "%s: cannot read the learn mode's progress in %s; the file is left as it is (%s "
                "--forget puts it aside)\n",
                program.name, problem.c_str(), program.name);
 }
 
-int showProgress(const ProgramInfo& program, const engine::Edition& played,
+int showProgress(const Program& program, const engine::Edition& played,
                  const terminal::ProgressLocation& location) {
   terminal::ProgressFile file(location, played);
   const auto loaded = file.load();
@@ -90,10 +102,11 @@ int showProgress(const ProgramInfo& program, const engine::Edition& played,
   const std::string keptIn = location.file.empty() ? "Not kept: " + location.problem + "."
                                                    : "Kept in " + location.file.string() + ".";
   console::SystemClock clock;
-  return printed(progressTable(played, loaded.progress, clock.localDay(), keptIn), program.name);
+  return printed(programs::progressTable(played, loaded.progress, clock.localDay(), keptIn),
+                 program.name);
 }
 
-int forget(const ProgramInfo& program, const terminal::ProgressLocation& location) {
+int forget(const Program& program, const terminal::ProgressLocation& location) {
   const terminal::ForgetOutcome outcome = terminal::forgetProgress(location);
   if (!outcome.ok) {
     std::fprintf(stderr, "%s: %s\n", program.name, outcome.message.c_str());
@@ -104,27 +117,26 @@ int forget(const ProgramInfo& program, const terminal::ProgressLocation& locatio
 
 }  // namespace
 
-int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
-               const engine::Edition& edition, const engine::Edition& todayEdition) {
+int runProgram(int argc, const char* const* argv, const Program& program) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const CommandLine commandLine = parseArguments(arguments);
   switch (commandLine.request) {
     case Request::kHelp:
-      return printed(helpText(program, edition), program.name);
+      return printed(helpText(program, *program.classic), program.name);
     case Request::kVersion:
       return printed(versionText(program), program.name);
     case Request::kWrongArgument:
       std::fputs(wrongArgumentText(program, commandLine.problem).c_str(), stderr);
       return 2;
     case Request::kProgress:
-      return showProgress(program, commandLine.options.today ? todayEdition : edition,
+      return showProgress(program, commandLine.options.today ? *program.today : *program.classic,
                           progressLocation(program, commandLine.options.today));
     case Request::kForget:
       return forget(program, progressLocation(program, commandLine.options.today));
     case Request::kRunQuiz:
       break;
   }
-  const engine::Edition& played = commandLine.options.today ? todayEdition : edition;
+  const engine::Edition& played = commandLine.options.today ? *program.today : *program.classic;
 
   // The learn mode reads its progress before it takes the terminal.
   std::optional<terminal::ProgressFile> progressFile;
@@ -142,19 +154,19 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
   if (commandLine.options.summary && !redirect.takeTerminal(program.name)) return 1;
   console::TextScreen screen;
   std::string error;
-  auto tty = terminal::Terminal::open(screen, error);
+  auto tty = Terminal::open(screen, error);
   if (!tty) {
     std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
     return 1;
   }
   console::SystemClock clock;
-  console::Generator generator;
+  console::LinearCongruential generator;
   engine::Platform platform{screen, *tty, *tty, clock, generator, *tty};
   engine::RunResult result;
   try {
     result = progressFile ? engine::learnQuiz(played, platform, *progressFile, loaded.progress)
                           : engine::runQuiz(played, platform);
-  } catch (const terminal::TerminalLost&) {
+  } catch (const TerminalLost&) {
     return 1;  // the terminal put back as far as it can be; nobody to tell
   }
   tty.reset();
@@ -162,7 +174,7 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
   int status = 0;
   if (commandLine.options.summary) {
     std::string summary = summaryText(played, result);
-    if (progressFile) summary += learnSummaryText(result, clock.localDay());
+    if (progressFile) summary += programs::learnSummaryText(result, clock.localDay());
     status = printed(summary, program.name);
   }
   if (progressFile && !progressFile->unsaved().empty()) {
@@ -172,3 +184,5 @@ int runProgram(int argc, const char* const* argv, const ProgramInfo& program,
   }
   return status;
 }
+
+}  // namespace terminal
