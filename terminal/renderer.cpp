@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "terminal/cell_attributes.h"
 #include "terminal/size_notice.h"
 
 namespace terminal {
@@ -13,10 +14,8 @@ namespace terminal {
 using console::Cell;
 using console::TextScreen;
 
-namespace {
-
-// Cell attributes as terminal attributes. Any background is reverse video,
-// so the panel shows on a monochrome terminal too.
+// Any background is reverse video, so the panel shows on a monochrome
+// terminal too.
 chtype terminalAttributes(std::uint8_t attr) {
   chtype result = A_NORMAL;
   if ((attr & 0x70) != 0) result |= A_REVERSE;
@@ -24,6 +23,8 @@ chtype terminalAttributes(std::uint8_t attr) {
   if ((attr & 0x08) != 0) result |= A_BOLD;
   return result;
 }
+
+namespace {
 
 chtype glyph(char ch) {
   const auto code = static_cast<unsigned char>(ch);
