@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "console/calendar.h"
+
 namespace web {
 
 namespace {
@@ -100,6 +102,43 @@ std::string endJson(const engine::RunResult& result, const engine::Edition& edit
       .field("right", std::to_string(score.answersRight))
       .field("percentage", percentage)
       .field("missed", missed)
+      .text();
+}
+
+std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, int today,
+                         bool kept) {
+  const engine::ProgressCounts counts = engine::countProgress(result.progressAfter, today);
+  const std::string learn = JsonObject()
+                                .field("known", std::to_string(counts.known))
+                                .field("due", std::to_string(counts.dueToday))
+                                .field("fresh", std::to_string(counts.fresh))
+                                .field("total", std::to_string(counts.total))
+                                .field("movedUp", std::to_string(result.nationsMovedUp))
+                                .field("kept", kept ? "true" : "false")
+                                .text();
+  std::string json = endJson(result, edition);
+  json.pop_back();
+  return json + ",\"learn\":" + learn + "}";
+}
+
+std::string progressTableJson(const engine::Edition& edition,
+                              std::span<const engine::NationProgress> progress, int today) {
+  std::string rows = "[";
+  for (std::size_t k = 0; k < edition.nations.size() && k < progress.size(); ++k) {
+    const engine::NationProgress& nation = progress[k];
+    if (rows.size() > 1) rows += ',';
+    rows += JsonObject()
+                .field("name", jsonString(edition.nations[k].name))
+                .field("capital", jsonString(edition.nations[k].capital))
+                .field("box", std::to_string(nation.box))
+                .field("state", jsonString(engine::stateName(engine::stateOf(nation))))
+                .field("due", jsonString(nation.box == 0 ? "-" : console::isoDate(nation.due)))
+                .text();
+  }
+  rows += ']';
+  return JsonObject()
+      .field("today", jsonString(console::isoDate(today)))
+      .field("nations", rows)
       .text();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/edition.h"
@@ -17,6 +18,17 @@ std::string meaningJson(const ScreenMeaning& meaning);
 // the panel shows it; absent when nothing was answered) and the nations
 // missed with their capitals.
 std::string endJson(const engine::RunResult& result, const engine::Edition& edition);
+
+// The end screen of a learn run: endJson's, and under "learn" the progress
+// at the end on the day `today` (nations known, due, new and in all), how
+// many nations moved up in the run, and whether every save was kept.
+std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, int today,
+                         bool kept);
+
+// The learn page's progress table: the day, then every nation with its
+// capital, box, state and next due day ("-" for a new nation).
+std::string progressTableJson(const engine::Edition& edition,
+                              std::span<const engine::NationProgress> progress, int today);
 
 // A JSON string literal.
 std::string jsonString(std::string_view text);
