@@ -106,7 +106,10 @@ async function answer(page, table, { missFirst = false } = {}) {
   const asked = await question(page, table);
   if (missFirst) {
     await press(page, asked.wrong);
-    assert.equal(spaced(await page.locator("#reader-verdict").textContent()), "Sorry, that is not correct.");
+    assert.equal(
+      spaced(await page.locator("#reader-verdict").textContent()),
+      "Sorry, that is not correct.",
+    );
     await press(page, " ");
     const again = await question(page, table);
     assert.equal(again.nation, asked.nation, "the same nation again after a miss");
@@ -131,7 +134,10 @@ function expectValue(value, nations) {
   const shown = Object.fromEntries(
     Object.entries(value?.nations ?? {}).map(([name, entry]) => [spaced(name), entry]),
   );
-  assert.deepEqual({ ...value, nations: shown }, { format: "geovanta progress", version: 1, nations });
+  assert.deepEqual(
+    { ...value, nations: shown },
+    { format: "geovanta progress", version: 1, nations },
+  );
 }
 
 test("a learn page keeps its progress across a reload: served, its offline file and the all-drills file", async () => {
@@ -332,7 +338,10 @@ test("a stored value keeps the nations the drill does not hold", async () => {
     ([k, v]) => {
       if (localStorage.getItem(k) === null) localStorage.setItem(k, v);
     },
-    [key, JSON.stringify({ format: "geovanta progress", version: 1, nations: { Atlantis: other } })],
+    [
+      key,
+      JSON.stringify({ format: "geovanta progress", version: 1, nations: { Atlantis: other } }),
+    ],
   );
   const { page } = await openPage(context, served());
   const table = await progressTable(page);

@@ -135,7 +135,10 @@ async function play(drill, ahead, learn) {
     // A save for each miss, none for the right answer after them: the
     // nation in box 1.
     assert.equal(writes, misses, `${played}: a save for each miss`);
-    assert.deepEqual([...stored.values()].map((packed) => packed % 8), [1]);
+    assert.deepEqual(
+      [...stored.values()].map((packed) => packed % 8),
+      [1],
+    );
     assert.equal(ends[0].learn.kept, true);
     assert.equal(ends[0].learn.fresh, drill.nations - 1);
   } else {

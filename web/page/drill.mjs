@@ -444,7 +444,13 @@ export function startDrill({ load, args, allDrills, learn }) {
     const spaced = (text) => text.replace(/ +/g, " ").trim();
     for (const nation of table.nations) {
       const row = document.createElement("tr");
-      for (const text of [spaced(nation.name), spaced(nation.capital), nation.box, nation.state, nation.due]) {
+      for (const text of [
+        spaced(nation.name),
+        spaced(nation.capital),
+        nation.box,
+        nation.state,
+        nation.due,
+      ]) {
         const cell = document.createElement("td");
         cell.textContent = String(text);
         row.appendChild(cell);

@@ -334,7 +334,9 @@ for (const drill of drills) {
   site.set(`${drill.page}.html`, servedDrillPage(drill, false));
   site.set(`${learnPage(drill)}.html`, servedDrillPage(drill, true));
 }
-for (const program of new Set(drills.flatMap((drill) => [drill.program, `${drill.program}-learn`]))) {
+for (const program of new Set(
+  drills.flatMap((drill) => [drill.program, `${drill.program}-learn`]),
+)) {
   for (const suffix of [".js", ".wasm"]) {
     site.set(program + suffix, readFileSync(join(options.modules, program + suffix)));
   }
