@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/key_decoder.h"
 #include "console/random.h"
 #include "console/text_screen.h"
 #include "editions/editions.h"
@@ -17,6 +16,7 @@
 #include "engine/platform.h"
 #include "engine/question_screen.h"
 #include "engine/quiz.h"
+#include "terminal/key_decoder.h"
 #include "testing/fakes.h"
 
 namespace {
@@ -56,13 +56,13 @@ void BM_KeyDecoderPaste(benchmark::State& state) {
   std::string paste;
   while (paste.size() < static_cast<std::size_t>(state.range(0))) paste += unit;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
-    console::KeyDecoder decoder;
+    terminal::KeyDecoder decoder;
     std::size_t keys = 0;
     for (std::size_t at = 0; at < paste.size(); at += 4096) {
       decoder.feed(std::string_view(paste).substr(at, 4096), 0);
-      while (decoder.pending() > console::KeyDecoder::kLongestSequence && decoder.next(0)) ++keys;
+      while (decoder.pending() > terminal::KeyDecoder::kLongestSequence && decoder.next(0)) ++keys;
     }
-    while (decoder.next(console::KeyDecoder::kEscapeWaitMs)) ++keys;
+    while (decoder.next(terminal::KeyDecoder::kEscapeWaitMs)) ++keys;
     benchmark::DoNotOptimize(keys);
   }
   state.SetComplexityN(state.range(0));

@@ -174,7 +174,10 @@ std::string optionsSubsection(const Manual& manual) {
   return text +
          ".PP\nWith\n.BR \\-\\-summary ,\nthe terminal is put back first, then the "
          "summary comes on standard output, as in:\n.PP\n.RS 4\n.nf\n" +
-         summaryPicture(manual.classic()) + ".fi\n.RE\n";
+         summaryPicture(manual.classic()) +
+         ".fi\n.RE\n.PP\nWith standard output redirected to a file or a pipe, the quiz is "
+         "shown on the controlling terminal\n.RI ( /dev/tty ),\nand only the summary goes to "
+         "the redirect.\n";
 }
 
 std::string learnModeSection(const Manual& manual) {

@@ -4,7 +4,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "console/shown_name.h"
 #include "terminal/terminal_type.h"
@@ -33,6 +37,20 @@ void append(std::string& bytes, const char* capability) {
   tputsTarget = nullptr;
 }
 
+// The terminal's size as ncurses is to take it, each side clamped to what
+// it can hold (its sizes are shorts, and a window holds every cell): the
+// screen sits in the top left corner, so the rest never counts. Nothing
+// when the terminal does not say.
+std::optional<winsize> clampedSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    return std::nullopt;
+  }
+  size.ws_row = std::min(size.ws_row, CursesSession::kLargestSide);
+  size.ws_col = std::min(size.ws_col, CursesSession::kLargestSide);
+  return size;
+}
+
 }  // namespace
 
 CursesSession::~CursesSession() {
@@ -40,8 +58,17 @@ CursesSession::~CursesSession() {
 }
 
 bool CursesSession::start(const std::string& terminalType, std::string& error) {
-  // The size the terminal reports, whatever LINES and COLUMNS say.
-  use_tioctl(TRUE);
+  // The size the terminal reports, whatever LINES and COLUMNS say; or, for
+  // a size too large to take, the clamped size, through them.
+  const auto size = clampedSize();
+  winsize reported{};
+  const bool clamped = size && ioctl(STDOUT_FILENO, TIOCGWINSZ, &reported) == 0 &&
+                       (reported.ws_row != size->ws_row || reported.ws_col != size->ws_col);
+  if (clamped) {
+    setenv("LINES", std::to_string(size->ws_row).c_str(), 1);
+    setenv("COLUMNS", std::to_string(size->ws_col).c_str(), 1);
+  }
+  use_tioctl(clamped ? FALSE : TRUE);
   curses_ = newterm(terminalType.c_str(), stdout, stdin);
   if (curses_ == nullptr) {
     error = "cannot start the terminal " + console::shownName(terminalType);
@@ -67,10 +94,7 @@ void CursesSession::keepModes() {
 }
 
 void CursesSession::takeSize() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resizeterm(size.ws_row, size.ws_col);
-  }
+  if (const auto size = clampedSize()) resizeterm(size->ws_row, size->ws_col);
   clearok(curscr, TRUE);
   prepareWayOut();
 }
@@ -83,7 +107,6 @@ void CursesSession::reenter() {
     if (const char* hide = terminalCapability("civis")) putp(hide);
   }
   std::fflush(stdout);
-  takeSize();
 }
 
 void CursesSession::end() {
@@ -97,16 +120,22 @@ void CursesSession::end() {
 
 // In the order endwin has them: attributes off, the cursor on the bottom
 // line (where the shell goes on when the terminal has no alternate screen),
-// the cursor shown, the alternate screen left.
+// the cursor shown, the alternate screen left. Should a terminal's
+// description make them too long to keep, leaving the alternate screen
+// counts most, then the cursor and the attributes; the move least.
 void CursesSession::prepareWayOut() const {
-  std::string leave;
-  append(leave, terminalCapability("sgr0"));
-  if (const char* move = terminalCapability("cup")) append(leave, tiparm(move, LINES - 1, 0));
-  if (savedCursor_ != ERR) append(leave, terminalCapability("cnorm"));
-  append(leave, terminalCapability("rmcup"));
-  std::string enter;
-  append(enter, terminalCapability("smcup"));
-  if (savedCursor_ != ERR) append(enter, terminalCapability("civis"));
+  const auto piece = [](const char* capability, int rank) {
+    way_out::Piece made{"", rank};
+    append(made.bytes, capability);
+    return made;
+  };
+  std::vector<way_out::Piece> leave{piece(terminalCapability("sgr0"), 2)};
+  if (const char* move = terminalCapability("cup"))
+    leave.push_back(piece(tiparm(move, LINES - 1, 0), 1));
+  if (savedCursor_ != ERR) leave.push_back(piece(terminalCapability("cnorm"), 2));
+  leave.push_back(piece(terminalCapability("rmcup"), 3));
+  std::vector<way_out::Piece> enter{piece(terminalCapability("smcup"), 2)};
+  if (savedCursor_ != ERR) enter.push_back(piece(terminalCapability("civis"), 1));
   way_out::prepare(leave, enter);
 }
 

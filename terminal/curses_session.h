@@ -6,11 +6,15 @@ struct screen;  // ncurses' SCREEN
 
 // The ncurses side of the terminal: started on standard output with keys
 // from standard input, ended once. Its size is the terminal's own, never
-// what LINES and COLUMNS say, at start and after every resize.
+// what LINES and COLUMNS say, at start and after every resize, up to
+// kLargestSide a side.
 namespace terminal {
 
 class CursesSession {
  public:
+  // The most rows, and the most columns, taken of a terminal's size.
+  static constexpr unsigned short kLargestSide = 1000;
+
   CursesSession() = default;
   CursesSession(const CursesSession&) = delete;
   CursesSession& operator=(const CursesSession&) = delete;
@@ -28,8 +32,8 @@ class CursesSession {
   // The terminal's size as it is now; the whole screen is drawn again next.
   void takeSize();
 
-  // After a stop: writes the alternate screen and the hidden cursor again,
-  // and takes the size the terminal has now.
+  // After a stop: writes the alternate screen and the hidden cursor again;
+  // takeSize comes next.
   void reenter();
 
   // The cursor as found, the alternate screen left, ncurses ended.

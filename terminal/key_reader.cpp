@@ -9,6 +9,8 @@
 #include <chrono>
 #include <string_view>
 
+#include "terminal/key_wait.h"
+
 namespace terminal {
 
 namespace {
@@ -25,12 +27,17 @@ timespec asTimespec(int ms) {
 }  // namespace
 
 bool KeyReader::read(int timeoutMs, const sigset_t& mask) {
-  pollfd input{STDIN_FILENO, POLLIN, 0};
+  // The screen's terminal is watched too: when it is another one than the
+  // keys', its hang-up (a window closed) is seen here, where writes to it
+  // would fail unseen.
+  std::array<pollfd, 2> watched{pollfd{STDIN_FILENO, POLLIN, 0}, pollfd{STDOUT_FILENO, 0, 0}};
+  const pollfd& input = watched[0];
   const timespec timeout = asTimespec(timeoutMs);
   // Signals for later are let in only here, so none is lost between a look
   // at the notes and the wait.
-  const int ready = ppoll(&input, 1, &timeout, &mask);
+  const int ready = ppoll(watched.data(), watched.size(), &timeout, &mask);
   if (ready <= 0) return true;  // nothing yet, or a signal to look at
+  if ((watched[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return false;
   if ((input.revents & POLLIN) == 0) return false;
   if (holdsEnough()) return true;
 
@@ -44,17 +51,15 @@ bool KeyReader::read(int timeoutMs, const sigset_t& mask) {
 }
 
 bool KeyReader::holdsEnough() const {
-  return decoder_.pending() > console::KeyDecoder::kLongestSequence;
+  return decoder_.pending() > KeyDecoder::kLongestSequence;
 }
 
 std::optional<std::string> KeyReader::next() {
   return decoder_.next(nowMs());
 }
 
-std::optional<int> KeyReader::msUntilDecided() const {
-  const auto deadline = decoder_.deadline();
-  if (!deadline) return std::nullopt;
-  return static_cast<int>(std::max<std::int64_t>(*deadline - nowMs() + 1, 0));
+int KeyReader::waitMs(int idleMs) const {
+  return keyWaitMs(decoder_.deadline(), nowMs(), idleMs);
 }
 
 }  // namespace terminal

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace terminal {
 
@@ -17,22 +17,26 @@ class KeyReader {
  public:
   // Waits up to timeoutMs for bytes, or for a signal `mask` lets in, then
   // reads what has come unless the decoder holds enough. False when the
-  // terminal has gone (hang-up, input closed).
+  // terminal has gone (hang-up, input closed), or the screen's has.
   bool read(int timeoutMs, const sigset_t& mask);
 
   // Whether the decoder holds more than a sequence's worth: then a key is
   // there to take without reading.
   bool holdsEnough() const;
 
+  // After a stop: the time stopped never counts against a sequence.
+  void stopListening() { decoder_.stopListening(); }
+
   // The oldest key decoded, if any.
   std::optional<std::string> next();
 
-  // How long until the bytes waiting are decided without further bytes (the
-  // rest of an escape sequence that may still come), if any wait.
-  std::optional<int> msUntilDecided() const;
+  // How long to wait for more bytes: until the bytes waiting are decided
+  // without further bytes (the rest of an escape sequence that may still
+  // come), or idleMs when none wait.
+  int waitMs(int idleMs) const;
 
  private:
-  console::KeyDecoder decoder_;
+  KeyDecoder decoder_;
 };
 
 }  // namespace terminal

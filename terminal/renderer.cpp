@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "console/cell_style.h"
+#include "terminal/cell_attributes.h"
 #include "terminal/size_notice.h"
 
 namespace terminal {
@@ -14,9 +15,8 @@ namespace terminal {
 using console::Cell;
 using console::TextScreen;
 
-namespace {
-
-// Cell attributes as terminal attributes.
+// Cell attributes as terminal attributes, by the style every edge shows
+// them in (console/cell_style.h).
 chtype terminalAttributes(std::uint8_t attr) {
   const console::CellStyle style = console::cellStyle(attr);
   chtype result = A_NORMAL;
@@ -25,6 +25,8 @@ chtype terminalAttributes(std::uint8_t attr) {
   if (style.bright) result |= A_BOLD;
   return result;
 }
+
+namespace {
 
 chtype glyph(char ch) {
   const auto code = static_cast<unsigned char>(ch);

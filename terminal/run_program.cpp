@@ -1,5 +1,8 @@
 #include "terminal/run_program.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -37,6 +40,41 @@ int printed(const std::string& text, const char* name) {
   }
   return 0;
 }
+
+// With the summary asked for and standard output redirected (to a file, a
+// pipe), the quiz is shown on the controlling terminal, and the summary
+// goes where standard output went. Nothing to do otherwise.
+class SummaryRedirect {
+ public:
+  // False, having said why, when there is no terminal to show the quiz on.
+  bool takeTerminal(const char* name) {
+    if (isatty(STDOUT_FILENO) != 0) return true;
+    const int terminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0) {
+      std::fprintf(stderr,
+                   "%s: the summary goes to standard output, which is not a terminal; the quiz "
+                   "then needs a controlling terminal (/dev/tty), and there is none\n",
+                   name);
+      return false;
+    }
+    summary_ = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    dup2(terminal, STDOUT_FILENO);
+    close(terminal);
+    return summary_ >= 0;
+  }
+
+  // Standard output back where it went, for the summary.
+  void giveBack() {
+    if (summary_ < 0) return;
+    std::fflush(stdout);
+    dup2(summary_, STDOUT_FILENO);
+    close(summary_);
+    summary_ = -1;
+  }
+
+ private:
+  int summary_ = -1;
+};
 
 // The progress file of the drill played, where the environment puts it.
 terminal::ProgressLocation progressLocation(const Program& program, bool today) {
@@ -112,6 +150,8 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     }
   }
 
+  SummaryRedirect redirect;
+  if (commandLine.options.summary && !redirect.takeTerminal(program.name)) return 1;
   console::TextScreen screen;
   std::string error;
   auto tty = Terminal::open(screen, error);
@@ -130,6 +170,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     return 1;  // the terminal put back as far as it can be; nobody to tell
   }
   tty.reset();
+  redirect.giveBack();
   int status = 0;
   if (commandLine.options.summary) {
     std::string summary = summaryText(played, result);

@@ -1,10 +1,13 @@
 #include "terminal/signal_policy.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
+#include "terminal/tty_modes.h"
 #include "terminal/way_out.h"
 
 namespace terminal {
@@ -13,6 +16,7 @@ namespace {
 
 volatile std::sig_atomic_t resizePending = 0;
 volatile std::sig_atomic_t continuePending = 0;
+volatile std::sig_atomic_t redrawPending = 0;
 volatile std::sig_atomic_t suspendPending = 0;
 volatile std::sig_atomic_t endingPending = 0;
 volatile std::sig_atomic_t outputUnderway = 0;
@@ -42,34 +46,86 @@ std::vector<Handled> handledSignals() {
   return handled;
 }
 
+// The signals that end the program, which it has handlers for. While it is
+// stopped, the terminal is not the program's: each has its default action
+// then, and is let in, so that one sent to the stopped program ends it at
+// once (the shell's `kill %1`, another terminal's `kill`). Written before
+// any handler can read them.
+sigset_t endingSignals;
+std::array<int, 64> endingNumbers{};
+std::size_t endingCount = 0;
+std::array<struct sigaction, 64> endingActions{};
+
+void endingByDefault() noexcept {
+  struct sigaction byDefault {};
+  sigemptyset(&byDefault.sa_mask);
+  byDefault.sa_handler = SIG_DFL;
+  for (std::size_t i = 0; i < endingCount; ++i) {
+    sigaction(endingNumbers[i], &byDefault, &endingActions[i]);
+  }
+}
+
+void endingByHandler() noexcept {
+  for (std::size_t i = 0; i < endingCount; ++i) {
+    sigaction(endingNumbers[i], &endingActions[i], nullptr);
+  }
+}
+
 // Stops as SIGTSTP does by default, then puts our handler back: back here
-// once continued. Only async-signal-safe calls, for the handler's use too.
-// With `withContinue`, SIGCONT is let in as well for the stop.
-void stopByDefault(bool withContinue) noexcept {
+// once continued, with SIGCONT and the ending signals let in meanwhile.
+// Only async-signal-safe calls, for the handler's use too.
+void stopByDefault() noexcept {
   struct sigaction ours {};
   struct sigaction byDefault {};
   sigemptyset(&byDefault.sa_mask);
   byDefault.sa_handler = SIG_DFL;
   sigaction(SIGTSTP, &byDefault, &ours);
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTSTP);
-  if (withContinue) sigaddset(&stop, SIGCONT);
-  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  raise(SIGTSTP);
-  sigprocmask(SIG_BLOCK, &stop, nullptr);
+  sigset_t letIn = endingSignals;
+  sigaddset(&letIn, SIGTSTP);
+  sigaddset(&letIn, SIGCONT);
+  sigset_t before;
+  // One that came before the stop is noted, by the handler, as it is let in.
+  sigprocmask(SIG_UNBLOCK, &letIn, &before);
+  if (endingPending == 0) {
+    endingByDefault();
+    raise(SIGTSTP);
+    endingByHandler();
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
 }
 
+// The mask to wait in the background under: the ending signals, SIGCONT and
+// SIGTSTP let in.
+sigset_t backgroundMask;
+
+// Waits, drawing nothing and taking nothing, while the process is in the
+// background, until the shell brings it to the foreground (`fg` sends
+// SIGCONT; a look every quarter of a second catches any other way) or an
+// ending signal comes, which the handler notes or, in the midst of output,
+// acts on. A stop asked for meanwhile is taken at once.
+void waitForForeground() noexcept {
+  while (!tty_modes::inForeground() && endingPending == 0) {
+    const timespec quarter{0, 250'000'000L};
+    ppoll(nullptr, 0, &quarter, &backgroundMask);
+    if (suspendPending != 0) {
+      suspendPending = 0;
+      stopByDefault();
+    }
+  }
+}
+
 // From inside a handler, while output is under way: the terminal put back
-// at once, the stop, and the terminal taken again once continued. The rest
-// of the frame under way goes to the program's screen, and the whole screen
-// is drawn again after it.
+// at once, the stop, and the terminal taken again once continued and in the
+// foreground. The rest of the frame under way goes to the program's screen,
+// and the whole screen is drawn again after it.
 void stopAtOnce() noexcept {
   way_out::leaveAtOnce(true);
-  stopByDefault(false);
+  stopByDefault();
+  waitForForeground();
+  if (endingPending != 0) endBySignal(endingPending);
   way_out::enterAtOnce();
-  continuePending = 1;
+  redrawPending = 1;
 }
 
 extern "C" void onResize(int /*signal*/) {
@@ -148,6 +204,8 @@ void SignalPolicy::install() {
   sigset_t deferred;
   sigemptyset(&deferred);
   sigemptyset(&atOnce_);
+  sigemptyset(&endingSignals);
+  endingCount = 0;
   for (const Handled& handled : handledSignals()) {
     struct sigaction found {};
     sigaction(handled.number, nullptr, &found);
@@ -164,11 +222,22 @@ void SignalPolicy::install() {
     if (handled.role == Role::kSuspend || handled.role == Role::kEnding) {
       sigaddset(&atOnce_, handled.number);
     }
+    if (handled.role == Role::kEnding && endingCount < endingNumbers.size()) {
+      sigaddset(&endingSignals, handled.number);
+      endingNumbers[endingCount++] = handled.number;
+    }
   }
   sigprocmask(SIG_BLOCK, &deferred, &foundMask_);
   waitMask_ = foundMask_;
   for (const Installed& signal : installed_) {
     if (sigismember(&deferred, signal.number) == 1) sigdelset(&waitMask_, signal.number);
+  }
+  backgroundMask = foundMask_;
+  for (const Installed& signal : installed_) {
+    if (sigismember(&endingSignals, signal.number) == 1 || signal.number == SIGCONT ||
+        signal.number == SIGTSTP) {
+      sigdelset(&backgroundMask, signal.number);
+    }
   }
   active_ = true;
 }
@@ -191,6 +260,9 @@ bool SignalPolicy::takeContinue() {
 bool SignalPolicy::takeSuspend() {
   return takeFlag(suspendPending);
 }
+bool SignalPolicy::takeRedraw() {
+  return takeFlag(redrawPending);
+}
 int SignalPolicy::endingSignal() {
   return endingPending;
 }
@@ -198,7 +270,12 @@ int SignalPolicy::endingSignal() {
 // SIGCONT is let in with SIGTSTP, so that the note it leaves is taken here
 // and not as a second redraw later.
 void SignalPolicy::stopHere() {
-  stopByDefault(true);
+  stopByDefault();
+  continuePending = 0;
+}
+
+void SignalPolicy::awaitForeground() {
+  waitForForeground();
   continuePending = 0;
 }
 

@@ -8,7 +8,8 @@
 //  - SIGWINCH and SIGCONT are noted, for a resize and a redraw between
 //    screens;
 //  - SIGTSTP puts the terminal back and stops; the program takes the
-//    terminal again when continued;
+//    terminal again once continued in the foreground, and waits, drawing
+//    nothing, while it is in the background (as from a start there);
 //  - every other signal whose default ends the process (SIGTERM, SIGINT,
 //    SIGQUIT, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE,
 //    SIGIO, SIGPWR, SIGSTKFLT, the real-time signals) puts the terminal back
@@ -21,7 +22,10 @@
 //
 // All but the crashes are blocked except while the program waits for a
 // key, when they are let in and noted for the terminal to act on between
-// screens, and while output is under way (OutputWindow). Output blocks when
+// screens, and while output is under way (OutputWindow). While the program
+// is stopped or waits in the background, the ending signals are let in: one
+// sent to a stopped job ends it as it goes on, one sent to a job waiting in
+// the background ends it at once. Output blocks when
 // the terminal stops reading (a frozen connection); a stop or an ending
 // signal then takes the way out at once in its handler, without waiting
 // for the terminal.
@@ -47,11 +51,19 @@ class SignalPolicy {
   static bool takeResize();
   static bool takeContinue();
   static bool takeSuspend();
+  // After a stop taken while output was under way, with the terminal taken
+  // again: the whole screen is to be drawn.
+  static bool takeRedraw();
   // The first signal that asked the program to end, or 0.
   static int endingSignal();
 
   // Stops as SIGTSTP would have, and returns once continued.
   static void stopHere();
+
+  // Waits while the program is a job in the background, taking nothing
+  // and drawing nothing, until it is in the terminal's foreground or an
+  // ending signal has come (endingSignal).
+  static void awaitForeground();
 
  private:
   struct Installed {

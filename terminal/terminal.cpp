@@ -37,6 +37,10 @@ std::unique_ptr<Terminal> Terminal::open(const console::TextScreen& screen, std:
 
   auto state = std::make_unique<State>(screen);
   state->signals.install();
+  // Started in the background (`africa &`): nothing is taken or drawn until
+  // the shell brings the program to the foreground.
+  SignalPolicy::awaitForeground();
+  if (const int signal = SignalPolicy::endingSignal(); signal != 0) endBySignal(signal);
   if (!state->curses.start(*terminalType, error)) {
     Terminal failed(std::move(state));  // whose end puts the signals back as found
     return nullptr;
@@ -63,8 +67,7 @@ std::string Terminal::waitForKey() {
   serviceSignals();
   if (auto key = state_->keys.next()) return *key;
 
-  const int wait = std::min(state_->keys.msUntilDecided().value_or(kIdleWaitMs), kIdleWaitMs);
-  read(wait);
+  read(state_->keys.waitMs(kIdleWaitMs));
   serviceSignals();
   return state_->keys.next().value_or("");
 }
@@ -80,19 +83,38 @@ void Terminal::read(int timeoutMs) {
   throw TerminalLost{};
 }
 
+// Whatever the signals asked for, with at most one whole frame drawn.
 void Terminal::serviceSignals() {
+  endIfAsked();
+  bool redraw = SignalPolicy::takeRedraw();
+  if (SignalPolicy::takeSuspend()) {
+    suspend();
+    redraw = true;
+  }
+  // A continue with the terminal still as the program set it is not the end
+  // of a stop (or of one that nobody noticed): nothing to draw. After a stop
+  // the program did not see (SIGSTOP), the shell has had the terminal.
+  if (SignalPolicy::takeContinue() && !tty_modes::taken()) {
+    retake();
+    redraw = true;
+  }
+  // Each of those followed a stop: a sequence that was arriving then waits
+  // its wait again.
+  if (redraw) state_->keys.stopListening();
+  if (SignalPolicy::takeResize()) redraw = true;
+  if (redraw) {
+    state_->curses.takeSize();
+    state_->renderer.redrawAll();
+    draw();
+  }
+}
+
+void Terminal::endIfAsked() {
   if (const int signal = SignalPolicy::endingSignal(); signal != 0) {
     // Between screens nothing is half sent; the way out still does not wait,
     // for a terminal that has stopped reading.
     way_out::leaveAtOnce(false);
     endBySignal(signal);
-  }
-  if (SignalPolicy::takeSuspend()) suspend();
-  if (SignalPolicy::takeContinue()) retake();
-  if (SignalPolicy::takeResize()) {
-    state_->curses.takeSize();
-    state_->renderer.redrawAll();
-    draw();
   }
 }
 
@@ -110,17 +132,16 @@ void Terminal::suspend() {
   retake();
 }
 
-// After a stop: the program's modes again, and the whole screen, at the size
-// the terminal has now.
+// After a stop, once in the foreground (an ending signal sent meanwhile
+// ends the program): the program's modes again, and the alternate screen;
+// the whole screen is drawn next.
 void Terminal::retake() {
+  SignalPolicy::awaitForeground();
+  endIfAsked();
   tty_modes::takeOver();
   way_out::arm();
-  {
-    const OutputWindow window(state_->signals);
-    state_->curses.reenter();
-  }
-  state_->renderer.redrawAll();
-  draw();
+  const OutputWindow window(state_->signals);
+  state_->curses.reenter();
 }
 
 void Terminal::restore() {

@@ -30,10 +30,13 @@ struct TerminalLost {};
 // full-screen terminal programs do it: a resize redraws at once, with a
 // notice while the terminal is too small (renderer.h); stops, continues,
 // ending signals and crashes put the terminal back (signal_policy.h), even
-// while output is blocked on a terminal that has stopped reading; the keys
+// while output is blocked on a terminal that has stopped reading, and each
+// return from a stop draws one whole frame; a job in the background takes
+// nothing and draws nothing until it is in the foreground; the keys
 // come in order, a paste at the pace the program takes it (key_reader.h);
 // a terminal that goes away ends the run: waitForKey throws TerminalLost. Keys
-// may come from another terminal than the screen's: both are put back.
+// may come from another terminal than the screen's: both are put back, and
+// the screen's going away ends the run as well.
 class Terminal final : public console::Display,
                        public console::Keyboard,
                        public console::ProgramEnd {
@@ -58,6 +61,7 @@ class Terminal final : public console::Display,
   explicit Terminal(std::unique_ptr<State> state);
   void read(int timeoutMs);
   void serviceSignals();
+  void endIfAsked();
   void draw();
   void suspend();
   void retake();

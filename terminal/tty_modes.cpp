@@ -68,8 +68,29 @@ void takeOver() {
   setAll(true, TCSANOW);
 }
 
+bool taken() {
+  for (std::size_t i = 0; i < count; ++i) {
+    termios now{};
+    const termios& program = descriptors[i].program;
+    if (tcgetattr(descriptors[i].fd, &now) != 0 || now.c_lflag != program.c_lflag ||
+        now.c_iflag != program.c_iflag || now.c_cc[VMIN] != program.c_cc[VMIN] ||
+        now.c_cc[VTIME] != program.c_cc[VTIME]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void giveBack() {
   setAll(false, TCSADRAIN);
+}
+
+bool inForeground() noexcept {
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO}) {
+    const pid_t foreground = tcgetpgrp(fd);
+    if (foreground != -1 && foreground != getpgrp()) return false;
+  }
+  return true;
 }
 
 void giveBackAtOnce() noexcept {

@@ -18,8 +18,16 @@ bool save(std::string& error);
 // Ctrl+Q, no echo, and Enter as a carriage return.
 void takeOver();
 
+// Whether each terminal has the program's modes now.
+bool taken();
+
 // The modes found, once the output sent so far has gone out.
 void giveBack();
+
+// Whether the program may use its terminals: a job in the background may
+// not, and taking their modes would stop it (SIGTTOU). A terminal that is
+// not the controlling one has no say. Async-signal-safe.
+bool inForeground() noexcept;
 
 // For signal handlers (async-signal-safe): the modes found, or the
 // program's, set at once without waiting for any output.

@@ -17,10 +17,10 @@ namespace terminal::way_out {
 namespace {
 
 struct Bytes {
-  std::array<char, 256> data{};
+  std::array<char, kRoom> data{};
   std::size_t length = 0;
-  void set(std::string_view bytes) {
-    length = std::min(bytes.size(), data.size());
+  void set(const std::string& bytes) {
+    length = std::min(bytes.size(), data.size());  // fitted already
     std::copy_n(bytes.data(), length, data.data());
   }
 };
@@ -63,10 +63,30 @@ bool writeNonBlocking(const Bytes& bytes) noexcept {
 
 }  // namespace
 
-void prepare(std::string_view leave, std::string_view enter) {
+std::string fitWhole(const std::vector<Piece>& pieces, std::size_t room) {
+  std::vector<std::size_t> byRank(pieces.size());
+  for (std::size_t i = 0; i < byRank.size(); ++i) byRank[i] = i;
+  std::stable_sort(byRank.begin(), byRank.end(),
+                   [&](std::size_t a, std::size_t b) { return pieces[a].rank > pieces[b].rank; });
+  std::vector<bool> kept(pieces.size(), false);
+  std::size_t used = 0;
+  for (const std::size_t i : byRank) {
+    if (pieces[i].bytes.size() <= room - used) {
+      kept[i] = true;
+      used += pieces[i].bytes.size();
+    }
+  }
+  std::string bytes;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (kept[i]) bytes += pieces[i].bytes;
+  }
+  return bytes;
+}
+
+void prepare(const std::vector<Piece>& leave, const std::vector<Piece>& enter) {
   const std::sig_atomic_t next = 1 - current;
-  prepared[static_cast<std::size_t>(next)].leave.set(leave);
-  prepared[static_cast<std::size_t>(next)].enter.set(enter);
+  prepared[static_cast<std::size_t>(next)].leave.set(fitWhole(leave, kRoom));
+  prepared[static_cast<std::size_t>(next)].enter.set(fitWhole(enter, kRoom));
   current = next;
 }
 
@@ -81,6 +101,8 @@ void disarm() noexcept {
 void leaveAtOnce(bool discardFirst) noexcept {
   if (armed == 0) return;
   armed = 0;
+  // In the background the terminal is the shell's: not ours to touch.
+  if (!tty_modes::inForeground()) return;
   const int savedErrno = errno;
   if (discardFirst) tcflush(STDOUT_FILENO, TCOFLUSH);
   tty_modes::giveBackAtOnce();

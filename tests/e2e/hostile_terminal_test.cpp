@@ -3,15 +3,24 @@
 // terminal whose descriptions carry padding, sizes in the environment that
 // are not the terminal's, a paste far larger than the terminal holds.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "e2e/tmux_session.h"
 #include "testing/pty_process.h"
@@ -178,6 +187,65 @@ TEST_F(TwoTerminalsTest, ACrashPutsBothBack) {
   EXPECT_TRUE(sameModes(keyboardModes(), keyboardFound_));
 }
 
+// Reads a terminal's other end until `text` has come, within timeoutMs.
+bool readUntil(int fd, std::string& got, const std::string& text, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (got.find(text) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    pollfd line{fd, POLLIN, 0};
+    if (poll(&line, 1, 50) <= 0) continue;
+    char buffer[4096];
+    const ssize_t count = read(fd, buffer, sizeof buffer);
+    if (count <= 0) return false;
+    got.append(buffer, static_cast<std::size_t>(count));
+  }
+  return got.find(text) != std::string::npos;
+}
+
+// The screen on another terminal than the keys' (`africa > /dev/pts/B`
+// typed in A), and B's window closed: the run ends with status 1, and A is
+// put back.
+TEST(ScreenTerminalTest, TheScreensTerminalGoneEndsTheRunAndTheKeysTerminalIsPutBack) {
+  int screen = -1;
+  int screenSide = -1;
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  ASSERT_EQ(openpty(&screen, &screenSide, nullptr, nullptr, &size), 0);
+  fcntl(screen, F_SETFD, FD_CLOEXEC);  // the window's end is the test's alone
+  const termios fresh = freshModes();
+  PtyProcess::Options options = onTerminal("xterm-256color");
+  options.standardOutput = screenSide;
+  PtyProcess program(kAfrica, options);
+  close(screenSide);
+  std::string shown;
+  ASSERT_TRUE(readUntil(screen, shown, kIntroduction, 5000)) << shown;
+  program.type("a");
+  ASSERT_TRUE(readUntil(screen, shown, kQuestion, 5000)) << shown;
+  EXPECT_TRUE(rawModes(program.modes().value_or(termios{})));
+
+  close(screen);
+  const auto status = program.waitForEnd(5000);
+  ASSERT_TRUE(status.has_value()) << "still running with its screen gone";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+  EXPECT_TRUE(sameModes(program.modes().value_or(termios{}), fresh));
+}
+
+// Whether the answer's key shown under the options is `key`, and the only
+// answer so far.
+bool answeredWith(TmuxSession& tmux, char key) {
+  const std::string panel = tmux.text();
+  int keyRows = 0;
+  bool shown = false;
+  for (int r = 1; r <= 24; ++r) {
+    const std::string row = tmux.row(r);
+    if (row.find_first_not_of(' ', 1) == std::string::npos && row[0] >= '0' && row[0] <= '9') {
+      ++keyRows;
+      shown = row[0] == key;
+    }
+  }
+  return keyRows == 1 && shown && panel.find(" correct out of 1 ") != std::string::npos;
+}
+
 // Bytes that spell Esc and "1" in overlong UTF-8 are neither; Alt+Space
 // (ESC SP) at the panel is the space bar.
 TEST(KeyBytesTest, OverlongFormsAreNoKeysAndAltSpaceIsASpace) {
@@ -185,17 +253,15 @@ TEST(KeyBytesTest, OverlongFormsAreNoKeysAndAltSpaceIsASpace) {
   ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }));
   tmux.send("a");
   ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; })) << tmux.text();
-  const std::string question = tmux.text();
   tmux.sendBytes("e0 80 9b");
   tmux.sendBytes("e0 80 b1");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(tmux.text(), question);
-  EXPECT_FALSE(tmux.ended());
-
+  // Taken after them: the answer "5" is the first, so neither ended the
+  // quiz nor answered.
   tmux.send("5");
   ASSERT_TRUE(TmuxSession::waitFor([&] {
     return tmux.row(21).starts_with("the X key to end the quiz) ...");
   })) << tmux.text();
+  EXPECT_TRUE(answeredWith(tmux, '5')) << tmux.text();
   tmux.sendBytes("1b 20");
   EXPECT_TRUE(TmuxSession::waitFor([&] {
     return tmux.row(3) == kQuestion && tmux.row(14) == std::string(40, ' ') &&
@@ -204,6 +270,62 @@ TEST(KeyBytesTest, OverlongFormsAreNoKeysAndAltSpaceIsASpace) {
   tmux.send("Escape");
   tmux.expectEndedAsFound("0\n");
 }
+
+// Bytes as tmux's send-keys -H takes them.
+std::string hexOf(const std::string& bytes) {
+  std::string hex;
+  for (const char byte : bytes) {
+    char two[4];
+    std::snprintf(two, sizeof two, "%02x ", static_cast<unsigned char>(byte));
+    hex += two;
+  }
+  return hex;
+}
+
+// At a question in a real terminal, bytes that are no drill key, in one
+// piece or several sent apart: keys with an escape in front, and control
+// strings that answer other programs' queries. The answer after them is
+// the first, and the quiz goes on.
+struct PaneBytes {
+  const char* name;
+  std::vector<std::string> pieces;
+  friend void PrintTo(const PaneBytes& bytes, std::ostream* out) { *out << bytes.name; }
+};
+
+class PaneBytesTest : public testing::TestWithParam<PaneBytes> {};
+
+TEST_P(PaneBytesTest, AreNoKeyTheDrillTakes) {
+  TmuxSession tmux(kAfrica, 80, 25);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }));
+  tmux.send("a");
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; })) << tmux.text();
+  for (const std::string& piece : GetParam().pieces) tmux.sendBytes(hexOf(piece));
+  tmux.send("4");  // a digit none of the bytes begins with
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(21).starts_with("the X key to end the quiz) ...");
+  })) << tmux.text();
+  EXPECT_TRUE(answeredWith(tmux, '4')) << tmux.text();
+  tmux.send("Space");
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    return tmux.row(3) == kQuestion && tmux.row(21) == std::string(40, ' ');
+  })) << tmux.text();
+  tmux.send("Escape");
+  tmux.expectEndedAsFound("0\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, PaneBytesTest,
+    testing::Values(PaneBytes{"AltUp", {"\x1b\x1b[A"}},
+                    PaneBytes{"AltUpApplication", {"\x1b\x1bOA"}},
+                    PaneBytes{"AltPageUp", {"\x1b\x1b[5~"}}, PaneBytes{"AltF1", {"\x1b\x1bOP"}},
+                    PaneBytes{"AltUpSplit", {"\x1b\x1b", "[A"}},
+                    PaneBytes{"BackgroundColour", {"\x1b]11;rgb:0000/0000/0000\x07"}},
+                    PaneBytes{"BackgroundColourSplit", {"\x1b]1", "1;rgb:00", "00/0000/0000\x07"}},
+                    PaneBytes{"Clipboard", {"\x1b]52;c;MQ==\x07"}},
+                    PaneBytes{"SettingReport", {"\x1bP1$r0m\x1b\\"}},
+                    PaneBytes{"SettingReportSplitInItsEnd", {"\x1bP1$r0m\x1b", "\\"}},
+                    PaneBytes{"GraphicsReplySplit", {"\x1b_", "Gi=1;OK", "\x1b\\"}}),
+    [](const testing::TestParamInfo<PaneBytes>& param) { return std::string(param.param.name); });
 
 // vt100's capabilities carry padding ("$<2>"): the crash path sends it
 // processed, and leaves the cursor on the bottom line, where the shell's
@@ -221,6 +343,42 @@ TEST(CrashBytesTest, PaddingProcessedAndTheCursorOnTheBottomLine) {
   const std::string wayOut = program.output().substr(before);
   EXPECT_EQ(wayOut.find("$<"), std::string::npos) << testing::PrintToString(wayOut);
   EXPECT_TRUE(wayOut.ends_with("\x1b[25;1H")) << testing::PrintToString(wayOut);
+}
+
+// A terminal description whose way back from the alternate screen is long
+// (built here with tic, in a directory of the test's own): the way out of a
+// signal sends it whole, after the cursor shown.
+TEST(CrashBytesTest, ALongWayBackFromTheAlternateScreenIsSentWhole) {
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("geovanta-terminfo-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::string source;
+  std::string sent;
+  for (int i = 0; i < 150; ++i) {
+    source += "\\E[0m";
+    sent += "\x1b[0m";
+  }
+  source += "\\E[?1049l";
+  sent += "\x1b[?1049l";
+  std::ofstream(dir / "long.src") << "geovanta-long|xterm with a long way back,\n\trmcup=" << source
+                                  << ",\n\tuse=xterm-256color,\n";
+  const std::string tic = "tic -x -o '" + dir.string() + "' '" + (dir / "long.src").string() + "'";
+  ASSERT_EQ(std::system(tic.c_str()), 0) << tic;
+
+  PtyProcess::Options options = onTerminal("geovanta-long");
+  options.environment.push_back("TERMINFO=" + dir.string());
+  PtyProcess program(kAfrica, options);
+  ASSERT_TRUE(reachQuestion(program)) << program.output();
+  program.sendSignal(SIGTERM);
+  const auto status = program.waitForEnd(5000);
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+  program.readUntilQuiet(50);
+  const std::string& output = program.output();
+  ASSERT_TRUE(output.ends_with(sent)) << testing::PrintToString(
+      output.substr(output.size() - std::min<std::size_t>(output.size(), 300)));
+  EXPECT_NE(output.find("\x1b[?25h", output.size() - sent.size() - 64), std::string::npos);
 }
 
 // LINES and COLUMNS that are not the terminal's size change nothing, at
@@ -243,6 +401,144 @@ TEST(TerminalSizeTest, TheTerminalsOwnSizeCountsNotTheEnvironments) {
   from = cramped.bytesSent();
   cramped.resize(30, 10);
   EXPECT_TRUE(cramped.readUntil("40x24, now 30x10.", 5000, from)) << cramped.output();
+}
+
+// Sizes beyond what the terminal library holds (`stty rows 32768`), at
+// start or while running: the size is clamped, and the quiz goes on.
+struct HugeSize {
+  const char* name;
+  int columns;
+  int rows;
+  bool atStart;
+};
+
+class HugeSizeTest : public testing::TestWithParam<HugeSize> {};
+
+TEST_P(HugeSizeTest, IsClampedAndTheQuizGoesOn) {
+  const HugeSize& size = GetParam();
+  PtyProcess program(
+      kAfrica, size.atStart ? onTerminal("xterm", size.columns, size.rows) : onTerminal("xterm"));
+  ASSERT_TRUE(program.readUntil(kIntroduction, 5000)) << program.output();
+  if (!size.atStart) {
+    const std::size_t before = program.bytesSent();
+    program.resize(size.columns, size.rows);
+    // A resize draws the whole screen again.
+    ASSERT_TRUE(program.readUntil(kIntroduction, 5000, before)) << program.output().substr(before);
+  }
+  const std::size_t before = program.bytesSent();
+  program.type("a");
+  ASSERT_TRUE(program.readUntil(kQuestion, 5000, before)) << program.output().substr(before);
+  program.type("\x1b");
+  const auto status = program.waitForEnd(5000);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HugeSizeTest,
+                         testing::Values(HugeSize{"Rows32768", 80, 32768, false},
+                                         HugeSize{"Columns32768", 32768, 25, false},
+                                         HugeSize{"Both40000", 40000, 40000, false},
+                                         HugeSize{"Rows65535", 80, 65535, false},
+                                         HugeSize{"Rows32768AtStart", 80, 32768, true},
+                                         HugeSize{"Both40000AtStart", 40000, 40000, true}),
+                         [](const testing::TestParamInfo<HugeSize>& param) {
+                           return std::string(param.param.name);
+                         });
+
+// What a run's summary says, once the program has ended with status 0.
+std::string summaryAtTheEnd(PtyProcess& program) {
+  const auto status = program.waitForEnd(10'000);
+  if (!status) return "(still running)";
+  if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0)
+    return "(status " + std::to_string(*status) + ")";
+  program.readUntilQuiet(50);  // the program has gone: what it sent is all there
+  const std::string& sent = program.output();
+  const std::size_t back = sent.rfind(kLeftAlternateScreen);
+  return back == std::string::npos ? "(never left the alternate screen)" : sent.substr(back);
+}
+
+// Bytes on the line at a question that are no drill key, sent together or a
+// byte at a time at a pace: keys with an escape in front (Alt with a key on
+// rxvt and PuTTY), sequences on a slow link, control strings that answer
+// other programs' queries. None answers and none ends the quiz: after them,
+// a space (ignored), "5" (the one answer), a space (the next question) and
+// Esc leave a summary of one answer. A stray answer makes it two, a stray
+// Esc none.
+struct LineBytes {
+  const char* name;
+  const char* bytes;
+  int paceMs;  // 0: all together
+  friend void PrintTo(const LineBytes& line, std::ostream* out) { *out << line.name; }
+};
+
+class LineBytesTest : public testing::TestWithParam<LineBytes> {};
+
+TEST_P(LineBytesTest, AreNoKeyTheDrillTakes) {
+  const LineBytes& line = GetParam();
+  PtyProcess::Options options = onTerminal("xterm-256color");
+  options.arguments = {"--summary"};
+  PtyProcess program(kAfrica, options);
+  ASSERT_TRUE(reachQuestion(program)) << program.output();
+  const auto send = [&](const std::string& bytes) {
+    if (line.paceMs == 0) {
+      program.type(bytes);
+      return;
+    }
+    // Each byte at its time on the clock; what the program sends meanwhile
+    // is read, so that it never waits on the line.
+    auto next = PtyProcess::Clock::now();
+    for (const char byte : bytes) {
+      program.type(std::string(1, byte));
+      next += std::chrono::milliseconds(line.paceMs);
+      for (auto now = PtyProcess::Clock::now(); now < next; now = PtyProcess::Clock::now()) {
+        program.read(
+            static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(next - now).count()));
+      }
+    }
+  };
+  send(line.bytes);
+  send(" 5 ");
+  program.type("\x1b");
+  const std::string summary = summaryAtTheEnd(program);
+  EXPECT_NE(summary.find(" correct out of 1, for a score of "), std::string::npos)
+      << testing::PrintToString(summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, LineBytesTest,
+    testing::Values(
+        LineBytes{"AltUp", "\x1b\x1b[A", 0}, LineBytes{"AltUpApplication", "\x1b\x1bOA", 0},
+        LineBytes{"AltPageUp", "\x1b\x1b[5~", 0}, LineBytes{"AltF1", "\x1b\x1bOP", 0},
+        LineBytes{"AltUpAt10ms", "\x1b\x1b[A", 10}, LineBytes{"ShiftF5At10ms", "\x1b[15;2~", 10},
+        LineBytes{"ShiftF5At40ms", "\x1b[15;2~", 40}, LineBytes{"CtrlUpAt20ms", "\x1b[1;5A", 20},
+        LineBytes{"CtrlUpAt40ms", "\x1b[1;5A", 40}, LineBytes{"MouseAt10ms", "\x1b[<0;12;5M", 10},
+        LineBytes{"MouseAt20ms", "\x1b[<0;12;5M", 20},
+        LineBytes{"BackgroundColour", "\x1b]11;rgb:0000/0000/0000\x07", 0},
+        LineBytes{"BackgroundColourAt10ms", "\x1b]11;rgb:0000/0000/0000\x07", 10},
+        LineBytes{"Clipboard", "\x1b]52;c;MQ==\x07", 0},
+        LineBytes{"ClipboardAt40ms", "\x1b]52;c;MQ==\x07", 40},
+        LineBytes{"SettingReport", "\x1bP1$r0m\x1b\\", 0},
+        LineBytes{"SettingReportAt20ms", "\x1bP1$r0m\x1b\\", 20},
+        LineBytes{"GraphicsReply", "\x1b_Gi=1;OK\x1b\\", 0},
+        LineBytes{"GraphicsReplyAt10ms", "\x1b_Gi=1;OK\x1b\\", 10}),
+    [](const testing::TestParamInfo<LineBytes>& param) { return std::string(param.param.name); });
+
+// A paste that fills the terminal's input to its 4,095th byte with an
+// escape, the rest of an arrow after it: "1 " 2,047 times answers and goes
+// on 2,047 times, the arrow is ignored, then "1" and "x": 2,048 answers.
+TEST(PasteTest, AnArrowAcrossTheTerminalsInputLimitIsAnArrow) {
+  PtyProcess::Options options = onTerminal("xterm-256color");
+  options.arguments = {"--summary"};
+  PtyProcess program(kAfrica, options);
+  ASSERT_TRUE(reachQuestion(program)) << program.output();
+  std::string paste;
+  for (int i = 0; i < 2047; ++i) paste += "1 ";
+  paste += "\x1b";
+  ASSERT_EQ(paste.size(), 4095u);
+  ASSERT_TRUE(program.typeAll(paste + "[A1x", 30'000));
+  const std::string summary = summaryAtTheEnd(program);
+  EXPECT_NE(summary.find(" correct out of 2048, for a score of "), std::string::npos)
+      << testing::PrintToString(summary.substr(0, 200));
 }
 
 // A paste of 150,000 keys with an answer and the space bar among them,

@@ -1,22 +1,30 @@
 // What happens to a running program from outside: signals, job control,
 // resizing, hang-ups, odd terminal types and no terminal at all.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "e2e/tmux_session.h"
 #include "editions/catalogue.h"
 #include "editions/editions.h"
 #include "support/quiz_run.h"
+#include "testing/interactive_shell.h"
 #include "testing/pty_process.h"
 
 namespace {
 
 using e2e::TmuxSession;
+using testing_support::InteractiveShell;
 using testing_support::padded;
 using testing_support::PtyProcess;
 
@@ -90,6 +98,251 @@ TEST(JobControlTest, StopFromOutsideGivesTheTerminalBackAndContinueRedrawsIt) {
   })) << tmux.text();
   tmux.send("x");
   tmux.expectEndedAsFound("0\n");
+}
+
+// The process whose parent is `parent`, or -1.
+pid_t childOf(pid_t parent) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    char state = 0;
+    long ppid = 0;
+    if (fields >> state >> ppid && ppid == parent) return static_cast<pid_t>(std::stol(name));
+  }
+  return -1;
+}
+
+// Whether the process sits in the system call `number` (readable for one's
+// own processes).
+bool inSystemCall(pid_t pid, long number) {
+  std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+  long current = -1;
+  return syscall >> current && current == number;
+}
+
+// A job in an interactive bash, started in the background or stopped from
+// outside: it takes nothing and draws nothing there, continued in the
+// background it waits quietly, and an ending signal that reaches it (the
+// shell's `kill %1` sends it, and SIGCONT after SIGTERM and SIGHUP; another
+// terminal's `kill` sends it alone) ends it by that signal, with the
+// terminal as it was.
+struct BackgroundJob {
+  const char* name;
+  bool startedInBackground;  // else started in the foreground and stopped from outside
+  const char* meanwhile;     // a command line for the shell before the signal, or ""
+  const char* shellKill;     // nullptr: the signal from outside
+  int signal;
+  // After the signal from outside, SIGCONT from outside too: a stopped
+  // process takes no signal until it goes on.
+  bool thenContinue = false;
+  friend void PrintTo(const BackgroundJob& job, std::ostream* out) { *out << job.name; }
+};
+
+class BackgroundJobTest : public testing::TestWithParam<BackgroundJob> {};
+
+TEST_P(BackgroundJobTest, AnEndingSignalEndsItByThatSignal) {
+  const BackgroundJob& job = GetParam();
+  InteractiveShell shell;
+  ASSERT_TRUE(shell.ready()) << shell.terminal().output();
+  const std::string modes = shell.value("echo modes=$(stty -g)", "modes");
+  ASSERT_FALSE(modes.empty());
+  const std::size_t started = shell.terminal().bytesSent();
+  pid_t pid = -1;
+  // Waiting in the background: in its poll, with nothing taken.
+  const auto waitsInTheBackground = [&] {
+    return TmuxSession::processState(pid) == 'S' && inSystemCall(pid, SYS_ppoll);
+  };
+  if (job.startedInBackground) {
+    pid = std::stoi("0" + shell.value("'" + kAfrica + "' & echo pid=$!", "pid"));
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(TmuxSession::waitFor(waitsInTheBackground)) << TmuxSession::processState(pid);
+  } else {
+    shell.start("'" + kAfrica + "'");
+    ASSERT_TRUE(shell.terminal().readUntil("Strike any key to begin ...", 5000, started));
+    pid = childOf(shell.terminal().pid());
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGTSTP);
+    ASSERT_TRUE(shell.terminal().readUntil("Stopped", 5000, started)) << shell.terminal().output();
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return TmuxSession::processState(pid) == 'T'; }));
+  }
+  const std::size_t quiet = shell.terminal().bytesSent();
+  if (*job.meanwhile != '\0') {
+    shell.run(job.meanwhile);
+    EXPECT_TRUE(TmuxSession::waitFor(waitsInTheBackground)) << TmuxSession::processState(pid);
+  }
+  const std::string sent =
+      shell.terminal().output().substr(job.startedInBackground ? started : quiet);
+  EXPECT_EQ(sent.find("\x1b[?1049h"), std::string::npos) << "drawn in the background";
+  EXPECT_EQ(sent.find("GEOVANTA"), std::string::npos) << "drawn in the background";
+
+  const std::size_t killed = shell.terminal().bytesSent();
+  if (job.shellKill != nullptr) {
+    shell.run(job.shellKill);
+  } else {
+    kill(pid, job.signal);
+    if (job.thenContinue) kill(pid, SIGCONT);
+  }
+  EXPECT_TRUE(TmuxSession::waitFor([&] {
+    const char state = TmuxSession::processState(pid);
+    return state == 0 || state == 'Z';
+  })) << "still running: "
+      << TmuxSession::processState(pid);
+  // How it ended, as the shell tells of a job ended by a signal: before a
+  // prompt, or asked with `jobs` (which of the two depends on the timing).
+  shell.run("jobs");
+  const std::string told = shell.terminal().output().substr(killed);
+  EXPECT_NE(told.find(std::string("  ") + strsignal(job.signal)), std::string::npos)
+      << testing::PrintToString(told);
+  EXPECT_EQ(shell.value("echo modes=$(stty -g)", "modes"), modes);
+  EXPECT_EQ(TmuxSession::processState(pid), 0) << "still there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, BackgroundJobTest,
+    testing::Values(
+        BackgroundJob{"StartedThereKill", true, "", "kill %1", SIGTERM},
+        BackgroundJob{"StartedThereKillInt", true, "", "kill -INT %1", SIGINT},
+        BackgroundJob{"StartedThereKillHup", true, "", "kill -HUP %1", SIGHUP},
+        BackgroundJob{"StartedThereKillQuit", true, "", "kill -QUIT %1", SIGQUIT},
+        BackgroundJob{"StartedThereContinuedKill", true, "kill -CONT %1", "kill %1", SIGTERM},
+        BackgroundJob{"StartedThereTermFromOutside", true, "", nullptr, SIGTERM},
+        BackgroundJob{"StoppedKill", false, "", "kill %1", SIGTERM},
+        BackgroundJob{"StoppedKillHup", false, "", "kill -HUP %1", SIGHUP},
+        BackgroundJob{"StoppedBgThenKillInt", false, "bg", "kill -INT %1", SIGINT},
+        BackgroundJob{"StoppedBgThenTermFromOutside", false, "bg", nullptr, SIGTERM},
+        BackgroundJob{"StoppedTermThenContinueFromOutside", false, "", nullptr, SIGTERM, true},
+        BackgroundJob{"StoppedIntThenContinueFromOutside", false, "", nullptr, SIGINT, true}),
+    [](const testing::TestParamInfo<BackgroundJob>& param) {
+      return std::string(param.param.name);
+    });
+
+// How often `text` comes in `bytes`.
+std::size_t occurrences(const std::string& bytes, const std::string& text) {
+  std::size_t count = 0;
+  for (std::size_t at = bytes.find(text); at != std::string::npos;
+       at = bytes.find(text, at + text.size())) {
+    ++count;
+  }
+  return count;
+}
+
+constexpr const char* kEnterAlternateScreen = "\x1b[?1049h";
+constexpr const char* kIntroductionPrompt = "Strike any key to begin ...";
+
+// What goes to the terminal on a return to the foreground, up to a key
+// that changes the screen: at most one whole frame, and nothing for a
+// continue without a stop.
+class ReturnOutputTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(shell_.ready()) << shell_.terminal().output(); }
+
+  // Starts the program in the foreground and waits for its introduction.
+  void startInForeground() {
+    const std::size_t from = shell_.terminal().bytesSent();
+    shell_.start("'" + kAfrica + "'");
+    ASSERT_TRUE(shell_.terminal().readUntil(kIntroductionPrompt, 5000, from));
+    pid_ = childOf(shell_.terminal().pid());
+    ASSERT_GT(pid_, 0);
+  }
+
+  void stopFromOutside() {
+    const std::size_t from = shell_.terminal().bytesSent();
+    kill(pid_, SIGTSTP);
+    ASSERT_TRUE(shell_.terminal().readUntil("Stopped", 5000, from));
+  }
+
+  // Brings the job back with `fg`, then presses a key that starts the quiz:
+  // what was sent in between.
+  std::string fgUntilTheQuiz() {
+    const std::size_t from = shell_.terminal().bytesSent();
+    shell_.start("fg");
+    if (!shell_.terminal().readUntil(kIntroductionPrompt, 5000, from)) return "(no introduction)";
+    return keyUntilTheQuiz(from);
+  }
+
+  // Presses a key that starts the quiz, and returns what was sent from
+  // `from` until the question has come.
+  std::string keyUntilTheQuiz(std::size_t from) {
+    shell_.terminal().type("a");
+    if (!shell_.terminal().readUntil(kQuestion, 5000, from)) return "(no question)";
+    const std::string& sent = shell_.terminal().output();
+    return sent.substr(from, sent.find(kQuestion, from) - from);
+  }
+
+  void endWithEsc() {
+    const std::size_t from = shell_.terminal().bytesSent();
+    shell_.terminal().type("\x1b");
+    // Typed before the program has gone, the shell's command would be keys.
+    ASSERT_TRUE(shell_.terminal().readUntil("\x1b[?1049l", 5000, from));
+    EXPECT_EQ(shell_.value("echo status=$?", "status"), "0");
+  }
+
+  InteractiveShell shell_;
+  pid_t pid_ = -1;
+};
+
+TEST_F(ReturnOutputTest, AContinueWithoutAStopSendsNothing) {
+  startInForeground();
+  // The whole introduction has come when the terminal shows its prompt.
+  const std::size_t from = shell_.terminal().bytesSent();
+  kill(pid_, SIGCONT);
+  // Taken by the program (it waits with SIGCONT let in) before the key.
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return !testing_support::signalPending(pid_, SIGCONT); }));
+  const std::string sent = keyUntilTheQuiz(from);
+  EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 0u) << testing::PrintToString(sent);
+  EXPECT_EQ(occurrences(sent, kIntroductionPrompt), 0u) << testing::PrintToString(sent);
+  endWithEsc();
+}
+
+TEST_F(ReturnOutputTest, StartedInTheBackgroundTheIntroductionIsDrawnOnceAtFg) {
+  const std::size_t started = shell_.terminal().bytesSent();
+  pid_ = std::stoi("0" + shell_.value("'" + kAfrica + "' & echo pid=$!", "pid"));
+  ASSERT_GT(pid_, 0);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return inSystemCall(pid_, SYS_ppoll); }));
+  const std::string sent = fgUntilTheQuiz();
+  EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 1u) << testing::PrintToString(sent);
+  EXPECT_EQ(occurrences(sent, kIntroductionPrompt), 1u) << testing::PrintToString(sent);
+  EXPECT_EQ(occurrences(shell_.terminal().output().substr(started), kIntroductionPrompt), 1u);
+  endWithEsc();
+}
+
+TEST_F(ReturnOutputTest, EachFgAfterAStopSendsOneFrame) {
+  startInForeground();
+  std::size_t fgFrom = 0;
+  const auto expectOneFrame = [&](const std::string& sent) {
+    EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 1u) << testing::PrintToString(sent);
+    EXPECT_EQ(occurrences(sent, kIntroductionPrompt), 1u) << testing::PrintToString(sent);
+  };
+  for (int round = 0; round < 3; ++round) {
+    const std::size_t stopFrom = shell_.terminal().bytesSent();
+    stopFromOutside();  // after all that the last fg sent
+    if (round > 0) expectOneFrame(shell_.terminal().output().substr(fgFrom, stopFrom - fgFrom));
+    fgFrom = shell_.terminal().bytesSent();
+    shell_.start("fg");
+    ASSERT_TRUE(shell_.terminal().readUntil(kIntroductionPrompt, 5000, fgFrom));
+  }
+  expectOneFrame(keyUntilTheQuiz(fgFrom));
+  endWithEsc();
+}
+
+// A stop while output is blocked (a terminal that has stopped reading),
+// then `fg`: the rest of the frame under way, then one whole frame.
+TEST_F(ReturnOutputTest, FgAfterAStopWithOutputBlockedSendsOneWholeFrame) {
+  startInForeground();
+  ASSERT_TRUE(testing_support::drawUntilOutputBlocks(pid_)) << "output never blocked";
+  const std::size_t from = shell_.terminal().bytesSent();
+  kill(pid_, SIGTSTP);
+  ASSERT_TRUE(shell_.terminal().readUntil("Stopped", 5000, from));
+  const std::size_t fgFrom = shell_.terminal().bytesSent();
+  shell_.start("fg");
+  const std::string sent = keyUntilTheQuiz(fgFrom);
+  EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 1u) << testing::PrintToString(sent);
+  EXPECT_LE(occurrences(sent, "GEOVANTA OF AFRICA"), 2u) << testing::PrintToString(sent);
+  endWithEsc();
 }
 
 TEST(ResizeTest, TooSmallShowsANoticeAndTheScreenComesBackWhole) {
@@ -202,6 +455,69 @@ TEST(NoTerminalTest, OutputElsewhereGivesOneLineOnStandardErrorAndNothingOnOutpu
   close(pipeEnds[0]);
 }
 
+// `--summary` with standard output to a file or a pipe: the quiz on the
+// controlling terminal, the summary where standard output goes, and nothing
+// else there.
+class SummaryRedirectTest : public testing::TestWithParam<bool> {};
+
+TEST_P(SummaryRedirectTest, TheQuizOnTheTerminalAndTheSummaryInTheRedirect) {
+  const bool toPipe = GetParam();
+  const auto file =
+      std::filesystem::temp_directory_path() / ("geovanta-summary-" + std::to_string(getpid()));
+  int pipeEnds[2] = {-1, -1};
+  int out = -1;
+  if (toPipe) {
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    out = pipeEnds[1];
+  } else {
+    out = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(out, 0);
+  }
+  PtyProcess::Options options;
+  options.environment = {"TERM=xterm-256color"};
+  options.standardOutput = out;
+  options.arguments = {"--summary"};
+  PtyProcess program(kAfrica, options);
+  close(out);
+  ASSERT_TRUE(program.readUntil("Strike any key to begin ...", 5000)) << program.output();
+  program.type("a");
+  ASSERT_TRUE(program.readUntil(kQuestion, 5000)) << program.output();
+  std::size_t from = program.bytesSent();
+  program.type("\x1b");
+  const auto status = program.waitForEnd(5000);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
+  EXPECT_NE(program.output().find("\x1b[?1049l", from), std::string::npos) << "terminal put back";
+
+  std::string summary;
+  if (toPipe) {
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+      summary.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(pipeEnds[0]);
+  } else {
+    summary = e2e::readFile(file);
+    std::filesystem::remove(file);
+  }
+  EXPECT_EQ(summary, "No question answered.\n");
+  EXPECT_EQ(program.output().find("No question answered."), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Redirects, SummaryRedirectTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? "IntoAPipe" : "IntoAFile";
+                         });
+
+TEST(SummaryRedirectTest, WithoutAControllingTerminalItSaysWhatIsNeeded) {
+  const std::string program = kAfrica;
+  EXPECT_EQ(e2e::shell("setsid -w '" + program +
+                       "' --summary 2>&1 >/dev/null </dev/null; echo \"status=$?\""),
+            "africa: the summary goes to standard output, which is not a terminal; the quiz then "
+            "needs a controlling terminal (/dev/tty), and there is none\nstatus=1\n");
+}
+
 // Closing the terminal: SIGHUP ends the program by that signal; with SIGHUP
 // ignored (nohup), the terminal's end of input ends it with status 1.
 class HangUpTest : public testing::TestWithParam<bool> {};
@@ -231,6 +547,9 @@ TEST_P(HangUpTest, EndsTheProgram) {
 
 // What one question cycle costs on the line (answer, verdict, panel, prompt,
 // next question): at most 400 bytes, and nothing for a key that is ignored.
+// A cycle is counted from one verdict to the next, whose texts each answer
+// sends once, with 200 ignored keys at the panel and 200 at the question
+// in it: a byte for each would take the cycle past its budget.
 class OutputBudgetTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(OutputBudgetTest, AQuestionCycleSendsAtMost400Bytes) {
@@ -238,23 +557,22 @@ TEST_P(OutputBudgetTest, AQuestionCycleSendsAtMost400Bytes) {
   options.environment = {"TERM=xterm-256color"};
   PtyProcess program(std::string(PROGRAM_DIR) + "/" + GetParam(), options);
   ASSERT_TRUE(program.readUntil("Strike any key to begin ...", 5000)) << program.output();
-  // A frame is taken as done when the line has been quiet for quietMs.
-  const auto sentFor = [&](const std::string& key, int quietMs) {
-    const std::size_t before = program.bytesSent();
-    program.type(key);
-    program.readUntilQuiet(quietMs);
-    return program.bytesSent() - before;
+  const std::string ignored(200, '0');
+  // Where the verdict after `from` ends, once it has come.
+  const auto verdictAfter = [&](std::size_t from) -> std::size_t {
+    if (!program.readUntil("correct.", 5000, from)) return std::string::npos;
+    return program.output().find("correct.", from) + std::string("correct.").size();
   };
-  program.readUntilQuiet(100);
-  sentFor("a", 100);
-  EXPECT_EQ(sentFor("0", 200), 0u) << "an ignored key at a question";
+  program.type("a" + ignored + "1");
+  std::size_t verdict = verdictAfter(0);
+  ASSERT_NE(verdict, std::string::npos) << program.output();
   for (int cycle = 0; cycle < 15; ++cycle) {
-    const std::size_t bytes =
-        sentFor(std::string(1, static_cast<char>('1' + cycle % 5)), 25) + sentFor(" ", 50);
-    EXPECT_LE(bytes, 400u) << "cycle " << cycle;
+    program.type(ignored + " " + ignored + std::string(1, static_cast<char>('1' + cycle % 5)));
+    const std::size_t next = verdictAfter(verdict);
+    ASSERT_NE(next, std::string::npos) << "cycle " << cycle;
+    EXPECT_LE(next - verdict, 400u) << "cycle " << cycle;
+    verdict = next;
   }
-  sentFor("5", 100);
-  EXPECT_EQ(sentFor("0", 200), 0u) << "an ignored key at the panel";
 }
 
 std::vector<const char*> programNames() {

@@ -132,7 +132,9 @@ TEST_P(TerminalTest, PlaysAndEndsWithEscPuttingTheTerminalBack) {
   const std::string question = tmux.text();
 
   // Keys that must change nothing at a question, signals and flow control
-  // included; then an answer shows that output still flows.
+  // included; then an answer shows that output still flows, and, taken
+  // after them in order, that none of them answered or ended the quiz: the
+  // question stands, with this answer's key under it.
   for (const char* keys : {"0", "6", "a", "Space", "Up", "F5", "BSpace", "Tab", "Enter", "C-c",
                            "'C-\\'", "C-z", "C-s", "C-q", "M-a", "Home", "PageDown", "DC"}) {
     tmux.send(keys);
@@ -140,9 +142,6 @@ TEST_P(TerminalTest, PlaysAndEndsWithEscPuttingTheTerminalBack) {
   tmux.sendBytes("1b 5b 32 35 7e");              // F13
   tmux.sendBytes("1b 5b 49");                    // focus report
   tmux.sendBytes("1b 5b 3c 30 3b 35 3b 35 4d");  // mouse report
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(tmux.text(), question);
-  EXPECT_FALSE(tmux.ended());
 
   // The rows below the options move down with a two-row nation line.
   const int keyRow = options.firstRow + 6;
@@ -154,18 +153,19 @@ TEST_P(TerminalTest, PlaysAndEndsWithEscPuttingTheTerminalBack) {
     return tmux.row(verdictRow) == testing_support::padded("That is correct.");
   })) << tmux.text();
   EXPECT_EQ(tmux.row(keyRow), testing_support::padded(std::to_string(capital + 1)));
+  for (int r = 1; r < keyRow; ++r) {
+    EXPECT_EQ(tmux.row(r, 80), question.substr(static_cast<std::size_t>(r - 1) * 81, 80))
+        << "row " << r;
+  }
   expectPanel(tmux, edition().scoreRow, " 1 correct out of 1", " for a score of 100 %");
   EXPECT_EQ(tmux.row(edition().promptRow), "Strike the SPACE BAR to continue (or    ");
   EXPECT_EQ(tmux.row(edition().promptRow + 1),
             testing_support::padded("the X key to end the quiz) ..."));
 
-  // Esc at the panel does nothing.
-  const std::string panel = tmux.text();
+  // Esc at the panel does nothing: the space bar after it, taken in order,
+  // still finds the panel and goes on to the next question.
   tmux.send("Escape");
   tmux.send("F2");
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(tmux.text(), panel);
-  EXPECT_FALSE(tmux.ended());
 
   // A wrong answer, then the same nation again.
   const auto nextQuestion = [&] {

@@ -1,6 +1,10 @@
 // libFuzzer target: random bytes, arriving at random moments, through the
 // key decoder. The input is a series of chunks, each a byte of delay in
 // milliseconds, a byte of length, then that many bytes of terminal input.
+//
+// The same chunks go through a second decoder with whole control strings
+// among them, each split across reads: no byte inside a control string ever
+// becomes a key, and the keys around the strings are the keys without them.
 
 #include <algorithm>
 #include <cstddef>
@@ -10,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace {
 
@@ -23,10 +27,93 @@ void checkKey(const std::string& key) {
   check(key.size() == 1 || (key.size() == 2 && key[0] == '\0'));
 }
 
+using terminal::KeyDecoder;
+constexpr std::int64_t kWait = KeyDecoder::kEscapeWaitMs;
+
+// A chunk's delay byte at or above this puts a control string before the
+// chunk in the second run.
+constexpr std::uint8_t kStringMark = 200;
+
+struct Chunk {
+  std::int64_t delay;
+  std::string_view bytes;
+};
+
+std::vector<Chunk> chunksOf(const std::uint8_t* data, std::size_t size) {
+  std::vector<Chunk> chunks;
+  std::size_t at = 0;
+  while (at + 2 <= size) {
+    const std::int64_t delay = data[at];
+    std::size_t length = data[at + 1];
+    at += 2;
+    if (length > size - at) length = size - at;
+    chunks.push_back({delay, std::string_view(reinterpret_cast<const char*>(data + at), length)});
+    at += length;
+  }
+  return chunks;
+}
+
+// A control string made of a chunk's bytes: the kind and its terminator
+// chosen by the delay, the bytes that would end it early left out.
+std::string controlString(const Chunk& chunk) {
+  static constexpr std::string_view kIntroducers[] = {"\x1b]", "\x1bP", "\x1b_", "\x1b^", "\x1bX"};
+  const auto kind = static_cast<std::size_t>(chunk.delay) % 5;
+  const bool byBel = kind == 0 && (chunk.delay & 1) != 0;
+  std::string string(kIntroducers[kind]);
+  for (const char ch : chunk.bytes) {
+    if (ch != '\x1b' && !(kind == 0 && ch == '\x07')) string += ch;
+  }
+  string += byBel ? "\x07" : "\x1b\\";
+  return string;
+}
+
+// Both runs over the chunks: keys decided as the reader takes them, with
+// every sequence decided by a wait before each marked chunk.
+std::vector<std::string> keysOf(const std::vector<Chunk>& chunks, bool withStrings) {
+  KeyDecoder decoder;
+  std::vector<std::string> keys;
+  std::int64_t now = 1'000;
+  const auto drain = [&] {
+    while (auto key = decoder.next(now)) keys.push_back(std::move(*key));
+  };
+  for (const Chunk& chunk : chunks) {
+    if (chunk.delay >= kStringMark) {
+      now += kWait;
+      drain();
+      if (withStrings) {
+        const std::string string = controlString(chunk);
+        // In three reads, split where the chunk's first bytes say, each
+        // within the wait of the one before.
+        const std::size_t first =
+            chunk.bytes.empty() ? 1
+                                : 1 + static_cast<unsigned char>(chunk.bytes[0]) % string.size();
+        const std::size_t second = first + (string.size() - std::min(first, string.size())) / 2;
+        for (const auto& [from, to] : {std::pair{std::size_t{0}, first}, std::pair{first, second},
+                                       std::pair{second, string.size()}}) {
+          if (from >= std::min(to, string.size())) continue;
+          decoder.feed(std::string_view(string).substr(from, to - from), now);
+          const std::size_t before = keys.size();
+          drain();
+          check(keys.size() == before);  // nothing of the string is a key
+          now += chunk.delay % kWait;
+        }
+        check(decoder.pending() == 0);
+      }
+    }
+    now += chunk.delay % kWait;
+    drain();
+    decoder.feed(chunk.bytes, now);
+    drain();
+  }
+  now += kWait;
+  drain();
+  return keys;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  console::KeyDecoder decoder;
+  terminal::KeyDecoder decoder;
   std::int64_t now = 1'000;
   std::string fed;
   std::vector<std::string> keys;
@@ -37,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Whatever waits is waiting for the rest of a sequence, and not for long.
     if (const auto deadline = decoder.deadline()) {
-      check(*deadline > now && *deadline <= now + console::KeyDecoder::kEscapeWaitMs);
+      check(*deadline > now && *deadline <= now + terminal::KeyDecoder::kEscapeWaitMs);
     }
   };
 
@@ -54,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fed.append(chunk);
     drain();
   }
-  now += console::KeyDecoder::kEscapeWaitMs;
+  now += terminal::KeyDecoder::kEscapeWaitMs;
   drain();
   // Once the wait is over, every byte has been decided.
   check(!decoder.deadline().has_value());
@@ -77,6 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(count(keys, [&](const std::string& key) { return key.size() == 1 && isDigit(key[0]); }) <=
         count(fed, isDigit) + keypadSequences);
   check(decoder.pending() == 0);
+
+  const auto chunks = chunksOf(data, size);
+  check(keysOf(chunks, true) == keysOf(chunks, false));
 
   // Plain ASCII with no escape byte: one key per byte, as typed, with DEL as
   // backspace.

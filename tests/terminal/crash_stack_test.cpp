@@ -39,7 +39,7 @@ int overflow(int depth) {
   if (!terminal::tty_modes::save(error)) _exit(100);
   terminal::SignalPolicy signals;
   signals.install();
-  terminal::way_out::prepare("put back", "");
+  terminal::way_out::prepare({{"put back", 0}}, {});
   terminal::tty_modes::takeOver();
   terminal::way_out::arm();
   _exit(overflow(0) == 0 ? 101 : 102);

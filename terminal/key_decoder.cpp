@@ -1,8 +1,7 @@
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,19 +9,27 @@
 #include "console/scan_codes.h"
 #include "console/utf8.h"
 
-namespace console {
+namespace terminal {
 
 namespace {
 
 constexpr unsigned char kEsc = 0x1b;
 constexpr std::size_t kLongestSequence = KeyDecoder::kLongestSequence;
 
-using namespace scan;
+using namespace console::scan;
+using console::extendedKey;
+using console::keyCharacter;
+using console::Utf8Prefix;
+using console::utf8Prefix;
 constexpr int kF6 = functionKey(6);
 constexpr int kAltO = kAltLetters['o' - 'a'];
 
+constexpr unsigned char kBel = 0x07;
+
 struct Decoded {
-  enum Kind { kIncomplete, kKey, kDropped } kind = kIncomplete;
+  // kString: the introducer of a control string, `length` bytes; `key` is
+  // the BEL when that ends the string as well as ST does.
+  enum Kind { kIncomplete, kKey, kDropped, kString } kind = kIncomplete;
   std::size_t length = 0;
   std::string key;
 };
@@ -202,12 +209,43 @@ Decoded decodeSs3(std::string_view bytes, bool expired) {
   return dropped(length);
 }
 
+Decoded decodeEscape(std::string_view bytes, bool expired);
+
+// ESC ESC ...: Esc with Alt, or a whole key sequence with Alt (rxvt, PuTTY),
+// which is that key.
+Decoded decodeEscapedEscape(std::string_view bytes, bool expired) {
+  if (bytes.size() == 2) return expired ? key(2, "\x1b") : incomplete();
+  const unsigned char third = at(bytes, 2);
+  if (third != '[' && third != 'O') return key(2, "\x1b");
+  Decoded inner = decodeEscape(bytes.substr(1), expired || bytes.size() > kLongestSequence);
+  if (inner.kind == Decoded::kKey || inner.kind == Decoded::kDropped) ++inner.length;
+  return inner;
+}
+
+// ESC ] (OSC), ESC P (DCS), ESC _ (APC), ESC ^ (PM), ESC X (SOS): a control
+// string once anything follows within the wait. Alone, ESC P and ESC X are
+// Alt+P and Alt+X.
+Decoded decodeStringIntroducer(std::string_view bytes, bool expired) {
+  const unsigned char second = at(bytes, 1);
+  if (bytes.size() > 2) return {Decoded::kString, 2, second == ']' ? "\x07" : ""};
+  if (!expired) return incomplete();
+  if (second == 'P' || second == 'X') {
+    return extended(2, kAltLetters[static_cast<std::size_t>(second - 'A')]);
+  }
+  return dropped(2);
+}
+
+bool introducesString(unsigned char second) {
+  return second == ']' || second == 'P' || second == '_' || second == '^' || second == 'X';
+}
+
 // ESC followed by at least one byte.
 Decoded decodeEscape(std::string_view bytes, bool expired) {
   const unsigned char second = at(bytes, 1);
-  if (second == kEsc) return key(1, "\x1b");
+  if (second == kEsc) return decodeEscapedEscape(bytes, expired);
   if (second == '[') return decodeCsi(bytes, expired);
   if (second == 'O') return decodeSs3(bytes, expired);
+  if (introducesString(second)) return decodeStringIntroducer(bytes, expired);
   if (second >= 'a' && second <= 'z')
     return extended(2, kAltLetters[static_cast<std::size_t>(second - 'a')]);
   if (second >= 'A' && second <= 'Z')
@@ -259,31 +297,87 @@ Decoded decode(std::string_view bytes, bool expired) {
 
 void KeyDecoder::feed(std::string_view bytes, std::int64_t nowMs) {
   if (bytes.empty()) return;
+  const bool afterGap = listening_ && nowMs >= listeningSince_ + kEscapeWaitMs;
+  // A string whose bytes have all been dropped ends at the gap.
+  if (afterGap && pending() == 0) inString_ = false;
+  listening_ = false;
   bytes_.append(bytes);
-  arrivals_.push_back({base_ + bytes_.size(), nowMs});
+  arrivals_.push_back({base_ + bytes_.size(), afterGap});
 }
 
 std::optional<std::string> KeyDecoder::next(std::int64_t nowMs) {
   while (head_ < bytes_.size()) {
-    // Only bytes that arrived within the wait of the first one can belong to
-    // its sequence; once later bytes are here, the wait is over.
-    const std::int64_t waitEnd = arrivals_.front().atMs + kEscapeWaitMs;
-    const auto late = std::lower_bound(
-        arrivals_.begin(), arrivals_.end(), waitEnd,
-        [](const Arrival& arrival, std::int64_t time) { return arrival.atMs < time; });
-    const std::size_t inWait = std::prev(late)->end - base_ - head_;
-    const bool expired = nowMs >= waitEnd || inWait < pending();
-    Decoded decoded = decode(std::string_view(bytes_).substr(head_, inWait), expired);
-    if (decoded.kind == Decoded::kIncomplete) return std::nullopt;
+    const std::size_t end = runEnd();
+    // Later bytes came after a gap: the run before them is over.
+    const bool expired =
+        end < bytes_.size() || (listening_ && nowMs >= listeningSince_ + kEscapeWaitMs);
+    if (inString_) {
+      if (!skipString(end, expired)) return listen(nowMs);
+      continue;
+    }
+    Decoded decoded = decode(std::string_view(bytes_).substr(head_, end - head_), expired);
+    if (decoded.kind == Decoded::kIncomplete) return listen(nowMs);
     consume(decoded.length);
-    if (decoded.kind == Decoded::kKey) return std::move(decoded.key);
+    if (decoded.kind == Decoded::kString) {
+      inString_ = true;
+      belEndsString_ = !decoded.key.empty();
+    } else if (decoded.kind == Decoded::kKey) {
+      return std::move(decoded.key);
+    }
+  }
+  if (inString_ && listening_ && nowMs >= listeningSince_ + kEscapeWaitMs) inString_ = false;
+  return listen(nowMs);
+}
+
+std::optional<std::int64_t> KeyDecoder::deadline() const {
+  if (pending() == 0 || !listening_) return std::nullopt;
+  return listeningSince_ + kEscapeWaitMs;
+}
+
+std::optional<std::string> KeyDecoder::listen(std::int64_t nowMs) {
+  if (!listening_) {
+    listening_ = true;
+    listeningSince_ = nowMs;
   }
   return std::nullopt;
 }
 
-std::optional<std::int64_t> KeyDecoder::deadline() const {
-  if (pending() == 0) return std::nullopt;
-  return arrivals_.front().atMs + kEscapeWaitMs;
+// Where the run of bytes that the first waiting byte belongs to ends (an
+// index into bytes_): at the first read after a gap.
+std::size_t KeyDecoder::runEnd() const {
+  for (std::size_t i = 1; i < arrivals_.size(); ++i) {
+    if (arrivals_[i].afterGap) return arrivals_[i - 1].end - base_;
+  }
+  return bytes_.size();
+}
+
+// Drops the bytes of the control string under way, up to `end`; false
+// while its terminator may be on its way.
+bool KeyDecoder::skipString(std::size_t end, bool expired) {
+  std::size_t i = head_;
+  while (i < end && at(bytes_, i) != kEsc && !(belEndsString_ && at(bytes_, i) == kBel)) ++i;
+  if (i == end) {
+    consume(end - head_);
+    if (end < bytes_.size()) inString_ = false;  // cut off by a gap
+    return end < bytes_.size();
+  }
+  consume(i - head_);
+  if (at(bytes_, i) == kBel) {
+    consume(1);
+    inString_ = false;
+    return true;
+  }
+  if (i + 1 == end) {
+    if (!expired) return false;  // half a terminator so far
+    consume(1);                  // a terminator cut short
+    inString_ = false;
+    return true;
+  }
+  // ESC \ ends the string; an escape with anything else ends it too, and
+  // begins a sequence of its own, as on a terminal.
+  if (at(bytes_, i + 1) == '\\') consume(2);
+  inString_ = false;
+  return true;
 }
 
 // Decided bytes are let go of in bulk, once they are the greater part of
@@ -302,4 +396,4 @@ void KeyDecoder::consume(std::size_t length) {
   }
 }
 
-}  // namespace console
+}  // namespace terminal
