@@ -1,9 +1,12 @@
 // Measures the web edition in headless Chromium, after the web build
 // (cmake --workflow --preset web, or scripts/play --web):
 //  - page weight per drill, gzip -9: the page, its program's script and
-//    WebAssembly module, and the single file that works offline;
+//    WebAssembly module, and the single file that works offline; the file
+//    with every drill; the chooser;
 //  - navigation start to the first full frame in the page, and to the
-//    animation frame that paints it;
+//    animation frame that paints it, served and from the file with every
+//    drill, and served on a slow link (50 KB/s, 300 ms, the CPU slowed six
+//    times);
 //  - key press to the updated page, and to the next animation frame;
 //  - the CPU the page takes while waiting at a question, and the timers and
 //    animation frames it asks for meanwhile.
@@ -12,7 +15,7 @@
 
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 
 // The browser tests' driver, installed by scripts/setup --tests.
@@ -40,6 +43,10 @@ for (const drill of drills) {
       `single file ${kb(single)}`,
   );
 }
+console.log(
+  `  every drill, one file (offline/geovanta.html) ${kb(gzipped(path.join("offline", "geovanta.html")))}`,
+);
+console.log(`  the chooser (index.html) ${kb(gzipped("index.html"))}`);
 
 const server = await serveSite(site);
 const browser = await chromium.launch({
@@ -84,32 +91,86 @@ function watchPage() {
 }
 
 const url = `${server.origin}/${chosen}.html`;
-const loads = [];
-for (let i = 0; i < 20; i++) {
-  const page = await browser.newPage();
-  await page.addInitScript(watchPage);
-  await page.goto(url);
-  await page.waitForFunction(() => window.geovantaFirstPainted !== undefined);
-  loads.push(
-    await page.evaluate(() => ({
-      frame: performance.getEntriesByName("geovanta-first-frame")[0].startTime,
-      painted: window.geovantaFirstPainted,
-    })),
+async function firstFrames(what, address, count, slow = false) {
+  const loads = [];
+  for (let i = 0; i < count; i++) {
+    const context = await browser.newContext({ serviceWorkers: "block" });
+    const page = await context.newPage();
+    if (slow) {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send("Network.enable");
+      await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+      await cdp.send("Network.emulateNetworkConditions", {
+        offline: false,
+        latency: 300,
+        downloadThroughput: 50 * 1024,
+        uploadThroughput: 50 * 1024,
+      });
+      await cdp.send("Emulation.setCPUThrottlingRate", { rate: 6 });
+    }
+    await page.addInitScript(watchPage);
+    await page.goto(address);
+    await page.waitForFunction(() => window.geovantaFirstPainted !== undefined, null, {
+      timeout: 60000,
+    });
+    loads.push(
+      await page.evaluate(() => ({
+        frame: performance.getEntriesByName("geovanta-first-frame")[0].startTime,
+        painted: window.geovantaFirstPainted,
+      })),
+    );
+    await context.close();
+  }
+  console.log(`\nNavigation start to first full frame, ${what}, ${count} loads (median / max)`);
+  console.log(
+    `  in the page      ${ms(median(loads.map((l) => l.frame)))} / ` +
+      `${ms(Math.max(...loads.map((l) => l.frame)))}`,
   );
-  await page.close();
+  console.log(
+    `  painting frame   ${ms(median(loads.map((l) => l.painted)))} / ` +
+      `${ms(Math.max(...loads.map((l) => l.painted)))}`,
+  );
 }
-console.log(`\nNavigation start to first full frame, ${chosen}, 20 loads (median / max)`);
-console.log(
-  `  in the page      ${ms(median(loads.map((l) => l.frame)))} / ` +
-    `${ms(Math.max(...loads.map((l) => l.frame)))}`,
+await firstFrames(`${chosen}, served`, url, 20);
+await firstFrames(
+  `${chosen}, from the file with every drill`,
+  `${pathToFileURL(path.join(site, "offline", "geovanta.html")).href}#${chosen}`,
+  20,
 );
-console.log(
-  `  painting frame   ${ms(median(loads.map((l) => l.painted)))} / ` +
-    `${ms(Math.max(...loads.map((l) => l.painted)))}`,
-);
+await firstFrames(`${chosen}, served on a slow link`, url, 3, true);
 
-// Key press to the page updated: from the keydown's time stamp to the end
-// of the drawing it led to, and to the animation frame after it.
+// A row's height on a laptop's window at 100, 200 and 400 % zoom (the CSS
+// pixels shrink as the device's pixels per CSS pixel grow) and on a
+// portrait phone.
+console.log("\nRow height, CSS px (device px), and the screen's size in CSS px");
+for (const [what, width, height, zoom] of [
+  ["1366x768 at 100 %", 1366, 768, 1],
+  ["1366x768 at 200 %", 683, 384, 2],
+  ["1366x768 at 400 %", 342, 192, 4],
+  ["phone, 320x568", 320, 568, 1],
+]) {
+  const context = await browser.newContext({
+    viewport: { width, height },
+    deviceScaleFactor: zoom,
+    serviceWorkers: "block",
+  });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => document.querySelector("#screen").dataset.frames);
+  const { row, screen } = await page.evaluate(() => {
+    const box = (selector) => document.querySelector(selector).getBoundingClientRect();
+    return { row: box("#screen .row").height, screen: box("#screen") };
+  });
+  console.log(
+    `  ${what.padEnd(18)} ${row.toFixed(1)} (${(row * zoom).toFixed(1)}); ` +
+      `${screen.width.toFixed(0)}x${screen.height.toFixed(0)}`,
+  );
+  await context.close();
+}
+
+// Key press to the page updated: from the keydown's time stamp to the
+// grid's frame count changing (the drawing done), and to the animation
+// frame after it.
 const page = await browser.newPage();
 await page.addInitScript(watchPage);
 await page.goto(url);
@@ -118,14 +179,17 @@ await page.evaluate(() => {
   window.geovantaTimes = [];
   let pressed = 0;
   window.addEventListener("keydown", (event) => (pressed = event.timeStamp), true);
-  const present = window.Module.geovanta.present;
-  window.Module.geovanta.present = (...args) => {
-    present(...args);
+  new MutationObserver(() => {
     const drawn = performance.now();
     requestAnimationFrame(() =>
-      window.geovantaTimes.push({ drawn: drawn - pressed, frame: performance.now() - pressed }),
+      window.geovantaTimes.push({
+        drawn: drawn - pressed,
+        frame: performance.now() - pressed,
+      }),
     );
-  };
+  }).observe(document.querySelector("#screen"), {
+    attributeFilter: ["data-frames"],
+  });
 });
 const frames = () => page.evaluate(() => window.geovantaTimes.length);
 const pressAndWait = async (key) => {
@@ -150,7 +214,6 @@ console.log(
 );
 
 // Idle at a question.
-// The measuring hook stays, unused.
 await page.evaluate(() => {
   window.geovantaCallbacks = 0;
 });

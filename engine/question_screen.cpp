@@ -1,10 +1,11 @@
 #include "engine/question_screen.h"
 
+#include "engine/screen_texts.h"
+
 namespace engine {
 
 namespace {
-constexpr std::string_view kQuestion = "Which of the following is the capital of";
-constexpr std::string_view kAnswerRange = " (1-5)?";
+namespace texts = screen_texts;
 }  // namespace
 
 // Each title line ends in a carriage return; 40 asterisks fill the next row.
@@ -14,7 +15,7 @@ std::string composeHeading(const Edition& edition) {
     heading += line;
     heading += '\r';
   }
-  heading.append(40, '*');
+  heading.append(texts::kRuleLength, texts::kRuleCharacter);
   return heading;
 }
 
@@ -22,14 +23,14 @@ void showQuestion(const NationRow& nation, const QuestionOptions& options, std::
                   console::TextScreen& screen) {
   screen.clearScreen();
   screen.printText(heading, true);
-  screen.printText(kQuestion, true);
+  screen.printText(texts::kQuestion, true);
   screen.printText(nation.name, false);
-  screen.printText(kAnswerRange, true);
+  screen.printText(texts::kAnswerRange, true);
   screen.printText("", true);
-  for (int number = 1; number <= 5; ++number) {
-    screen.tabTo(5);
+  for (int number = 1; number <= texts::kOptionCount; ++number) {
+    screen.tabTo(texts::kOptionTab);
     screen.printNumber(number);
-    screen.printText("- ", false);
+    screen.printText(texts::kOptionDash, false);
     screen.printText(options.optionList[static_cast<std::size_t>(number - 1)], true);
   }
   screen.printText("", true);

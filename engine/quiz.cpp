@@ -11,15 +11,14 @@
 #include "engine/option_builder.h"
 #include "engine/question_screen.h"
 #include "engine/score_panel.h"
+#include "engine/screen_texts.h"
 #include "engine/wait_for_key.h"
 
 namespace engine {
 
 namespace {
 
-constexpr std::string_view kStrikeAnyKey = "Strike any key to begin ...";
-constexpr std::string_view kRight = "That is correct.";
-constexpr std::string_view kWrong = "Sorry, that is not correct.";
+namespace texts = screen_texts;
 constexpr std::string_view kEsc = "\x1b";
 
 // The clock's seconds are the only thing that varies the random sequence:
@@ -41,8 +40,8 @@ void showIntroduction(const Edition& edition, const std::string& heading,
   screen.printText(heading, true);
   for (std::string_view line : edition.introLines) screen.printText(line, true);
   for (const ShortLine& line : progress) screen.printText(line.view(), true);
-  screen.locate(24, 1);
-  screen.printText(kStrikeAnyKey, false);
+  screen.locate(texts::kStrikeAnyKeyRow, 1);
+  screen.printText(texts::kStrikeAnyKey, false);
 }
 
 // Waits for "1" to "5"; Esc ends the run there and then, and gives
@@ -124,10 +123,10 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
       right = options.optionList[chosen] == nation.capital;
       screen.printText("", true);
       if (right) {
-        screen.printText(kRight, true);
+        screen.printText(texts::kRight, true);
         ++score.answersRight;
       } else {
-        screen.printText(kWrong, true);
+        screen.printText(texts::kWrong, true);
         noteMiss(result, n);
       }
       if (learning != nullptr) {

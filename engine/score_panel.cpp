@@ -1,12 +1,12 @@
 #include "engine/score_panel.h"
 
+#include "engine/screen_texts.h"
 #include "engine/wait_for_key.h"
 
 namespace engine {
 
 namespace {
-// The panel's reverse video runs from column 1 to the column before this.
-constexpr int kPanelEnd = 32;
+namespace texts = screen_texts;
 }  // namespace
 
 PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform) {
@@ -15,21 +15,21 @@ PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform&
   screen.locate(edition.scoreRow, 1);
 
   screen.printNumber(static_cast<double>(score.answersRight));
-  screen.printText("correct out of", false);
+  screen.printText(texts::kCorrectOutOf, false);
   screen.printNumber(static_cast<double>(score.questionsAsked));
-  screen.spaces(kPanelEnd - screen.cursorColumn());
+  screen.spaces(texts::kPanelEnd - screen.cursorColumn());
   screen.printText("", true);
 
   screen.spaces(1);
-  screen.printText("for a score of", false);
+  screen.printText(texts::kForAScoreOf, false);
   screen.printNumber(static_cast<double>(percentage(score)));
-  screen.printText("%", false);
-  screen.spaces(kPanelEnd - screen.cursorColumn());
+  screen.printText(texts::kPercent, false);
+  screen.spaces(texts::kPanelEnd - screen.cursorColumn());
   screen.setColor(console::color::kLightGrey, console::color::kBlack);
 
   screen.locate(edition.promptRow, 1);
-  screen.printText("Strike the SPACE BAR to continue (or ", false);
-  screen.printText("the X key to end the quiz) ...", false);
+  screen.printText(texts::kPromptStart, false);
+  screen.printText(texts::kPromptEnd, false);
 
   for (;;) {
     const std::string key = waitForKey(platform);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "console/cell_style.h"
 #include "terminal/cell_attributes.h"
 #include "terminal/size_notice.h"
 
@@ -14,13 +15,14 @@ namespace terminal {
 using console::Cell;
 using console::TextScreen;
 
-// Any background is reverse video, so the panel shows on a monochrome
-// terminal too.
+// Cell attributes as terminal attributes, by the style every edge shows
+// them in (console/cell_style.h).
 chtype terminalAttributes(std::uint8_t attr) {
+  const console::CellStyle style = console::cellStyle(attr);
   chtype result = A_NORMAL;
-  if ((attr & 0x70) != 0) result |= A_REVERSE;
-  if ((attr & 0x80) != 0) result |= A_BLINK;
-  if ((attr & 0x08) != 0) result |= A_BOLD;
+  if (style.reverse) result |= A_REVERSE;
+  if (style.blink) result |= A_BLINK;
+  if (style.bright) result |= A_BOLD;
   return result;
 }
 

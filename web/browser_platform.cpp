@@ -2,15 +2,18 @@
 
 #include <emscripten.h>
 
+#include "console/cell_style.h"
 #include "web/key_mapping.h"
 #include "web/page_data.h"
+#include "web/page_protocol.h"
 #include "web/screen_meaning.h"
 
-// The page's side of these calls is Module.geovanta, set up by drill.js.
+// The page's side of these calls is Module.geovanta, which the page hands
+// to the module as it starts it (web/page/drill.mjs).
 
 // clang-format off
-EM_JS(void, geovanta_present, (const std::uint8_t* cells, int width), {
-  Module.geovanta.present(HEAPU8.subarray(cells, cells + 25 * 80 * 2), width);
+EM_JS(void, geovanta_present, (const std::uint8_t* cells, int size, int width), {
+  Module.geovanta.present(HEAPU8.subarray(cells, cells + size), width);
 });
 EM_JS(void, geovanta_describe, (const char* json), {
   Module.geovanta.describe(JSON.parse(UTF8ToString(json)));
@@ -36,43 +39,51 @@ namespace web {
 
 namespace {
 
-// The page queues keys as numbers: a character's code, or 256 plus the scan
-// code of an extended key.
-constexpr int kExtended = 256;
+namespace protocol = web::protocol;
 
 std::string keyOfCode(int code) {
-  if (code >= kExtended) return console::extendedKey(code - kExtended);
+  if (code >= protocol::kExtendedKey) return console::extendedKey(code - protocol::kExtendedKey);
   return std::string(1, static_cast<char>(code));
 }
 
 int codeOfKey(const std::string& key) {
-  if (key.size() == 2) return kExtended + static_cast<unsigned char>(key[1]);
+  if (key.size() == 2) return protocol::kExtendedKey + static_cast<unsigned char>(key[1]);
   return static_cast<unsigned char>(key[0]);
 }
 
+std::uint8_t styleBits(std::uint8_t attr) {
+  const console::CellStyle style = console::cellStyle(attr);
+  return static_cast<std::uint8_t>((style.reverse ? protocol::kStyleReverse : 0) |
+                                   (style.blink ? protocol::kStyleBlink : 0) |
+                                   (style.bright ? protocol::kStyleBright : 0));
+}
+
 // Where the page writes a keydown's key and code for geovanta_key.
-std::array<char, 64> keyText{};
-std::array<char, 64> codeText{};
+std::array<char, protocol::kKeyTextBytes> keyText{};
+std::array<char, protocol::kKeyTextBytes> codeText{};
 
 }  // namespace
 
 std::string PageKeyboard::waitForKey() {
   int code = geovanta_take_key();
-  if (code < 0) code = geovanta_wait_key();
+  if (code == protocol::kNoKey) code = geovanta_wait_key();
   return keyOfCode(code);
 }
 
 void PageDisplay::present() {
+  static_assert(console::TextScreen::kRows == protocol::kRows);
+  static_assert(console::TextScreen::kMaxWidth == protocol::kMaxColumns);
+  static_assert(std::tuple_size_v<decltype(cells_)> == protocol::kFrameBytes);
   std::size_t i = 0;
   for (int row = 1; row <= console::TextScreen::kRows; ++row) {
     for (int column = 1; column <= console::TextScreen::kMaxWidth; ++column) {
       const bool shown = column <= screen_.width();
       const console::Cell cell = shown ? screen_.cell(row, column) : console::Cell{};
       cells_[i++] = static_cast<std::uint8_t>(cell.ch);
-      cells_[i++] = cell.attr;
+      cells_[i++] = styleBits(cell.attr);
     }
   }
-  geovanta_present(cells_.data(), screen_.width());
+  geovanta_present(cells_.data(), protocol::kFrameBytes, screen_.width());
 
   std::string described = meaningJson(readScreen(screen_, edition_));
   if (described != described_) {
@@ -92,8 +103,8 @@ void showEndAndWait(const std::string& endJson) {
 
 }  // namespace web
 
-// The page's keydown, mapped to the drill's key: -1 for none, else the key's
-// code (as queued) plus 65536 when the page is to take the event.
+// The page's keydown, as the drill's key: its code as queued, or kNoKey
+// when the browser keeps the event.
 extern "C" EMSCRIPTEN_KEEPALIVE char* geovanta_key_text() {
   return web::keyText.data();
 }
@@ -101,18 +112,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* geovanta_code_text() {
   return web::codeText.data();
 }
 extern "C" EMSCRIPTEN_KEEPALIVE int geovanta_key(int modifiers) {
+  namespace protocol = web::protocol;
   web::keyText.back() = '\0';
   web::codeText.back() = '\0';
   const web::DomKey dom{
       .key = web::keyText.data(),
       .code = web::codeText.data(),
-      .ctrl = (modifiers & 1) != 0,
-      .alt = (modifiers & 2) != 0,
-      .meta = (modifiers & 4) != 0,
-      .shift = (modifiers & 8) != 0,
-      .altGraph = (modifiers & 16) != 0,
+      .ctrl = (modifiers & protocol::kCtrl) != 0,
+      .alt = (modifiers & protocol::kAlt) != 0,
+      .meta = (modifiers & protocol::kMeta) != 0,
+      .shift = (modifiers & protocol::kShift) != 0,
+      .altGraph = (modifiers & protocol::kAltGraph) != 0,
   };
-  const std::optional<web::PcKey> pc = web::pcKeyOf(dom);
-  if (!pc) return -1;
-  return web::codeOfKey(pc->key) + (pc->take ? 65536 : 0);
+  const std::optional<std::string> key = web::drillKeyOf(dom);
+  return key ? web::codeOfKey(*key) : protocol::kNoKey;
 }

@@ -24,7 +24,8 @@ class PageDisplay final : public console::Display {
  private:
   const console::TextScreen& screen_;
   const engine::Edition& edition_;
-  // Character and attribute of every cell, row by row, 80 to a row.
+  // Character and style of every cell, row by row, 80 to a row, as
+  // web/page_protocol.h has it.
   std::array<std::uint8_t, static_cast<std::size_t>(console::TextScreen::kRows) *
                                console::TextScreen::kMaxWidth * 2>
       cells_{};

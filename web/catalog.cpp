@@ -1,13 +1,19 @@
 // Prints the drills the web edge offers, as JSON, for the site's build: for
 // each program and edition, the page's name, the argument the drill takes,
-// the title as the heading shows it and the number of nations.
+// the title as the heading shows it, the number of nations and, for a
+// present-day edition, the note on its data. With --protocol it prints
+// instead the numbers of web/page_protocol.h, which the web build's test
+// holds against the page's.
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "editions/editions.h"
 #include "web/drills.h"
 #include "web/page_data.h"
+#include "web/page_protocol.h"
 
 namespace {
 
@@ -22,9 +28,54 @@ std::string title(const engine::Edition& edition) {
   return text;
 }
 
+// The last paragraph of a present-day introduction, a line break between its
+// lines.
+std::string dataNote(const engine::Edition& edition) {
+  std::size_t first = edition.introLines.size();
+  while (first > 0 && !edition.introLines[first - 1].empty()) --first;
+  std::string note;
+  for (std::size_t i = first; i < edition.introLines.size(); ++i) {
+    if (!note.empty()) note += '\n';
+    note += edition.introLines[i];
+  }
+  return note;
+}
+
+void printProtocol() {
+  namespace p = web::protocol;
+  const std::pair<const char*, int> values[] = {
+      {"NO_KEY", p::kNoKey},
+      {"EXTENDED_KEY", p::kExtendedKey},
+      {"MODIFIER.ctrl", p::kCtrl},
+      {"MODIFIER.alt", p::kAlt},
+      {"MODIFIER.meta", p::kMeta},
+      {"MODIFIER.shift", p::kShift},
+      {"MODIFIER.altGraph", p::kAltGraph},
+      {"KEY_TEXT_BYTES", p::kKeyTextBytes},
+      {"ROWS", p::kRows},
+      {"MAX_COLUMNS", p::kMaxColumns},
+      {"CELL_BYTES", p::kCellBytes},
+      {"ROW_BYTES", p::kRowBytes},
+      {"FRAME_BYTES", p::kFrameBytes},
+      {"STYLE.reverse", p::kStyleReverse},
+      {"STYLE.blink", p::kStyleBlink},
+      {"STYLE.bright", p::kStyleBright},
+  };
+  std::string out = "{";
+  for (const auto& [name, value] : values) {
+    if (out.size() > 1) out += ",";
+    out += web::jsonString(name) + ":" + std::to_string(value);
+  }
+  std::puts((out + "}").c_str());
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--protocol") {
+    printProtocol();
+    return 0;
+  }
   std::string out = "[";
   for (const web::Drill& drill : web::kDrills) {
     if (out.size() > 1) out += ",\n";
@@ -33,7 +84,9 @@ int main() {
     out += "{\"page\":" + web::jsonString(page) + ",\"program\":" + web::jsonString(drill.program) +
            ",\"argument\":" + web::jsonString(drill.argument) +
            ",\"title\":" + web::jsonString(title(*drill.edition)) +
-           ",\"nations\":" + std::to_string(drill.edition->nationCount) + "}";
+           ",\"nations\":" + std::to_string(drill.edition->nationCount) +
+           ",\"note\":" + web::jsonString(drill.argument.empty() ? "" : dataNote(*drill.edition)) +
+           "}";
   }
   std::puts((out + "]").c_str());
 }

@@ -63,6 +63,21 @@ std::optional<int> altScanCode(std::string_view code) {
   return std::nullopt;
 }
 
+bool isLatinLetterOrDigit(char ch) {
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+}
+
+// The drill's keys by their place on the keyboard, for a character that is
+// not one of them on this layout.
+std::optional<char> keyByPlace(const DomKey& dom) {
+  if (dom.code == "KeyX") return dom.shift ? 'X' : 'x';
+  if (!dom.shift && dom.code.size() == 6 && dom.code.substr(0, 5) == "Digit" &&
+      dom.code[5] >= '1' && dom.code[5] <= '5') {
+    return dom.code[5];
+  }
+  return std::nullopt;
+}
+
 PcKey taken(std::string key) {
   return {std::move(key), true};
 }
@@ -102,8 +117,19 @@ std::optional<PcKey> pcKeyOf(const DomKey& dom) {
     const bool browserKeeps = *number == 5 || *number == 11 || *number == 12;
     return PcKey{console::extendedKey(scan::functionKey(*number)), !browserKeeps};
   }
-  if (const auto ch = singleCharacter(dom.key)) return taken(std::string(1, *ch));
+  if (const auto ch = singleCharacter(dom.key)) {
+    if (!isLatinLetterOrDigit(*ch)) {
+      if (const auto placed = keyByPlace(dom)) return taken(std::string(1, *placed));
+    }
+    return taken(std::string(1, *ch));
+  }
   return std::nullopt;
+}
+
+std::optional<std::string> drillKeyOf(const DomKey& dom) {
+  std::optional<PcKey> pc = pcKeyOf(dom);
+  if (!pc || !pc->take) return std::nullopt;
+  return std::move(pc->key);
 }
 
 }  // namespace web

@@ -32,6 +32,16 @@ struct PcKey {
 // drill as the PC gives them and still do what the browser does, and Tab,
 // F5, F11 and F12 keep their meaning in the browser too, so that focus can
 // always leave the drill.
+//
+// Where the character typed is not a Latin letter or digit (a Cyrillic or
+// Greek layout, AZERTY's number row), the key's place decides for the keys
+// the drill answers to: KeyX is X, and Digit1 to Digit5, without Shift, are
+// the digits.
 std::optional<PcKey> pcKeyOf(const DomKey& dom);
+
+// The key the drill is given for a keydown: the PC key when the page takes
+// the event; nothing when the browser keeps it (Tab, F5, F11, F12, chords),
+// which then never reaches the drill.
+std::optional<std::string> drillKeyOf(const DomKey& dom);
 
 }  // namespace web

@@ -2,14 +2,16 @@
 
 #include <string_view>
 
+#include "engine/screen_texts.h"
+
 namespace web {
 
 namespace {
 
-constexpr std::string_view kQuestion = "Which of the following is the capital of";
-constexpr std::string_view kStrikeAnyKey = "Strike any key to begin ...";
-constexpr std::string_view kPanelPrompt = "Strike the SPACE BAR";
-constexpr int kStrikeAnyKeyRow = 24;
+namespace texts = engine::screen_texts;
+using texts::kQuestion;
+using texts::kStrikeAnyKey;
+using texts::kStrikeAnyKeyRow;
 
 std::string joined(const std::string& left, const std::string& right) {
   if (left.empty()) return right;
@@ -33,12 +35,29 @@ int findRow(const console::TextScreen& screen, std::string_view text, int from =
   return 0;
 }
 
+// A text as spokenRow gives it: inner runs of blanks as one, none at either
+// end.
+std::string spokenText(std::string_view text) {
+  std::string spoken;
+  bool blank = false;
+  for (const char ch : text) {
+    if (ch == ' ') {
+      blank = !spoken.empty();
+      continue;
+    }
+    if (blank) spoken += ' ';
+    blank = false;
+    spoken += ch;
+  }
+  return spoken;
+}
+
 bool startsWith(const std::string& text, std::string_view prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 void readHeading(const console::TextScreen& screen, ScreenMeaning& meaning, int& headingEnd) {
-  const std::string stars(40, '*');
+  const std::string stars(texts::kRuleLength, texts::kRuleCharacter);
   headingEnd = 0;
   for (int row = 1; row <= 3; ++row) {
     if (spokenRow(screen, row) == stars) {
@@ -78,17 +97,18 @@ void readQuestion(const console::TextScreen& screen, const engine::Edition& edit
   const int firstOption = row + 1;
   for (std::size_t i = 0; i < meaning.options.size(); ++i) {
     const std::string text = spokenRow(screen, firstOption + static_cast<int>(i));
-    const std::string prefix = std::to_string(i + 1) + " - ";
+    const std::string prefix = std::to_string(i + 1) + " " + std::string(texts::kOptionDash);
     meaning.options[i] = startsWith(text, prefix) ? text.substr(prefix.size()) : text;
   }
-  const int keyRow = firstOption + 6;
-  if (keyRow + 2 > console::TextScreen::kRows) return;
+  const int keyRow = firstOption + texts::kKeyRowAfterFirstOption;
+  const int verdictRow = keyRow + texts::kVerdictRowAfterKey;
+  if (verdictRow > console::TextScreen::kRows) return;
   meaning.answer = spokenRow(screen, keyRow);
-  meaning.verdict = spokenRow(screen, keyRow + 2);
+  meaning.verdict = spokenRow(screen, verdictRow);
 
   const std::string prompt =
       joined(spokenRow(screen, edition.promptRow), spokenRow(screen, edition.promptRow + 1));
-  if (!startsWith(prompt, kPanelPrompt)) return;
+  if (!startsWith(prompt, spokenText(texts::kPromptStart))) return;
   meaning.phase = ScreenMeaning::Phase::kPanel;
   meaning.prompt = prompt;
   for (int panelRow = edition.scoreRow; panelRow < edition.promptRow; ++panelRow) {

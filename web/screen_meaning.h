@@ -6,6 +6,7 @@
 
 #include "console/text_screen.h"
 #include "engine/edition.h"
+#include "engine/screen_texts.h"
 
 namespace web {
 
@@ -18,7 +19,7 @@ struct ScreenMeaning {
   std::string title;                    // the title lines, as one line
   std::vector<std::string> paragraphs;  // the introduction, lines joined
   std::string question;                 // with the nation and " (1-5)?"
-  std::array<std::string, 5> options;
+  std::array<std::string, engine::screen_texts::kOptionCount> options;
   std::string answer;   // the key shown after the options
   std::string verdict;  // "That is correct." or "Sorry, that is not correct."
   std::string score;    // both panel rows, as one line

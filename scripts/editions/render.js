@@ -64,8 +64,10 @@ export function render(edition, sources) {
   out.push("constexpr std::string_view kTitle[] = {");
   for (const line of titleLines) out.push(`    ${literal(line)},`);
   out.push("};", "");
-  out.push("// The introduction ends with the sources of the data and their dates.");
+  out.push("// The introduction ends with the sources of the data and their dates, an");
+  out.push("// empty line setting them apart.");
   out.push("constexpr std::string_view kDataNote[] = {");
+  out.push('    "",');
   for (const line of dataNote) out.push(`    ${literal(line)},`);
   out.push("};", "");
   out.push(`constexpr auto kIntro = followedBy(${program}_screens::kIntro, kDataNote);`, "");

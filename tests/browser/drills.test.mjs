@@ -3,66 +3,19 @@
 // held cell by cell against the engine run natively with the same clock,
 // the keys and the on-screen keys, both ways out and the end screen, the
 // accessible layer, an axe scan, and nothing fetched but the page's own
-// files and nothing logged as an error.
+// files and nothing logged as an error. Each test starts from a fresh page
+// and plays the keys it needs, so that any of them runs alone by its name.
 
 import AxeBuilder from "@axe-core/playwright";
 import assert from "node:assert/strict";
 import path from "node:path";
-import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
+import { onScreenKey, openDrill, press } from "./support/drill.mjs";
 import { expectScreen, statusText } from "./support/page.mjs";
-import { browserAndSite, drills, model, siteDir } from "./support/site.mjs";
+import { browserAndSite, drills, model, siteDir, test } from "./support/site.mjs";
 
 const shared = browserAndSite();
-
-// A fixed local time whose seconds vary the drills' random sequence, in a
-// time zone half an hour off the hour.
-function fixedTime(seconds) {
-  return new Date(Date.UTC(2026, 11, 22, 9, 41, seconds, 0));
-}
-
-async function openDrill(drill, { offline, seconds }) {
-  const context = await shared.browser.newContext({
-    offline,
-    timezoneId: "Asia/Kolkata",
-    viewport: { width: 800, height: 600 },
-  });
-  await context.clock.setFixedTime(fixedTime(seconds));
-  const page = await context.newPage();
-  const problems = [];
-  page.on("console", (message) => {
-    if (message.type() === "error" || message.type() === "warning") problems.push(message.text());
-  });
-  page.on("pageerror", (error) => problems.push(error.message));
-  const requests = [];
-  page.on("request", (request) => requests.push(request.url()));
-  const url = offline
-    ? pathToFileURL(path.join(siteDir, "offline", `${drill.page}.html`)).href
-    : `${shared.site.origin}/${drill.page}.html`;
-  await page.goto(url);
-  await page.waitForFunction(() => document.querySelector("#screen").dataset.frames);
-  return { context, page, problems, requests, url };
-}
-
-// Presses a key, or clicks a button, and waits for the drill to have taken
-// it: a new frame, or its end.
-async function act(page, action) {
-  const before = await page.evaluate(() =>
-    Number(document.querySelector("#screen").dataset.frames),
-  );
-  await action();
-  await page.waitForFunction(
-    (count) =>
-      Number(document.querySelector("#screen").dataset.frames) > count ||
-      !document.querySelector("#end").hidden,
-    before,
-  );
-}
-
-const press = (page, key) => act(page, () => page.keyboard.press(key));
-const click = (page, selector) => act(page, () => page.click(selector));
-const onScreenKey = (page, label) => click(page, `#keys button:text-is("${label}")`);
 
 async function expectAccessible(page, what) {
   const results = await new AxeBuilder({ page })
@@ -85,211 +38,264 @@ function questionOf(screen) {
   let r = top + 1;
   for (; spoken(screen.rows[r]) !== ""; r++) question += ` ${spoken(screen.rows[r])}`;
   const options = screen.rows.slice(r + 1, r + 6).map((row) => spoken(row).replace(/^\d - /, ""));
-  return { question, options, nation: question.slice(41).replace(/ \(1-5\)\?$/, "") };
+  return {
+    question,
+    options,
+    nation: question.slice(41).replace(/ \(1-5\)\?$/, ""),
+  };
 }
 
 const seconds = [0, 17, 42, 59];
 
+// A drill's page and the keys played on it so far, held against the model.
+class Played {
+  constructor(drill, clock, opened) {
+    Object.assign(this, { drill, clock, ...opened });
+    this.keys = [];
+  }
+  model(keys = this.keys) {
+    return model(this.drill, this.clock, keys);
+  }
+  // A key pressed (or an on-screen key clicked, with `onScreen`), noted as
+  // the model has it; "right" and "wrong" are an option of the question on
+  // show.
+  async step(key, { modelKey = key, onScreen = false } = {}) {
+    const pressed = key === "right" || key === "wrong" ? this.model()[key] : key;
+    if (onScreen) await onScreenKey(this.page, pressed);
+    else await press(this.page, pressed);
+    this.keys.push(modelKey);
+    return this.model();
+  }
+  async steps(list) {
+    let screen;
+    for (const [key, modelKey] of list) screen = await this.step(key, { modelKey });
+    return screen;
+  }
+}
+
 for (const [index, drill] of drills.entries()) {
   for (const offline of [false, true]) {
     const where = offline ? "from its single file, offline" : "served";
-    describe(`${drill.page}, ${where}`, () => {
-      const clock = seconds[index % seconds.length];
-      let opened;
-      before(async () => {
-        opened = await openDrill(drill, { offline, seconds: clock });
-      });
-      after(async () => {
-        await opened?.context.close();
-      });
-
-      test("the introduction, cell by cell, with the focus on the drill", async () => {
-        const { page } = opened;
-        await expectScreen(assert, page, model(drill, clock, []), "introduction");
-        assert.equal(await page.evaluate(() => document.activeElement.id), "drill");
-        assert.match(await statusText(page), /Strike any key to begin \.\.\.$/);
-        await expectAccessible(page, "introduction");
-      });
-
-      const keys = [];
-      const step = async (page, key, modelKey = key) => {
-        await press(page, key);
-        keys.push(modelKey);
-        return model(drill, clock, keys);
-      };
-
-      test("a question, the same as the terminal's in the same clock second", async () => {
-        const { page } = opened;
-        const question = await step(page, "F2", "ext:60");
-        await expectScreen(assert, page, question, "the first question");
-        assert.equal(question.ended, false);
-        const { question: text, options } = questionOf(question);
-        assert.equal(
-          await statusText(page),
-          `${text} ${options.map((o, i) => `${i + 1}: ${o}`).join(", ")}.`,
-        );
-        const snapshot = await page.locator("#reader-question").ariaSnapshot();
-        assert.equal(
-          snapshot,
-          [
-            `- paragraph: ${text}`,
-            "- list:",
-            ...options.flatMap((o, i) => ["  - listitem:", `    - button "${i + 1} - ${o}"`]),
-          ].join("\n"),
-        );
-        await expectAccessible(page, "question");
-      });
-
-      test("keys other than 1 to 5 and Esc are ignored at a question", async () => {
-        const { page } = opened;
-        let screen;
-        for (const [key, modelKey] of [
-          ["6", "6"],
-          ["0", "0"],
-          ["q", "q"],
-          ["Space", "space"],
-          ["Enter", "\r"],
-          ["ArrowUp", "ext:72"],
-          ["Backspace", "\b"],
-        ]) {
-          screen = await step(page, key, modelKey);
+    const clock = seconds[index % seconds.length];
+    // Each test on a page of its own, closed after it.
+    const drillTest = (name, body) =>
+      test(`${drill.page}, ${where}: ${name}`, async () => {
+        const opened = await openDrill(shared, drill, {
+          offline,
+          seconds: clock,
+        });
+        try {
+          await body(new Played(drill, clock, opened));
+        } finally {
+          await opened.context.close();
         }
-        await expectScreen(assert, page, screen, "after ignored keys");
       });
 
-      test("a wrong answer: the verdict and the reverse-video panel", async () => {
-        const { page } = opened;
-        const wrong = model(drill, clock, keys).wrong;
-        const panel = await step(page, wrong, "wrong");
-        await expectScreen(assert, page, panel, "the wrong answer's panel");
-        const scoreRow = panel.rows.findIndex((row) => row.startsWith(" 0 correct out of 1"));
-        assert.ok(scoreRow > 0, "the counters");
-        for (const row of [scoreRow, scoreRow + 1]) {
-          assert.equal(panel.attributes[row], "R".repeat(31) + ".".repeat(9));
-        }
-        assert.match(
-          await statusText(page),
-          /Sorry, that is not correct\. 0 correct out of 1 for a score of 0 %\.$/,
-        );
-        await expectAccessible(page, "panel");
-      });
+    drillTest("the introduction, cell by cell, with the focus on the drill", async (played) => {
+      const { page } = played;
+      await expectScreen(assert, page, played.model(), "introduction");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "drill");
+      assert.match(await statusText(page), /Strike any key to begin \.\.\.$/);
+      await expectAccessible(page, "introduction");
+    });
 
-      test("the panel waits for the space bar and ignores Esc and digits", async () => {
-        const { page } = opened;
-        let screen;
-        for (const [key, modelKey] of [
-          ["Escape", "esc"],
-          ["1", "1"],
-          ["Enter", "\r"],
-        ]) {
-          screen = await step(page, key, modelKey);
-        }
-        await expectScreen(assert, page, screen, "after ignored keys at the panel");
-        screen = await step(page, "Space", "space");
-        await expectScreen(assert, page, screen, "the same nation asked again");
-      });
+    drillTest("a question, the same as the terminal's in the same clock second", async (played) => {
+      const { page } = played;
+      const question = await played.step("F2", { modelKey: "ext:60" });
+      await expectScreen(assert, page, question, "the first question");
+      assert.equal(question.ended, false);
+      const { question: text, options } = questionOf(question);
+      assert.equal(
+        await statusText(page),
+        `${text} ${options.map((o, i) => `${o}, option ${i + 1}`).join("; ")}.`,
+      );
+      const snapshot = await page.locator("#reader-question").ariaSnapshot();
+      assert.equal(
+        snapshot,
+        [
+          `- paragraph: ${text}`,
+          '- group "Options":',
+          ...options.map((o, i) => `  - button "${o}, option ${i + 1}"`),
+        ].join("\n"),
+      );
+      await expectAccessible(page, "question");
+    });
 
-      test("the on-screen keys: a right answer, then the space bar", async () => {
-        const { page } = opened;
-        const right = model(drill, clock, keys).right;
-        await onScreenKey(page, right);
-        keys.push("right");
-        let screen = model(drill, clock, keys);
-        await expectScreen(assert, page, screen, "the right answer's panel");
-        assert.ok(screen.rows.some((row) => row.startsWith("That is correct.")));
-        assert.match(
-          await statusText(page),
-          /That is correct\. 1 correct out of 2 for a score of 50 %\.$/,
-        );
-        await onScreenKey(page, "Space");
-        keys.push("space");
-        screen = model(drill, clock, keys);
-        await expectScreen(assert, page, screen, "the next question");
-        assert.equal(await page.evaluate(() => document.activeElement.id), "drill");
-      });
+    drillTest("keys other than 1 to 5 and Esc are ignored at a question", async (played) => {
+      await played.step("a");
+      const screen = await played.steps([
+        ["6", "6"],
+        ["0", "0"],
+        ["q", "q"],
+        ["Space", "space"],
+        ["Enter", "\r"],
+        ["ArrowUp", "ext:72"],
+        ["Backspace", "\b"],
+      ]);
+      await expectScreen(assert, played.page, screen, "after ignored keys");
+    });
 
-      test("Esc at a question ends the drill on the end screen", async () => {
-        const { page } = opened;
-        const missed = questionOf(model(drill, clock, keys.slice(0, 1))).nation;
-        const capital = model(drill, clock, [...keys.slice(0, 1)]);
-        const rightOption = questionOf(capital).options[Number(capital.right) - 1];
-        if (offline) await onScreenKey(page, "Esc");
-        else await press(page, "Escape");
-        keys.push("esc");
-        assert.equal(model(drill, clock, keys).ended, true);
-        await page.locator("#end").waitFor();
-        assert.equal(await page.locator("#screen-area").isHidden(), true);
-        assert.equal(
-          await page.locator("#end-score").textContent(),
-          "1 correct out of 2, for a score of 50 %.",
-        );
-        const missedItems = await page.locator("#end-missed li").allTextContents();
-        assert.deepEqual(
-          missedItems.map((item) => item.replace(/ +/g, " ")),
-          [`${missed}: ${rightOption}`],
-        );
-        assert.equal(await page.evaluate(() => document.activeElement.id), "end-title");
-        await expectAccessible(page, "end screen");
-      });
+    drillTest("a wrong answer: the verdict and the reverse-video panel", async (played) => {
+      const { page } = played;
+      await played.step("a");
+      const { options } = questionOf(played.model());
+      const wrong = played.model().wrong;
+      const panel = await played.step("wrong");
+      await expectScreen(assert, page, panel, "the wrong answer's panel");
+      const scoreRow = panel.rows.findIndex((row) => row.startsWith(" 0 correct out of 1"));
+      assert.ok(scoreRow > 0, "the counters");
+      for (const row of [scoreRow, scoreRow + 1]) {
+        assert.equal(panel.attributes[row], "R".repeat(31) + ".".repeat(9));
+      }
+      assert.equal(
+        await statusText(page),
+        `You chose ${options[Number(wrong) - 1]}. Sorry, that is not correct. ` +
+          "0 correct out of 1 for a score of 0 %. Space to continue, X to end.",
+      );
+      await expectAccessible(page, "panel");
+    });
 
-      test("play again starts anew; X at the panel ends it", async () => {
-        const { page } = opened;
-        await page.click("#play-again");
-        await page.waitForFunction(() => !document.querySelector("#screen-area").hidden);
-        keys.length = 0;
-        await expectScreen(assert, page, model(drill, clock, []), "the introduction again");
-        assert.equal(await page.evaluate(() => document.activeElement.id), "drill");
-        await step(page, "a");
-        const right = model(drill, clock, keys).right;
-        await expectScreen(assert, page, await step(page, right, "right"), "a right first answer");
-        if (offline) await onScreenKey(page, "X");
-        else await press(page, "x");
-        keys.push("x");
-        const ended = model(drill, clock, keys);
-        assert.equal(ended.ended, true);
-        assert.equal(ended.width, 80);
-        await page.locator("#end").waitFor();
-        assert.equal(
-          await page.locator("#end-score").textContent(),
-          "1 correct out of 1, for a score of 100 %.",
-        );
-        assert.equal(await page.locator("#end-none-missed").isVisible(), true);
-      });
+    drillTest("the panel waits for the space bar and ignores Esc and digits", async (played) => {
+      await played.step("a");
+      await played.step("wrong");
+      let screen = await played.steps([
+        ["Escape", "esc"],
+        ["1", "1"],
+        ["Enter", "\r"],
+      ]);
+      await expectScreen(assert, played.page, screen, "after ignored keys at the panel");
+      screen = await played.step("Space", { modelKey: "space" });
+      await expectScreen(assert, played.page, screen, "the same nation asked again");
+    });
 
-      test("nothing fetched but the page's own files, and no error", async () => {
-        const { problems, requests, url } = opened;
-        const own = offline
-          ? [url]
-          : [
-              url,
-              `${shared.site.origin}/${drill.program}.js`,
-              `${shared.site.origin}/${drill.program}.wasm`,
-            ];
-        assert.deepEqual(
-          [...new Set(requests.filter((r) => !r.startsWith("data:")))].sort(),
-          own.sort(),
-        );
-        assert.deepEqual(problems, []);
-      });
+    drillTest("the on-screen keys: Begin, a right answer, then the space bar", async (played) => {
+      const { page } = played;
+      await onScreenKey(page, "Begin");
+      played.keys.push("space");
+      await played.step("right", { modelKey: "right", onScreen: true });
+      const screen = played.model();
+      await expectScreen(assert, page, screen, "the right answer's panel");
+      assert.ok(screen.rows.some((row) => row.startsWith("That is correct.")));
+      assert.match(
+        await statusText(page),
+        /That is correct\. 1 correct out of 1 for a score of 100 %\./,
+      );
+      await played.step("Space", { modelKey: "space", onScreen: true });
+      await expectScreen(assert, page, played.model(), "the next question");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "drill");
+    });
+
+    drillTest("Esc at a question ends the drill on the end screen", async (played) => {
+      const { page } = played;
+      await played.step("a");
+      const first = played.model();
+      const missed = questionOf(first).nation;
+      await played.step("wrong");
+      await played.step("Space", { modelKey: "space" });
+      const again = played.model();
+      const capital = questionOf(again).options[Number(again.right) - 1];
+      await played.step("right");
+      await played.step("Space", { modelKey: "space" });
+      if (offline) await played.step("Esc", { modelKey: "esc", onScreen: true });
+      else await played.step("Escape", { modelKey: "esc" });
+      assert.equal(played.model().ended, true);
+      await page.locator("#end").waitFor();
+      assert.equal(await page.locator("#play").isHidden(), true);
+      assert.equal(
+        await page.locator("#end-score").textContent(),
+        "1 correct out of 2, for a score of 50\u00a0%.",
+      );
+      const missedItems = await page.locator("#end-missed li").allTextContents();
+      assert.deepEqual(
+        missedItems.map((item) => item.replace(/ +/g, " ")),
+        [`${missed}: ${capital}`],
+      );
+      assert.equal(await page.evaluate(() => document.activeElement.id), "end-title");
+      await expectAccessible(page, "end screen");
+    });
+
+    drillTest("play again starts anew; X at the panel ends it", async (played) => {
+      const { page } = played;
+      await played.step("a");
+      await played.step("Escape", { modelKey: "esc" });
+      await page.locator("#end").waitFor();
+      await page.click("#play-again");
+      await page.waitForFunction(() => !document.querySelector("#play").hidden);
+      played.keys.length = 0;
+      await expectScreen(assert, page, played.model(), "the introduction again");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "drill");
+      await played.step("a");
+      await expectScreen(assert, page, await played.step("right"), "a right first answer");
+      if (offline) await played.step("X", { modelKey: "x", onScreen: true });
+      else await played.step("x");
+      const ended = played.model();
+      assert.equal(ended.ended, true);
+      assert.equal(ended.width, 80);
+      await page.locator("#end").waitFor();
+      assert.equal(
+        await page.locator("#end-score").textContent(),
+        "1 correct out of 1, for a score of 100\u00a0%.",
+      );
+      assert.equal(await page.locator("#end-none-missed").isVisible(), true);
+    });
+
+    drillTest("nothing fetched but the page's own files, and no error", async (played) => {
+      const { page, problems, requests, url } = played;
+      await played.step("a");
+      await played.step("wrong");
+      await played.step("x");
+      await page.locator("#end").waitFor();
+      const origin = shared.site.origin;
+      // A served page also registers the site's service worker, which
+      // fetches the site for its cache.
+      // A single file looks for the file with every drill beside it at
+      // its end screen.
+      const own = offline
+        ? [url, new URL("geovanta.html", url).href]
+        : [url, `${origin}/${drill.program}.js`, `${origin}/${drill.program}.wasm`];
+      const fetched = [
+        ...new Set(requests.filter((r) => !r.startsWith("data:")).map((r) => r.replace(/#.*/, ""))),
+      ];
+      for (const request of own) {
+        assert.ok(fetched.includes(request), `${request} fetched`);
+      }
+      const elsewhere = fetched.filter((r) =>
+        offline ? !own.includes(r) : !r.startsWith(`${origin}/`),
+      );
+      assert.deepEqual(elsewhere, []);
+      assert.deepEqual(problems, []);
     });
   }
 }
 
-test("the chooser lists every drill, served and offline", async () => {
+test("the chooser lists every drill and what each teaches, served and in the all-drills file", async () => {
   const context = await shared.browser.newContext();
   const page = await context.newPage();
-  for (const prefix of [
-    `${shared.site.origin}/`,
-    pathToFileURL(path.join(siteDir, "offline")).href + "/",
+  for (const [url, href] of [
+    [`${shared.site.origin}/index.html`, (drill) => `${drill.page}.html`],
+    [
+      pathToFileURL(path.join(siteDir, "offline", "geovanta.html")).href,
+      (drill) => `#${drill.page}`,
+    ],
   ]) {
-    await page.goto(`${prefix}index.html`);
+    await page.goto(url);
     const links = await page
       .locator("#chooser ul a")
       .evaluateAll((anchors) => anchors.map((a) => a.getAttribute("href")));
-    assert.deepEqual(
-      links,
-      drills.map((drill) => `${drill.page}.html`),
+    assert.deepEqual(links, drills.map(href));
+    const text = (await page.locator("#chooser").textContent()).replace(/\s+/g, " ");
+    assert.match(text, /mid-1980s/);
+    assert.match(text, /USSR, Upper Volta and Bonn/);
+    const today = drills.filter((drill) => drill.argument === "today");
+    const total = today.reduce((sum, drill) => sum + drill.nations, 0);
+    assert.equal(total, 195);
+    assert.match(
+      text,
+      /today's 195 nations: the 193 members of the United Nations and its 2 observer states/,
     );
+    assert.match(text, /from data of world-countries 2025 and GeoNames 2020/);
+    assert.match(text, /GEOVANTA OF EUROPE: 33 nations, the world of the mid-1980s/);
+    assert.match(text, /GEOVANTA OF EUROPE TODAY: 45 nations of today \(data of 2020 and 2025\)/);
     await expectAccessible(page, "chooser");
   }
   await context.close();

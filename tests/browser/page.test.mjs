@@ -1,102 +1,177 @@
-// The page around the drill: its size on every window, the on-screen keys,
-// reduced motion and forced colours, which keys the page takes from the
-// browser, and what assistive technology is told.
+// The page around the drill: its size on every window and zoom, the keys
+// and the focus, the on-screen keys, the accessible layer, loading and its
+// failures, other keyboard layouts, reduced motion and forced colours. Each
+// test opens pages of its own, so that any of them runs alone by its name.
 
 import assert from "node:assert/strict";
-import { test } from "node:test";
+import { createHash } from "node:crypto";
+import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
 
-import { statusText } from "./support/page.mjs";
-import { browserAndSite, drills } from "./support/site.mjs";
+import { frames, onScreenKey, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
+import { serveSite } from "../../web/tools/serve.mjs";
+import { expectScreen, readGrid, statusText } from "./support/page.mjs";
+import {
+  browserAndSite,
+  drills,
+  launchWithProfile,
+  model,
+  siteDir,
+  test,
+} from "./support/site.mjs";
 
 const shared = browserAndSite();
 
 const drill = drills.find((d) => d.page === "europe") ?? drills[0];
 
-async function openPage(options = {}) {
-  const context = await shared.browser.newContext(options);
-  const page = await context.newPage();
-  await page.goto(`${shared.site.origin}/${drill.page}.html`);
-  await page.waitForFunction(() => document.querySelector("#screen").dataset.frames);
-  return { context, page };
+async function withDrill(options, body) {
+  const opened = await openDrill(shared, drill, options);
+  try {
+    await body(opened);
+  } finally {
+    await opened.context.close();
+  }
 }
 
-const frames = (page) =>
-  page.evaluate(() => Number(document.querySelector("#screen").dataset.frames));
-async function press(page, key) {
-  const count = await frames(page);
-  await page.keyboard.press(key);
-  await page.waitForFunction(
-    (n) => Number(document.querySelector("#screen").dataset.frames) > n,
-    count,
-  );
-}
+const layoutOf = (page) =>
+  page.evaluate(() => {
+    const box = (element) => {
+      const r = element.getBoundingClientRect();
+      return {
+        left: r.left,
+        top: r.top,
+        right: r.right,
+        bottom: r.bottom,
+        width: r.width,
+        height: r.height,
+      };
+    };
+    const grid = document.querySelector("#screen");
+    const style = getComputedStyle(grid);
+    return {
+      scrollWidth: document.documentElement.scrollWidth,
+      scrollHeight: document.documentElement.scrollHeight,
+      screen: box(grid),
+      drill: box(document.querySelector("#drill")),
+      row: box(document.querySelector("#screen .row")).height,
+      fontSize: parseFloat(style.fontSize),
+      letterSpacing: parseFloat(style.letterSpacing) || 0,
+      keys: [...document.querySelectorAll("#keys button")].map(box),
+      keysBox: box(document.querySelector("#keys")),
+    };
+  });
 
-test("the screen fits every window at 4:3 without scrolling, keys of 44 pixels at least", async () => {
+test("the screen fits every window: 4:3 where it can, rows of 16 px at least, keys of 44 px", async () => {
   for (const [width, height] of [
+    [1366, 768],
+    [1024, 768],
+    [3840, 2160],
     [320, 568],
     [568, 320],
-    [1366, 768],
-    [3840, 2160],
   ]) {
-    const { context, page } = await openPage({ viewport: { width, height }, hasTouch: true });
-    const layout = await page.evaluate(() => {
-      const box = (element) => element.getBoundingClientRect();
-      const screen = box(document.querySelector("#screen"));
-      return {
-        scrollWidth: document.documentElement.scrollWidth,
-        scrollHeight: document.documentElement.scrollHeight,
-        screen: { left: screen.left, top: screen.top, right: screen.right, bottom: screen.bottom },
-        keys: [...document.querySelectorAll("#keys button")].map((b) => [
-          box(b).width,
-          box(b).height,
-        ]),
-        keysBottom: box(document.querySelector("#keys")).bottom,
-      };
-    });
-    const what = `${width}x${height}`;
-    assert.ok(
-      layout.scrollWidth <= width && layout.scrollHeight <= height,
-      `${what}: no scrolling`,
+    await withDrill(
+      { context: { viewport: { width, height }, hasTouch: true } },
+      async ({ page }) => {
+        const layout = await layoutOf(page);
+        const what = `${width}x${height}`;
+        assert.ok(layout.scrollWidth <= width, `${what}: no scrolling sideways`);
+        assert.ok(layout.scrollHeight <= height, `${what}: the page itself does not scroll`);
+        const { screen } = layout;
+        assert.ok(
+          screen.left >= 0 && screen.right <= width,
+          `${what}: the screen across the window`,
+        );
+        assert.ok(layout.row >= 16, `${what}: rows of ${layout.row} px`);
+        // Glyphs keep their shape: the cells' width is made up by spacing,
+        // never by squashing them.
+        assert.ok(layout.letterSpacing >= 0, `${what}: spacing ${layout.letterSpacing}`);
+        assert.ok(layout.fontSize <= layout.row, `${what}: glyphs within their rows`);
+        // An inner margin: no column touches the outline.
+        assert.ok(
+          screen.left - layout.drill.left >= 4 && layout.drill.right - screen.right >= 4,
+          `${what}: a margin inside the outline`,
+        );
+        assert.ok(layout.keysBox.bottom <= height, `${what}: keys inside`);
+        for (const key of layout.keys) {
+          assert.ok(
+            key.width >= 44 && key.height >= 44,
+            `${what}: key of ${key.width}x${key.height}`,
+          );
+        }
+        if (width >= 1024) {
+          assert.ok(Math.abs(screen.width / screen.height - 4 / 3) < 0.01, `${what}: 4:3`);
+          assert.ok(screen.bottom <= height, `${what}: the screen inside the window`);
+        }
+        if (width === 320) {
+          assert.ok(screen.width >= 0.85 * width, `${what}: the 40 columns fill the width`);
+          assert.ok(layout.row >= 16 && layout.row < 20, `${what}: rows of ${layout.row} px`);
+        }
+        // The grid grows with the window: a 4K screen is not drawn at phone size.
+        if (width === 3840) assert.ok(screen.width > 2000, `${what}: the screen uses the window`);
+      },
     );
-    const { left, top, right, bottom } = layout.screen;
-    assert.ok(
-      left >= 0 && top >= 0 && right <= width && bottom <= height,
-      `${what}: screen inside`,
-    );
-    assert.ok(Math.abs((right - left) / (bottom - top) - 4 / 3) < 0.01, `${what}: 4:3`);
-    assert.ok(layout.keysBottom <= height, `${what}: keys inside`);
-    for (const [w, h] of layout.keys) assert.ok(w >= 44 && h >= 44, `${what}: key of ${w}x${h}`);
-    // The grid grows with the window: a 4K screen is not drawn at phone size.
-    if (width === 3840) assert.ok(right - left > 2000, `${what}: the screen uses the window`);
-    await context.close();
   }
 });
 
+// Browser zoom as the page sees it: the window's CSS pixels shrink as the
+// device's pixels per CSS pixel grow.
+test("zoom at 100, 200 and 400 % makes the text larger, and the drill plays without scrolling sideways", async () => {
+  const heights = [];
+  for (const [zoom, width, height] of [
+    [1, 1366, 768],
+    [2, 683, 384],
+    [4, 342, 192],
+  ]) {
+    await withDrill(
+      { context: { viewport: { width, height }, deviceScaleFactor: zoom } },
+      async ({ page }) => {
+        const layout = await layoutOf(page);
+        heights.push(layout.row * zoom);
+        assert.ok(layout.scrollWidth <= width, `${zoom * 100} %: no scrolling sideways`);
+        assert.ok(
+          layout.screen.right <= width,
+          `${zoom * 100} %: the screen's width inside the window`,
+        );
+        await press(page, "a");
+        await expectScreen(assert, page, model(drill, 0, ["a"]), `${zoom * 100} %: a question`);
+      },
+    );
+  }
+  assert.ok(
+    heights[1] > heights[0] && heights[2] > heights[1],
+    `rows of ${heights.join(", ")} device pixels`,
+  );
+});
+
 test("blinking stops for reduced motion; reverse video holds in forced colours", async () => {
-  const styles = async (media) => {
-    const { context, page } = await openPage();
-    await page.emulateMedia(media);
-    const found = await page.evaluate(() => {
-      const grid = document.querySelector("#screen");
-      const probe = (name) => {
-        const span = document.createElement("span");
-        span.className = name;
-        span.textContent = "X";
-        grid.appendChild(span);
-        const style = getComputedStyle(span);
-        const result = {
-          animation: style.animationName,
-          color: style.color,
-          background: style.backgroundColor,
-        };
-        span.remove();
-        return result;
-      };
-      return { blink: probe("blink"), reverse: probe("reverse"), normal: probe("") };
+  const styles = (media) =>
+    new Promise((resolve, reject) => {
+      withDrill({}, async ({ page }) => {
+        await page.emulateMedia(media);
+        resolve(
+          await page.evaluate(() => {
+            const grid = document.querySelector("#screen .row");
+            const probe = (name) => {
+              const span = document.createElement("span");
+              span.className = name;
+              span.textContent = "X";
+              grid.appendChild(span);
+              const style = getComputedStyle(span);
+              const result = {
+                animation: style.animationName,
+                color: style.color,
+                background: style.backgroundColor,
+              };
+              span.remove();
+              return result;
+            };
+            return { blink: probe("blink"), reverse: probe("reverse") };
+          }),
+        );
+      }).catch(reject);
     });
-    await context.close();
-    return found;
-  };
   assert.equal((await styles({ reducedMotion: "no-preference" })).blink.animation, "blink");
   assert.equal((await styles({ reducedMotion: "reduce" })).blink.animation, "none");
   for (const forcedColors of ["none", "active"]) {
@@ -114,98 +189,486 @@ test("blinking stops for reduced motion; reverse video holds in forced colours",
   }
 });
 
-test("the page takes the drill's keys from the browser, not its shortcuts or Tab", async () => {
-  const { context, page } = await openPage();
-  const taken = await page.evaluate(() => {
-    const drillElement = document.querySelector("#drill");
-    const send = (init) =>
-      !drillElement.dispatchEvent(
-        new KeyboardEvent("keydown", { bubbles: true, cancelable: true, ...init }),
-      );
-    return [
-      ["a", send({ key: "a", code: "KeyA" })],
-      ["Space", send({ key: " ", code: "Space" })],
-      ["ArrowDown", send({ key: "ArrowDown", code: "ArrowDown" })],
-      ["Backspace", send({ key: "Backspace", code: "Backspace" })],
-      ["F1", send({ key: "F1", code: "F1" })],
-      ["Tab", send({ key: "Tab", code: "Tab" })],
-      ["F5", send({ key: "F5", code: "F5" })],
-      ["F11", send({ key: "F11", code: "F11" })],
-      ["F12", send({ key: "F12", code: "F12" })],
-      ["Ctrl+R", send({ key: "r", code: "KeyR", ctrlKey: true })],
-      ["Alt+F", send({ key: "f", code: "KeyF", altKey: true })],
-      ["Meta+Q", send({ key: "q", code: "KeyQ", metaKey: true })],
-    ];
+// What a screen shows and what has the focus.
+const snapshot = async (page) => ({
+  grid: (await readGrid(page)).map((row) => row.text).join("\n"),
+  frames: await frames(page),
+});
+const focused = (page) =>
+  page.evaluate(() => {
+    const active = document.activeElement;
+    return active.id || `${active.tagName} ${active.textContent}`;
   });
-  assert.deepEqual(taken, [
-    ["a", true],
-    ["Space", true],
-    ["ArrowDown", true],
-    ["Backspace", true],
-    ["F1", true],
-    ["Tab", false],
-    ["F5", false],
-    ["F11", false],
-    ["F12", false],
-    ["Ctrl+R", false],
-    ["Alt+F", false],
-    ["Meta+Q", false],
-  ]);
-  // Keys typed elsewhere on the page do not reach the drill.
-  await page.locator("#keys button").first().focus();
-  const before = await frames(page);
-  await page.keyboard.press("1");
-  await page.keyboard.press("Escape");
-  assert.equal(await frames(page), before);
+
+test("Tab and Shift+Tab move the focus at every screen and never reach the drill", async () => {
+  await withDrill({}, async ({ page }) => {
+    const keysToScreens = [[], ["a"], ["5"]];
+    for (const keys of keysToScreens) {
+      for (const key of keys) await press(page, key);
+      await page.locator("#drill").focus();
+      const before = await snapshot(page);
+      const seen = [await focused(page)];
+      for (const tab of ["Tab", "Tab", "Shift+Tab", "Shift+Tab"]) {
+        await page.keyboard.press(tab);
+        seen.push(await focused(page));
+      }
+      assert.deepEqual(await snapshot(page), before, `the screen unchanged after ${keys}`);
+      assert.notEqual(seen[1], seen[0], "Tab moves the focus");
+      assert.notEqual(seen[2], seen[1], "Tab moves the focus on");
+      assert.equal(seen[3], seen[1], "Shift+Tab moves it back");
+      assert.equal(seen[4], "drill", "and back to the drill");
+    }
+  });
+});
+
+test("the introduction's Begin in words is the first Tab from the drill", async () => {
+  await withDrill({}, async ({ page }) => {
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(page), "reader-begin");
+    assert.equal(await page.locator("#reader-begin").isVisible(), true);
+    await press(page, "Enter");
+    await expectScreen(assert, page, model(drill, 0, ["\r"]), "Begin pressed");
+  });
+});
+
+test("the keys the browser keeps do not start the drill", async () => {
+  await withDrill({}, async ({ page }) => {
+    const before = await snapshot(page);
+    const taken = await page.evaluate(() => {
+      const drillElement = document.querySelector("#drill");
+      const send = (init) =>
+        !drillElement.dispatchEvent(
+          new KeyboardEvent("keydown", {
+            bubbles: true,
+            cancelable: true,
+            ...init,
+          }),
+        );
+      return [
+        ["Tab", send({ key: "Tab", code: "Tab" })],
+        ["Shift+Tab", send({ key: "Tab", code: "Tab", shiftKey: true })],
+        ["F5", send({ key: "F5", code: "F5" })],
+        ["F11", send({ key: "F11", code: "F11" })],
+        ["F12", send({ key: "F12", code: "F12" })],
+        ["Ctrl+C", send({ key: "c", code: "KeyC", ctrlKey: true })],
+        ["Ctrl+R", send({ key: "r", code: "KeyR", ctrlKey: true })],
+        ["Alt+F", send({ key: "f", code: "KeyF", altKey: true })],
+        ["Meta+Q", send({ key: "q", code: "KeyQ", metaKey: true })],
+      ];
+    });
+    assert.deepEqual(
+      taken.filter(([, wasTaken]) => wasTaken),
+      [],
+    );
+    // The drill waits on: nothing of those reached it, as a key it takes
+    // shows.
+    assert.deepEqual(await snapshot(page), before);
+    await press(page, "ArrowDown");
+    await expectScreen(assert, page, model(drill, 0, ["ext:80"]), "an arrow begins");
+  });
+});
+
+test("digits typed with the focus on an on-screen key or a button in words answer", async () => {
+  for (const focus of ['#keys button[data-key="1"]', "#reader-options button >> nth=0"]) {
+    await withDrill({}, async ({ page }) => {
+      await press(page, "a");
+      await page.locator(focus).focus();
+      await press(page, "3");
+      await expectScreen(assert, page, model(drill, 0, ["a", "3"]), `3 typed on ${focus}`);
+      // At the panel, Space on an on-screen key that does nothing there
+      // goes on, as the space bar does.
+      await page.locator('#keys button[data-key="1"]').focus();
+      await press(page, "Space");
+      await expectScreen(
+        assert,
+        page,
+        model(drill, 0, ["a", "3", "space"]),
+        "Space on a disabled key",
+      );
+    });
+  }
+});
+
+const keyStates = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll("#keys button")]
+      .filter((button) => button.getAttribute("aria-disabled") !== "true")
+      .map((button) => button.textContent),
+  );
+
+test("the on-screen keys that do nothing on a screen are disabled, and have hover and pressed states", async () => {
+  await withDrill({}, async ({ page }) => {
+    assert.deepEqual(await keyStates(page), ["Begin"]);
+    const before = await snapshot(page);
+    // Forced: a click on a key shown disabled, as a learner may still try.
+    await page.click('#keys button:text-is("1")', { force: true });
+    await page.click('#keys button:text-is("Esc")', { force: true });
+    assert.deepEqual(await snapshot(page), before, "disabled keys do nothing");
+    const background = () =>
+      page.evaluate(() => getComputedStyle(document.querySelector("#key-space")).backgroundColor);
+    const resting = await background();
+    await page.hover("#key-space");
+    const hovered = await background();
+    assert.notEqual(hovered, resting, "a hover state");
+    await page.mouse.down();
+    assert.notEqual(await background(), hovered, "a pressed state");
+    await page.mouse.up();
+    await page.waitForFunction(() => document.querySelector("#screen").dataset.frames === "2");
+    assert.deepEqual(await keyStates(page), ["1", "2", "3", "4", "5", "Esc"]);
+    await onScreenKey(page, "5");
+    assert.deepEqual(await keyStates(page), ["Space", "X"]);
+  });
+});
+
+test("a drill without the focus says so, and a click on the screen takes it back", async () => {
+  await withDrill({}, async ({ page }) => {
+    const paused = () => page.locator("#paused").isVisible();
+    assert.equal(await paused(), false);
+    // A click on the page beside the keys: the focus leaves the drill.
+    const keysBox = await page.locator("#keys").boundingBox();
+    await page.mouse.click(keysBox.x + 2, keysBox.y + 2);
+    assert.equal(await paused(), true);
+    assert.match(await page.locator("#paused").textContent(), /Click or tap to go on/);
+    const before = await snapshot(page);
+    await page.keyboard.press("a");
+    assert.deepEqual(await snapshot(page), before, "keys no longer reach the drill");
+    // A click on the screen at the introduction takes the focus back and
+    // begins.
+    await page.click("#drill");
+    await page.waitForFunction(() => document.querySelector("#screen").dataset.frames === "2");
+    assert.equal(await focused(page), "drill");
+    assert.equal(await paused(), false);
+    // At a question a click only takes the focus back.
+    await page.mouse.click(keysBox.x + 2, keysBox.y + 2);
+    assert.equal(await paused(), true);
+    const question = await snapshot(page);
+    await page.click("#drill");
+    assert.equal(await paused(), false);
+    assert.deepEqual(await snapshot(page), question);
+  });
+});
+
+test("keys by their place: a Russian layout's X and AZERTY's number row", async () => {
+  await withDrill({}, async ({ page }) => {
+    const dispatch = (init) =>
+      page.evaluate((event) => {
+        document.querySelector("#drill").dispatchEvent(
+          new KeyboardEvent("keydown", {
+            bubbles: true,
+            cancelable: true,
+            ...event,
+          }),
+        );
+      }, init);
+    await press(page, "a");
+    const count = await frames(page);
+    await dispatch({ key: "\u00e9", code: "Digit2" }); // AZERTY's unshifted 2
+    await page.waitForFunction(
+      (n) => Number(document.querySelector("#screen").dataset.frames) > n,
+      count,
+    );
+    await expectScreen(assert, page, model(drill, 0, ["a", "2"]), "AZERTY's 2");
+    await dispatch({ key: "\u0447", code: "KeyX" }); // Russian che, on X
+    await page.locator("#end").waitFor();
+    assert.equal(model(drill, 0, ["a", "2", "x"]).ended, true);
+  });
+});
+
+test("the accessible layer: options read once, the panel's Continue and what was chosen", async () => {
+  await withDrill({}, async ({ page }) => {
+    const tree = await page.locator("body").ariaSnapshot();
+    assert.doesNotMatch(tree, /\*\*\*\*/, "the grid is hidden");
+    assert.match(tree, /application ".*: type here"/);
+    await press(page, "a");
+    const options = await page.locator("#reader-options button").allTextContents();
+    assert.equal(options.length, 5);
+    assert.equal(options[4], "None of the above, option 5");
+    await page.locator("#reader-options button").nth(4).focus();
+    await press(page, "Enter");
+    await page.waitForFunction(() => !document.querySelector("#reader-panel").hidden);
+    assert.equal(await focused(page), "reader-continue");
+    assert.equal(await page.locator("#reader-options").isHidden(), true, "no options at the panel");
+    assert.equal(
+      await statusText(page),
+      "You chose None of the above. Sorry, that is not correct. " +
+        "0 correct out of 1 for a score of 0 %. Space to continue, X to end.",
+    );
+    await press(page, "Space");
+    await page.waitForFunction(() => document.querySelector("#reader-panel").hidden);
+    assert.match(await page.evaluate(() => document.activeElement.textContent), /, option 1$/);
+  });
+});
+
+test("the accessible layer covers neither the score nor the keys", async () => {
+  await withDrill({ context: { viewport: { width: 1024, height: 768 } } }, async ({ page }) => {
+    await press(page, "a");
+    await press(page, "5");
+    await page.locator("#reader-continue").focus();
+    const boxes = await page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect().toJSON();
+      const rows = [...document.querySelectorAll("#screen .row")];
+      const scoreRow = rows.find((row) => row.textContent.includes("correct out of"));
+      return {
+        reader: box(document.querySelector("#reader")),
+        keys: box(document.querySelector("#keys")),
+        score: box(scoreRow),
+        continue: box(document.querySelector("#reader-continue")),
+      };
+    });
+    const overlap = (a, b) =>
+      a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    assert.equal(overlap(boxes.reader, boxes.keys), false, "the keys");
+    assert.equal(overlap(boxes.reader, boxes.score), false, "the score");
+    assert.ok(boxes.continue.bottom <= 768 && boxes.continue.top >= 0, "Continue in the window");
+  });
+});
+
+test("a present-day introduction's data note is a paragraph of its own", async () => {
+  const today = drills.find((d) => d.page === "africa-today");
+  const opened = await openDrill(shared, today, {});
+  try {
+    const paragraphs = await opened.page.locator("#reader-paragraphs p").allTextContents();
+    assert.equal(paragraphs.at(-1), today.note.replace(/\n/g, " "));
+    const grid = (await readGrid(opened.page)).map((row) => row.text.trim());
+    const note = grid.findIndex((row) => row.startsWith("world-countries"));
+    assert.equal(grid[note - 1], "", "an empty row above it");
+  } finally {
+    await opened.context.close();
+  }
+});
+
+test("loading: a notice until the first frame, and taps and keys before it are dropped", async () => {
+  const context = await shared.browser.newContext({ hasTouch: true });
+  await context.clock.setFixedTime(new Date(Date.UTC(2026, 11, 22, 9, 41, 0)));
+  const page = await context.newPage();
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  await page.route(`**/${drill.program}.wasm`, async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(`${shared.site.origin}/${drill.page}.html`, {
+    waitUntil: "domcontentloaded",
+  });
+  await page.locator("#notice").waitFor();
+  assert.equal(await page.locator("#notice").textContent(), "Loading ...");
+  await page.tap('#keys button[data-key="space"]', { force: true });
+  await page.tap('#keys button[data-key="2"]', { force: true });
+  await page.locator("#drill").focus();
+  await page.keyboard.press("Space");
+  await page.keyboard.press("2");
+  release();
+  await waitForFirstFrame(page);
+  assert.equal(await page.locator("#notice").isHidden(), true);
+  await press(page, "a");
+  // Had any of them been kept, the drill would be further on.
+  await expectScreen(assert, page, model(drill, 0, ["a"]), "the first question");
+  assert.equal(await frames(page), 2);
   await context.close();
 });
 
-test("assistive technology gets the accessible layer, not the grid, and each change once", async () => {
-  const { context, page } = await openPage();
-  await page.evaluate(() => {
-    window.statusChanges = 0;
-    new MutationObserver(() => window.statusChanges++).observe(document.querySelector("#status"), {
-      childList: true,
-      characterData: true,
-      subtree: true,
+test("a blocked module, a browser without WebAssembly, and JavaScript off get a plain message", async () => {
+  const url = `${shared.site.origin}/${drill.page}.html`;
+  {
+    const context = await shared.browser.newContext();
+    const page = await context.newPage();
+    await page.route("**/*.wasm", (route) => route.abort());
+    await page.goto(url);
+    await page.waitForFunction(() =>
+      /could not be loaded/.test(document.querySelector("#notice").textContent),
+    );
+    assert.equal(await page.locator("#notice").isVisible(), true);
+    await context.close();
+  }
+  {
+    const context = await shared.browser.newContext();
+    const page = await context.newPage();
+    await page.addInitScript(() => delete globalThis.WebAssembly);
+    await page.goto(url);
+    assert.match(await page.locator("#notice").textContent(), /needs WebAssembly/);
+    await context.close();
+  }
+  {
+    const context = await shared.browser.newContext({
+      javaScriptEnabled: false,
     });
+    const page = await context.newPage();
+    await page.goto(url);
+    assert.match(
+      await page.locator("noscript p, .notice-page").first().textContent(),
+      /needs JavaScript/,
+    );
+    assert.equal(await page.locator("#drill-page").isVisible(), false);
+    await context.close();
+  }
+});
+
+test("the all-drills file plays from an empty folder, alone", async () => {
+  const folder = mkdtempSync(path.join(os.tmpdir(), "geovanta-"));
+  try {
+    copyFileSync(
+      path.join(siteDir, "offline", "geovanta.html"),
+      path.join(folder, "geovanta.html"),
+    );
+    const context = await shared.browser.newContext({ offline: true });
+    await context.clock.setFixedTime(new Date(Date.UTC(2026, 11, 22, 9, 41, 17)));
+    const page = await context.newPage();
+    const requests = [];
+    page.on("request", (request) => requests.push(request.url()));
+    const url = pathToFileURL(path.join(folder, "geovanta.html")).href;
+    await page.goto(url);
+    for (const chosen of [drills.at(-1), drills[2]]) {
+      await page.click(`#chooser a[href="#${chosen.page}"]`);
+      await waitForFirstFrame(page);
+      await expectScreen(assert, page, model(chosen, 17, []), `${chosen.page}: the introduction`);
+      await press(page, "a");
+      await expectScreen(assert, page, model(chosen, 17, ["a"]), `${chosen.page}: a question`);
+      await press(page, "Escape");
+      await page.locator("#end").waitFor();
+      assert.equal(await page.locator("#choose").getAttribute("href"), "geovanta.html");
+      await page.click("#choose");
+      await page.locator("#chooser").waitFor();
+    }
+    assert.deepEqual([...new Set(requests.map((r) => r.replace(/#.*/, "")))], [url]);
+    await context.close();
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test("a single drill's file links to the all-drills file beside it, and says to get it when alone", async () => {
+  const folder = mkdtempSync(path.join(os.tmpdir(), "geovanta-"));
+  try {
+    copyFileSync(
+      path.join(siteDir, "offline", `${drill.page}.html`),
+      path.join(folder, `${drill.page}.html`),
+    );
+    for (const [where, dir] of [
+      ["beside it", path.join(siteDir, "offline")],
+      ["alone", folder],
+    ]) {
+      const context = await shared.browser.newContext({ offline: true });
+      const page = await context.newPage();
+      await page.goto(pathToFileURL(path.join(dir, `${drill.page}.html`)).href);
+      await waitForFirstFrame(page);
+      await press(page, "a");
+      await press(page, "Escape");
+      await page.locator("#end").waitFor();
+      if (where === "beside it") {
+        await page.locator("#choose a").waitFor();
+        assert.equal(await page.locator("#choose a").getAttribute("href"), "geovanta.html");
+        await page.click("#choose a");
+        await page.locator("#chooser").waitFor();
+      } else {
+        await page.waitForFunction(
+          () => document.querySelector("#choose").dataset.looked !== undefined,
+        );
+        assert.equal(await page.locator("#choose a").count(), 0, where);
+        assert.match(
+          await page.locator("#choose").textContent(),
+          /get geovanta\.html, the file with every drill/,
+        );
+      }
+      await context.close();
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test("the served site is installable and plays every drill offline after a first visit", async () => {
+  const profile = mkdtempSync(path.join(os.tmpdir(), "geovanta-profile-"));
+  const context = await launchWithProfile(profile);
+  const page = await context.newPage();
+  await page.goto(`${shared.site.origin}/index.html`);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
   });
-  const changes = () => page.evaluate(() => window.statusChanges);
-  const tree = await page.locator("body").ariaSnapshot();
-  // The grid's rows would stand as text of their own, its heading as stars.
-  assert.doesNotMatch(tree, /\*\*\*\*/, "the grid is hidden");
-  assert.doesNotMatch(tree, /^\s*- text:/m, "the grid is hidden");
-  assert.match(tree, /application ".*: type here"/);
-  assert.match(tree, /button "Begin"/);
-
-  await press(page, "a");
-  assert.equal(await changes(), 1, "the question, told once");
-  const question = await statusText(page);
-  for (const key of ["6", "q", "Enter"]) await press(page, key);
-  assert.equal(await changes(), 1, "ignored keys tell nothing");
-  assert.equal(await statusText(page), question);
-
-  // The accessible layer's buttons answer and go on, as the keys do, and
-  // the focus stays in the layer.
-  await page.locator("#reader-options button").nth(4).focus();
-  await page.keyboard.press("Enter");
-  await page.waitForFunction(() => !document.querySelector("#reader-panel").hidden);
-  assert.equal(
-    await page.evaluate(() => document.activeElement.textContent),
-    "5 - None of the above",
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
+  const { errors } = await cdp.send("Page.getAppManifest");
+  assert.deepEqual(errors, []);
+  const manifest = await (
+    await page.request.get(`${shared.site.origin}/manifest.webmanifest`)
+  ).json();
+  assert.equal(manifest.display, "standalone");
+  assert.deepEqual(
+    manifest.icons.map((icon) => icon.sizes),
+    ["any", "192x192", "512x512"],
   );
-  assert.equal(await changes(), 2);
-  assert.match(
-    await statusText(page),
-    /^5\. Sorry, that is not correct\. 0 correct out of 1 for a score of 0 %\.$/,
-  );
-  const panel = await page.locator("#reader-panel").ariaSnapshot();
-  assert.match(panel, /button "Continue"/);
-  assert.match(panel, /button "End the quiz"/);
-  await page.locator("#reader-panel button", { hasText: "Continue" }).focus();
-  await page.keyboard.press("Space");
-  await page.waitForFunction(() => document.querySelector("#reader-panel").hidden);
-  assert.equal(await changes(), 3);
-  assert.match(await page.evaluate(() => document.activeElement.textContent), /^1 - /);
+
+  await context.setOffline(true);
+  await page.reload();
+  assert.match(await page.locator("#chooser h1").textContent(), /Geovanta/);
+  for (const each of drills) {
+    await page.goto(`${shared.site.origin}/${each.page}.html`);
+    await waitForFirstFrame(page);
+    await press(page, "a");
+    const grid = await readGrid(page);
+    assert.equal(
+      grid[each.title.includes("PACIFIC") ? 3 : 2].text,
+      "Which of the following is the capital of",
+      each.page,
+    );
+  }
   await context.close();
+  rmSync(profile, { recursive: true, force: true });
+});
+
+// A new build, as the site's worker sees it: a file changed, and the list
+// in sw.js with its new hash and a new version.
+function rebuild(dir) {
+  const index = path.join(dir, "index.html");
+  const before = readFileSync(index, "utf8");
+  const after = before.replace("<h1>Geovanta", "<h1>New build of Geovanta");
+  writeFileSync(index, after);
+  const hash = (text) => `sha256-${createHash("sha256").update(text).digest("base64")}`;
+  const worker = path.join(dir, "sw.js");
+  const code = readFileSync(worker, "utf8")
+    .replace(hash(before), hash(after))
+    .replace(/const version = "([^"]*)";/, 'const version = "$1new";');
+  writeFileSync(worker, code);
+  return /const version = "([^"]*)";/.exec(code)[1];
+}
+
+test("the site's worker moves to a new build at the next visit", async () => {
+  const dir = mkdtempSync(path.join(os.tmpdir(), "geovanta-site-"));
+  cpSync(siteDir, dir, { recursive: true });
+  const site = await serveSite(dir);
+  const context = await shared.browser.newContext();
+  try {
+    const page = await context.newPage();
+    const url = `${site.origin}/index.html`;
+    await page.goto(url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const version = rebuild(dir);
+    // The next visit finds the new worker, which caches the new build,
+    // takes over and drops the old cache.
+    await page.goto(url);
+    // Waits on the worker's events: a new one found, taking over, done.
+    await page.evaluate(async (name) => {
+      for (;;) {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const worker = registration.active;
+        const next = new Promise((resolve) => {
+          const once = { once: true };
+          registration.addEventListener("updatefound", resolve, once);
+          worker.addEventListener("statechange", resolve, once);
+          navigator.serviceWorker.addEventListener("controllerchange", resolve, once);
+        });
+        const keys = await caches.keys();
+        const done = worker.state === "activated" && keys.length === 1;
+        if (done && keys[0] === name) return;
+        await next;
+      }
+    }, `geovanta-${version}`);
+    await context.setOffline(true);
+    await page.reload();
+    assert.match(await page.locator("#chooser h1").textContent(), /^New build of Geovanta/);
+  } finally {
+    await context.close();
+    await site.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
 });

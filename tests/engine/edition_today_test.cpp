@@ -45,15 +45,14 @@ TEST(EditionTodayTest, SameScreensAsItsProgramWithAWordInTheTitleAndANoteOnTheDa
     }
     EXPECT_EQ(today.titleLines.back(), std::string(classic.titleLines.back()) + " TODAY");
 
+    // The data note stands apart from the paragraph above it: an empty line,
+    // then its one line with the sources and their years.
     ASSERT_EQ(today.introLines.size(), classic.introLines.size() + 2) << pair.name;
     for (std::size_t i = 0; i < classic.introLines.size(); ++i) {
       EXPECT_EQ(today.introLines[i], classic.introLines[i]) << pair.name << " line " << i;
     }
-    const std::string note = std::string(today.introLines[today.introLines.size() - 2]) + " " +
-                             std::string(today.introLines.back());
-    for (const char* words : {"world-countries 5.1.0, 2025", "GeoNames, 2020"}) {
-      EXPECT_NE(note.find(words), std::string::npos) << pair.name << ": " << note;
-    }
+    EXPECT_EQ(today.introLines[classic.introLines.size()], "") << pair.name;
+    EXPECT_EQ(today.introLines.back(), "world-countries 2025 and GeoNames 2020") << pair.name;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "editions/editions.h"
+#include "engine/screen_texts.h"
 #include "support/quiz_run.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST(QuizTest, IntroductionScreen) {
   EXPECT_EQ(rowText(run.screen, 16), padded("capital, cite the legal or administra- "));
   EXPECT_EQ(run.screen.width(), 40);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(rowAttributes(run.screen, row), kAllNormal);
-  EXPECT_EQ(run.screen.cursorRow(), 24);  // nothing scrolled
+  EXPECT_EQ(run.screen.cursorRow(), engine::screen_texts::kStrikeAnyKeyRow);  // nothing scrolled
   EXPECT_EQ(run.keys.polls(), 1);
   EXPECT_EQ(run.random.draws(), 0);  // the clock read 0 seconds
 }

@@ -13,6 +13,7 @@
 #include "console/keyboard.h"
 #include "console/random.h"
 #include "editions/editions.h"
+#include "engine/screen_texts.h"
 #include "support/catalogue_editions.h"
 #include "support/quiz_run.h"
 #include "testing/fakes.h"
@@ -150,10 +151,13 @@ class RandomLearner final : public console::Keyboard {
   }
 
   void checkPanel() {
-    const int keyRow = options_.firstRow + 6;
+    namespace texts = engine::screen_texts;
+    const int keyRow = options_.firstRow + texts::kKeyRowAfterFirstOption;
     if (rowText(screen_, keyRow) != padded(std::to_string(chosen_))) fail("the key is not shown");
     const char* verdict = right_ ? "That is correct." : "Sorry, that is not correct.";
-    if (rowText(screen_, keyRow + 2) != padded(verdict)) fail("the verdict is wrong");
+    if (rowText(screen_, keyRow + texts::kVerdictRowAfterKey) != padded(verdict)) {
+      fail("the verdict is wrong");
+    }
 
     const std::int64_t percentage = 100 * rightAnswers_ / asked_;
     const std::string first =

@@ -47,11 +47,35 @@ TEST(KeyMappingTest, CharacterKeysAreTheirCharactersAndTaken) {
       {{.key = "/", .code = "Slash"}, "/", true},
       {{.key = "'", .code = "Quote"}, "'", true},
       // Beyond ASCII: the Latin-1 code, as the terminal edition reads UTF-8.
-      {{.key = "\xc3\xa9", .code = "Digit2"}, "\xe9", true},
+      {{.key = "\xc3\xa9", .code = "KeyE"}, "\xe9", true},
       // A character beyond Latin-1: its UTF-8 lead byte, as in a terminal.
       {{.key = "\xe2\x82\xac", .code = "KeyE", .altGraph = true}, "\xe2", true},
       // AltGr arriving as Ctrl and Alt still makes a character.
       {{.key = "@", .code = "KeyQ", .ctrl = true, .alt = true, .altGraph = true}, "@", true},
+  });
+}
+
+// Where a layout's character is not a Latin letter or digit, the drill's
+// keys go by their place: Russian's X key, AZERTY's number row.
+TEST(KeyMappingTest, TheDrillsKeysByTheirPlaceOnOtherLayouts) {
+  expectCases({
+      {{.key = "\xd1\x87", .code = "KeyX"}, "x", true},                 // Russian che
+      {{.key = "\xd0\xa7", .code = "KeyX", .shift = true}, "X", true},  // capital che
+      {{.key = "\xcf\x87", .code = "KeyX"}, "x", true},                 // Greek chi
+      {{.key = "&", .code = "Digit1"}, "1", true},                      // AZERTY
+      {{.key = "\xc3\xa9", .code = "Digit2"}, "2", true},
+      {{.key = "\"", .code = "Digit3"}, "3", true},
+      {{.key = "'", .code = "Digit4"}, "4", true},
+      {{.key = "(", .code = "Digit5"}, "5", true},
+      // Only the keys the drill answers to: AZERTY's 6 and 0 stay theirs.
+      {{.key = "-", .code = "Digit6"}, "-", true},
+      {{.key = "\xc3\xa0", .code = "Digit0"}, "\xe0", true},
+      // A letter or a digit is taken as typed, wherever its key is.
+      {{.key = "z", .code = "KeyX"}, "z", true},
+      {{.key = "x", .code = "KeyB"}, "x", true},
+      {{.key = "7", .code = "Digit1"}, "7", true},
+      // Shift with the number row is the character's own: "!" is not 1.
+      {{.key = "!", .code = "Digit1", .shift = true}, "!", true},
   });
 }
 
@@ -117,6 +141,30 @@ TEST(KeyMappingTest, KeysThePcKeyboardDoesNotHaveAreNoKeys) {
       {{.key = "ab", .code = ""}, std::nullopt},
       {{.key = "\xc3", .code = ""}, std::nullopt},
   });
+}
+
+// The keys the browser keeps never reach the drill; the others do.
+TEST(KeyMappingTest, TheDrillGetsOnlyTheKeysThePageTakes) {
+  struct Given {
+    DomKey dom;
+    std::optional<std::string> key;
+  };
+  for (const Given& c : {
+           Given{{.key = "a", .code = "KeyA"}, "a"},
+           Given{{.key = "F2", .code = "F2"}, extendedKey(60)},
+           Given{{.key = "Tab", .code = "Tab"}, std::nullopt},
+           Given{{.key = "Tab", .code = "Tab", .shift = true}, std::nullopt},
+           Given{{.key = "F5", .code = "F5"}, std::nullopt},
+           Given{{.key = "F11", .code = "F11"}, std::nullopt},
+           Given{{.key = "F12", .code = "F12"}, std::nullopt},
+           Given{{.key = "c", .code = "KeyC", .ctrl = true}, std::nullopt},
+           Given{{.key = "x", .code = "KeyX", .alt = true}, std::nullopt},
+           Given{{.key = "q", .code = "KeyQ", .meta = true}, std::nullopt},
+           Given{{.key = "Shift", .code = "ShiftLeft", .shift = true}, std::nullopt},
+       }) {
+    SCOPED_TRACE(std::string(c.dom.key) + " / " + std::string(c.dom.code));
+    EXPECT_EQ(shown(web::drillKeyOf(c.dom)), shown(c.key));
+  }
 }
 
 }  // namespace

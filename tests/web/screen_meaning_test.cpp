@@ -38,6 +38,22 @@ TEST(ScreenMeaningTest, TheIntroductionRunsItsBrokenWordsTogether) {
   EXPECT_EQ(meaning.prompt, "Strike any key to begin ...");
 }
 
+// On the screen and in words, the present-day data note is a paragraph of
+// its own.
+TEST(ScreenMeaningTest, TheDataNoteIsAParagraphOfItsOwn) {
+  for (const engine::Edition* edition : {&editions::africaToday, &editions::monsoonToday,
+                                         &editions::andesToday, &editions::europeToday}) {
+    QuizRun run(*edition);
+    ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
+    const web::ScreenMeaning meaning = readScreen(run.screen, *edition);
+    ASSERT_FALSE(meaning.paragraphs.empty());
+    EXPECT_EQ(meaning.paragraphs.back(), "world-countries 2025 and GeoNames 2020") << meaning.title;
+    EXPECT_EQ(meaning.paragraphs.at(meaning.paragraphs.size() - 2).find("world-countries"),
+              std::string::npos)
+        << meaning.title;
+  }
+}
+
 TEST(ScreenMeaningTest, TwoTitleLinesAreOneTitle) {
   QuizRun run(editions::monsoonClassic);
   ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);

@@ -27,13 +27,15 @@ export default [
     files: ["scripts/editions/**/*.js"],
     languageOptions: { sourceType: sourceTypeOf("scripts/editions") },
   },
-  // The page's own script runs in the browser, beside the drill's module
-  // and the data the build writes ahead of it.
+  // The page's own modules run in the browser, its service worker in the
+  // worker's scope.
   {
-    files: ["web/page/**/*.js"],
-    languageOptions: {
-      globals: { ...globals.browser, geovantaDrill: "readonly" },
-    },
+    files: ["web/page/**/*.mjs"],
+    languageOptions: { globals: globals.browser },
+  },
+  {
+    files: ["web/page/service-worker.js"],
+    languageOptions: { sourceType: "script", globals: globals.serviceworker },
   },
   // The browser tests and the page's measurement run in Node, and hand
   // functions to the page that run there.

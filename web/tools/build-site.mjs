@@ -1,15 +1,21 @@
-// Assembles the web site from the drill modules the build made: a chooser
-// (index.html) and a page per drill that load their program's module, and
-// under offline/ the same pages as single files, script and WebAssembly
-// inlined, that work opened straight from disk with no server and no
-// network.
+// Assembles the web site from the drill modules the build made:
+//  - a chooser (index.html) and a page per drill that loads its program's
+//    module, with a web app manifest, icons and a service worker that keeps
+//    the site for use offline;
+//  - under offline/, each drill as a single file, script and WebAssembly
+//    inlined, that works opened straight from disk with no server and no
+//    network, and geovanta.html, one such file with the chooser and every
+//    drill.
 //
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
 
 import { createHash } from "node:crypto";
-import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
+import { gzipSync } from "node:zlib";
+
+import { png, svg } from "./icons.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -28,10 +34,14 @@ const read = (name) => readFileSync(join(options.page, name), "utf8");
 const drillTemplate = read("drill.html");
 const chooserTemplate = read("chooser.html");
 const style = read("drill.css");
-const pageScript = read("drill.js");
+// Without JavaScript only the notice that it is needed shows.
+const noscriptStyle = "#drill-page,#chooser{display:none}";
+const allDrillsFile = "geovanta.html";
+const title = "Geovanta: capital-city drills";
 
 const escapeHtml = (text) => text.replace(/[&<>"']/g, (ch) => `&#${ch.charCodeAt(0)};`);
-const hash = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
+const sha256 = (data) => createHash("sha256").update(data).digest("base64");
+const hash = (text) => `'sha256-${sha256(Buffer.from(text, "utf8"))}'`;
 // A script's text inside <script>: nothing in it may close the element.
 const scriptText = (text) => text.replace(/<\/(script)/gi, "<\\/$1");
 
@@ -42,15 +52,48 @@ function fill(template, values) {
   });
 }
 
-// Only the page's own scripts and styles run, WebAssembly included; nothing
-// is fetched but the program's own module, from the page's own place.
-function policy({ scripts, styles, fetches }) {
+// The page's ES modules as the one module script a page inlines: each
+// module's imports of the others dropped, and its exports kept as plain
+// declarations. The page's modules import nothing else.
+function pageModules(...names) {
+  return names
+    .map((name) =>
+      read(name)
+        .replace(/^import\s+[^;]*?\s+from\s+"\.\/[^"]+";\n/gms, "")
+        .replace(/^export (const|function|async function) /gm, "$1 "),
+    )
+    .join("\n");
+}
+const pageCode = pageModules("protocol.mjs", "drill.mjs");
+
+// An Emscripten module inlined in a page's module script: its default
+// export becomes the name `createDrill`.
+function inlinedModule(program) {
+  const code = readFileSync(join(options.modules, `${program}.js`), "utf8");
+  const exported = /\nexport default createDrill;\s*$/;
+  if (!exported.test(code)) throw new Error(`${program}.js does not export createDrill`);
+  return code.replace(exported, "\n");
+}
+// A module's WebAssembly, gzipped, in base64: a quarter of its size again
+// as text, which a page inflates as it starts.
+const wasmBase64 = (program) =>
+  gzipSync(readFileSync(join(options.modules, `${program}.wasm`)), {
+    level: 9,
+  }).toString("base64");
+
+// Only the page's own scripts and styles run, WebAssembly included; a
+// served page fetches nothing but the site's own files.
+function policy({ script, served }) {
   return [
     "default-src 'none'",
-    "img-src data:",
-    `script-src ${scripts.map(hash).join(" ")}${fetches ? " 'self'" : ""} 'wasm-unsafe-eval'`,
-    `style-src ${styles.map(hash).join(" ")}`,
-    fetches ? "connect-src 'self'" : null,
+    // A single drill's file looks for the file with every drill beside it.
+    served ? null : "frame-src file: 'self'",
+    served ? "img-src 'self' data:" : "img-src data:",
+    `script-src ${hash(script)}${served ? " 'self'" : ""} 'wasm-unsafe-eval'`,
+    `style-src ${hash(style)} ${hash(noscriptStyle)}`,
+    served ? "connect-src 'self'" : null,
+    served ? "manifest-src 'self'" : null,
+    served ? "worker-src 'self'" : null,
     "base-uri 'none'",
     "form-action 'none'",
   ]
@@ -58,58 +101,229 @@ function policy({ scripts, styles, fetches }) {
     .join("; ");
 }
 
-function drillPage(drill, { offline }) {
-  const config = { arguments: drill.argument ? [drill.argument] : [] };
-  const modulePath = join(options.modules, drill.program);
-  if (offline) config.wasm = readFileSync(`${modulePath}.wasm`).toString("base64");
-  const page = scriptText(`var geovantaDrill = ${JSON.stringify(config)};\n${pageScript}`);
-  const loader = offline ? scriptText(readFileSync(`${modulePath}.js`, "utf8")) : "";
-  const scripts = offline ? [page, loader] : [page];
-  return fill(drillTemplate, {
-    title: escapeHtml(drill.title),
-    csp: policy({ scripts, styles: [style], fetches: !offline }),
-    style,
-    page,
-    loader,
-    loaderAttributes: offline ? "" : ` src="${drill.program}.js"`,
-    // The program's script and module are fetched while the page is still
-    // being read.
-    preload: offline
-      ? ""
-      : `\n<link rel="preload" href="${drill.program}.js" as="script">` +
-        `\n<link rel="preload" href="${drill.program}.wasm" as="fetch" type="application/wasm" ` +
-        'crossorigin="anonymous">',
-  });
+function servedHead(preloads) {
+  return [
+    '<link rel="manifest" href="manifest.webmanifest">',
+    '<meta name="theme-color" content="#000000">',
+    '<link rel="icon" href="icon.svg" type="image/svg+xml">',
+    '<link rel="apple-touch-icon" href="icon-192.png">',
+    ...preloads,
+  ].join("\n");
 }
 
-function chooserPage({ offline }) {
+// What an edition teaches: the world as the drills first tabled it, or
+// today's, with the years of its data.
+function drillLabel(drill) {
+  if (drill.argument !== "today") return `${drill.nations} nations, the world of the mid-1980s`;
+  const years = [...new Set(drill.note.match(/\b(19|20)\d\d\b/g) ?? [])].sort();
+  return `${drill.nations} nations of today (data of ${years.join(" and ")})`;
+}
+
+function chooserSection({ href, more, hidden }) {
+  const today = drills.filter((drill) => drill.argument === "today");
   const items = drills.map(
     (drill) =>
-      `<li><a href="${drill.page}.html">${escapeHtml(drill.title)}</a>: ` +
-      `${drill.nations} nations</li>`,
+      `<li><a href="${href(drill)}">${escapeHtml(drill.title)}</a>: ` +
+      `${escapeHtml(drillLabel(drill))}</li>`,
   );
-  const more = offline
-    ? "<p>These pages work opened from disk, with no network: copy the folder as it is.</p>"
-    : '<p><a href="offline/index.html">Offline copies</a>: the same drills, one file each, ' +
-      "for a USB stick or a school's file share.</p>";
   return fill(chooserTemplate, {
-    csp: policy({ scripts: [], styles: [style], fetches: false }),
-    style,
+    chooserHidden: hidden ? " hidden" : "",
+    todayTotal: String(today.reduce((sum, drill) => sum + drill.nations, 0)),
+    todayDates: escapeHtml(today[0]?.note.split("\n").join("; ") ?? ""),
     drills: items.join("\n  "),
     more,
   });
 }
 
-mkdirSync(join(options.out, "offline"), { recursive: true });
+function page({ pageTitle, script, served, head, chooser, drillHidden, choose }) {
+  return fill(drillTemplate, {
+    title: escapeHtml(pageTitle),
+    csp: policy({ script, served }),
+    head,
+    style,
+    noscriptStyle,
+    chooser,
+    drillHidden: drillHidden ? " hidden" : "",
+    choose,
+    script,
+  });
+}
+
+const argsOf = (drill) => JSON.stringify([drill.program, drill.argument]);
+
+function servedDrillPage(drill) {
+  const script = scriptText(
+    `${pageCode}\nkeepOffline();\n` +
+      "startDrill({ load: async () => " +
+      `({ createDrill: (await import("./${drill.program}.js")).default }), ` +
+      `args: ${argsOf(drill)} });\n`,
+  );
+  return page({
+    pageTitle: drill.title,
+    script,
+    served: true,
+    head: servedHead([
+      `<link rel="modulepreload" href="${drill.program}.js">`,
+      `<link rel="preload" href="${drill.program}.wasm" as="fetch" type="application/wasm" ` +
+        'crossorigin="anonymous">',
+    ]),
+    chooser: "",
+    drillHidden: false,
+    choose: '<a href="index.html" id="choose">Choose another drill</a>',
+  });
+}
+
+function singleDrillFile(drill) {
+  const script = scriptText(
+    `${inlinedModule(drill.program)}\n${pageCode}\n` +
+      `const wasm = "${wasmBase64(drill.program)}";\n` +
+      "startDrill({ load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }), " +
+      `args: ${argsOf(drill)}, allDrills: "${allDrillsFile}" });\n`,
+  );
+  return page({
+    pageTitle: drill.title,
+    script,
+    served: false,
+    head: '<link rel="icon" href="data:,">',
+    chooser: "",
+    drillHidden: false,
+    choose:
+      `<span id="choose">To choose another drill, get ${allDrillsFile}, the file ` +
+      "with every drill, where you got this one, and keep it beside it.</span>",
+  });
+}
+
+// The chooser and every drill in one file: the address's fragment names the
+// drill (geovanta.html#africa-today), and without one the chooser shows.
+function allDrillsPage() {
+  const pages = Object.fromEntries(
+    drills.map((drill) => [drill.page, [drill.program, drill.argument]]),
+  );
+  const titles = Object.fromEntries(drills.map((drill) => [drill.page, drill.title]));
+  const script = scriptText(
+    `${inlinedModule("geovanta")}\n${pageCode}\n` +
+      `const drills = ${JSON.stringify(pages)};\n` +
+      `const titles = ${JSON.stringify(titles)};\n` +
+      'const wasm = "' +
+      wasmBase64("geovanta") +
+      '";\n' +
+      'addEventListener("hashchange", () => location.reload());\n' +
+      "const chosen = location.hash.slice(1);\n" +
+      "if (answerLookBeside()) {\n" +
+      "  // Asked by a single drill's file beside this one.\n" +
+      "} else if (Object.hasOwn(drills, chosen)) {\n" +
+      '  document.getElementById("chooser").hidden = true;\n' +
+      '  document.getElementById("drill-page").hidden = false;\n' +
+      "  document.title = titles[chosen];\n" +
+      '  document.getElementById("drill").setAttribute("aria-label", ' +
+      "`${titles[chosen]}: type here`);\n" +
+      "  startDrill({ load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }), " +
+      "args: drills[chosen] });\n" +
+      "}\n",
+  );
+  return page({
+    pageTitle: title,
+    script,
+    served: false,
+    head: '<link rel="icon" href="data:,">',
+    chooser: chooserSection({
+      href: (drill) => `#${drill.page}`,
+      more: "<p>This one file holds every drill and works opened from disk, with no network.</p>",
+      hidden: false,
+    }),
+    drillHidden: true,
+    choose: `<a href="${allDrillsFile}" id="choose">Choose another drill</a>`,
+  });
+}
+
+function chooserPage() {
+  const registration = scriptText(
+    'if ("serviceWorker" in navigator) addEventListener("load", () => ' +
+      'navigator.serviceWorker.register("sw.js").catch(() => {}));\n',
+  );
+  const body = chooserSection({
+    href: (drill) => `${drill.page}.html`,
+    more:
+      `<p><a href="offline/${allDrillsFile}">Every drill in one file</a> that works opened ` +
+      "from disk, with no network, for a USB stick or a school's file share; beside it, " +
+      "each drill as a file of its own.</p>",
+    hidden: false,
+  });
+  return [
+    "<!doctype html>",
+    '<html lang="en">',
+    "<head>",
+    '<meta charset="utf-8">',
+    '<meta name="viewport" content="width=device-width, initial-scale=1">',
+    `<meta http-equiv="Content-Security-Policy" content="${policy({ script: registration, served: true })}">`,
+    servedHead([]),
+    `<title>${title}</title>`,
+    `<style>${style}</style>`,
+    "</head>",
+    "<body>",
+    body,
+    `<script type="module">${registration}</script>`,
+    "</body>",
+    "</html>",
+    "",
+  ].join("\n");
+}
+
+const manifest = {
+  name: title,
+  short_name: "Geovanta",
+  description: "Drills on the capital cities of the nations of four regions of the world",
+  start_url: "./index.html",
+  scope: "./",
+  display: "standalone",
+  background_color: "#000000",
+  theme_color: "#000000",
+  icons: [
+    { src: "icon.svg", sizes: "any", type: "image/svg+xml" },
+    { src: "icon-192.png", sizes: "192x192", type: "image/png" },
+    { src: "icon-512.png", sizes: "512x512", type: "image/png" },
+  ],
+};
+
+// The served site, file by file; the service worker caches all of it.
+const site = new Map();
+site.set("index.html", chooserPage());
+for (const drill of drills) site.set(`${drill.page}.html`, servedDrillPage(drill));
 for (const program of new Set(drills.map((drill) => drill.program))) {
   for (const suffix of [".js", ".wasm"]) {
-    copyFileSync(join(options.modules, program + suffix), join(options.out, program + suffix));
+    site.set(program + suffix, readFileSync(join(options.modules, program + suffix)));
   }
 }
-for (const offline of [false, true]) {
-  const dir = offline ? join(options.out, "offline") : options.out;
-  writeFileSync(join(dir, "index.html"), chooserPage({ offline }));
-  for (const drill of drills) {
-    writeFileSync(join(dir, `${drill.page}.html`), drillPage(drill, { offline }));
+site.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
+site.set("icon.svg", `${svg}\n`);
+site.set("icon-192.png", png(192));
+site.set("icon-512.png", png(512));
+
+const integrity = Object.fromEntries(
+  [...site].map(([name, data]) => [name, `sha256-${sha256(Buffer.from(data))}`]),
+);
+const version = sha256(JSON.stringify(integrity))
+  .replace(/[^A-Za-z0-9]/g, "")
+  .slice(0, 16);
+// The service worker with the list filled in.
+function serviceWorker() {
+  let code = read("service-worker.js");
+  for (const [line, value] of [
+    ["const files = {};", `const files = ${JSON.stringify(integrity, null, 2)};`],
+    ['const version = "";', `const version = "${version}";`],
+  ]) {
+    if (!code.includes(line)) throw new Error(`service-worker.js has no ${line}`);
+    code = code.replace(line, () => value);
   }
+  return code;
 }
+site.set("sw.js", serviceWorker());
+
+mkdirSync(join(options.out, "offline"), { recursive: true });
+for (const [name, data] of site) writeFileSync(join(options.out, name), data);
+for (const drill of drills) {
+  writeFileSync(join(options.out, "offline", `${drill.page}.html`), singleDrillFile(drill));
+}
+writeFileSync(join(options.out, "offline", allDrillsFile), allDrillsPage());
+// Left by builds before the file with every drill.
+rmSync(join(options.out, "offline", "index.html"), { force: true });

@@ -13,6 +13,9 @@ const types = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript",
   ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
 };
 
 export async function serveSite(dir, port = 0) {
@@ -44,7 +47,11 @@ export async function serveSite(dir, port = 0) {
     server.listen(port, "127.0.0.1", resolve);
   });
   const origin = `http://127.0.0.1:${server.address().port}`;
-  return { origin, requests, close: () => new Promise((resolve) => server.close(resolve)) };
+  return {
+    origin,
+    requests,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {

@@ -4,7 +4,7 @@
 
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-import { after, before } from "node:test";
+import { after, before, test as nodeTest } from "node:test";
 import { chromium } from "playwright-core";
 
 import { serveSite as serve } from "../../../web/tools/serve.mjs";
@@ -23,18 +23,25 @@ export const drills = JSON.parse(readFileSync(setting("GEOVANTA_DRILLS"), "utf8"
 export const serveSite = () => serve(siteDir);
 
 // Chromium as these machines have it, with nothing of its own on the network.
+const launchOptions = () => ({
+  executablePath: setting("GEOVANTA_CHROMIUM"),
+  args: [
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+  ],
+});
 export function launchBrowser() {
-  return chromium.launch({
-    executablePath: setting("GEOVANTA_CHROMIUM"),
-    args: [
-      "--disable-gpu",
-      "--disable-quic",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-    ],
-  });
+  return chromium.launch(launchOptions());
+}
+
+// The same with a profile kept in `dir`, as a browser a site is installed
+// into has (a fresh context is a private window, where nothing installs).
+export function launchWithProfile(dir) {
+  return chromium.launchPersistentContext(dir, launchOptions());
 }
 
 // The screen the engine shows after `keys`, run natively with the clock at
@@ -62,3 +69,6 @@ export function browserAndSite() {
   });
   return shared;
 }
+
+// A test of these files: it fails a hang within a minute.
+export const test = (name, body) => nodeTest(name, { timeout: 60_000 }, body);

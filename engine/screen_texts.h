@@ -1,0 +1,45 @@
+#pragma once
+
+// The engine's own texts and the places on the screen they stand, for the
+// engine that prints them and for whatever reads its screens back (the web
+// edge's accessible layer, the tests).
+
+#include <string_view>
+
+namespace engine::screen_texts {
+
+// The introduction's last line, alone on its row.
+inline constexpr std::string_view kStrikeAnyKey = "Strike any key to begin ...";
+inline constexpr int kStrikeAnyKeyRow = 24;
+
+// The question screen: the question fills a row of its own; the nation's
+// name and the answer range follow, then an empty row and the options.
+inline constexpr std::string_view kQuestion = "Which of the following is the capital of";
+inline constexpr std::string_view kAnswerRange = " (1-5)?";
+inline constexpr int kOptionCount = 5;
+// An option row: blanks to this column, the number with its blanks, the
+// dash, then the option's text.
+inline constexpr int kOptionTab = 5;
+inline constexpr std::string_view kOptionDash = "- ";
+// From the first option's row: the options and an empty row, then the key
+// typed; an empty row, then the verdict.
+inline constexpr int kKeyRowAfterFirstOption = kOptionCount + 1;
+inline constexpr int kVerdictRowAfterKey = 2;
+
+inline constexpr std::string_view kRight = "That is correct.";
+inline constexpr std::string_view kWrong = "Sorry, that is not correct.";
+
+// The score panel: reverse video from column 1 to the column before
+// kPanelEnd, then the prompt, its second part on the next row.
+inline constexpr std::string_view kCorrectOutOf = "correct out of";
+inline constexpr std::string_view kForAScoreOf = "for a score of";
+inline constexpr std::string_view kPercent = "%";
+inline constexpr int kPanelEnd = 32;
+inline constexpr std::string_view kPromptStart = "Strike the SPACE BAR to continue (or ";
+inline constexpr std::string_view kPromptEnd = "the X key to end the quiz) ...";
+
+// The heading's rule under the title lines.
+inline constexpr char kRuleCharacter = '*';
+inline constexpr int kRuleLength = 40;
+
+}  // namespace engine::screen_texts

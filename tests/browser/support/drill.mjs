@@ -1,0 +1,67 @@
+// Opening a drill's page and playing keys on it, for tests that each start
+// from a fresh page.
+
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+
+import { siteDir } from "./site.mjs";
+
+// A fixed local time whose seconds vary the drills' random sequence, in a
+// time zone half an hour off the hour.
+export function fixedTime(seconds) {
+  return new Date(Date.UTC(2026, 11, 22, 9, 41, seconds, 0));
+}
+
+export const frames = (page) =>
+  page.evaluate(() => Number(document.querySelector("#screen").dataset.frames ?? 0));
+
+export const waitForFirstFrame = (page) =>
+  page.waitForFunction(() => document.querySelector("#screen").dataset.frames);
+
+// Opens a drill in a context of its own: served from the site, or its
+// single file from disk with the network off. Notes console errors and
+// warnings, page errors and every request.
+export async function openDrill(
+  shared,
+  drill,
+  { offline = false, seconds = 0, context: options } = {},
+) {
+  const context = await shared.browser.newContext({
+    offline,
+    timezoneId: "Asia/Kolkata",
+    viewport: { width: 800, height: 600 },
+    ...options,
+  });
+  await context.clock.setFixedTime(fixedTime(seconds));
+  const page = await context.newPage();
+  const problems = [];
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warning") problems.push(message.text());
+  });
+  page.on("pageerror", (error) => problems.push(error.message));
+  const requests = [];
+  page.on("request", (request) => requests.push(request.url()));
+  const url = offline
+    ? pathToFileURL(path.join(siteDir, "offline", `${drill.page}.html`)).href
+    : `${shared.site.origin}/${drill.page}.html`;
+  await page.goto(url);
+  await waitForFirstFrame(page);
+  return { context, page, problems, requests, url };
+}
+
+// Does something and waits for the drill to have taken it: a new frame, or
+// its end.
+export async function act(page, action) {
+  const before = await frames(page);
+  await action();
+  await page.waitForFunction(
+    (count) =>
+      Number(document.querySelector("#screen").dataset.frames) > count ||
+      !document.querySelector("#end").hidden,
+    before,
+  );
+}
+
+export const press = (page, key) => act(page, () => page.keyboard.press(key));
+export const click = (page, selector) => act(page, () => page.click(selector));
+export const onScreenKey = (page, label) => click(page, `#keys button:text-is("${label}")`);
