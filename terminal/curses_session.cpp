@@ -99,7 +99,7 @@ void CursesSession::takeSize() {
   prepareWayOut();
 }
 
-void CursesSession::reenter() {
+void CursesSession::reenter() const {
   // ncurses takes itself as never having left; putp writes through the
   // output stream, ahead of the next frame, which clearok makes a whole one.
   if (const char* enter = terminalCapability("smcup")) putp(enter);

@@ -34,7 +34,7 @@ class CursesSession {
 
   // After a stop: writes the alternate screen and the hidden cursor again;
   // takeSize comes next.
-  void reenter();
+  void reenter() const;
 
   // The cursor as found, the alternate screen left, ncurses ended.
   void end();

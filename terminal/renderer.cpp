@@ -15,9 +15,8 @@ namespace terminal {
 using console::Cell;
 using console::TextScreen;
 
-// Cell attributes as terminal attributes: the style every edge shows them
-// in. Any background is reverse video, so the panel shows on a monochrome
-// terminal too.
+// Cell attributes as terminal attributes, by the style every edge shows
+// them in (console/cell_style.h).
 chtype terminalAttributes(std::uint8_t attr) {
   const console::CellStyle style = console::cellStyle(attr);
   chtype result = A_NORMAL;

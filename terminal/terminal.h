@@ -61,7 +61,7 @@ class Terminal final : public console::Display,
   explicit Terminal(std::unique_ptr<State> state);
   void read(int timeoutMs);
   void serviceSignals();
-  void endIfAsked();
+  static void endIfAsked();
   void draw();
   void suspend();
   void retake();

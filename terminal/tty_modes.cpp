@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -86,11 +87,11 @@ void giveBack() {
 }
 
 bool inForeground() noexcept {
-  for (const int fd : {STDIN_FILENO, STDOUT_FILENO}) {
+  constexpr std::array kStreams{STDIN_FILENO, STDOUT_FILENO};
+  return std::all_of(kStreams.begin(), kStreams.end(), [](int fd) {
     const pid_t foreground = tcgetpgrp(fd);
-    if (foreground != -1 && foreground != getpgrp()) return false;
-  }
-  return true;
+    return foreground == -1 || foreground == getpgrp();
+  });
 }
 
 void giveBackAtOnce() noexcept {

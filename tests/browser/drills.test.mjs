@@ -9,12 +9,11 @@
 import AxeBuilder from "@axe-core/playwright";
 import assert from "node:assert/strict";
 import path from "node:path";
-import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { onScreenKey, openDrill, press } from "./support/drill.mjs";
 import { expectScreen, statusText } from "./support/page.mjs";
-import { browserAndSite, drills, model, siteDir } from "./support/site.mjs";
+import { browserAndSite, drills, model, siteDir, test } from "./support/site.mjs";
 
 const shared = browserAndSite();
 

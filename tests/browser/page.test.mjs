@@ -8,13 +8,19 @@ import { createHash } from "node:crypto";
 import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { frames, onScreenKey, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
 import { serveSite } from "../../web/tools/serve.mjs";
 import { expectScreen, readGrid, statusText } from "./support/page.mjs";
-import { browserAndSite, drills, launchWithProfile, model, siteDir } from "./support/site.mjs";
+import {
+  browserAndSite,
+  drills,
+  launchWithProfile,
+  model,
+  siteDir,
+  test,
+} from "./support/site.mjs";
 
 const shared = browserAndSite();
 

@@ -567,7 +567,11 @@ TEST_P(OutputBudgetTest, AQuestionCycleSendsAtMost400Bytes) {
   std::size_t verdict = verdictAfter(0);
   ASSERT_NE(verdict, std::string::npos) << program.output();
   for (int cycle = 0; cycle < 15; ++cycle) {
-    program.type(ignored + " " + ignored + std::string(1, static_cast<char>('1' + cycle % 5)));
+    std::string keys = ignored;
+    keys += " ";
+    keys += ignored;
+    keys += static_cast<char>('1' + cycle % 5);
+    program.type(keys);
     const std::size_t next = verdictAfter(verdict);
     ASSERT_NE(next, std::string::npos) << "cycle " << cycle;
     EXPECT_LE(next - verdict, 400u) << "cycle " << cycle;

@@ -271,7 +271,7 @@ TEST(KeyDecoderTest, TimeSpentOnEarlierKeysNeverCountsAgainstASequence) {
 // paste and long after it, are joined, and a lone escape waits its wait.
 TEST(KeyDecoderTest, SplitSequencesAfterALongPasteAreOneKey) {
   KeyDecoder decoder;
-  decoder.feed(std::string(8 * 1024, '0') + "\x1b", 0);
+  decoder.feed(std::string(std::size_t{8} * 1024, '0') + "\x1b", 0);
   EXPECT_EQ(drain(decoder, 0).size(), 8u * 1024);
   std::int64_t now = 0;
   for (int round = 0; round < 3; ++round) {

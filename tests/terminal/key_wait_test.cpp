@@ -11,8 +11,8 @@ using terminal::keyWaitMs;
 TEST(KeyWaitTest, WaitsUntilTheDeadlineAndNoLongerThanAnIdleWait) {
   struct Case {
     std::optional<std::int64_t> deadline;
-    std::int64_t now;
-    int expected;
+    std::int64_t now = 0;
+    int expected = 0;
   };
   for (const Case& c : {
            Case{std::nullopt, 1000, 250},  // nothing waiting

@@ -4,7 +4,7 @@
 
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-import { after, before } from "node:test";
+import { after, before, test as nodeTest } from "node:test";
 import { chromium } from "playwright-core";
 
 import { serveSite as serve } from "../../../web/tools/serve.mjs";
@@ -69,3 +69,6 @@ export function browserAndSite() {
   });
   return shared;
 }
+
+// A test of these files: it fails a hang within a minute.
+export const test = (name, body) => nodeTest(name, { timeout: 60_000 }, body);
