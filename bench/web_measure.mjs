@@ -38,7 +38,7 @@ console.log("Page weight, gzip -9 (page + script + WebAssembly = served; single 
 const learnPages = drills.map((drill) => ({
   ...drill,
   page: `${drill.page}-learn`,
-  program: `${drill.program}-learn`,
+  program: `${drill.page}-learn`,
 }));
 for (const page of drills.flatMap((drill, i) => [drill, learnPages[i]])) {
   const parts = [`${page.page}.html`, `${page.program}.js`, `${page.program}.wasm`].map(gzipped);

@@ -6,8 +6,9 @@
 // the page's storage (web/page_progress.h).
 //
 // Built with GEOVANTA_PROGRAM, the module holds that program's editions
-// only, and the drill (its pages) or, with GEOVANTA_LEARN_ONLY, the learn
-// mode (its learn pages) only; without it, every drill's, in both modes.
+// only, and the drill only, for its pages; with GEOVANTA_LEARN_ONLY too, the
+// learn mode and the one edition that it names ("" or "today") only, for
+// its learn page. Without either, every drill's, in both modes.
 
 #include <emscripten.h>
 
@@ -35,8 +36,13 @@ constexpr const engine::Edition* editionOf(std::string_view program, std::string
 #ifdef GEOVANTA_PROGRAM
 // Found at compile time, so that a program's drill holds its own editions
 // and no others.
+#ifdef GEOVANTA_LEARN_ONLY
+constexpr const engine::Edition* kClassic = editionOf(GEOVANTA_PROGRAM, GEOVANTA_LEARN_ONLY);
+constexpr const engine::Edition* kToday = nullptr;
+#else
 constexpr const engine::Edition* kClassic = editionOf(GEOVANTA_PROGRAM, "");
 constexpr const engine::Edition* kToday = editionOf(GEOVANTA_PROGRAM, "today");
+#endif
 static_assert(kClassic != nullptr, "no drill of that name");
 
 const engine::Edition& chosenEdition(int argc, char** argv) {
@@ -68,19 +74,17 @@ bool learnMode(int argc, char** argv) {
 }
 
 const engine::Edition* shownEdition = nullptr;
-std::string progressTable;
+std::string nations;
 
 }  // namespace
 
 #if defined(GEOVANTA_LEARN_ONLY) || !defined(GEOVANTA_PROGRAM)
-// The learn page's progress table, as stored now: JSON text that stays
-// valid until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_progress_table() {
-  if (shownEdition == nullptr) return "null";
-  web::PageProgress store(*shownEdition);
-  console::SystemClock clock;
-  progressTable = web::progressTableJson(*shownEdition, store.load().progress, clock.localDay());
-  return progressTable.c_str();
+// The nations of the learn page's progress table, each with its capital
+// (web/page_data.h); the page adds what is stored of each.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_nations() {
+  if (shownEdition == nullptr) return "[]";
+  if (nations.empty()) nations = web::nationsJson(*shownEdition);
+  return nations.c_str();
 }
 #endif
 

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "console/calendar.h"
-
 namespace web {
 
 namespace {
@@ -121,25 +119,13 @@ std::string learnEndJson(const engine::RunResult& result, const engine::Edition&
   return json + ",\"learn\":" + learn + "}";
 }
 
-std::string progressTableJson(const engine::Edition& edition,
-                              std::span<const engine::NationProgress> progress, int today) {
+std::string nationsJson(const engine::Edition& edition) {
   std::string rows = "[";
-  for (std::size_t k = 0; k < edition.nations.size() && k < progress.size(); ++k) {
-    const engine::NationProgress& nation = progress[k];
+  for (const engine::NationRow& nation : edition.nations) {
     if (rows.size() > 1) rows += ',';
-    rows += JsonObject()
-                .field("name", jsonString(edition.nations[k].name))
-                .field("capital", jsonString(edition.nations[k].capital))
-                .field("box", std::to_string(nation.box))
-                .field("state", jsonString(engine::stateName(engine::stateOf(nation))))
-                .field("due", jsonString(nation.box == 0 ? "-" : console::isoDate(nation.due)))
-                .text();
+    rows += "[" + jsonString(nation.name) + "," + jsonString(nation.capital) + "]";
   }
-  rows += ']';
-  return JsonObject()
-      .field("today", jsonString(console::isoDate(today)))
-      .field("nations", rows)
-      .text();
+  return rows + "]";
 }
 
 }  // namespace web

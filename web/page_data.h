@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "engine/edition.h"
@@ -25,10 +24,9 @@ std::string endJson(const engine::RunResult& result, const engine::Edition& edit
 std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, int today,
                          bool kept);
 
-// The learn page's progress table: the day, then every nation with its
-// capital, box, state and next due day ("-" for a new nation).
-std::string progressTableJson(const engine::Edition& edition,
-                              std::span<const engine::NationProgress> progress, int today);
+// The edition's nations for the learn page's progress table: each one's
+// name and capital, in table order.
+std::string nationsJson(const engine::Edition& edition);
 
 // A JSON string literal.
 std::string jsonString(std::string_view text);

@@ -15,7 +15,14 @@ import {
   ROWS,
   STYLE,
 } from "./protocol.mjs";
-import { forgetProgress, progressLine, progressStore } from "./progress.mjs";
+import {
+  forgetProgress,
+  isoDay,
+  KNOWN_BOX,
+  localToday,
+  progressLine,
+  progressStore,
+} from "./progress.mjs";
 
 // The keys the page's buttons send, by their data-key.
 const BUTTON_KEYS = {
@@ -434,11 +441,22 @@ export function startDrill({ load, args, allDrills, learn }) {
       `browser's storage as ${aside}, and the drill starts afresh.`;
     show("learn-note", true);
   }
+  // The drill's nations, each with what is stored of it now.
   function showProgressTable() {
     if (!instance) return;
-    const pointer = instance._geovanta_progress_table();
+    const pointer = instance._geovanta_nations();
     const bytes = instance.HEAPU8.subarray(pointer, instance.HEAPU8.indexOf(0, pointer));
-    const table = JSON.parse(new TextDecoder().decode(bytes));
+    const stored = progressStore(learn, saySetAside);
+    stored.read();
+    const table = {
+      today: isoDay(localToday()),
+      nations: JSON.parse(new TextDecoder().decode(bytes)).map(([name, capital]) => {
+        const packed = stored.of(name);
+        const box = packed % 8;
+        const state = box === 0 ? "new" : box >= KNOWN_BOX ? "known" : "learning";
+        return { name, capital, box, state, due: box === 0 ? "-" : isoDay((packed - box) / 8) };
+      }),
+    };
     const body = $("progress-rows");
     body.textContent = "";
     const spaced = (text) => text.replace(/ +/g, " ").trim();

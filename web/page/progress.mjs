@@ -12,7 +12,7 @@
 export const PROGRESS_FORMAT = "geovanta progress";
 export const PROGRESS_VERSION = 1;
 const TOP_BOX = 5;
-const KNOWN_BOX = 3;
+export const KNOWN_BOX = 3;
 const DAY_MS = 86400000;
 
 export const progressKey = (drill) => `geovanta.progress.${drill}`;

@@ -37,7 +37,8 @@ const read = (name) => readFileSync(join(options.page, name), "utf8");
 const drillTemplate = read("drill.html");
 const chooserTemplate = read("chooser.html");
 const learnSection = read("learn.html");
-const style = read("drill.css");
+// The style sheet without its comments, which the page does not need.
+const style = read("drill.css").replace(/\/\*[^]*?\*\/\n?/g, "");
 // Without JavaScript only the notice that it is needed shows.
 const noscriptStyle = "#drill-page,#chooser{display:none}";
 const allDrillsFile = "geovanta.html";
@@ -172,8 +173,8 @@ const argsOf = (drill, learn) =>
 // What a learn page adds to startDrill's options.
 const learnOption = (drill, learn) => (learn ? `, learn: "${drill.page}"` : "");
 const pageTitleOf = (drill, learn) => (learn ? learnTitle(drill) : drill.title);
-// A program's module for its drill's pages, or for their learn pages.
-const moduleOf = (drill, learn) => (learn ? `${drill.program}-learn` : drill.program);
+// A program's module for its drill's pages, or a drill's for its learn page.
+const moduleOf = (drill, learn) => (learn ? learnPage(drill) : drill.program);
 
 function servedDrillPage(drill, learn) {
   const script = scriptText(
@@ -334,9 +335,7 @@ for (const drill of drills) {
   site.set(`${drill.page}.html`, servedDrillPage(drill, false));
   site.set(`${learnPage(drill)}.html`, servedDrillPage(drill, true));
 }
-for (const program of new Set(
-  drills.flatMap((drill) => [drill.program, `${drill.program}-learn`]),
-)) {
+for (const program of new Set(drills.flatMap((drill) => [drill.program, learnPage(drill)]))) {
   for (const suffix of [".js", ".wasm"]) {
     site.set(program + suffix, readFileSync(join(options.modules, program + suffix)));
   }
