@@ -437,8 +437,8 @@ export function startDrill({ load, args, allDrills, learn }) {
   // the progress table on demand, and Forget after a confirmation.
   function saySetAside(aside) {
     $("learn-note").textContent =
-      "The progress stored for this drill could not be read. It is kept aside in this " +
-      `browser's storage as ${aside}, and the drill starts afresh.`;
+      `The stored progress could not be read: it is kept aside as ${aside}, ` +
+      "and the drill starts afresh.";
     show("learn-note", true);
   }
   // The drill's nations, each with what is stored of it now.
@@ -503,8 +503,7 @@ export function startDrill({ load, args, allDrills, learn }) {
       if (forgetProgress(learn)) {
         location.reload();
       } else {
-        $("forget-question").textContent =
-          "The progress could not be put aside: this browser's storage is turned off.";
+        $("forget-question").textContent = "The progress could not be put aside: storage is off.";
       }
     });
   }

@@ -19,7 +19,7 @@ export const progressKey = (drill) => `geovanta.progress.${drill}`;
 
 // Calendar days as the drill counts them: day 0 is 1970-01-01.
 export const isoDay = (day) => new Date(day * DAY_MS).toISOString().slice(0, 10);
-function dayOfIso(text) {
+export function dayOfIso(text) {
   if (typeof text !== "string" || !/^\d{4}-\d{2}-\d{2}$/.test(text)) return null;
   const day = Date.parse(`${text}T00:00:00Z`) / DAY_MS;
   return Number.isInteger(day) && isoDay(day) === text ? day : null;
@@ -49,7 +49,7 @@ export function readProgress(text) {
 }
 
 // Storage itself may be missing, or throw at every use (turned off).
-function storage() {
+export function storage() {
   try {
     return window.localStorage ?? null;
   } catch {
@@ -123,34 +123,5 @@ export function forgetProgress(drill) {
   }
 }
 
-// The progress at a glance, from what is stored: nations known, due today
-// or before, and new, of `total`; null when nothing can be read.
-export function progressCounts(drill, total, today = localToday()) {
-  let text;
-  try {
-    text = storage().getItem(progressKey(drill));
-  } catch {
-    return null;
-  }
-  const nations = text === null ? {} : readProgress(text);
-  if (!nations) return null;
-  const stored = Object.values(nations).filter((entry) => entry.box > 0);
-  const counted = stored.slice(0, total);
-  return {
-    known: counted.filter((entry) => entry.box >= KNOWN_BOX).length,
-    due: counted.filter((entry) => dayOfIso(entry.due) <= today).length,
-    fresh: total - counted.length,
-    total,
-  };
-}
-
 export const progressLine = ({ known, due, fresh, total }) =>
   `Progress: ${known} of ${total} nations known, ${due} due today, ${fresh} new.`;
-
-// The chooser's learn links, each followed by the learner's progress there.
-export function showChooserProgress() {
-  for (const element of document.querySelectorAll("[data-progress]")) {
-    const counts = progressCounts(element.dataset.progress, Number(element.dataset.nations));
-    if (counts) element.textContent = ` ${progressLine(counts)}`;
-  }
-}

@@ -37,8 +37,11 @@ const read = (name) => readFileSync(join(options.page, name), "utf8");
 const drillTemplate = read("drill.html");
 const chooserTemplate = read("chooser.html");
 const learnSection = read("learn.html");
-// The style sheet without its comments, which the page does not need.
-const style = read("drill.css").replace(/\/\*[^]*?\*\/\n?/g, "");
+// The style sheet without its comments and indentation, which the page
+// does not need.
+const style = read("drill.css")
+  .replace(/\/\*[^]*?\*\/\n?/g, "")
+  .replace(/^[ \t]+/gm, "");
 // Without JavaScript only the notice that it is needed shows.
 const noscriptStyle = "#drill-page,#chooser{display:none}";
 const allDrillsFile = "geovanta.html";
@@ -74,7 +77,9 @@ function pageModules(...names) {
     .join("\n");
 }
 const pageCode = pageModules("protocol.mjs", "progress.mjs", "drill.mjs");
-const progressCode = pageModules("progress.mjs");
+// A page with the chooser shows the progress of every drill in it.
+const allDrillsCode = pageModules("protocol.mjs", "progress.mjs", "chooser.mjs", "drill.mjs");
+const progressCode = pageModules("progress.mjs", "chooser.mjs");
 
 // An Emscripten module inlined in a page's module script: its default
 // export becomes the name `createDrill`.
@@ -239,7 +244,7 @@ function allDrillsPage() {
   );
   const learns = Object.fromEntries(drills.map((drill) => [learnPage(drill), drill.page]));
   const script = scriptText(
-    `${inlinedModule("geovanta")}\n${pageCode}\n` +
+    `${inlinedModule("geovanta")}\n${allDrillsCode}\n` +
       `const drills = ${JSON.stringify(pages)};\n` +
       `const titles = ${JSON.stringify(titles)};\n` +
       `const learns = ${JSON.stringify(learns)};\n` +
