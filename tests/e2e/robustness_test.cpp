@@ -29,6 +29,16 @@ using testing_support::padded;
 using testing_support::PtyProcess;
 
 const std::string kAfrica = std::string(PROGRAM_DIR) + "/africa";
+
+// Starts africa in the background of the shell; its pid, or 0 when the shell
+// told none.
+int startInTheBackground(InteractiveShell& shell) {
+  std::string command = "'";
+  command += kAfrica;
+  command += "' & echo pid=$!";
+  const std::string pid = shell.value(command, "pid");
+  return pid.empty() ? 0 : std::stoi(pid);
+}
 constexpr const char* kQuestion = "Which of the following is the capital of";
 
 bool reachQuestion(TmuxSession& tmux) {
@@ -157,7 +167,7 @@ TEST_P(BackgroundJobTest, AnEndingSignalEndsItByThatSignal) {
     return TmuxSession::processState(pid) == 'S' && inSystemCall(pid, SYS_ppoll);
   };
   if (job.startedInBackground) {
-    pid = std::stoi("0" + shell.value("'" + kAfrica + "' & echo pid=$!", "pid"));
+    pid = startInTheBackground(shell);
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(TmuxSession::waitFor(waitsInTheBackground)) << TmuxSession::processState(pid);
   } else {
@@ -300,7 +310,7 @@ TEST_F(ReturnOutputTest, AContinueWithoutAStopSendsNothing) {
 
 TEST_F(ReturnOutputTest, StartedInTheBackgroundTheIntroductionIsDrawnOnceAtFg) {
   const std::size_t started = shell_.terminal().bytesSent();
-  pid_ = std::stoi("0" + shell_.value("'" + kAfrica + "' & echo pid=$!", "pid"));
+  pid_ = startInTheBackground(shell_);
   ASSERT_GT(pid_, 0);
   ASSERT_TRUE(TmuxSession::waitFor([&] { return inSystemCall(pid_, SYS_ppoll); }));
   const std::string sent = fgUntilTheQuiz();
