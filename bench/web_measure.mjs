@@ -34,12 +34,18 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const ms = (value) => `${value.toFixed(2)} ms`;
 
 console.log("Page weight, gzip -9 (page + script + WebAssembly = served; single file)");
-for (const drill of drills) {
-  const parts = [`${drill.page}.html`, `${drill.program}.js`, `${drill.program}.wasm`].map(gzipped);
+// Each drill, then its learn page.
+const learnPages = drills.map((drill) => ({
+  ...drill,
+  page: `${drill.page}-learn`,
+  program: `${drill.page}-learn`,
+}));
+for (const page of drills.flatMap((drill, i) => [drill, learnPages[i]])) {
+  const parts = [`${page.page}.html`, `${page.program}.js`, `${page.program}.wasm`].map(gzipped);
   const served = parts.reduce((a, b) => a + b, 0);
-  const single = gzipped(path.join("offline", `${drill.page}.html`));
+  const single = gzipped(path.join("offline", `${page.page}.html`));
   console.log(
-    `  ${drill.page.padEnd(14)} ${kb(served).padStart(8)} (${parts.map(kb).join(" + ")}); ` +
+    `  ${page.page.padEnd(20)} ${kb(served).padStart(8)} (${parts.map(kb).join(" + ")}); ` +
       `single file ${kb(single)}`,
   );
 }

@@ -1,11 +1,18 @@
 // A drill in the page. The page starts it with the program's name and the
 // edition's argument ("" or "today"), and every run is a new start: a fresh
 // screen, the generator in its start state, the warm-up from the browser's
-// clock, as for a terminal program started anew.
+// clock, as for a terminal program started anew. A third argument "learn"
+// makes it the drill's learn page: the learn mode, with the progress kept in
+// the page's storage (web/page_progress.h).
 //
 // Built with GEOVANTA_PROGRAM, the module holds that program's editions
-// only; without it, every drill's.
+// only, and the drill only, for its pages; with GEOVANTA_LEARN_ONLY too, the
+// learn mode and the one edition that it names ("" or "today") only, for
+// its learn page. Without either, every drill's, in both modes.
 
+#include <emscripten.h>
+
+#include <string>
 #include <string_view>
 
 #include "console/clock.h"
@@ -15,6 +22,7 @@
 #include "web/browser_platform.h"
 #include "web/drills.h"
 #include "web/page_data.h"
+#include "web/page_progress.h"
 
 namespace {
 
@@ -28,8 +36,13 @@ constexpr const engine::Edition* editionOf(std::string_view program, std::string
 #ifdef GEOVANTA_PROGRAM
 // Found at compile time, so that a program's drill holds its own editions
 // and no others.
+#ifdef GEOVANTA_LEARN_ONLY
+constexpr const engine::Edition* kClassic = editionOf(GEOVANTA_PROGRAM, GEOVANTA_LEARN_ONLY);
+constexpr const engine::Edition* kToday = nullptr;
+#else
 constexpr const engine::Edition* kClassic = editionOf(GEOVANTA_PROGRAM, "");
 constexpr const engine::Edition* kToday = editionOf(GEOVANTA_PROGRAM, "today");
+#endif
 static_assert(kClassic != nullptr, "no drill of that name");
 
 const engine::Edition& chosenEdition(int argc, char** argv) {
@@ -44,10 +57,41 @@ const engine::Edition& chosenEdition(int argc, char** argv) {
 }
 #endif
 
+#if defined(GEOVANTA_LEARN_ONLY)
+constexpr bool kDrill = false;
+constexpr bool kLearn = true;
+#elif defined(GEOVANTA_PROGRAM)
+constexpr bool kDrill = true;
+constexpr bool kLearn = false;
+#else
+constexpr bool kDrill = true;
+constexpr bool kLearn = true;
+#endif
+
+bool learnMode(int argc, char** argv) {
+  if (!kDrill || !kLearn) return kLearn;
+  return argc > 3 && std::string_view(argv[3]) == "learn";
+}
+
+const engine::Edition* shownEdition = nullptr;
+std::string nations;
+
 }  // namespace
+
+#if defined(GEOVANTA_LEARN_ONLY) || !defined(GEOVANTA_PROGRAM)
+// The nations of the learn page's progress table, each with its capital
+// (web/page_data.h); the page adds what is stored of each.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_nations() {
+  if (shownEdition == nullptr) return "[]";
+  if (nations.empty()) nations = web::nationsJson(*shownEdition);
+  return nations.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
   const engine::Edition& edition = chosenEdition(argc, argv);
+  shownEdition = &edition;
+  const bool learn = learnMode(argc, argv);
   for (;;) {
     console::TextScreen screen;
     web::PageDisplay display(screen, edition);
@@ -56,7 +100,16 @@ int main(int argc, char** argv) {
     console::LinearCongruential generator;
     web::PageEnd end;
     engine::Platform platform{screen, display, keyboard, clock, generator, end};
-    const engine::RunResult result = engine::runQuiz(edition, platform);
-    web::showEndAndWait(web::endJson(result, edition));
+    // One call of each wait, so that the optimizer takes them into main.
+    std::string endScreen;
+    if (learn) {
+      web::PageProgress store(edition);
+      const engine::RunResult result =
+          engine::learnQuiz(edition, platform, store, store.load().progress);
+      endScreen = web::learnEndJson(result, edition, clock.localDay(), store.kept());
+    } else {
+      endScreen = web::endJson(engine::runQuiz(edition, platform), edition);
+    }
+    web::showEndAndWait(endScreen);
   }
 }

@@ -103,4 +103,29 @@ std::string endJson(const engine::RunResult& result, const engine::Edition& edit
       .text();
 }
 
+std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, int today,
+                         bool kept) {
+  const engine::ProgressCounts counts = engine::countProgress(result.progressAfter, today);
+  const std::string learn = JsonObject()
+                                .field("known", std::to_string(counts.known))
+                                .field("due", std::to_string(counts.dueToday))
+                                .field("fresh", std::to_string(counts.fresh))
+                                .field("total", std::to_string(counts.total))
+                                .field("movedUp", std::to_string(result.nationsMovedUp))
+                                .field("kept", kept ? "true" : "false")
+                                .text();
+  std::string json = endJson(result, edition);
+  json.pop_back();
+  return json + ",\"learn\":" + learn + "}";
+}
+
+std::string nationsJson(const engine::Edition& edition) {
+  std::string rows = "[";
+  for (const engine::NationRow& nation : edition.nations) {
+    if (rows.size() > 1) rows += ',';
+    rows += "[" + jsonString(nation.name) + "," + jsonString(nation.capital) + "]";
+  }
+  return rows + "]";
+}
+
 }  // namespace web

@@ -18,6 +18,16 @@ std::string meaningJson(const ScreenMeaning& meaning);
 // missed with their capitals.
 std::string endJson(const engine::RunResult& result, const engine::Edition& edition);
 
+// The end screen of a learn run: endJson's, and under "learn" the progress
+// at the end on the day `today` (nations known, due, new and in all), how
+// many nations moved up in the run, and whether every save was kept.
+std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, int today,
+                         bool kept);
+
+// The edition's nations for the learn page's progress table: each one's
+// name and capital, in table order.
+std::string nationsJson(const engine::Edition& edition);
+
 // A JSON string literal.
 std::string jsonString(std::string_view text);
 

@@ -268,21 +268,22 @@ for (const [index, drill] of drills.entries()) {
   }
 }
 
-test("the chooser lists every drill and what each teaches, served and in the all-drills file", async () => {
+test("the chooser lists every drill, its learn page and what each teaches, served and in the all-drills file", async () => {
   const context = await shared.browser.newContext();
   const page = await context.newPage();
   for (const [url, href] of [
-    [`${shared.site.origin}/index.html`, (drill) => `${drill.page}.html`],
-    [
-      pathToFileURL(path.join(siteDir, "offline", "geovanta.html")).href,
-      (drill) => `#${drill.page}`,
-    ],
+    [`${shared.site.origin}/index.html`, (name) => `${name}.html`],
+    [pathToFileURL(path.join(siteDir, "offline", "geovanta.html")).href, (name) => `#${name}`],
   ]) {
     await page.goto(url);
     const links = await page
       .locator("#chooser ul a")
       .evaluateAll((anchors) => anchors.map((a) => a.getAttribute("href")));
-    assert.deepEqual(links, drills.map(href));
+    // Each drill, then its learn page.
+    assert.deepEqual(
+      links,
+      drills.flatMap((drill) => [href(drill.page), href(`${drill.page}-learn`)]),
+    );
     const text = (await page.locator("#chooser").textContent()).replace(/\s+/g, " ");
     assert.match(text, /mid-1980s/);
     assert.match(text, /USSR, Upper Volta and Bonn/);

@@ -2,7 +2,8 @@
 // under Node through every drill: the introduction, a wrong and a right
 // answer, both ways out and a fresh start. A function on the way to a wait
 // that the list leaves out breaks the run at that wait (an Asyncify error,
-// or a screen that never comes).
+// or a screen that never comes). Each drill is played as its page and as
+// its learn page, whose progress goes to a store held here.
 //
 //   node drill_under_node.mjs MODULE.mjs DRILLS.json
 
@@ -26,8 +27,9 @@ const code = (key) => key.charCodeAt(0);
 
 // Plays one drill. `ahead` queues each key before the drill asks for it
 // (the queue's way); otherwise each key arrives only while the drill waits
-// (the unwinding way).
-async function play(drill, ahead) {
+// (the unwinding way). `learn`: as the learn page, whose saves go to
+// `stored` (the nations' progress by name, as the page's storage holds it).
+async function play(drill, ahead, learn) {
   const screens = [];
   const ends = [];
   let meaning = null;
@@ -35,6 +37,8 @@ async function play(drill, ahead) {
   let waiting = null;
   let restart = null;
   let failed = null;
+  const stored = new Map();
+  let writes = 0;
 
   const geovanta = {
     present(cells, width) {
@@ -56,9 +60,19 @@ async function play(drill, ahead) {
       ends.push(summary);
     },
     restart: () => new Promise((resolve) => (restart = resolve)),
+    progress: {
+      read: () => 0,
+      of: (name) => stored.get(name) ?? 0,
+      write(name, box, due) {
+        stored.set(name, due * 8 + box);
+        writes++;
+        return true;
+      },
+    },
   };
+  const played = `${drill.page}${learn ? " (learn)" : ""}`;
   await createDrill({
-    arguments: [drill.program, drill.argument],
+    arguments: [drill.program, drill.argument, ...(learn ? ["learn"] : [])],
     wasmBinary,
     geovanta,
     printErr: (text) => (failed = text),
@@ -70,7 +84,7 @@ async function play(drill, ahead) {
     for (let turn = 0; turn < 1000 && !condition(); turn++) {
       await new Promise((resolve) => setImmediate(resolve));
     }
-    assert.ok(condition(), `${drill.page}: ${what} (${failed ?? "no error"})`);
+    assert.ok(condition(), `${played}: ${what} (${failed ?? "no error"})`);
   }
   async function key(text) {
     const before = screens.length;
@@ -91,14 +105,14 @@ async function play(drill, ahead) {
   const capitalKey = () => {
     const rows = screens.at(-1);
     const options = rows.map((row) => /^ {5}(\d) - (.*\S)/.exec(row)).filter(Boolean);
-    assert.equal(options.length, 5, `${drill.page}: five options`);
+    assert.equal(options.length, 5, `${played}: five options`);
     return options;
   };
 
   await settle(() => screens.length === 1, "the introduction");
   assert.equal(meaning.phase, "introduction");
   await key("a");
-  assert.equal(meaning.phase, "question", `${drill.page}: a question`);
+  assert.equal(meaning.phase, "question", `${played}: a question`);
   capitalKey();
   await key("5");
   assert.equal(meaning.verdict, "Sorry, that is not correct.");
@@ -106,15 +120,31 @@ async function play(drill, ahead) {
   assert.equal(meaning.phase, "question");
   // The capital is one of options 1 to 4, in a new order after each wrong
   // answer: tried in turn, it comes up within a few tries.
+  let misses = 1;
   for (let tries = 0; tries < 60; tries++) {
     await key(String((tries % 4) + 1));
     if (meaning.verdict === "That is correct.") break;
+    misses++;
     await key(" ");
   }
-  assert.equal(meaning.verdict, "That is correct.", `${drill.page}: the capital found`);
+  assert.equal(meaning.verdict, "That is correct.", `${played}: the capital found`);
   await key("x");
-  assert.equal(ends.length, 1, `${drill.page}: X ends the run`);
+  assert.equal(ends.length, 1, `${played}: X ends the run`);
   assert.equal(ends[0].right, 1);
+  if (learn) {
+    // A save for each miss, none for the right answer after them: the
+    // nation in box 1.
+    assert.equal(writes, misses, `${played}: a save for each miss`);
+    assert.deepEqual(
+      [...stored.values()].map((packed) => packed % 8),
+      [1],
+    );
+    assert.equal(ends[0].learn.kept, true);
+    assert.equal(ends[0].learn.fresh, drill.nations - 1);
+  } else {
+    assert.equal(writes, 0, `${played}: nothing saved`);
+    assert.equal(ends[0].learn, undefined);
+  }
 
   // A fresh run, ended by Esc at its first question.
   await settle(() => restart, "waits to play again");
@@ -123,17 +153,23 @@ async function play(drill, ahead) {
   await settle(() => screens.length > before, "the introduction again");
   await key("a");
   await key("\x1b");
-  assert.equal(ends.length, 2, `${drill.page}: Esc ends the run`);
-  assert.deepEqual(ends[1], {
+  assert.equal(ends.length, 2, `${played}: Esc ends the run`);
+  const { learn: learned, ...end } = ends[1];
+  assert.deepEqual(end, {
     asked: 0,
     right: 0,
     percentage: null,
     missed: [],
   });
+  assert.equal(learned?.movedUp, learn ? 0 : undefined);
   assert.equal(failed, null);
 }
 
 for (const drill of drills) {
-  for (const ahead of [false, true]) await play(drill, ahead);
+  for (const learn of [false, true]) {
+    for (const ahead of [false, true]) await play(drill, ahead, learn);
+  }
 }
-console.log(`${drills.length} drills played through, keys awaited and keys queued ahead`);
+console.log(
+  `${drills.length} drills played through, and their learn pages, keys awaited and keys queued ahead`,
+);

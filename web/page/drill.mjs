@@ -15,6 +15,14 @@ import {
   ROWS,
   STYLE,
 } from "./protocol.mjs";
+import {
+  forgetProgress,
+  isoDay,
+  KNOWN_BOX,
+  localToday,
+  progressLine,
+  progressStore,
+} from "./progress.mjs";
 
 // The keys the page's buttons send, by their data-key.
 const BUTTON_KEYS = {
@@ -41,8 +49,9 @@ const $ = (id) => document.getElementById(id);
 // and, for a page that holds it, the WebAssembly itself (`wasmBinary`);
 // `args` are the program and the edition's argument. A single drill's file
 // names `allDrills`, the file with every drill, which its end screen
-// offers when it stands beside it.
-export function startDrill({ load, args, allDrills }) {
+// offers when it stands beside it. A learn page names `learn`, the drill
+// whose progress it keeps (see progress.mjs), and adds "learn" to `args`.
+export function startDrill({ load, args, allDrills, learn }) {
   // The module is fetched and made ready while the page is set up.
   const loading = typeof WebAssembly === "object" ? load() : null;
   const play = $("play");
@@ -337,6 +346,13 @@ export function startDrill({ load, args, allDrills }) {
       item.textContent = `${nation.name}: ${nation.capital}`;
       list.appendChild(item);
     }
+    const learned = summary.learn;
+    show("end-progress", Boolean(learned));
+    show("end-not-kept", Boolean(learned) && !learned.kept);
+    if (learned) {
+      const moved = `${learned.movedUp} nation${learned.movedUp === 1 ? "" : "s"}`;
+      $("end-progress").textContent = `${progressLine(learned)} ${moved} moved up in this run.`;
+    }
     show("end-none-missed", summary.missed.length === 0);
     list.hidden = summary.missed.length === 0;
     show("end", true);
@@ -417,7 +433,83 @@ export function startDrill({ load, args, allDrills }) {
     });
   }
 
+  // The learn page: a stored value that could not be read is said once,
+  // the progress table on demand, and Forget after a confirmation.
+  function saySetAside(aside) {
+    $("learn-note").textContent =
+      `The stored progress could not be read: it is kept aside as ${aside}, ` +
+      "and the drill starts afresh.";
+    show("learn-note", true);
+  }
+  // The drill's nations, each with what is stored of it now.
+  function showProgressTable() {
+    if (!instance) return;
+    const pointer = instance._geovanta_nations();
+    const bytes = instance.HEAPU8.subarray(pointer, instance.HEAPU8.indexOf(0, pointer));
+    const stored = progressStore(learn, saySetAside);
+    stored.read();
+    const table = {
+      today: isoDay(localToday()),
+      nations: JSON.parse(new TextDecoder().decode(bytes)).map(([name, capital]) => {
+        const packed = stored.of(name);
+        const box = packed % 8;
+        const state = box === 0 ? "new" : box >= KNOWN_BOX ? "known" : "learning";
+        return { name, capital, box, state, due: box === 0 ? "-" : isoDay((packed - box) / 8) };
+      }),
+    };
+    const body = $("progress-rows");
+    body.textContent = "";
+    const spaced = (text) => text.replace(/ +/g, " ").trim();
+    for (const nation of table.nations) {
+      const row = document.createElement("tr");
+      for (const text of [
+        spaced(nation.name),
+        spaced(nation.capital),
+        nation.box,
+        nation.state,
+        nation.due,
+      ]) {
+        const cell = document.createElement("td");
+        cell.textContent = String(text);
+        row.appendChild(cell);
+      }
+      body.appendChild(row);
+    }
+    const counted = (test) => table.nations.filter(test).length;
+    const counts = {
+      known: counted((nation) => nation.state === "known"),
+      due: counted((nation) => nation.box > 0 && nation.due <= table.today),
+      fresh: counted((nation) => nation.box === 0),
+      total: table.nations.length,
+    };
+    $("progress-today").textContent = `${progressLine(counts)} Today is ${table.today}.`;
+    show("progress", true);
+  }
+  if (learn) {
+    show("learn", true);
+    $("progress-show").addEventListener("click", () => {
+      if ($("progress").hidden) showProgressTable();
+      else show("progress", false);
+    });
+    $("forget").addEventListener("click", () => {
+      show("forget-confirm", true);
+      $("forget-no").focus();
+    });
+    $("forget-no").addEventListener("click", () => {
+      show("forget-confirm", false);
+      $("forget").focus();
+    });
+    $("forget-yes").addEventListener("click", () => {
+      if (forgetProgress(learn)) {
+        location.reload();
+      } else {
+        $("forget-question").textContent = "The progress could not be put aside: storage is off.";
+      }
+    });
+  }
+
   const geovanta = {
+    progress: learn ? progressStore(learn, saySetAside) : null,
     present,
     describe,
     takeKey: () => (queue.length > 0 ? queue.shift() : NO_KEY),

@@ -6,6 +6,9 @@
 //    inlined, that works opened straight from disk with no server and no
 //    network, and geovanta.html, one such file with the chooser and every
 //    drill.
+// Beside each drill stands its learn page (<drill>-learn.html), the same
+// drill in the learn mode, which keeps the learner's progress in the
+// browser's storage.
 //
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
 
@@ -33,7 +36,12 @@ const drills = JSON.parse(readFileSync(options.drills, "utf8"));
 const read = (name) => readFileSync(join(options.page, name), "utf8");
 const drillTemplate = read("drill.html");
 const chooserTemplate = read("chooser.html");
-const style = read("drill.css");
+const learnSection = read("learn.html");
+// The style sheet without its comments and indentation, which the page
+// does not need.
+const style = read("drill.css")
+  .replace(/\/\*[^]*?\*\/\n?/g, "")
+  .replace(/^[ \t]+/gm, "");
 // Without JavaScript only the notice that it is needed shows.
 const noscriptStyle = "#drill-page,#chooser{display:none}";
 const allDrillsFile = "geovanta.html";
@@ -55,16 +63,23 @@ function fill(template, values) {
 // The page's ES modules as the one module script a page inlines: each
 // module's imports of the others dropped, and its exports kept as plain
 // declarations. The page's modules import nothing else.
+// Their lines of comment and their indentation are left out: they are a
+// third of their weight. The page's modules keep no text across lines.
 function pageModules(...names) {
   return names
     .map((name) =>
       read(name)
+        .replace(/^[ \t]*\/\/.*\n/gm, "")
+        .replace(/^[ \t]+/gm, "")
         .replace(/^import\s+[^;]*?\s+from\s+"\.\/[^"]+";\n/gms, "")
         .replace(/^export (const|function|async function) /gm, "$1 "),
     )
     .join("\n");
 }
-const pageCode = pageModules("protocol.mjs", "drill.mjs");
+const pageCode = pageModules("protocol.mjs", "progress.mjs", "drill.mjs");
+// A page with the chooser shows the progress of every drill in it.
+const allDrillsCode = pageModules("protocol.mjs", "progress.mjs", "chooser.mjs", "drill.mjs");
+const progressCode = pageModules("progress.mjs", "chooser.mjs");
 
 // An Emscripten module inlined in a page's module script: its default
 // export becomes the name `createDrill`.
@@ -119,12 +134,20 @@ function drillLabel(drill) {
   return `${drill.nations} nations of today (data of ${years.join(" and ")})`;
 }
 
+// Each drill's learn page: its page name, and the drill whose progress it
+// keeps.
+const learnPage = (drill) => `${drill.page}-learn`;
+const learnTitle = (drill) => `${drill.title}, learn mode`;
+
+// Each drill, then its learn page with the learner's progress there, which
+// the chooser's script fills in from the browser's storage.
 function chooserSection({ href, more, hidden }) {
   const today = drills.filter((drill) => drill.argument === "today");
   const items = drills.map(
     (drill) =>
-      `<li><a href="${href(drill)}">${escapeHtml(drill.title)}</a>: ` +
-      `${escapeHtml(drillLabel(drill))}</li>`,
+      `<li><a href="${href(drill.page)}">${escapeHtml(drill.title)}</a>: ` +
+      `${escapeHtml(drillLabel(drill))}. <a href="${href(learnPage(drill))}">Learn mode</a>` +
+      `<span data-progress="${drill.page}" data-nations="${drill.nations}"></span></li>`,
   );
   return fill(chooserTemplate, {
     chooserHidden: hidden ? " hidden" : "",
@@ -135,7 +158,7 @@ function chooserSection({ href, more, hidden }) {
   });
 }
 
-function page({ pageTitle, script, served, head, chooser, drillHidden, choose }) {
+function page({ pageTitle, script, served, head, chooser, drillHidden, choose, learn }) {
   return fill(drillTemplate, {
     title: escapeHtml(pageTitle),
     csp: policy({ script, served }),
@@ -145,26 +168,35 @@ function page({ pageTitle, script, served, head, chooser, drillHidden, choose })
     chooser,
     drillHidden: drillHidden ? " hidden" : "",
     choose,
+    learn: learn ? learnSection : "",
     script,
   });
 }
 
-const argsOf = (drill) => JSON.stringify([drill.program, drill.argument]);
+const argsOf = (drill, learn) =>
+  JSON.stringify([drill.program, drill.argument, ...(learn ? ["learn"] : [])]);
+// What a learn page adds to startDrill's options.
+const learnOption = (drill, learn) => (learn ? `, learn: "${drill.page}"` : "");
+const pageTitleOf = (drill, learn) => (learn ? learnTitle(drill) : drill.title);
+// A program's module for its drill's pages, or a drill's for its learn page.
+const moduleOf = (drill, learn) => (learn ? learnPage(drill) : drill.program);
 
-function servedDrillPage(drill) {
+function servedDrillPage(drill, learn) {
   const script = scriptText(
     `${pageCode}\nkeepOffline();\n` +
       "startDrill({ load: async () => " +
-      `({ createDrill: (await import("./${drill.program}.js")).default }), ` +
-      `args: ${argsOf(drill)} });\n`,
+      `({ createDrill: (await import("./${moduleOf(drill, learn)}.js")).default }), ` +
+      `args: ${argsOf(drill, learn)}${learnOption(drill, learn)} });\n`,
   );
   return page({
-    pageTitle: drill.title,
+    pageTitle: pageTitleOf(drill, learn),
+    learn,
     script,
     served: true,
     head: servedHead([
-      `<link rel="modulepreload" href="${drill.program}.js">`,
-      `<link rel="preload" href="${drill.program}.wasm" as="fetch" type="application/wasm" ` +
+      `<link rel="modulepreload" href="${moduleOf(drill, learn)}.js">`,
+      `<link rel="preload" href="${moduleOf(drill, learn)}.wasm" as="fetch" ` +
+        'type="application/wasm" ' +
         'crossorigin="anonymous">',
     ]),
     chooser: "",
@@ -173,15 +205,17 @@ function servedDrillPage(drill) {
   });
 }
 
-function singleDrillFile(drill) {
+function singleDrillFile(drill, learn) {
   const script = scriptText(
-    `${inlinedModule(drill.program)}\n${pageCode}\n` +
-      `const wasm = "${wasmBase64(drill.program)}";\n` +
+    `${inlinedModule(moduleOf(drill, learn))}\n${pageCode}\n` +
+      `const wasm = "${wasmBase64(moduleOf(drill, learn))}";\n` +
       "startDrill({ load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }), " +
-      `args: ${argsOf(drill)}, allDrills: "${allDrillsFile}" });\n`,
+      `args: ${argsOf(drill, learn)}, allDrills: "${allDrillsFile}"` +
+      `${learnOption(drill, learn)} });\n`,
   );
   return page({
-    pageTitle: drill.title,
+    pageTitle: pageTitleOf(drill, learn),
+    learn,
     script,
     served: false,
     head: '<link rel="icon" href="data:,">',
@@ -197,13 +231,23 @@ function singleDrillFile(drill) {
 // drill (geovanta.html#africa-today), and without one the chooser shows.
 function allDrillsPage() {
   const pages = Object.fromEntries(
-    drills.map((drill) => [drill.page, [drill.program, drill.argument]]),
+    drills.flatMap((drill) => [
+      [drill.page, [drill.program, drill.argument]],
+      [learnPage(drill), [drill.program, drill.argument, "learn"]],
+    ]),
   );
-  const titles = Object.fromEntries(drills.map((drill) => [drill.page, drill.title]));
+  const titles = Object.fromEntries(
+    drills.flatMap((drill) => [
+      [drill.page, drill.title],
+      [learnPage(drill), learnTitle(drill)],
+    ]),
+  );
+  const learns = Object.fromEntries(drills.map((drill) => [learnPage(drill), drill.page]));
   const script = scriptText(
-    `${inlinedModule("geovanta")}\n${pageCode}\n` +
+    `${inlinedModule("geovanta")}\n${allDrillsCode}\n` +
       `const drills = ${JSON.stringify(pages)};\n` +
       `const titles = ${JSON.stringify(titles)};\n` +
+      `const learns = ${JSON.stringify(learns)};\n` +
       'const wasm = "' +
       wasmBase64("geovanta") +
       '";\n' +
@@ -218,7 +262,9 @@ function allDrillsPage() {
       '  document.getElementById("drill").setAttribute("aria-label", ' +
       "`${titles[chosen]}: type here`);\n" +
       "  startDrill({ load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }), " +
-      "args: drills[chosen] });\n" +
+      "args: drills[chosen], learn: learns[chosen] });\n" +
+      "} else {\n" +
+      "  showChooserProgress();\n" +
       "}\n",
   );
   return page({
@@ -226,8 +272,9 @@ function allDrillsPage() {
     script,
     served: false,
     head: '<link rel="icon" href="data:,">',
+    learn: true,
     chooser: chooserSection({
-      href: (drill) => `#${drill.page}`,
+      href: (name) => `#${name}`,
       more: "<p>This one file holds every drill and works opened from disk, with no network.</p>",
       hidden: false,
     }),
@@ -239,10 +286,11 @@ function allDrillsPage() {
 function chooserPage() {
   const registration = scriptText(
     'if ("serviceWorker" in navigator) addEventListener("load", () => ' +
-      'navigator.serviceWorker.register("sw.js").catch(() => {}));\n',
+      'navigator.serviceWorker.register("sw.js").catch(() => {}));\n' +
+      `${progressCode}\nshowChooserProgress();\n`,
   );
   const body = chooserSection({
-    href: (drill) => `${drill.page}.html`,
+    href: (name) => `${name}.html`,
     more:
       `<p><a href="offline/${allDrillsFile}">Every drill in one file</a> that works opened ` +
       "from disk, with no network, for a USB stick or a school's file share; beside it, " +
@@ -288,8 +336,11 @@ const manifest = {
 // The served site, file by file; the service worker caches all of it.
 const site = new Map();
 site.set("index.html", chooserPage());
-for (const drill of drills) site.set(`${drill.page}.html`, servedDrillPage(drill));
-for (const program of new Set(drills.map((drill) => drill.program))) {
+for (const drill of drills) {
+  site.set(`${drill.page}.html`, servedDrillPage(drill, false));
+  site.set(`${learnPage(drill)}.html`, servedDrillPage(drill, true));
+}
+for (const program of new Set(drills.flatMap((drill) => [drill.program, learnPage(drill)]))) {
   for (const suffix of [".js", ".wasm"]) {
     site.set(program + suffix, readFileSync(join(options.modules, program + suffix)));
   }
@@ -322,7 +373,11 @@ site.set("sw.js", serviceWorker());
 mkdirSync(join(options.out, "offline"), { recursive: true });
 for (const [name, data] of site) writeFileSync(join(options.out, name), data);
 for (const drill of drills) {
-  writeFileSync(join(options.out, "offline", `${drill.page}.html`), singleDrillFile(drill));
+  writeFileSync(join(options.out, "offline", `${drill.page}.html`), singleDrillFile(drill, false));
+  writeFileSync(
+    join(options.out, "offline", `${learnPage(drill)}.html`),
+    singleDrillFile(drill, true),
+  );
 }
 writeFileSync(join(options.out, "offline", allDrillsFile), allDrillsPage());
 // Left by builds before the file with every drill.

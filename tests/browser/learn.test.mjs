@@ -1,0 +1,378 @@
+// The learn pages: the progress kept in the browser's storage across
+// reloads, served and from the offline files; two tabs of one drill saving
+// at once; storage turned off; a stored value that cannot be read; and
+// forgetting, which asks first. Each test opens pages of its own, so that any
+// of them runs alone by its name.
+
+import assert from "node:assert/strict";
+import path from "node:path";
+import { test } from "node:test";
+import { pathToFileURL } from "node:url";
+
+import { fixedTime, press, waitForFirstFrame } from "./support/drill.mjs";
+import { readGrid } from "./support/page.mjs";
+import { browserAndSite, drills, siteDir } from "./support/site.mjs";
+
+const shared = browserAndSite();
+
+const drill = drills.find((d) => d.page === "europe") ?? drills[0];
+const learnPage = `${drill.page}-learn`;
+const key = `geovanta.progress.${drill.page}`;
+// The contexts' fixed time is 2026-12-22 in their time zone.
+const today = "2026-12-22";
+const tomorrow = "2026-12-23";
+
+const served = () => `${shared.site.origin}/${learnPage}.html`;
+const offlineFile = () => pathToFileURL(path.join(siteDir, "offline", `${learnPage}.html`)).href;
+const allDrillsFile = () =>
+  `${pathToFileURL(path.join(siteDir, "offline", "geovanta.html")).href}#${learnPage}`;
+
+async function newContext(options = {}) {
+  const context = await shared.browser.newContext({
+    timezoneId: "Asia/Kolkata",
+    viewport: { width: 1024, height: 768 },
+    ...options,
+  });
+  await context.clock.setFixedTime(fixedTime(0));
+  return context;
+}
+
+// A learn page open and at its first frame, with its errors noted.
+async function openPage(context, url) {
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(message.text());
+  });
+  await page.goto(url);
+  await waitForFirstFrame(page);
+  return { page, problems };
+}
+
+const spaced = (text) => text.replace(/\s+/g, " ").trim();
+
+// The learn page's progress table, row by row.
+async function progressTable(page) {
+  await page.click("#progress-show");
+  const rows = await page
+    .locator("#progress-rows tr")
+    .evaluateAll((trs) => trs.map((tr) => [...tr.children].map((td) => td.textContent)));
+  const line = await page.locator("#progress-today").textContent();
+  await page.click("#progress-show");
+  // Back to the drill, as a click on its screen does.
+  await page.focus("#drill");
+  return {
+    line,
+    rows: rows.map(([nation, capital, box, state, due]) => ({ nation, capital, box, state, due })),
+  };
+}
+
+// The question shown: its nation (found among the table's) and the key of
+// its right option and of a wrong one.
+async function question(page, table) {
+  const { text, options } = await page.evaluate(() => ({
+    text: document.querySelector("#reader-question-text").textContent,
+    options: [...document.querySelectorAll("#reader-options button")].map((b) =>
+      b.textContent.replace(/, option \d$/, ""),
+    ),
+  }));
+  const asked = spaced(text).toUpperCase();
+  const nation = table.rows
+    .filter((row) => asked.includes(spaced(row.nation).toUpperCase()))
+    .sort((a, b) => b.nation.length - a.nation.length)[0];
+  assert.ok(nation, `a nation in "${text}"`);
+  const right = options.findIndex(
+    (option) => spaced(option).toUpperCase() === spaced(nation.capital).toUpperCase(),
+  );
+  assert.ok(right >= 0, `${nation.capital} among ${options.join(", ")}`);
+  return { nation: nation.nation, right: String(right + 1), wrong: String(((right + 1) % 5) + 1) };
+}
+
+const phase = (page) =>
+  page.evaluate(() => {
+    const shown = (id) => !document.getElementById(id).hidden;
+    if (!document.getElementById("end").hidden) return "end";
+    if (shown("reader-panel")) return "panel";
+    if (shown("reader-options")) return "question";
+    return "introduction";
+  });
+
+// Answers the question shown: right at once, or wrong first and then right.
+// Leaves the page at the panel of the right answer; returns the nation.
+async function answer(page, table, { missFirst = false } = {}) {
+  if ((await phase(page)) === "introduction") await press(page, "a");
+  if ((await phase(page)) === "panel") await press(page, " ");
+  const asked = await question(page, table);
+  if (missFirst) {
+    await press(page, asked.wrong);
+    assert.equal(
+      spaced(await page.locator("#reader-verdict").textContent()),
+      "Sorry, that is not correct.",
+    );
+    await press(page, " ");
+    const again = await question(page, table);
+    assert.equal(again.nation, asked.nation, "the same nation again after a miss");
+    await press(page, again.right);
+  } else {
+    await press(page, asked.right);
+  }
+  assert.equal(spaced(await page.locator("#reader-verdict").textContent()), "That is correct.");
+  return asked.nation;
+}
+
+const stored = (page, name = key) =>
+  page.evaluate((k) => JSON.parse(localStorage.getItem(k)), name);
+
+const storedKeys = (page) => page.evaluate(() => Object.keys(localStorage).sort());
+
+const gridText = async (page) => (await readGrid(page)).map((row) => row.text).join("\n");
+
+// A stored value against the nations expected, their names as the table
+// shows them.
+function expectValue(value, nations) {
+  const shown = Object.fromEntries(
+    Object.entries(value?.nations ?? {}).map(([name, entry]) => [spaced(name), entry]),
+  );
+  assert.deepEqual(
+    { ...value, nations: shown },
+    { format: "geovanta progress", version: 1, nations },
+  );
+}
+
+test("a learn page keeps its progress across a reload: served, its offline file and the all-drills file", async () => {
+  for (const url of [served(), offlineFile(), allDrillsFile()]) {
+    const context = await newContext();
+    const { page, problems } = await openPage(context, url);
+    const table = await progressTable(page);
+    assert.equal(table.rows.length, drill.nations, `${url}: a row for every nation`);
+    assert.ok(table.rows.every((row) => row.box === "0" && row.state === "new" && row.due === "-"));
+    assert.match(await gridText(page), new RegExp(`Known: 0 of ${drill.nations} nations`));
+
+    const first = await answer(page, table);
+    const second = await answer(page, table, { missFirst: true });
+    assert.notEqual(first, second);
+    await press(page, "x");
+    assert.equal(
+      spaced(await page.locator("#end-progress").textContent()),
+      `Progress: 0 of ${drill.nations} nations known, 1 due today, ${drill.nations - 2} new. ` +
+        "1 nation moved up in this run.",
+      url,
+    );
+    assert.ok(await page.locator("#end-not-kept").isHidden());
+    expectValue(await stored(page), {
+      [first]: { box: 1, due: tomorrow },
+      [second]: { box: 1, due: today },
+    });
+
+    await page.reload();
+    await waitForFirstFrame(page);
+    const grid = await gridText(page);
+    assert.match(grid, new RegExp(`Known: 0 of ${drill.nations} nations`), url);
+    assert.match(grid, /Due today: 1\b/, url);
+    assert.match(grid, new RegExp(`New: ${drill.nations - 2}\\b`), url);
+    const after = await progressTable(page);
+    assert.equal(
+      spaced(after.line),
+      `Progress: 0 of ${drill.nations} nations known, 1 due today, ${drill.nations - 2} new. ` +
+        `Today is ${today}.`,
+    );
+    const row = (nation) => after.rows.find((r) => r.nation === nation);
+    assert.deepEqual(row(first), { ...row(first), box: "1", state: "learning", due: tomorrow });
+    assert.deepEqual(row(second), { ...row(second), box: "1", state: "learning", due: today });
+    // The missed nation, due today, is the first question of the new run.
+    await press(page, "a");
+    assert.equal((await question(page, after)).nation, second, `${url}: the nation due first`);
+
+    if (url === served()) {
+      const chooser = await context.newPage();
+      await chooser.goto(`${shared.site.origin}/index.html`);
+      assert.equal(
+        spaced(await chooser.locator(`[data-progress="${drill.page}"]`).textContent()),
+        `Progress: 0 of ${drill.nations} nations known, 1 due today, ${drill.nations - 2} new.`,
+      );
+      const other = drills.find((d) => d.page === `${drill.page}-today`);
+      assert.equal(
+        spaced(await chooser.locator(`[data-progress="${other.page}"]`).textContent()),
+        `Progress: 0 of ${other.nations} nations known, 0 due today, ${other.nations} new.`,
+        "nothing stored for another drill",
+      );
+    }
+    assert.deepEqual(problems, [], url);
+    await context.close();
+  }
+});
+
+test("two tabs of a learn page at once: every answer of both is counted", async () => {
+  const context = await newContext();
+  const one = await openPage(context, served());
+  const two = await openPage(context, served());
+  const table = await progressTable(one.page);
+  // Both started from nothing and draw alike: each answers the first nation
+  // right, and the second save finds the first's and builds on it.
+  const first = await answer(one.page, table);
+  assert.equal(await answer(two.page, table), first);
+  expectValue(await stored(one.page), { [first]: { box: 2, due: "2026-12-25" } });
+  // The first tab's next answer keeps what the second saved meanwhile.
+  const second = await answer(one.page, table, { missFirst: true });
+  const third = await answer(two.page, table);
+  const expected = { [first]: { box: 2, due: "2026-12-25" } };
+  if (third === second) {
+    expected[second] = { box: 2, due: "2026-12-25" };
+  } else {
+    expected[second] = { box: 1, due: today };
+    expected[third] = { box: 1, due: tomorrow };
+  }
+  expectValue(await stored(two.page), expected);
+  await press(one.page, "x");
+  await press(two.page, "x");
+  assert.ok(await one.page.locator("#end-not-kept").isHidden());
+  assert.deepEqual([...one.problems, ...two.problems], []);
+  await context.close();
+});
+
+test("with storage turned off a learn page still plays, and its end says progress was not kept", async () => {
+  for (const [what, script] of [
+    [
+      "storage that throws",
+      () => {
+        Object.defineProperty(window, "localStorage", {
+          get() {
+            throw new DOMException("The storage is turned off.", "SecurityError");
+          },
+        });
+      },
+    ],
+    [
+      "storage that is full",
+      () => {
+        Storage.prototype.setItem = function () {
+          throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+        };
+      },
+    ],
+  ]) {
+    const context = await newContext();
+    await context.addInitScript(script);
+    const { page, problems } = await openPage(context, served());
+    const table = await progressTable(page);
+    assert.equal(table.rows.length, drill.nations, what);
+    await answer(page, table);
+    await answer(page, table, { missFirst: true });
+    await press(page, "x");
+    assert.ok(await page.locator("#end-not-kept").isVisible(), what);
+    assert.match(
+      await page.locator("#end-not-kept").textContent(),
+      /Progress could not be kept/,
+      what,
+    );
+    assert.match(await page.locator("#end-score").textContent(), /2 correct out of 3/, what);
+    assert.deepEqual(problems, [], what);
+    await context.close();
+  }
+});
+
+test("a stored value that cannot be read is kept aside, said once, and the drill starts afresh", async () => {
+  const nationsOf = (box, due) => ({ Albania: { box, due } });
+  for (const [what, value] of [
+    ["not JSON", "geovanta progress 1\n2 2026-12-27 Albania\nend\n"],
+    ["another format", JSON.stringify({ format: "other", version: 1, nations: {} })],
+    [
+      "a newer version",
+      JSON.stringify({ format: "geovanta progress", version: 2, nations: nationsOf(1, today) }),
+    ],
+    [
+      "a box out of range",
+      JSON.stringify({ format: "geovanta progress", version: 1, nations: nationsOf(9, today) }),
+    ],
+    [
+      "a day that is none",
+      JSON.stringify({
+        format: "geovanta progress",
+        version: 1,
+        nations: nationsOf(2, "2026-02-30"),
+      }),
+    ],
+    ["cut short", JSON.stringify({ format: "geovanta progress", version: 1 }).slice(0, 30)],
+  ]) {
+    const context = await newContext();
+    await context.addInitScript(
+      ([k, v]) => {
+        if (sessionStorage.getItem("seeded") === null) {
+          sessionStorage.setItem("seeded", "yes");
+          localStorage.setItem(k, v);
+        }
+      },
+      [key, value],
+    );
+    const { page, problems } = await openPage(context, served());
+    const note = page.locator("#learn-note");
+    assert.ok(await note.isVisible(), `${what}: said`);
+    const aside = (await storedKeys(page)).filter((k) => k.startsWith(`${key}.unreadable-`));
+    assert.equal(aside.length, 1, `${what}: kept aside once`);
+    assert.match(await note.textContent(), new RegExp(aside[0].replace(/\./g, "\\.")), what);
+    assert.equal(await page.evaluate((k) => localStorage.getItem(k), aside[0]), value, what);
+    assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), null, what);
+    assert.match(await gridText(page), new RegExp(`Known: 0 of ${drill.nations} nations`), what);
+
+    const table = await progressTable(page);
+    const nation = await answer(page, table);
+    expectValue(await stored(page), { [nation]: { box: 1, due: tomorrow } });
+    await page.reload();
+    await waitForFirstFrame(page);
+    assert.ok(await note.isHidden(), `${what}: said once`);
+    assert.equal(
+      (await storedKeys(page)).filter((k) => k.startsWith(`${key}.unreadable-`)).length,
+      1,
+      what,
+    );
+    assert.deepEqual(problems, [], what);
+    await context.close();
+  }
+});
+
+test("a stored value keeps the nations the drill does not hold", async () => {
+  const context = await newContext();
+  const other = { box: 4, due: "2027-01-10" };
+  await context.addInitScript(
+    ([k, v]) => {
+      if (localStorage.getItem(k) === null) localStorage.setItem(k, v);
+    },
+    [
+      key,
+      JSON.stringify({ format: "geovanta progress", version: 1, nations: { Atlantis: other } }),
+    ],
+  );
+  const { page } = await openPage(context, served());
+  const table = await progressTable(page);
+  const nation = await answer(page, table);
+  expectValue(await stored(page), { Atlantis: other, [nation]: { box: 1, due: tomorrow } });
+  await context.close();
+});
+
+test("Forget this progress asks first, then puts the progress aside and starts afresh", async () => {
+  const context = await newContext();
+  const { page, problems } = await openPage(context, served());
+  const table = await progressTable(page);
+  const nation = await answer(page, table);
+  const before = await page.evaluate((k) => localStorage.getItem(k), key);
+  assert.ok(before);
+
+  await page.click("#forget");
+  assert.ok(await page.locator("#forget-confirm").isVisible(), "it asks");
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), before, "nothing yet");
+  await page.click("#forget-no");
+  assert.ok(await page.locator("#forget-confirm").isHidden());
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), before, "kept");
+
+  await page.click("#forget");
+  await Promise.all([page.waitForEvent("load"), page.click("#forget-yes")]);
+  await waitForFirstFrame(page);
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), null);
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), `${key}.old`), before);
+  assert.match(await gridText(page), new RegExp(`New: ${drill.nations}\\b`));
+  const after = await progressTable(page);
+  assert.equal(after.rows.find((r) => r.nation === nation).box, "0");
+  assert.deepEqual(problems, []);
+  await context.close();
+});

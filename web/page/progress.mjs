@@ -1,0 +1,127 @@
+// The learn mode's progress in the page's storage: one localStorage key per
+// drill, its value JSON that names its format and version,
+//
+//   {"format":"geovanta progress","version":1,
+//    "nations":{"Algeria":{"box":2,"due":"2026-12-27"},...}}
+//
+// keyed by the nation's name as the drill spells it; a nation that is not
+// there is new. Nations the drill does not hold (a name corrected in a
+// later release) are kept as they are. Pages opened from disk share one
+// origin, so the key names the drill.
+
+export const PROGRESS_FORMAT = "geovanta progress";
+export const PROGRESS_VERSION = 1;
+const TOP_BOX = 5;
+export const KNOWN_BOX = 3;
+const DAY_MS = 86400000;
+
+export const progressKey = (drill) => `geovanta.progress.${drill}`;
+
+// Calendar days as the drill counts them: day 0 is 1970-01-01.
+export const isoDay = (day) => new Date(day * DAY_MS).toISOString().slice(0, 10);
+export function dayOfIso(text) {
+  if (typeof text !== "string" || !/^\d{4}-\d{2}-\d{2}$/.test(text)) return null;
+  const day = Date.parse(`${text}T00:00:00Z`) / DAY_MS;
+  return Number.isInteger(day) && isoDay(day) === text ? day : null;
+}
+export function localToday(now = new Date()) {
+  return Math.round(Date.UTC(now.getFullYear(), now.getMonth(), now.getDate()) / DAY_MS);
+}
+
+// The nations of a stored value, or null when it cannot be read: another
+// format, another version, or a nation whose box or due day is not one.
+export function readProgress(text) {
+  let value;
+  try {
+    value = JSON.parse(text);
+  } catch {
+    return null;
+  }
+  const isObject = (v) => typeof v === "object" && v !== null && !Array.isArray(v);
+  if (!isObject(value) || value.format !== PROGRESS_FORMAT) return null;
+  if (value.version !== PROGRESS_VERSION || !isObject(value.nations)) return null;
+  for (const entry of Object.values(value.nations)) {
+    if (!isObject(entry) || !Number.isInteger(entry.box)) return null;
+    if (entry.box < 0 || entry.box > TOP_BOX) return null;
+    if (entry.box > 0 ? dayOfIso(entry.due) === null : entry.due !== "-") return null;
+  }
+  return value.nations;
+}
+
+// Storage itself may be missing, or throw at every use (turned off).
+export function storage() {
+  try {
+    return window.localStorage ?? null;
+  } catch {
+    return null;
+  }
+}
+
+// The store the drill reads and writes (web/page_progress.cpp): read()
+// takes the stored value again; of() gives a nation's progress as the drill
+// takes it, its due day times 8 plus its box; write() stores one nation's
+// new progress over the value just read, and says whether it was kept. A
+// value that cannot be read is put aside under "<key>.unreadable-<time>"
+// and `onUnreadable` is told where, once.
+export function progressStore(drill, onUnreadable) {
+  const key = progressKey(drill);
+  let nations = {};
+  return {
+    read() {
+      nations = {};
+      let text = null;
+      try {
+        text = storage()?.getItem(key) ?? null;
+      } catch {
+        return 0;
+      }
+      if (text === null) return 0;
+      const read = readProgress(text);
+      if (read) {
+        nations = read;
+        return 0;
+      }
+      const aside = `${key}.unreadable-${Date.now()}`;
+      try {
+        storage().setItem(aside, text);
+        storage().removeItem(key);
+      } catch {
+        // Left where it is; the next save replaces it.
+      }
+      onUnreadable?.(aside);
+      return 1;
+    },
+    of(name) {
+      if (!Object.hasOwn(nations, name)) return 0;
+      const { box, due } = nations[name];
+      return box === 0 ? 0 : dayOfIso(due) * 8 + box;
+    },
+    write(name, box, due) {
+      nations[name] = { box, due: box === 0 ? "-" : isoDay(due) };
+      const value = { format: PROGRESS_FORMAT, version: PROGRESS_VERSION, nations };
+      try {
+        storage().setItem(key, JSON.stringify(value));
+        return true;
+      } catch {
+        return false;
+      }
+    },
+  };
+}
+
+// Puts a drill's progress aside, under "<key>.old"; the drill then starts
+// afresh. Says whether it could.
+export function forgetProgress(drill) {
+  const key = progressKey(drill);
+  try {
+    const text = storage().getItem(key);
+    if (text !== null) storage().setItem(`${key}.old`, text);
+    storage().removeItem(key);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export const progressLine = ({ known, due, fresh, total }) =>
+  `Progress: ${known} of ${total} nations known, ${due} due today, ${fresh} new.`;
