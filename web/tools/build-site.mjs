@@ -11,12 +11,13 @@
 // browser's storage.
 //
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
+//                       --zopfli PATH
 
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
-import { gzipSync } from "node:zlib";
 
 import { png, svg } from "./icons.mjs";
 
@@ -26,9 +27,10 @@ const { values: options } = parseArgs({
     modules: { type: "string" },
     page: { type: "string" },
     out: { type: "string" },
+    zopfli: { type: "string" },
   },
 });
-for (const name of ["drills", "modules", "page", "out"]) {
+for (const name of ["drills", "modules", "page", "out", "zopfli"]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
@@ -90,10 +92,13 @@ function inlinedModule(program) {
   return code.replace(exported, "\n");
 }
 // A module's WebAssembly, gzipped, in base64: a quarter of its size again
-// as text, which a page inflates as it starts.
+// as text, which a page inflates as it starts. Zopfli's gzip is a standard
+// one that any inflater reads, a fifteenth smaller than zlib's best, and the
+// same bytes on every run; base64 leaves nothing for the file's own
+// compression to take back, so every byte saved here is saved there too.
 const wasmBase64 = (program) =>
-  gzipSync(readFileSync(join(options.modules, `${program}.wasm`)), {
-    level: 9,
+  execFileSync(options.zopfli, ["-c", join(options.modules, `${program}.wasm`)], {
+    maxBuffer: 1 << 24,
   }).toString("base64");
 
 // Only the page's own scripts and styles run, WebAssembly included; a
