@@ -123,7 +123,11 @@ std::string nationsJson(const engine::Edition& edition) {
   std::string rows = "[";
   for (const engine::NationRow& nation : edition.nations) {
     if (rows.size() > 1) rows += ',';
-    rows += "[" + jsonString(nation.name) + "," + jsonString(nation.capital) + "]";
+    rows += '[';
+    rows += jsonString(nation.name);
+    rows += ',';
+    rows += jsonString(nation.capital);
+    rows += ']';
   }
   return rows + "]";
 }
