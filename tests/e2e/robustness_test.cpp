@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e/tmux_session.h"
@@ -110,22 +109,6 @@ TEST(JobControlTest, StopFromOutsideGivesTheTerminalBackAndContinueRedrawsIt) {
   tmux.expectEndedAsFound("0\n");
 }
 
-// The process whose parent is `parent`, or -1.
-pid_t childOf(pid_t parent) {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    char state = 0;
-    long ppid = 0;
-    if (fields >> state >> ppid && ppid == parent) return static_cast<pid_t>(std::stol(name));
-  }
-  return -1;
-}
-
 // Whether the process sits in the system call `number` (readable for one's
 // own processes).
 bool inSystemCall(pid_t pid, long number) {
@@ -173,7 +156,7 @@ TEST_P(BackgroundJobTest, AnEndingSignalEndsItByThatSignal) {
   } else {
     shell.start("'" + kAfrica + "'");
     ASSERT_TRUE(shell.terminal().readUntil("Strike any key to begin ...", 5000, started));
-    pid = childOf(shell.terminal().pid());
+    pid = TmuxSession::childOf(shell.terminal().pid());
     ASSERT_GT(pid, 0);
     kill(pid, SIGTSTP);
     ASSERT_TRUE(shell.terminal().readUntil("Stopped", 5000, started)) << shell.terminal().output();
@@ -255,7 +238,7 @@ class ReturnOutputTest : public testing::Test {
     const std::size_t from = shell_.terminal().bytesSent();
     shell_.start("'" + kAfrica + "'");
     ASSERT_TRUE(shell_.terminal().readUntil(kIntroductionPrompt, 5000, from));
-    pid_ = childOf(shell_.terminal().pid());
+    pid_ = TmuxSession::childOf(shell_.terminal().pid());
     ASSERT_GT(pid_, 0);
   }
 

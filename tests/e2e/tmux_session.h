@@ -187,7 +187,11 @@ class TmuxSession {
   // The program's process: the pane shell's child.
   pid_t programPid() {
     const std::string shellPid = tmux("display -p -t e2e '#{pane_pid}'");
-    const auto parent = static_cast<pid_t>(std::stol(shellPid));
+    return childOf(static_cast<pid_t>(std::stol(shellPid)));
+  }
+
+  // The process whose parent is `parent`, or -1.
+  static pid_t childOf(pid_t parent) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
       const std::string name = entry.path().filename().string();
       if (name.find_first_not_of("0123456789") != std::string::npos) continue;
