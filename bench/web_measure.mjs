@@ -20,6 +20,7 @@ import { gzipSync } from "node:zlib";
 
 // The browser tests' driver, installed by scripts/setup --tests.
 import { chromium } from "../tests/browser/node_modules/playwright-core/index.mjs";
+import { chromiumFlags } from "../tests/browser/support/chromium_flags.mjs";
 import { serveSite } from "../web/tools/serve.mjs";
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), "..");
@@ -57,14 +58,7 @@ console.log(`  the chooser (index.html) ${kb(gzipped("index.html"))}`);
 const server = await serveSite(site);
 const browser = await chromium.launch({
   executablePath: process.env.GEOVANTA_CHROMIUM ?? "/usr/bin/chromium",
-  args: [
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-  ],
+  args: chromiumFlags,
 });
 
 // Counts what the page asks to be called back for, and notes when the

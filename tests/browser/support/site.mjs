@@ -8,6 +8,7 @@ import { after, before, test as nodeTest } from "node:test";
 import { chromium } from "playwright-core";
 
 import { serveSite as serve } from "../../../web/tools/serve.mjs";
+import { chromiumFlags } from "./chromium_flags.mjs";
 
 function setting(name) {
   const value = process.env[name];
@@ -22,17 +23,10 @@ export const drills = JSON.parse(readFileSync(setting("GEOVANTA_DRILLS"), "utf8"
 // not.
 export const serveSite = () => serve(siteDir);
 
-// Chromium as these machines have it, with nothing of its own on the network.
+// Chromium as these machines have it (./chromium_flags.mjs).
 const launchOptions = () => ({
   executablePath: setting("GEOVANTA_CHROMIUM"),
-  args: [
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-  ],
+  args: chromiumFlags,
 });
 export function launchBrowser() {
   return chromium.launch(launchOptions());
