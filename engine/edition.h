@@ -1,9 +1,11 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/learn_intro.h"
+#include "engine/screen_texts.h"
 
 namespace engine {
 
@@ -28,6 +30,19 @@ struct Edition {
   int scoreRow = 0;   // first of the two panel rows
   int promptRow = 0;  // first of the two prompt rows
 };
+
+// A nation's name as the program shows it outside the question screen, and
+// as the progress keys it: runs of blanks (kept in the tables to wrap the
+// name on the screen) as one, none at either end.
+inline std::string shownNationName(std::string_view tableName) {
+  std::string out;
+  for (const char ch : tableName) {
+    if (ch == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += ch;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
 
 // A nation's city by field number: 1 capital, 2 otherCity1, 3 otherCity2.
 constexpr std::string_view cityField(const NationRow& nation, int field) {
@@ -124,10 +139,7 @@ constexpr std::string_view editionFault(const Edition& edition) {
       23) {
     return "learning progress runs into the bottom line";
   }
-  const int most = edition.nationCount;
-  for (const ShortLine& line : progressLines({most, most, most, most})) {
-    if (line.size > 40) return "learning progress line wider than 40";
-  }
+  if (widestLearnLine(edition.nationCount) > 40) return "learning progress line wider than 40";
   if (edition.nationCount != static_cast<int>(edition.nations.size())) {
     return "nationCount differs from the table";
   }
@@ -136,6 +148,10 @@ constexpr std::string_view editionFault(const Edition& edition) {
   if (edition.pleaseWaitRow < 1 || edition.scoreRow + 1 >= edition.promptRow ||
       edition.promptRow + 1 > 24) {
     return "screen rows out of place";
+  }
+  // The learn mode's "done for today" line under the prompt.
+  if (edition.promptRow + screen_texts::kLessonDoneRowAfterPrompt > 25) {
+    return "the lesson's end runs off the screen";
   }
 
   for (std::size_t i = 0; i < edition.nations.size(); ++i) {

@@ -9,7 +9,8 @@ namespace {
 namespace texts = screen_texts;
 }  // namespace
 
-PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform) {
+PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform,
+                           std::string_view note) {
   console::TextScreen& screen = platform.screen;
   screen.setColor(console::color::kBlack, console::color::kLightGrey);  // reverse video
   screen.locate(edition.scoreRow, 1);
@@ -30,6 +31,10 @@ PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform&
   screen.locate(edition.promptRow, 1);
   screen.printText(texts::kPromptStart, false);
   screen.printText(texts::kPromptEnd, false);
+  if (!note.empty()) {
+    screen.locate(edition.promptRow + texts::kLessonDoneRowAfterPrompt, 1);
+    screen.printText(note, false);
+  }
 
   for (;;) {
     const std::string key = waitForKey(platform);

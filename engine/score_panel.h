@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/edition.h"
 #include "engine/platform.h"
@@ -23,7 +24,10 @@ enum class PanelChoice { kGoOn, kQuit };
 
 // The reverse-video score rows and the prompt under them. Returns kGoOn when
 // the learner presses the space bar; X or x switch to 80 columns, call the
-// platform's endProgram and return kQuit.
-PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform);
+// platform's endProgram and return kQuit. A `note` that is not empty (the
+// learn mode's) stands alone on its row, screen_texts::kLessonDoneRowAfterPrompt
+// rows below the prompt's first; the drill has none, and draws nothing there.
+PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform,
+                           std::string_view note = {});
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "console/calendar.h"
+#include "engine/progress_codec.h"
+
 namespace web {
 
 namespace {
@@ -103,15 +106,34 @@ std::string endJson(const engine::RunResult& result, const engine::Edition& edit
       .text();
 }
 
-std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, int today,
+std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition,
                          bool kept) {
-  const engine::ProgressCounts counts = engine::countProgress(result.progressAfter, today);
+  const engine::ProgressCounts& counts = result.countsAfter;
+  auto names = [&edition](const std::vector<int>& nations) {
+    std::vector<std::string> shown;
+    shown.reserve(nations.size());
+    for (const int n : nations) {
+      shown.push_back(
+          engine::shownNationName(edition.nations[static_cast<std::size_t>(n - 1)].name));
+    }
+    return jsonArray(shown);
+  };
+  const std::string nextDue = counts.nextDueDay == engine::kNoDay
+                                  ? "null"
+                                  : jsonString(console::isoDate(counts.nextDueDay));
   const std::string learn = JsonObject()
                                 .field("known", std::to_string(counts.known))
                                 .field("due", std::to_string(counts.dueToday))
                                 .field("fresh", std::to_string(counts.fresh))
                                 .field("total", std::to_string(counts.total))
-                                .field("movedUp", std::to_string(result.nationsMovedUp))
+                                .field("newToday", std::to_string(counts.newToday))
+                                .field("newPerDay", std::to_string(counts.newPerDay))
+                                .field("nextDue", nextDue)
+                                .field("nextDueCount", std::to_string(counts.nextDueCount))
+                                .field("lessonDone", counts.lessonDone() ? "true" : "false")
+                                .field("movedUp", std::to_string(result.nationsMovedUp.size()))
+                                .field("moved", names(result.nationsMovedUp))
+                                .field("met", names(result.nationsMet))
                                 .field("kept", kept ? "true" : "false")
                                 .text();
   std::string json = endJson(result, edition);

@@ -156,7 +156,7 @@ test("a learn page keeps its progress across a reload: served, its offline file 
     assert.equal(
       spaced(await page.locator("#end-progress").textContent()),
       `Progress: 0 of ${drill.nations} nations known, 1 due today, ${drill.nations - 2} new. ` +
-        "1 nation moved up in this run.",
+        "0 nations moved up in this run.",
       url,
     );
     assert.ok(await page.locator("#end-not-kept").isHidden());
@@ -170,7 +170,7 @@ test("a learn page keeps its progress across a reload: served, its offline file 
     const grid = await gridText(page);
     assert.match(grid, new RegExp(`Known: 0 of ${drill.nations} nations`), url);
     assert.match(grid, /Due today: 1\b/, url);
-    assert.match(grid, new RegExp(`New: ${drill.nations - 2}\\b`), url);
+    assert.match(grid, /New today: 2 of 10\b/, url);
     const after = await progressTable(page);
     assert.equal(
       spaced(after.line),
@@ -209,16 +209,17 @@ test("two tabs of a learn page at once: every answer of both is counted", async 
   const two = await openPage(context, served());
   const table = await progressTable(one.page);
   // Both started from nothing and draw alike: each answers the first nation
-  // right, and the second save finds the first's and builds on it.
+  // right, and the second save finds the first's and builds on it (on the
+  // same day: due the next day still).
   const first = await answer(one.page, table);
   assert.equal(await answer(two.page, table), first);
-  expectValue(await stored(one.page), { [first]: { box: 2, due: "2026-12-25" } });
+  expectValue(await stored(one.page), { [first]: { box: 1, due: tomorrow } });
   // The first tab's next answer keeps what the second saved meanwhile.
   const second = await answer(one.page, table, { missFirst: true });
   const third = await answer(two.page, table);
-  const expected = { [first]: { box: 2, due: "2026-12-25" } };
+  const expected = { [first]: { box: 1, due: tomorrow } };
   if (third === second) {
-    expected[second] = { box: 2, due: "2026-12-25" };
+    expected[second] = { box: 1, due: tomorrow };
   } else {
     expected[second] = { box: 1, due: today };
     expected[third] = { box: 1, due: tomorrow };
@@ -370,7 +371,7 @@ test("Forget this progress asks first, then puts the progress aside and starts a
   await waitForFirstFrame(page);
   assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), null);
   assert.equal(await page.evaluate((k) => localStorage.getItem(k), `${key}.old`), before);
-  assert.match(await gridText(page), new RegExp(`New: ${drill.nations}\\b`));
+  assert.match(await gridText(page), /New today: 0 of 10\b/);
   const after = await progressTable(page);
   assert.equal(after.rows.find((r) => r.nation === nation).box, "0");
   assert.deepEqual(problems, []);
