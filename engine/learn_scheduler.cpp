@@ -131,7 +131,7 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
       continue;
     }
     if (nation.due <= today) overdue.offer(n, nation.due);
-    soonest.offer(n, nation.due);
+    soonest.offer(n, nation.last);
   }
   if (!overdue.nations().empty()) return take(drawAmong(overdue.nations(), random));
   if (!fresh.empty()) return take(drawAmong(fresh, random));

@@ -19,7 +19,7 @@ inline constexpr int kFirstInterval = 1;
 // the last answer times this, in per cent, rounded: waiting 1 day gives 3,
 // 3 give 8, 8 give 20. Tuned on bench/learn_measure under four models of
 // memory (docs/learn-mode.md).
-inline constexpr int kGrowthPercent = 250;
+inline constexpr int kGrowthPercent = 200;
 // Due days are spread by the generator: up to this per cent of the interval
 // either way, rounded, and at least a day from intervals of kSpreadFrom
 // days, so that nations learned together do not fall due together.

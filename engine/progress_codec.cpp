@@ -4,6 +4,7 @@
 #include <map>
 
 #include "console/calendar.h"
+#include "console/plain_text.h"
 
 namespace engine {
 
@@ -187,7 +188,7 @@ bool readLines(std::string_view text, const Edition& edition, StoredProgress& re
     if (end == std::string_view::npos) return fault(number, "cut short: the line has no end");
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
-    if (!detail::isPlainText(line))
+    if (!console::isPlainText(line))
       return fault(number, "holds a character that is not plain text");
     if (number == 1) {
       read.version = versionOf(line);
@@ -264,7 +265,7 @@ StoredProgress freshProgress(int nationCount) {
 
 std::optional<StoredProgress> readProgress(std::string_view text, const Edition& edition,
                                            ProgressProblem& problem) {
-  StoredProgress read = freshProgress(edition.nationCount);
+  StoredProgress read = freshProgress(edition.nationCount());
   if (text.empty()) {
     problem = {1, "the file is empty"};
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/calendar.h"
+#include "console/plain_text.h"
 #include "engine/progress_codec.h"
 
 namespace engine {
@@ -206,7 +207,7 @@ bool readPageValue(std::string_view text, const Edition& edition, StoredProgress
     const std::string& name = nations->keys[i];
     const Json& entry = nations->values[i];
     NationProgress progress;
-    if (!detail::isPlainText(name) || !nationOfValue(entry, progress)) {
+    if (!console::isPlainText(name) || !nationOfValue(entry, progress)) {
       problem = {0, "the page's progress of \"" + name + "\" is not a box and a due day"};
       return false;
     }

@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 
 namespace texts = screen_texts;
-constexpr std::string_view kEsc = "\x1b";
+using console::LineEnd;
 
 // The clock's seconds are the only thing that varies the random sequence:
 // that many numbers are drawn and thrown away.
@@ -37,25 +37,22 @@ void showIntroduction(const Edition& edition, const std::string& heading,
   screen.setWidth(40);
   screen.hideKeyLabels();
   screen.clearScreen();
-  screen.printText(heading, true);
-  for (std::string_view line : edition.introLines) screen.printText(line, true);
-  for (const ShortLine& line : progress) screen.printText(line.view(), true);
+  screen.printText(heading, LineEnd::kAfter);
+  for (std::string_view line : edition.introLines) screen.printText(line, LineEnd::kAfter);
+  for (const ShortLine& line : progress) screen.printText(line.view(), LineEnd::kAfter);
   screen.locate(texts::kStrikeAnyKeyRow, 1);
-  screen.printText(texts::kStrikeAnyKey, false);
+  screen.printText(texts::kStrikeAnyKey, LineEnd::kNone);
 }
 
-// Waits for "1" to "5"; Esc ends the run there and then, and gives
-// nothing. Keys compare as strings, so extended keys (character 0 first)
-// sort below "1".
-std::optional<std::string> waitForAnswer(Platform& platform) {
-  for (;;) {
-    std::string key = waitForKey(platform);
-    if (key == kEsc) {
-      platform.programEnd.endProgram();
-      return std::nullopt;
-    }
-    if (key >= "1" && key <= "5") return key;
+// Waits for an answer key, which gives its option; a key that ends the
+// quiz ends the run there and then, and gives nothing.
+std::optional<TakenKey> waitForAnswer(Platform& platform) {
+  TakenKey taken = waitForKeyOn(platform, KeyScreen::kQuestion);
+  if (taken.meaning() == KeyMeaning::kEnd) {
+    platform.programEnd.endProgram();
+    return std::nullopt;
   }
+  return taken;
 }
 
 void noteMiss(RunResult& result, int n) {
@@ -109,35 +106,33 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
     progress = progressShown;
   }
   showIntroduction(edition, heading, screen, progress);
-  waitForKey(platform);
+  waitForKeyOn(platform, KeyScreen::kIntroduction);
   if (edition.warmUpAfterIntro) warmUp(platform);
   screen.clearScreen();
-  screen.printText(heading, true);
+  screen.printText(heading, LineEnd::kAfter);
 
   Score& score = result.score;
   for (;;) {
     const int n = learning != nullptr
                       ? learning->scheduler.next(platform.clock.localDay(), platform.random)
-                      : console::randomIndex(platform.random.nextRandom(), edition.nationCount);
+                      : console::randomIndex(platform.random.nextRandom(), edition.nationCount());
     const NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
     // A wrong answer asks the same nation again with a fresh foreign city
     // and order; a right one moves on to a new draw.
     for (bool right = false; !right;) {
       const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
       showQuestion(nation, options, heading, screen);
-      const std::optional<std::string> answer = waitForAnswer(platform);
+      const std::optional<TakenKey> answer = waitForAnswer(platform);
       if (!answer) return finished(result, learning, platform);
-      const std::string& key = *answer;
-      screen.printText(key, true);
+      screen.printText(answer->key, LineEnd::kAfter);
       ++score.questionsAsked;
-      const auto chosen = static_cast<std::size_t>(key[0] - '1');
-      right = options.optionList[chosen] == nation.capital;
-      screen.printText("", true);
+      right = options.optionList[answer->judged.place] == nation.capital;
+      screen.printText("", LineEnd::kAfter);
       if (right) {
-        screen.printText(texts::kRight, true);
+        screen.printText(texts::kRight, LineEnd::kAfter);
         ++score.answersRight;
       } else {
-        screen.printText(texts::kWrong, true);
+        screen.printText(texts::kWrong, LineEnd::kAfter);
         noteMiss(result, n);
       }
       if (learning != nullptr) {
@@ -159,7 +154,7 @@ RunResult runQuiz(const Edition& edition, Platform& platform) {
 
 RunResult learnQuiz(const Edition& edition, Platform& platform, ProgressStore& store,
                     std::vector<NationProgress> progress, int newPerDay) {
-  progress.resize(static_cast<std::size_t>(edition.nationCount));
+  progress.resize(static_cast<std::size_t>(edition.nationCount()));
   Learning learning{LearnScheduler(std::move(progress), newPerDay), store};
   return quizFlow(edition, platform, &learning);
 }

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "console/calendar.h"
+#include "console/plain_text.h"
 
 namespace terminal {
 
@@ -223,11 +224,11 @@ ProgressFile::ProgressFile(ProgressLocation location, const engine::Edition& edi
 
 std::optional<engine::StoredProgress> ProgressFile::loadStored() {
   lastProblem_.clear();
-  if (location_.file.empty()) return engine::freshProgress(edition_.nationCount);
+  if (location_.file.empty()) return engine::freshProgress(edition_.nationCount());
   std::string text;
   if (const int error = readWhole(location_.file, text); error != 0) {
     // No file, or no folder for one (the first save will say why).
-    if (error == ENOENT || error == ENOTDIR) return engine::freshProgress(edition_.nationCount);
+    if (error == ENOENT || error == ENOTDIR) return engine::freshProgress(edition_.nationCount());
     lastProblem_ = location_.file.string() + ": " + errorText(error);
     return std::nullopt;
   }
@@ -243,8 +244,9 @@ engine::ProgressStore::Loaded ProgressFile::load() {
   loaded.readable = stored.has_value();
   loaded.problem = lastProblem_;
   loaded.progress =
-      stored ? stored->nations
-             : std::vector<engine::NationProgress>(static_cast<std::size_t>(edition_.nationCount));
+      stored
+          ? stored->nations
+          : std::vector<engine::NationProgress>(static_cast<std::size_t>(edition_.nationCount()));
   if (stored) loaded.newPerDay = stored->newPerDay;
   return loaded;
 }
@@ -266,7 +268,7 @@ std::optional<engine::StoredProgress> readStored(const fs::path& file,
                                                  std::string& problem) {
   std::string text;
   if (const int error = readWhole(file, text); error == ENOENT) {
-    return engine::freshProgress(edition.nationCount);
+    return engine::freshProgress(edition.nationCount());
   } else if (error != 0) {
     problem = "cannot read " + file.string() + ": " + errorText(error);
     return std::nullopt;

@@ -11,9 +11,9 @@
 #include "engine/learn_scheduler.h"
 #include "engine/quiz.h"
 #include "engine/screen_texts.h"
-#include "support/catalogue_editions.h"
-#include "support/quiz_run.h"
+#include "testing/catalogue_editions.h"
 #include "testing/memory_store.h"
+#include "testing/quiz_run.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ using Outcome = QuizRun::Outcome;
 constexpr int kDay = FixedClock::kFirstDay;
 
 std::vector<NationProgress> allNew(const engine::Edition& edition) {
-  return std::vector<NationProgress>(static_cast<std::size_t>(edition.nationCount));
+  return std::vector<NationProgress>(static_cast<std::size_t>(edition.nationCount()));
 }
 
 // The nation asked on the screen now.
@@ -54,7 +54,7 @@ class LearnIntroductionTest : public testing::TestWithParam<testing_support::Nam
 TEST_P(LearnIntroductionTest, ShowsTheProgressUnderItsText) {
   const engine::Edition& edition = *GetParam().edition;
   const int below = static_cast<int>(edition.titleLines.size() + 1 + edition.introLines.size());
-  const std::string count = std::to_string(edition.nationCount);
+  const std::string count = std::to_string(edition.nationCount());
   struct Case {
     std::vector<NationProgress> first;  // the first nations; the others new
     std::vector<std::string> lines;

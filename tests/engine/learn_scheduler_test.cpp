@@ -75,31 +75,31 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
   const std::vector<Case> cases = {
       {"the most overdue first, then the next most",
        {dueOn(2, kDay - 1), dueOn(1, kDay - 3), dueOn(2, kDay)},
-       {0.5, 0.5},
+       {0.5},
        {{2}, {1}, {3}},
-       {8, 10, 5}},
-      {"a nation due before a new one", {fresh(), dueOn(1, kDay)}, {}, {{2}, {1}}, {1, 3}},
+       {6, 8, 4}},
+      {"a nation due before a new one", {fresh(), dueOn(1, kDay)}, {}, {{2}, {1}}, {1, 2}},
       {"new nations drawn among the new, the one just asked left out",
        {fresh(), fresh(), fresh(), fresh()},
        {pick(3, 4), pick(1, 3), pick(2, 2)},
        {{3}, {1}, {4}, {2}},
        {1, 1, 1, 1}},
-      {"no new nation past the day's limit: practice, the soonest due first",
+      {"no new nation past the day's limit: practice, no interval longer",
        {fresh(), dueOn(8, kDay + 5), fresh(), dueOn(3, kDay + 2)},
        {pick(2, 2)},
-       {{3}, {4}, {3}, {4}, {3}},
+       {{3}, {2}, {4}},
        {0, 8, 1, 3},
        1},
-      {"the soonest due when none is due or new; a tie goes to the generator",
-       {dueOn(8, kDay + 5), dueOn(3, kDay + 1), dueOn(8, kDay + 1)},
+      {"practice: the nation answered longest ago; a tie goes to the generator",
+       {dueOn(8, kDay + 5), seen(3, kDay + 1, kDay - 4), seen(8, kDay + 4, kDay - 4)},
        {pick(2, 2), 0.5},
        {{3}, {2}, {1}},
-       {8, 5, 18}},
+       {8, 8, 8}},
       {"overdue ties go to the generator over the tied nations only",
        {dueOn(1, kDay - 2), dueOn(3, kDay - 9), dueOn(1, kDay - 9), dueOn(2, kDay - 9)},
-       {pick(3, 3), 0.5, pick(1, 2), 0.5, 0.5, 0.5},
+       {pick(3, 3), 0.5, pick(1, 2), 0.5, 0.5},
        {{4}, {2}, {3}, {1}},
-       {8, 30, 25, 28}},
+       {6, 24, 20, 22}},
       {"a miss comes back after three questions on other nations, then due the next day",
        {fresh(), fresh(), fresh(), fresh(), fresh()},
        {pick(1, 5), pick(1, 4), pick(1, 3), pick(1, 2)},
@@ -128,9 +128,9 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
        {8, 1}},
       {"a new day makes nations due that were not",
        {seen(2, kDay + 2, kDay), seen(3, kDay + 3, kDay), fresh()},
-       {0.5},
+       {},
        {{3, {true}, kDay}, {1, {true}, kDay + 2}, {3, {true}, kDay + 2}, {2, {true}, kDay + 3}},
-       {5, 8, 5}},
+       {4, 6, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -167,26 +167,30 @@ TEST(LearnSchedulerTest, AnAnswerCountsOnlyTheDaysWaited) {
        seen(0, kDay - 1, kDay - 1, kDay - 9),
        {true, kDay},
        seen(1, kDay + 1, kDay, kDay - 9)},
-      {"on time after a day: 3 days",
+      {"on time after a day: 2 days",
        seen(1, kDay, kDay - 1, kDay - 1),
        {true, kDay},
-       seen(3, kDay + 3, kDay, kDay - 1)},
-      {"on time after 3 days: 8, spread by a day either way, here not at all",
-       seen(3, kDay, kDay - 3, kDay - 4),
-       {true, kDay, 0.5},
-       seen(8, kDay + 8, kDay, kDay - 4)},
-      {"the spread's lowest draw: a day sooner",
+       seen(2, kDay + 2, kDay, kDay - 1)},
+      {"on time after 3 days: 6, too short to spread",
        seen(3, kDay, kDay - 3, kDay - 4),
        {true, kDay, 0.0},
-       seen(7, kDay + 7, kDay, kDay - 4)},
+       seen(6, kDay + 6, kDay, kDay - 4)},
+      {"on time after 4 days: 8, spread by a day either way, here not at all",
+       seen(4, kDay, kDay - 4, kDay - 5),
+       {true, kDay, 0.5},
+       seen(8, kDay + 8, kDay, kDay - 5)},
+      {"the spread's lowest draw: a day sooner",
+       seen(4, kDay, kDay - 4, kDay - 5),
+       {true, kDay, 0.0},
+       seen(7, kDay + 7, kDay, kDay - 5)},
       {"the spread's highest draw: a day later",
-       seen(3, kDay, kDay - 3, kDay - 4),
+       seen(4, kDay, kDay - 4, kDay - 5),
        {true, kDay, 0.999},
-       seen(9, kDay + 9, kDay, kDay - 4)},
-      {"late: the days waited count, 18 give 45, spread by 2 days",
+       seen(9, kDay + 9, kDay, kDay - 5)},
+      {"late: the days waited count, 18 give 36, spread by 2 days",
        seen(8, kDay - 10, kDay - 18, kDay - 30),
        {true, kDay, 0.0},
-       seen(43, kDay + 43, kDay, kDay - 30)},
+       seen(34, kDay + 34, kDay, kDay - 30)},
       {"early: 3 days of 20 waited give no longer interval, due 20 days on",
        seen(20, kDay + 17, kDay - 3, kDay - 30),
        {true, kDay, 0.0},
@@ -235,7 +239,7 @@ TEST(LearnSchedulerTest, ASittingOfRightAnswersLeavesNoNationKnownNorDueFar) {
 
 TEST(LearnSchedulerTest, TheDaysLessonEndsOnceNothingIsDueAndTheNewAreMet) {
   // Met before today: 1 due, 2 not. New: 3 to 5, with 2 a day.
-  RiggedRandom random({pick(1, 3), pick(1, 2)});
+  RiggedRandom random({pick(1, 3), pick(1, 2), pick(2, 2)});
   LearnScheduler scheduler({dueOn(2, kDay), seen(6, kDay + 4, kDay - 2), fresh(), fresh(), fresh()},
                            2);
   EXPECT_FALSE(scheduler.counts(kDay).lessonDone());
@@ -243,7 +247,8 @@ TEST(LearnSchedulerTest, TheDaysLessonEndsOnceNothingIsDueAndTheNewAreMet) {
   // 3, missed, is due again until it is answered right.
   EXPECT_FALSE(scheduler.counts(kDay).lessonDone());
   EXPECT_EQ(scheduler.counts(kDay).dueToday, 1);
-  // Practice on 2 and 4 while 3 waits out its three questions.
+  // Practice on 2, then on 4 (tied with 1, answered as late), while 3
+  // waits out its three questions.
   play(scheduler, {{2}, {4}, {3}}, random);
   const engine::ProgressCounts done = scheduler.counts(kDay);
   EXPECT_TRUE(done.lessonDone());
@@ -275,7 +280,7 @@ TEST(LearnSchedulerTest, ARightAnswerAfterAMissChangesNothing) {
   EXPECT_EQ(scheduler.progress()[0].interval, 0);
   ASSERT_EQ(scheduler.next(kDay, random), 2);
   EXPECT_EQ(scheduler.judged(2, true, kDay, random), (ProgressChange{true, kDay}));
-  EXPECT_EQ(random.draws(), 0);  // 2 days waited give 5, too short to spread
+  EXPECT_EQ(random.draws(), 0);  // 2 days waited give 4, too short to spread
 }
 
 TEST(LearnSchedulerTest, DueDaysOfNationsLearnedTogetherSpread) {
@@ -288,7 +293,7 @@ TEST(LearnSchedulerTest, DueDaysOfNationsLearnedTogetherSpread) {
   }
   std::set<int> dueDays;
   for (const NationProgress& nation : scheduler.progress()) dueDays.insert(nation.due);
-  EXPECT_EQ(dueDays, (std::set<int>{kDay + 19, kDay + 20, kDay + 21}));
+  EXPECT_EQ(dueDays, (std::set<int>{kDay + 15, kDay + 16, kDay + 17}));
 }
 
 TEST(LearnSchedulerTest, CountsKnownDueNewAndTheNextDueDay) {

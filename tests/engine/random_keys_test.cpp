@@ -1,5 +1,5 @@
 // The engine under a storm of random keys: every byte value, every extended
-// key and empty polls, a million keys in all over the four editions. A model
+// key and empty polls, a million keys in all over the classic editions. A model
 // of the learner's view predicts what each key does and checks every screen
 // the engine shows against it.
 
@@ -14,9 +14,9 @@
 #include "console/random.h"
 #include "editions/editions.h"
 #include "engine/screen_texts.h"
-#include "support/catalogue_editions.h"
-#include "support/quiz_run.h"
+#include "testing/catalogue_editions.h"
 #include "testing/fakes.h"
+#include "testing/quiz_run.h"
 #include "testing/screen_text.h"
 
 namespace {

@@ -133,7 +133,7 @@ TEST_F(ProgressFileTest, ASaveAppliesOnlyItsOwnChangeToWhatIsStoredNow) {
   second.save(2, {true, kDay});  // saved by another run meanwhile: both kept
   first.save(1, {true, kDay + 1});
   const auto loaded = ProgressFile(where, europe).load();
-  EXPECT_EQ(loaded.progress[0], (NationProgress{3, kDay + 4, kDay + 1, kDay}));
+  EXPECT_EQ(loaded.progress[0], (NationProgress{2, kDay + 3, kDay + 1, kDay}));
   EXPECT_EQ(loaded.progress[1], metRight(kDay));
 
   // A line a later edition wrote, for a nation this one does not hold, stays.
@@ -321,7 +321,7 @@ TEST_F(ProgressFileTest, TwoProcessesSavingAtOnceLoseNoAnswer) {
   const auto loaded = ProgressFile(where, europe).load();
   ASSERT_TRUE(loaded.readable) << loaded.problem;
   for (std::size_t k = 0; k < 33; ++k) {
-    EXPECT_EQ(loaded.progress[k], (NationProgress{3, kDay + 5, kDay + 2, kDay}))
+    EXPECT_EQ(loaded.progress[k], (NationProgress{2, kDay + 4, kDay + 2, kDay}))
         << europe.nations[k].name;
   }
 }

@@ -8,11 +8,13 @@
 #include <string>
 
 #include "editions/editions.h"
-#include "support/quiz_run.h"
+#include "testing/catalogue_editions.h"
+#include "testing/quiz_run.h"
 #include "web/page_data.h"
 
 namespace {
 
+using console::LineEnd;
 using testing_support::QuizRun;
 using web::readScreen;
 using Phase = web::ScreenMeaning::Phase;
@@ -41,8 +43,8 @@ TEST(ScreenMeaningTest, TheIntroductionRunsItsBrokenWordsTogether) {
 // On the screen and in words, the present-day data note is a paragraph of
 // its own.
 TEST(ScreenMeaningTest, TheDataNoteIsAParagraphOfItsOwn) {
-  for (const engine::Edition* edition : {&editions::africaToday, &editions::monsoonToday,
-                                         &editions::andesToday, &editions::europeToday}) {
+  for (const testing_support::NamedEdition& named : testing_support::todayEditions()) {
+    const engine::Edition* edition = named.edition;
     QuizRun run(*edition);
     ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
     const web::ScreenMeaning meaning = readScreen(run.screen, *edition);
@@ -78,7 +80,7 @@ TEST(ScreenMeaningTest, ANationLineOnTwoRowsIsOneQuestion) {
            Case{1, "Which of the following is the capital of Albania (1-5)?"},
        }) {
     QuizRun run(editions::europeClassic);
-    run.random.then(c.nation, editions::europeClassic.nationCount);
+    run.random.then(c.nation, editions::europeClassic.nationCount());
     run.keys.add("a");
     ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
     const web::ScreenMeaning meaning = readScreen(run.screen, editions::europeClassic);
@@ -110,7 +112,7 @@ TEST(ScreenMeaningTest, ThePanelGivesTheKeyTheVerdictTheScoreAndThePrompt) {
 
 TEST(ScreenMeaningTest, TheHeadingAloneSaysNothingYet) {
   console::TextScreen screen = testing_support::fortyColumns();
-  screen.printText("     GEOVANTA OF EUROPE\r" + std::string(40, '*'), true);
+  screen.printText("     GEOVANTA OF EUROPE\r" + std::string(40, '*'), LineEnd::kAfter);
   const web::ScreenMeaning meaning = readScreen(screen, editions::europeClassic);
   EXPECT_EQ(meaning.phase, Phase::kOther);
   EXPECT_EQ(meaning.title, "GEOVANTA OF EUROPE");
@@ -120,7 +122,7 @@ TEST(ScreenMeaningTest, TheHeadingAloneSaysNothingYet) {
 
 TEST(PageDataTest, TheEndNamesTheNationsMissedOnceEachWithTheirCapitals) {
   QuizRun run(editions::andesClassic);
-  run.random.then(21, editions::andesClassic.nationCount);  // Panama, whose capital is Panama
+  run.random.then(21, editions::andesClassic.nationCount());  // Panama, whose capital is Panama
   run.keys.add("a");
   run.keys.add(testing_support::wrongAnswer(editions::andesClassic));
   run.keys.add(" ");
