@@ -120,7 +120,7 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
 
   // The nations steps 2 to 4 may take, and the rules among them.
   Earliest overdue;
-  Earliest soonest;
+  Earliest longestAgo;
   std::vector<int> fresh;
   const bool newLeft = counts(today).newToday < newPerDay_;
   for (int n = 1; n <= count; ++n) {
@@ -131,11 +131,11 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
       continue;
     }
     if (nation.due <= today) overdue.offer(n, nation.due);
-    soonest.offer(n, nation.last);
+    longestAgo.offer(n, nation.last);
   }
   if (!overdue.nations().empty()) return take(drawAmong(overdue.nations(), random));
   if (!fresh.empty()) return take(drawAmong(fresh, random));
-  if (!soonest.nations().empty()) return take(drawAmong(soonest.nations(), random));
+  if (!longestAgo.nations().empty()) return take(drawAmong(longestAgo.nations(), random));
 
   // Only nations still waiting are left besides the one just asked.
   for (const Missed& missed : missed_) {

@@ -16,9 +16,9 @@ namespace learn_rules {
 // whenever it was missed before: the next day.
 inline constexpr int kFirstInterval = 1;
 // A right answer on time makes the interval the days actually waited since
-// the last answer times this, in per cent, rounded: waiting 1 day gives 3,
-// 3 give 8, 8 give 20. Tuned on bench/learn_measure under four models of
-// memory (docs/learn-mode.md).
+// the last answer times this, in per cent, rounded: waiting 1 day gives 2,
+// 2 give 4, 4 give 8. Chosen on bench/learn_measure under four models of
+// memory (docs/learn-mode.md, docs/measuring.md).
 inline constexpr int kGrowthPercent = 200;
 // Due days are spread by the generator: up to this per cent of the interval
 // either way, rounded, and at least a day from intervals of kSpreadFrom
@@ -150,7 +150,8 @@ ProgressCounts countProgress(std::span<const NationProgress> progress, int today
 //   2. else the most overdue nation: the earliest due day up to today;
 //   3. else, while fewer than the day's limit have been met today, a new
 //      nation, drawn among the new;
-//   4. else (the day's lesson done: practice) the nation due soonest;
+//   4. else (the day's lesson done: practice) the nation answered longest
+//      ago, so that practice goes round every nation met;
 //   5. else (all others missed in this run, still waiting) the one missed
 //      longest ago, sooner than its turn.
 // A nation missed in this run waits out its three questions before steps 2

@@ -121,7 +121,7 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
        {pick(2, 6), pick(4, 5), pick(1, 4), pick(1, 3), pick(1, 2)},
        {{2, {false, true}}, {5, {false, true}}, {1}, {3}, {2}, {5}, {4}, {6}},
        {1, 1, 1, 1, 1, 1}},
-      {"the nation just asked is not asked again, though due soonest",
+      {"the nation just asked is not asked again while another can be",
        {seen(8, kDay + 5, kDay - 3), fresh()},
        {},
        {{2}, {1}, {2}},
