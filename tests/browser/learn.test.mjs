@@ -351,29 +351,96 @@ test("a stored value keeps the nations the drill does not hold", async () => {
   await context.close();
 });
 
-test("Forget this progress asks first, then puts the progress aside and starts afresh", async () => {
+test("Forget this progress asks first, puts each copy aside under a key of its own, and the last comes back", async () => {
   const context = await newContext();
   const { page, problems } = await openPage(context, served());
   const table = await progressTable(page);
   const nation = await answer(page, table);
-  const before = await page.evaluate((k) => localStorage.getItem(k), key);
-  assert.ok(before);
+  const first = await page.evaluate((k) => localStorage.getItem(k), key);
+  assert.ok(first);
+  assert.ok(await page.locator("#restore").isHidden(), "nothing put aside yet");
 
   await page.click("#forget");
   assert.ok(await page.locator("#forget-confirm").isVisible(), "it asks");
-  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), before, "nothing yet");
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), first, "nothing yet");
   await page.click("#forget-no");
   assert.ok(await page.locator("#forget-confirm").isHidden());
-  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), before, "kept");
-
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), first, "kept");
+  // Esc closes the question too, and leaves the focus on Forget.
   await page.click("#forget");
-  await Promise.all([page.waitForEvent("load"), page.click("#forget-yes")]);
+  await page.keyboard.press("Escape");
+  assert.ok(await page.locator("#forget-confirm").isHidden(), "Esc closes it");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "forget");
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), first, "still kept");
+
+  const aside = `${key}.forgotten-${today}`;
+  for (const [copy, name] of [
+    [1, aside],
+    [2, `${aside}-2`],
+  ]) {
+    await page.click("#forget");
+    await Promise.all([page.waitForEvent("load"), page.click("#forget-yes")]);
+    await waitForFirstFrame(page);
+    assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), null, `forget ${copy}`);
+    assert.equal(
+      spaced(await page.locator("#learn-note").textContent()),
+      `The progress was put aside as ${name}; the drill starts afresh.`,
+    );
+    assert.match(await gridText(page), /New today: 0 of 10\b/);
+    if (copy === 1) {
+      const after = await progressTable(page);
+      assert.equal(after.rows.find((r) => r.nation === nation).box, "0");
+      await answer(page, after, { missFirst: true });
+    }
+  }
+  // Neither copy was put over the other.
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), aside), first);
+  const second = await page.evaluate((k) => localStorage.getItem(k), `${aside}-2`);
+  assert.ok(second && second !== first);
+
+  // The last copy comes back; nothing stored now, nothing else moves.
+  assert.ok(await page.locator("#restore").isVisible());
+  await Promise.all([page.waitForEvent("load"), page.click("#restore")]);
   await waitForFirstFrame(page);
-  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), null);
-  assert.equal(await page.evaluate((k) => localStorage.getItem(k), `${key}.old`), before);
-  assert.match(await gridText(page), /New today: 0 of 10\b/);
-  const after = await progressTable(page);
-  assert.equal(after.rows.find((r) => r.nation === nation).box, "0");
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), second);
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), `${aside}-2`), null);
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), aside), first);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("the progress button says whether it shows, gives the keys back to the drill, and the table follows each answer", async () => {
+  const context = await newContext();
+  const { page, problems } = await openPage(context, served());
+  const button = page.locator("#progress-show");
+  assert.equal(await button.getAttribute("aria-expanded"), "false");
+  await button.click();
+  assert.equal(await button.getAttribute("aria-expanded"), "true");
+  assert.equal(spaced(await button.textContent()), "Hide the progress");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "drill");
+  const rows = () =>
+    page
+      .locator("#progress-rows tr")
+      .evaluateAll((trs) => trs.map((tr) => [...tr.children].map((td) => td.textContent)));
+  const before = await rows();
+  assert.ok(before.every((row) => row[2] === "0"));
+  // The drill's keys work at once: the introduction, then an answer, while
+  // the table is shown.
+  const table = {
+    rows: before.map(([nation, capital, box, state, due]) => ({
+      nation,
+      capital,
+      box,
+      state,
+      due,
+    })),
+  };
+  const nation = await answer(page, table);
+  const after = await rows();
+  assert.equal(after.find((row) => row[0] === spaced(nation))[2], "1", "updated after the answer");
+  await button.click();
+  assert.equal(await button.getAttribute("aria-expanded"), "false");
+  assert.ok(await page.locator("#progress").isHidden());
   assert.deepEqual(problems, []);
   await context.close();
 });
