@@ -210,7 +210,6 @@ test("reviewed rejects and renames", () => {
   assert.ok(Math.abs(towns[0].km - 100) < 0.01);
 });
 
-
 test("a place spelled like a capital stays out under any name it is shown by", () => {
   // A rename must not bring back a capital's namesake: the gazetteer's own
   // spelling is held against the capitals as well as the name shown.
