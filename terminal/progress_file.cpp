@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "console/calendar.h"
+#include "console/plain_text.h"
 
 namespace terminal {
 
@@ -46,10 +47,6 @@ std::string errorText(int error) {
   if (error == kNotARegularFile) return "not a regular file";
   if (error == kTooLarge) return "larger than a progress file can be";
   return std::strerror(error);
-}
-
-bool plainText(std::string_view text) {
-  return std::ranges::all_of(text, [](char ch) { return ch >= 0x20 && ch <= 0x7e; });
 }
 
 std::string progressLine(const engine::NationProgress& progress, std::string_view name) {
@@ -103,13 +100,13 @@ std::optional<ProgressText> readProgressText(std::string_view text, const engine
   if (text.empty()) return fault(1, "the file is empty");
 
   std::map<std::string_view, int> nations;
-  for (int n = 1; n <= edition.nationCount; ++n) {
+  for (int n = 1; n <= edition.nationCount(); ++n) {
     nations.emplace(edition.nations[static_cast<std::size_t>(n - 1)].name, n);
   }
   std::map<std::string_view, int> seenOn;
 
   ProgressText read;
-  read.progress.resize(static_cast<std::size_t>(edition.nationCount));
+  read.progress.resize(static_cast<std::size_t>(edition.nationCount()));
   int number = 0;
   bool ended = false;
   for (std::size_t at = 0; at < text.size();) {
@@ -118,7 +115,8 @@ std::optional<ProgressText> readProgressText(std::string_view text, const engine
     if (end == std::string_view::npos) return fault(number, "cut short: the line has no end");
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
-    if (!plainText(line)) return fault(number, "holds a character that is not plain text");
+    if (!console::isPlainText(line))
+      return fault(number, "holds a character that is not plain text");
     if (number == 1) {
       const std::string prefix = std::string(kProgressFormat) + " ";
       const std::string_view version =
@@ -167,7 +165,7 @@ std::optional<ProgressText> readProgressText(std::string_view text, const engine
 
 std::string writeProgressText(const ProgressText& progress, const engine::Edition& edition) {
   std::string text = std::string(kProgressFormat) + " " + std::to_string(kProgressVersion) + "\n";
-  std::vector<bool> written(static_cast<std::size_t>(edition.nationCount), false);
+  std::vector<bool> written(static_cast<std::size_t>(edition.nationCount()), false);
   auto nationLine = [&](int n) {
     const auto k = static_cast<std::size_t>(n - 1);
     written[k] = true;
@@ -176,7 +174,7 @@ std::string writeProgressText(const ProgressText& progress, const engine::Editio
   for (const ProgressText::Line& line : progress.lines) {
     text += line.nation == 0 ? line.text + "\n" : nationLine(line.nation);
   }
-  for (int n = 1; n <= edition.nationCount; ++n) {
+  for (int n = 1; n <= edition.nationCount(); ++n) {
     if (!written[static_cast<std::size_t>(n - 1)]) text += nationLine(n);
   }
   return text + "end\n";
@@ -349,7 +347,7 @@ ProgressFile::ProgressFile(ProgressLocation location, const engine::Edition& edi
 
 engine::ProgressStore::Loaded ProgressFile::load() {
   Loaded loaded;
-  loaded.progress.resize(static_cast<std::size_t>(edition_.nationCount));
+  loaded.progress.resize(static_cast<std::size_t>(edition_.nationCount()));
   if (location_.file.empty()) {
     loaded.readable = true;  // nothing stored; the saves will say why not
     return loaded;
@@ -395,7 +393,7 @@ bool ProgressFile::flush() {
   std::string text;
   ProgressText stored;
   if (const int error = readWhole(location_.file, text); error == ENOENT) {
-    stored.progress.resize(static_cast<std::size_t>(edition_.nationCount));
+    stored.progress.resize(static_cast<std::size_t>(edition_.nationCount()));
   } else if (error != 0) {
     unsaved_ = "cannot read " + location_.file.string() + ": " + errorText(error);
     return false;
