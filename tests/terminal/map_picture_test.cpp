@@ -9,7 +9,7 @@
 #include "editions/maps/edition_map.h"
 #include "engine/question_screen.h"
 #include "engine/screen_texts.h"
-#include "support/catalogue_editions.h"
+#include "testing/catalogue_editions.h"
 #include "testing/scripted_run.h"
 
 namespace {
@@ -72,7 +72,7 @@ class EditionMapTest : public ::testing::TestWithParam<NamedEdition> {};
 TEST_P(EditionMapTest, HoldsEveryNationInTableOrderWithAShapeOrARing) {
   const engine::Edition& edition = *GetParam().edition;
   const EditionMap& map = mapOf(GetParam());
-  ASSERT_EQ(map.nations.size(), static_cast<std::size_t>(edition.nationCount));
+  ASSERT_EQ(map.nations.size(), static_cast<std::size_t>(edition.nationCount()));
   ASSERT_GE(map.shapes.size(), map.nations.size());
   for (std::size_t i = 0; i < map.nations.size(); ++i) {
     EXPECT_EQ(map.shapes[i].name, edition.nations[i].name);
@@ -198,9 +198,9 @@ TEST(AnsweredNationTest, ReadsALongNameAndAWrongAnswer) {
   screen.setWidth(40);
   engine::showQuestion(edition.nations[ussr], options, engine::composeHeading(edition), screen);
   EXPECT_FALSE(terminal::answeredNation(screen, edition).has_value());
-  screen.printText("1", true);
-  screen.printText("", true);
-  screen.printText(engine::screen_texts::kWrong, true);
+  screen.printText("1", console::LineEnd::kAfter);
+  screen.printText("", console::LineEnd::kAfter);
+  screen.printText(engine::screen_texts::kWrong, console::LineEnd::kAfter);
   const auto answered = terminal::answeredNation(screen, edition);
   ASSERT_TRUE(answered.has_value());
   EXPECT_EQ(answered->nation, ussr);
