@@ -31,7 +31,7 @@ import {
   parseShapes,
 } from "./map_data.js";
 import { render, renderReview, renderSources } from "./render.js";
-import { renderMapCpp, renderMapIndex, renderMapJson } from "./render_maps.js";
+import { renderMapCpp, renderMapIndex, renderProgramMapJson } from "./render_maps.js";
 import {
   checkReviewedLines,
   parseCapitals,
@@ -218,8 +218,8 @@ function buildMaps(editions, countries, places, reviewed) {
   });
   const drawn = new Map();
   for (const edition of mapEditions) {
-    const frame = reviewed.mapFrames.get(edition.key);
-    if (!frame) fail(`map_frames.tsv has no frame for ${edition.key}`);
+    const frame = reviewed.mapFrames.get(edition.program);
+    if (!frame) fail(`map_frames.tsv has no frame for ${edition.program}`);
     drawn.set(edition.key, editionMap(maps, edition, frame));
   }
   const sources = {
@@ -230,10 +230,9 @@ function buildMaps(editions, countries, places, reviewed) {
   for (const edition of editions) {
     const classic = drawn.get(edition.program);
     const today = drawn.get(`${edition.program}_today`);
-    files.push([path.join(MAPS_DIR, `${edition.program}.json`), renderMapJson(classic, sources)]);
     files.push([
-      path.join(MAPS_DIR, `${edition.program}_today.json`),
-      renderMapJson(today, sources),
+      path.join(MAPS_DIR, `${edition.program}.json`),
+      renderProgramMapJson(classic, today, sources),
     ]);
     files.push([
       path.join(MAPS_DIR, `${edition.program}_map.cpp`),

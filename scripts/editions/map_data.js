@@ -32,7 +32,7 @@ const BORDER_KM = 10;
 
 // A nation drawn with less than this many square map units is drawn as a
 // ring at its capital, so that it can be seen.
-export const SMALL_AREA = 30;
+export const SMALL_AREA = 11;
 
 class MapFault extends Error {}
 
@@ -367,9 +367,21 @@ export function editionMap(maps, edition, frame) {
 }
 
 // Within a few map units of the drawn outline: a capital on the coast.
+export const COAST_UNITS = 4;
+
 function nearDrawn(rings, [x, y]) {
-  const reach = 6;
-  return rings.some((ring) => ring.some(([px, py]) => Math.hypot(px - x, py - y) <= reach));
+  for (const ring of rings) {
+    for (let i = 0; i < ring.length; i++) {
+      const [ax, ay] = ring[i];
+      const [bx, by] = ring[(i + 1) % ring.length];
+      const [dx, dy] = [bx - ax, by - ay];
+      const length = dx * dx + dy * dy;
+      const t =
+        length === 0 ? 0 : Math.max(0, Math.min(1, ((x - ax) * dx + (y - ay) * dy) / length));
+      if (Math.hypot(ax + t * dx - x, ay + t * dy - y) <= COAST_UNITS) return true;
+    }
+  }
+  return false;
 }
 
 export function loadAtlas() {

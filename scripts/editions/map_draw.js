@@ -10,13 +10,13 @@ const require = createRequire(import.meta.url);
 const topojsonSimplify = require("topojson-simplify");
 
 // Every map is this many units wide; its height follows from its frame.
-export const MAP_WIDTH = 1000;
+export const MAP_WIDTH = 600;
 
 // Triangles of less than this many square map units go in the
 // simplification; rings of less area after it (islets) are left out, the
 // largest ring of every shape aside.
-const SIMPLIFY_AREA = 2;
-const ISLET_AREA = 1.5;
+const SIMPLIFY_AREA = 3;
+const ISLET_AREA = 0.6;
 
 const PROJECTIONS = {
   azimuthal: ([lon, lat]) => d3.geoAzimuthalEqualArea().rotate([-lon, -lat]),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@ using terminal::MapStyle;
 using testing_support::NamedEdition;
 
 // A capital on the coast may lie this far off its nation's drawn outline,
-// in map units (a map is 1000 across).
-constexpr double kCoastUnits = 6;
+// in map units (a map is 600 across).
+constexpr double kCoastUnits = 4;
 
 const EditionMap& mapOf(const NamedEdition& named) {
   const EditionMap* map = editions::maps::findMap(named.program, *named.option != '\0');
@@ -46,12 +47,19 @@ bool insideShape(const EditionMap& map, std::size_t shape, MapPoint at) {
   return inside;
 }
 
+// To the nearest point of the outline's edges.
 double unitsToOutline(const EditionMap& map, std::size_t shape, MapPoint at) {
   double nearest = INFINITY;
   for (const auto& ring : map.ringsOf(shape)) {
     for (std::uint32_t i = 0; i < ring.count; ++i) {
-      const MapPoint p = map.point(ring.first + i);
-      nearest = std::min(nearest, std::hypot(p.x - at.x, p.y - at.y));
+      const MapPoint a = map.point(ring.first + i);
+      const MapPoint b = map.point(ring.first + (i + 1) % ring.count);
+      const double dx = b.x - a.x;
+      const double dy = b.y - a.y;
+      const double length = dx * dx + dy * dy;
+      const double t =
+          length == 0 ? 0 : std::clamp(((at.x - a.x) * dx + (at.y - a.y) * dy) / length, 0.0, 1.0);
+      nearest = std::min(nearest, std::hypot(a.x + t * dx - at.x, a.y + t * dy - at.y));
     }
   }
   return nearest;

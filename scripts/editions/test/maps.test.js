@@ -240,20 +240,28 @@ test("the classic tables as their sources write them", () => {
   ]);
 });
 
-// The maps as committed: every nation with a shape or a ring, its capital
-// on its own shape or beside it on the coast, no two shapes of one name.
-test("the committed maps: a shape or a ring for every nation, its capital on it", () => {
+// The maps as committed: every nation of both eras with a shape or a ring,
+// its capital on the map, its borders among the shapes drawn.
+test("the committed maps: a shape or a ring for every nation of both eras", () => {
   const files = fs.readdirSync(MAPS).filter((file) => file.endsWith(".json"));
-  assert.strictEqual(files.length, 8);
+  assert.deepStrictEqual(files.sort(), [
+    "africa.json",
+    "andes.json",
+    "europe.json",
+    "monsoon.json",
+  ]);
   for (const file of files) {
     const map = JSON.parse(fs.readFileSync(path.join(MAPS, file), "utf8"));
-    const names = [...map.nations, ...map.others].map((shape) => shape.name);
-    assert.strictEqual(new Set(names).size, names.length, file);
-    for (const nation of map.nations) {
-      assert.ok(nation.d !== "" || nation.small, `${file}: ${nation.name} has no shape`);
-      const [x, y] = nation.at;
-      assert.ok(x >= 0 && x <= map.width && y >= 0 && y <= map.height, `${file}: ${nation.name}`);
-      for (const shape of nation.outline) assert.ok(shape < names.length && shape >= 0);
+    for (const era of [map.classic, map.today]) {
+      const shapes = [...era.n, ...era.o];
+      const names = shapes.map((shape) => shape.n);
+      assert.strictEqual(new Set(names).size, names.length, file);
+      for (const nation of era.n) {
+        assert.ok(map.paths[nation.s] !== "" || nation.o, `${file}: ${nation.n} has no shape`);
+        const [x, y] = nation.a;
+        assert.ok(x >= 0 && x <= map.width && y >= 0 && y <= map.height, `${file}: ${nation.n}`);
+        for (const shape of nation.b) assert.ok(shape >= 0 && shape < shapes.length, file);
+      }
     }
   }
 });
