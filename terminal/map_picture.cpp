@@ -44,7 +44,7 @@ class Dots {
   Dots(const EditionMap& map, Grain grain)
       : width_(kTextColumns * grain.across),
         height_(kMapCellRows * grain.down),
-        owner_(static_cast<std::size_t>(width_ * height_), -1) {
+        owner_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), -1) {
     unit_ =
         std::max(map.width / static_cast<double>(width_), map.height / (height_ * grain.aspect));
     unitDown_ = unit_ * grain.aspect;
@@ -57,18 +57,23 @@ class Dots {
   int height() const { return height_; }
   int owner(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
-    return owner_[static_cast<std::size_t>(y * width_ + x)];
+    return owner_[index(x, y)];
   }
   void set(int x, int y, int shape) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    owner_[static_cast<std::size_t>(y * width_ + x)] = shape;
+    owner_[index(x, y)] = shape;
   }
   // The dot a point of the map falls in.
   std::pair<int, int> dotOf(editions::maps::MapPoint point) const {
     return {static_cast<int>(std::floor((point.x - left_) / unit_)),
             static_cast<int>(std::floor((point.y - top_) / unitDown_))};
   }
-  // A dot on the edge of its shape: land beside sea or another shape.
+  // A dot of land beside the sea: the coast.
+  bool coast(int x, int y) const {
+    return owner(x, y) >= 0 && (owner(x + 1, y) < 0 || owner(x - 1, y) < 0 || owner(x, y + 1) < 0 ||
+                                owner(x, y - 1) < 0);
+  }
+  // A dot on the edge of its shape: beside the sea or another shape.
   bool edge(int x, int y) const {
     const int own = owner(x, y);
     return own >= 0 && (owner(x + 1, y) != own || owner(x - 1, y) != own ||
@@ -76,6 +81,11 @@ class Dots {
   }
 
  private:
+  std::size_t index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(x);
+  }
+
   // Even-odd, row by row: the dots whose centres lie inside.
   void fill(const EditionMap& map, std::size_t shape) {
     std::vector<double> crossings;
@@ -147,8 +157,11 @@ char32_t brailleCell(const Dots& dots, const Highlight& lit, int column, int row
     for (int dy = 0; dy < 4; ++dy) {
       const int x = column * 2 + dx;
       const int y = row * 4 + dy;
+      // The nation whole, its neighbours' outlines, and the coasts: the
+      // other borders would crowd the dots.
       const Mark mark = lit.markOf(dots, x, y);
-      const bool on = mark == Mark::kNation || (mark != Mark::kSea && dots.edge(x, y));
+      const bool on = mark == Mark::kNation || (mark == Mark::kNeighbour && dots.edge(x, y)) ||
+                      (mark != Mark::kSea && dots.coast(x, y));
       if (on) bits |= 1 << kBit[dx][dy];
       if (mark == Mark::kNeighbour && on) bold = true;
     }
@@ -191,8 +204,7 @@ void writeText(MapPanel& panel, int row, std::string_view text) {
     shown.replace(shown.size() - 3, 3, "...");
   }
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    panel[static_cast<std::size_t>((row - 1) * kPanelColumns) + 1 + i].glyph =
-        static_cast<unsigned char>(shown[i]);
+    panel[panelCell(row - 1, 1) + i].glyph = static_cast<unsigned char>(shown[i]);
   }
 }
 
@@ -314,15 +326,14 @@ MapPanel mapPanel(const EditionMap& map, const engine::Edition& edition,
           cell.glyph = letterCell(dots, lit, column, row, cell.bold);
           break;
       }
-      panel[static_cast<std::size_t>((kMapTop - 1 + row) * kPanelColumns + 1 + column)] = cell;
+      panel[panelCell(kMapTop - 1 + row, 1 + column)] = cell;
     }
   }
   if (capital.first >= 0) {
     const int column = capital.first / grain.across;
     const int row = capital.second / grain.down;
     if (column >= 0 && column < kTextColumns && row >= 0 && row < kMapCellRows) {
-      panel[static_cast<std::size_t>((kMapTop - 1 + row) * kPanelColumns + 1 + column)] = {U'*',
-                                                                                           true};
+      panel[panelCell(kMapTop - 1 + row, 1 + column)] = {U'*', true};
     }
   }
   return panel;

@@ -38,6 +38,11 @@ inline constexpr int kMapTop = 2;      // the map's first row
 inline constexpr int kMapBottom = 22;  // and its last
 using MapPanel = std::array<MapCell, static_cast<std::size_t>(kPanelColumns* kPanelRows)>;
 
+// The panel's cell at a row and column, both from 0.
+constexpr std::size_t panelCell(int row, int column) {
+  return static_cast<std::size_t>(row) * kPanelColumns + static_cast<std::size_t>(column);
+}
+
 // Which nation the screen has just judged an answer for: its index in the
 // edition's table, and whether the answer was right.
 struct Answered {

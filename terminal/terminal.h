@@ -6,6 +6,8 @@
 #include "console/display.h"
 #include "console/keyboard.h"
 #include "console/program_end.h"
+#include "editions/maps/edition_map.h"
+#include "engine/edition.h"
 
 namespace console {
 class TextScreen;
@@ -49,6 +51,12 @@ class Terminal final : public console::Display,
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
   ~Terminal() override;
+
+  // Draws the edition's map beside the screen from the next present on,
+  // where the terminal has room for it: in braille where the locale's
+  // characters are UTF-8, in blocks on the Linux console, in letters
+  // otherwise.
+  void showMap(const engine::Edition& edition, const editions::maps::EditionMap& map);
 
   void present() override;
   std::string waitForKey() override;

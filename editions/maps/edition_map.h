@@ -34,11 +34,11 @@ struct MapShape {
 // at its capital, and the shapes it borders.
 struct MapNation {
   std::string_view capital;
-  MapPoint capitalAt;
   std::string_view region;
-  bool small = false;
   std::uint32_t firstNeighbour = 0;
   std::uint32_t neighbourCount = 0;
+  MapPoint capitalAt;
+  bool small = false;
 };
 
 struct EditionMap {

@@ -87,11 +87,11 @@ function cppEdition(map, prefix) {
     const [first, count] = nationNeighbours[i];
     const fields = [
       literal(nation.capital),
-      `{${nation.at[0]}, ${nation.at[1]}}`,
       literal(nation.region ?? ""),
-      nation.small ? "true" : "false",
       first,
       count,
+      `{${nation.at[0]}, ${nation.at[1]}}`,
+      nation.small ? "true" : "false",
     ];
     out.push(`    {${fields.join(", ")}},`);
   });

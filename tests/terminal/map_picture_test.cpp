@@ -68,7 +68,7 @@ double unitsToOutline(const EditionMap& map, std::size_t shape, MapPoint at) {
 std::string panelRow(const MapPanel& panel, int row) {
   std::string text;
   for (int column = 0; column < terminal::kPanelColumns; ++column) {
-    const auto cell = static_cast<std::size_t>((row - 1) * terminal::kPanelColumns + column);
+    const std::size_t cell = terminal::panelCell(row - 1, column);
     const char32_t glyph = panel[cell].glyph;
     text += glyph < 0x80 ? static_cast<char>(glyph) : '?';
   }
@@ -182,7 +182,7 @@ TEST_P(EditionMapTest, ReadsTheNationJudgedOffTheScreen) {
     const auto answered = terminal::answeredNation(run.screen, edition);
     ASSERT_TRUE(answered.has_value());
     EXPECT_EQ(&edition.nations[answered->nation], asked);
-    const std::size_t chosen = static_cast<std::size_t>(answer[0] - '1');
+    const auto chosen = static_cast<std::size_t>(answer[0] - '1');
     EXPECT_EQ(answered->right, shown->texts[chosen] == asked->capital);
   }
 }
