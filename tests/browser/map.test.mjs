@@ -18,7 +18,9 @@ const shared = browserAndSite();
 const europe = drills.find((d) => d.page === "europe");
 const europeMap = JSON.parse(readFileSync(path.join(siteDir, "europe-map.json"), "utf8"));
 
-const mapRequests = (requests) => requests.filter((url) => url.endsWith("-map.json"));
+// The map's code and its data: neither before the first answer.
+const mapRequests = (requests) =>
+  requests.filter((url) => url.endsWith("-map.json") || url.endsWith("/map.js"));
 
 // The nation the question asks, and the digits of its capital and of a
 // wrong option, read off the accessible layer and the map's own table.
@@ -69,7 +71,7 @@ test("after the first answer the map fills in the nation asked, outlines its nei
     const asked = await question(page, era);
     await press(page, asked.rightKey);
     await waitForMapOf(page, asked.nation.n);
-    assert.equal(mapRequests(requests).length, 1, "the map, once");
+    assert.equal(mapRequests(requests).length, 2, "the map's code and data, once each");
     const shown = await drawn(page);
     const shapes = [...era.n, ...era.o];
     assert.deepEqual(shown.asked, [asked.nation.n], "the nation asked, and it alone, filled");
@@ -99,7 +101,7 @@ test("after the first answer the map fills in the nation asked, outlines its nei
     assert.equal(wrong.label, null, "the capital not named");
     assert.equal(wrong.capitals, 1, "but marked");
     assert.equal(wrong.said, sentence(era, next.nation, false));
-    assert.equal(mapRequests(requests).length, 1, "the map asked for once in the run");
+    assert.equal(mapRequests(requests).length, 2, "asked for once in the run");
     assert.deepEqual(problems, []);
   } finally {
     await context.close();
@@ -146,14 +148,15 @@ test("the map's button turns it off and on, and the browser remembers it", async
 
     await page.reload();
     await page.waitForFunction(() => document.querySelector("#screen").dataset.frames);
-    const before = mapRequests(requests).length;
+    const data = () => requests.filter((url) => url.endsWith("-map.json")).length;
+    const before = data();
     await press(page, "a");
     asked = await question(page, europeMap.classic);
     await press(page, asked.rightKey);
     assert.equal(await page.locator("#map-toggle").getAttribute("aria-pressed"), "false");
     assert.equal(await page.locator("#map").isHidden(), true, "still off after a reload");
     assert.equal(await page.locator("#map-said").textContent(), "", "and nothing said");
-    assert.equal(mapRequests(requests).length, before, "nor asked for");
+    assert.equal(data(), before, "nor its data asked for");
 
     await page.click("#map-toggle");
     await waitForMapOf(page, asked.nation.n);
