@@ -265,3 +265,32 @@ test("the committed maps: a shape or a ring for every nation of both eras", () =
     }
   }
 });
+
+// The points of a path as svgPath writes it.
+function pathPoints(d) {
+  const points = [];
+  for (const ring of d.split("z").filter(Boolean)) {
+    const [start, steps = ""] = ring.slice(1).split("l");
+    let [x, y] = start.split(" ").map(Number);
+    points.push([x, y]);
+    const numbers = steps.match(/-?\d+/g)?.map(Number) ?? [];
+    for (let i = 0; i + 1 < numbers.length; i += 2) {
+      x += numbers[i];
+      y += numbers[i + 1];
+      points.push([x, y]);
+    }
+  }
+  return points;
+}
+
+test("the nations across the antimeridian are drawn whole, in the middle of their map", () => {
+  const map = JSON.parse(fs.readFileSync(path.join(MAPS, "monsoon.json"), "utf8"));
+  for (const name of ["Fiji", "Kiribati", "Tuvalu", "Samoa", "Tonga"]) {
+    const nation = map.today.n.find((n) => n.n === name);
+    const xs = [...pathPoints(map.paths[nation.s]), nation.a].map(([x]) => x);
+    const [west, east] = [Math.min(...xs), Math.max(...xs)];
+    // Kiribati, the widest, spans 40 degrees of longitude: a third of the map.
+    assert.ok(east - west < map.width / 3, `${name}: from ${west} to ${east}`);
+    assert.ok(west > map.width / 4 && east < map.width, `${name}: from ${west} to ${east}`);
+  }
+});
