@@ -164,4 +164,32 @@ TEST(MapRoomTest, NothingBesideTheScreenWithoutTheOptionOrTheRoom) {
   }
 }
 
+// A terminal widened to 80 columns brings the map in at once, and narrowed
+// again takes it away.
+TEST(MapRoomTest, ComesAndGoesWithTheRoom) {
+  const engine::Edition& edition = *editions::findProgram("europe")->classic;
+  const Launcher launcher("LC_ALL=C TERM=xterm", "--map");
+  TmuxSession pane(launcher.command(), 79, 25);
+  ASSERT_TRUE(pane.waitFor([&] { return pane.row(24).starts_with("Strike any key"); }));
+  pane.send("Space");
+  ASSERT_TRUE(pane.waitFor([&] { return showsOptions(pane); })) << pane.text();
+  const Asked asked = readQuestion(pane, edition);
+  ASSERT_NE(asked.rightKey, 0) << pane.text();
+  pane.send(std::string(1, asked.rightKey));
+  ASSERT_TRUE(pane.waitFor([&] { return pane.row(17).starts_with(" 1 correct out of 1"); }));
+  EXPECT_EQ(pane.row(1, 80).substr(40), std::string(40, ' '));
+  pane.resize(80, 25);
+  const auto mapShown = [&] {
+    return pane.row(1, 80).substr(41).starts_with(asked.nation.substr(0, 20));
+  };
+  ASSERT_TRUE(pane.waitFor(mapShown)) << pane.text();
+  pane.resize(79, 25);
+  ASSERT_TRUE(pane.waitFor([&] { return pane.row(1, 80).substr(40) == std::string(40, ' '); }))
+      << pane.text();
+  pane.resize(80, 25);
+  ASSERT_TRUE(pane.waitFor(mapShown)) << pane.text();
+  pane.send("x");
+  pane.expectEndedAsFound("0\n");
+}
+
 }  // namespace
