@@ -310,7 +310,7 @@ constexpr MapNation kClassicNations[] = {
     {"Copenhagen", "Northern Europe", 27, 2, {325, 202}, false},
     {"Helsinki", "Northern Europe", 29, 3, {392, 151}, false},
     {"Paris", "Western Europe", 32, 9, {251, 267}, false},
-    {"East Berlin", "Western Europe", 41, 3, {329, 236}, false},
+    {"East Berlin", "Central Europe", 41, 3, {329, 236}, false},
     {"Bonn", "Western Europe", 44, 9, {286, 252}, false},
     {"Athens", "Southern Europe", 53, 4, {413, 386}, false},
     {"Budapest", "Central Europe", 57, 5, {369, 288}, false},

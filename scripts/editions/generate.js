@@ -28,6 +28,7 @@ import {
   MapFault,
   parseCapitalPlaces,
   parseFrames,
+  parseRegions,
   parseShapes,
 } from "./map_data.js";
 import { render, renderReview, renderSources } from "./render.js";
@@ -116,6 +117,7 @@ function readReviewed() {
     mapShapes: read("map_shapes.tsv", parseShapes),
     mapCapitals: read("map_capitals.tsv", parseCapitalPlaces),
     mapFrames: read("map_frames.tsv", parseFrames),
+    mapRegions: read("map_regions.tsv", parseRegions),
   };
 }
 
@@ -213,7 +215,11 @@ function buildMaps(editions, countries, places, reviewed) {
     subdivisions: subdivisions.data,
     countries,
     places,
-    reviewed: { shapes: reviewed.mapShapes, capitals: reviewed.mapCapitals },
+    reviewed: {
+      shapes: reviewed.mapShapes,
+      capitals: reviewed.mapCapitals,
+      regions: reviewed.mapRegions,
+    },
     editions: mapEditions,
   });
   const drawn = new Map();

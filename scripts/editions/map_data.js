@@ -158,6 +158,19 @@ export function parseCapitalPlaces(text, file = "map_capitals.tsv") {
   return names;
 }
 
+// map_regions.tsv: era, nation as its table spells it, region, why.
+export function parseRegions(text, file = "map_regions.tsv") {
+  const regions = { classic: new Map(), today: new Map() };
+  for (const { line, fields } of parseTable(text, file)) {
+    const [era, name, region] = fields;
+    if (fields.length !== 4 || !regions[era]) {
+      fail(`${file} line ${line}: want era (classic or today), nation, region and why`);
+    }
+    regions[era].set(name, region);
+  }
+  return regions;
+}
+
 // map_frames.tsv: edition, projection, centre lon and lat, frame west,
 // south, east and north, why.
 export function parseFrames(text, file = "map_frames.tsv") {
@@ -248,6 +261,15 @@ function capitalOf(nation, recipe, context) {
 // each capital lies in its own nation's shape, or near it on the coast.
 export function eraMaps(input) {
   const { atlas, subdivisions, countries, places, reviewed, editions } = input;
+  const unknownRegion = ["classic", "today"].flatMap((era) =>
+    [...(reviewed.regions?.[era].keys() ?? [])]
+      .filter(
+        (name) => !editions.some((e) => e.era === era && e.nations.some((n) => n.name === name)),
+      )
+      .map((name) => `${era} ${name}`),
+  );
+  if (unknownRegion.length > 0)
+    fail(`map_regions.tsv: no such nation: ${unknownRegion.join(", ")}`);
   const world = worldOf(atlas, subdivisions);
   const simplifiable = presimplified(atlas);
   const simplifiableSubdivisions = Object.fromEntries(
@@ -294,7 +316,9 @@ export function eraMaps(input) {
         }
       }
       const country = countries.find((c) => c.cca2 === place.country);
-      nations.set(nation.name, { at, region: country?.subregion || country?.region });
+      const region =
+        reviewed.regions?.[era].get(nation.name) ?? (country?.subregion || country?.region);
+      nations.set(nation.name, { at, region });
     }
     if (faults.length > 0) fail(faults.join("; "));
     eras[era] = { recipes, units, neighbours, nations };

@@ -5,7 +5,7 @@ import test from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { drawShape, drawnArea, insideDrawn, projectionOf } from "../map_draw.js";
-import { classicNations, parseFrames, parseShapes } from "../map_data.js";
+import { classicNations, parseFrames, parseRegions, parseShapes } from "../map_data.js";
 import { parseRecipe, ShapeFault, unitsOf, worldOf } from "../map_shapes.js";
 import { svgPath } from "../render_maps.js";
 
@@ -222,6 +222,9 @@ test("reviewed map files: fields by tab, every line with its reason", () => {
     () => parseShapes("classic\tZaire\tCOD\tWhy.\nclassic\tZaire\tZAR\tWhy.\n"),
     /again/,
   );
+  const regions = parseRegions("classic\tEast Germany\tCentral Europe\tWhy.\n");
+  assert.strictEqual(regions.classic.get("East Germany"), "Central Europe");
+  assert.throws(() => parseRegions("classic\tEast Germany\tCentral Europe\n"), /want era/);
   const frames = parseFrames("europe\tazimuthal\t15\t52\t-25\t34\t45\t71\tWhy.\n");
   assert.deepStrictEqual(frames.get("europe").centre, [15, 52]);
   assert.throws(
