@@ -153,6 +153,8 @@ test("the map's button turns it off and on, and the browser remembers it", async
     await press(page, "a");
     asked = await question(page, europeMap.classic);
     await press(page, asked.rightKey);
+    // The button shows once the map's code has come, off as it was left.
+    await page.waitForFunction(() => !document.querySelector("#map-area").hidden);
     assert.equal(await page.locator("#map-toggle").getAttribute("aria-pressed"), "false");
     assert.equal(await page.locator("#map").isHidden(), true, "still off after a reload");
     assert.equal(await page.locator("#map-said").textContent(), "", "and nothing said");
