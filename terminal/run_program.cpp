@@ -155,6 +155,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   if (commandLine.options.summary && !redirect.takeTerminal(program.name)) return 1;
   console::TextScreen screen;
   std::string error;
+  if (commandLine.options.map) Terminal::takeLocaleCharacters();
   auto tty = Terminal::open(screen, error);
   if (!tty) {
     std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());

@@ -38,10 +38,11 @@ struct Terminal::State {
   bool restored = false;
 };
 
-std::unique_ptr<Terminal> Terminal::open(const console::TextScreen& screen, std::string& error) {
-  // The characters of the environment's locale, for ncurses to write the
-  // map's in; numbers and everything else stay as in the C locale.
+void Terminal::takeLocaleCharacters() {
   std::setlocale(LC_CTYPE, "");
+}
+
+std::unique_ptr<Terminal> Terminal::open(const console::TextScreen& screen, std::string& error) {
   if (!tty_modes::save(error)) return nullptr;
   const auto terminalType = chooseTerminalType(std::getenv("TERM"), error);
   if (!terminalType) return nullptr;

@@ -48,6 +48,14 @@ class Terminal final : public console::Display,
   // unset, empty or unknown falls back to a plain ANSI terminal.
   static std::unique_ptr<Terminal> open(const console::TextScreen& screen, std::string& error);
 
+  // Before open: ncurses takes the characters of the environment's locale
+  // (LC_CTYPE; numbers and the rest stay as in the C locale), which the
+  // map's braille and blocks need. Without it the program keeps the C
+  // locale, where ncurses sends the screen's bytes as it always has: in a
+  // multibyte locale it gives up the terminal's repeat capability, and a
+  // row of asterisks goes out in full.
+  static void takeLocaleCharacters();
+
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
   ~Terminal() override;

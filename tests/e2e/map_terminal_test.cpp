@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editions/catalogue.h"
+#include "testing/pty_process.h"
 #include "testing/tmux_session.h"
 
 namespace {
@@ -190,6 +191,26 @@ TEST(MapRoomTest, ComesAndGoesWithTheRoom) {
   ASSERT_TRUE(pane.waitFor(mapShown)) << pane.text();
   pane.send("x");
   pane.expectEndedAsFound("0\n");
+}
+
+// Without --map the program keeps the C locale's characters whatever the
+// environment's: ncurses sends the same bytes in a UTF-8 locale as in the C
+// locale (in a multibyte one it would give up the terminal's repeat
+// capability).
+TEST(MapRoomTest, WithoutTheMapTheLocaleChangesNoByte) {
+  std::string sent[2];
+  const char* locales[2] = {"LC_ALL=C", "LC_ALL=C.UTF-8"};
+  for (int i = 0; i < 2; ++i) {
+    testing_support::PtyProcess::Options options;
+    options.environment = {locales[i], "TERM=xterm-256color"};
+    testing_support::PtyProcess quiz(std::string(PROGRAM_DIR) + "/europe", options);
+    ASSERT_TRUE(quiz.readUntil("Strike any key to begin ...", 5000)) << locales[i];
+    quiz.readUntilQuiet(60);
+    sent[i] = quiz.output();
+  }
+  EXPECT_EQ(sent[0], sent[1]);
+  // The heading's row of asterisks, by the repeat capability.
+  EXPECT_NE(sent[1].find("*\x1b[39b"), std::string::npos);
 }
 
 }  // namespace
