@@ -202,11 +202,13 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
 
 TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
   EXPECT_EQ(usageLine(program("africa")),
-            "africa [--today] [--summary] [--learn] [--new N] [-h | --help | --version]");
-  EXPECT_EQ(
-      usageGroups(),
-      (std::vector<Arguments>{
-          {"--today"}, {"--summary"}, {"--learn"}, {"--new N"}, {"-h", "--help", "--version"}}));
+            "africa [--today] [--summary] [--learn] [--new N] [--map] [-h | --help | --version]");
+  EXPECT_EQ(usageGroups(), (std::vector<Arguments>{{"--today"},
+                                                   {"--summary"},
+                                                   {"--learn"},
+                                                   {"--new N"},
+                                                   {"--map"},
+                                                   {"-h", "--help", "--version"}}));
   EXPECT_EQ(progressUsageLine(program("africa")),
             "africa [--today] {--progress | --forget | --import FILE}");
   EXPECT_EQ(progressUsageGroups(),
@@ -224,23 +226,19 @@ TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
 TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
   EXPECT_EQ(wrongArgumentText(program("africa"), parseArguments({"--colour"}).problem),
             "africa: unknown argument \"--colour\"; usage: africa [--today] [--summary] [--learn] "
-            "[--new N] [-h | --help | "
-            "--version]\n");
+            "[--new N] [--map] [-h | --help | --version]\n");
   EXPECT_EQ(wrongArgumentText(program("europe"), parseArguments({"--help", "--version"}).problem),
             "europe: too many arguments; usage: europe [--today] [--summary] [--learn] [--new N] "
-            "[-h | --help | "
-            "--version]\n");
+            "[--map] [-h | --help | --version]\n");
   EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"\x1b]0;x\x07"}).problem),
             "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [--learn] "
-            "[--new N] [-h "
-            "| --help | "
-            "--version]\n");
+            "[--new N] [--map] [-h | --help | --version]\n");
 }
 
 TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
   const std::string help = helpText(program("monsoon"), editions::monsoonClassic);
   EXPECT_TRUE(help.starts_with(
-      "Usage: monsoon [--today] [--summary] [--learn] [--new N]\n"
+      "Usage: monsoon [--today] [--summary] [--learn] [--new N] [--map]\n"
       "               [-h | --help | --version]\n"
       "       monsoon [--today] {--progress | --forget | --import FILE}\nDrill on "))
       << help;
