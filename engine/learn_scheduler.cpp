@@ -70,7 +70,10 @@ ProgressCounts countProgress(std::span<const NationProgress> progress, int today
 }
 
 LearnScheduler::LearnScheduler(std::vector<NationProgress> progress, int newPerDay)
-    : progress_(std::move(progress)), start_(progress_), newPerDay_(newPerDay) {}
+    : progress_(std::move(progress)),
+      start_(progress_),
+      newPerDay_(newPerDay),
+      relearnLeft_(progress_.size(), -1) {}
 
 std::vector<int> LearnScheduler::nationsMovedUp() const {
   std::vector<int> moved;
@@ -90,17 +93,29 @@ std::vector<int> LearnScheduler::nationsMet() const {
   return met;
 }
 
+bool LearnScheduler::lessonDone(int today) const {
+  return waiting_.empty() && counts(today).lessonDone();
+}
+
 bool LearnScheduler::waiting(int n) const {
-  return std::any_of(missed_.begin(), missed_.end(),
-                     [n](const Missed& missed) { return missed.nation == n; });
+  return std::any_of(waiting_.begin(), waiting_.end(),
+                     [n](const Waiting& w) { return w.nation == n; });
 }
 
 int LearnScheduler::take(int n) {
-  missed_.erase(std::remove_if(missed_.begin(), missed_.end(),
-                               [n](const Missed& missed) { return missed.nation == n; }),
-                missed_.end());
+  waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
+                                [n](const Waiting& w) { return w.nation == n; }),
+                 waiting_.end());
   current_ = n;
   return n;
+}
+
+int LearnScheduler::firstWaiting(bool missed, int last, bool due) const {
+  for (const Waiting& w : waiting_) {
+    if (w.missed != missed || w.nation == last) continue;
+    if (!due || question_ - w.question > learn_rules::kQuestionsBeforeComeback) return w.nation;
+  }
+  return 0;
 }
 
 int LearnScheduler::next(int today, console::RandomSource& random) {
@@ -109,16 +124,13 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
   const int count = static_cast<int>(progress_.size());
   const int last = current_;
 
-  // Missed nations come back in the order of their misses, each once three
-  // other questions have passed.
-  for (const Missed& missed : missed_) {
-    if (missed.nation != last &&
-        question_ - missed.question > learn_rules::kQuestionsBeforeComeback) {
-      return take(missed.nation);
-    }
+  // Missed nations come back in the order of their misses, then relearned
+  // ones, each once three other questions have passed.
+  for (const bool missed : {true, false}) {
+    if (const int n = firstWaiting(missed, last, true)) return take(n);
   }
 
-  // The nations steps 2 to 4 may take, and the rules among them.
+  // The nations steps 3 to 5 may take, and the rules among them.
   Earliest overdue;
   Earliest longestAgo;
   std::vector<int> fresh;
@@ -138,22 +150,29 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
   if (!longestAgo.nations().empty()) return take(drawAmong(longestAgo.nations(), random));
 
   // Only nations still waiting are left besides the one just asked.
-  for (const Missed& missed : missed_) {
-    if (missed.nation != last) return take(missed.nation);
+  for (const bool missed : {true, false}) {
+    if (const int n = firstWaiting(missed, last, false)) return take(n);
   }
   return take(last > 0 ? last : 1);
 }
 
 std::optional<ProgressChange> LearnScheduler::judged(int n, bool right, int today,
                                                      console::RandomSource& random) {
-  NationProgress& nation = progress_[static_cast<std::size_t>(n - 1)];
+  const auto k = static_cast<std::size_t>(n - 1);
+  NationProgress& nation = progress_[k];
   if (right && missedThisQuestion_) return std::nullopt;
+  // Forgotten: missed on a later day than the one it was first met.
+  const bool forgotten = !right && !nation.isNew() && nation.met < today;
+  if (forgotten && relearnLeft_[k] < 0) relearnLeft_[k] = learn_rules::kRelearnSteps;
   ProgressChange change{right, today, 0.5};
   if (right && spreads(nation, today)) change.spread = random.nextRandom();
   nation = changed(nation, change);
   if (!right) {
     missedThisQuestion_ = true;
-    if (!waiting(n)) missed_.push_back({n, question_});
+    if (!waiting(n)) waiting_.push_back({n, question_, true});
+  } else if (relearnLeft_[k] > 0) {
+    --relearnLeft_[k];
+    waiting_.push_back({n, question_, false});
   }
   return change;
 }

@@ -17,9 +17,10 @@ namespace learn_rules {
 inline constexpr int kFirstInterval = 1;
 // A right answer on time makes the interval the days actually waited since
 // the last answer times this, in per cent, rounded: waiting 1 day gives 2,
-// 2 give 4, 4 give 8. Chosen on bench/learn_measure under four models of
-// memory (docs/learn-mode.md, docs/measuring.md).
-inline constexpr int kGrowthPercent = 200;
+// 2 give 3, 3 give 5, 5 give 8. Chosen on bench/learn_measure under four
+// models of memory together with kRelearnSteps (docs/learn-mode.md,
+// docs/measuring.md).
+inline constexpr int kGrowthPercent = 150;
 // Due days are spread by the generator: up to this per cent of the interval
 // either way, rounded, and at least a day from intervals of kSpreadFrom
 // days, so that nations learned together do not fall due together.
@@ -27,11 +28,18 @@ inline constexpr int kSpreadPercent = 5;
 inline constexpr int kSpreadFrom = 7;
 // A nation is known once its interval is at least this many days. Only
 // answers on different days lengthen an interval, so it takes right answers
-// on at least three days.
+// on at least two days, the second at least 5 days after the first.
 inline constexpr int kKnownInterval = 7;
 // A nation missed in a run comes back after this many questions on other
 // nations.
 inline constexpr int kQuestionsBeforeComeback = 3;
+// A nation missed on a later day than the one it was first met (forgotten,
+// not new), once right again at its comeback, is asked this many more times
+// in the run, each after kQuestionsBeforeComeback questions on other
+// nations, so that it goes into the next day learned again rather than
+// barely seen. Those answers come on the day of the miss: they lengthen no
+// interval past a day.
+inline constexpr int kRelearnSteps = 3;
 // New nations a day, unless the learner sets another number from 1 to
 // kMostNewPerDay.
 inline constexpr int kDefaultNewPerDay = 10;
@@ -147,18 +155,20 @@ ProgressCounts countProgress(std::span<const NationProgress> progress, int today
 // order:
 //   1. a nation missed in this run after which three questions on other
 //      nations have been asked (the one missed longest ago);
-//   2. else the most overdue nation: the earliest due day up to today;
-//   3. else, while fewer than the day's limit have been met today, a new
+//   2. a nation relearned in this run (kRelearnSteps) whose three questions
+//      have passed since it was last answered right (the one waiting
+//      longest);
+//   3. else the most overdue nation: the earliest due day up to today;
+//   4. else, while fewer than the day's limit have been met today, a new
 //      nation, drawn among the new;
-//   4. else (the day's lesson done: practice) the nation answered longest
-//      ago, so that practice goes round every nation met;
-//   5. else (all others missed in this run, still waiting) the one missed
-//      longest ago, sooner than its turn.
-// A nation missed in this run waits out its three questions before steps 2
-// to 4 can take it again. Ties go to the generator: the whole part of
-// (nextRandom() x k) + 1 over the k tied nations in table order, drawn only
-// when there are two or more. The nation just asked is never next while
-// another one can be.
+//   5. else (practice) the nation answered longest ago, so that practice
+//      goes round every nation met;
+//   6. else (all others waiting) the one missed longest ago, then the one
+//      relearned longest ago, sooner than its turn.
+// A nation waiting in 1 or 2 is left out of steps 3 to 5. Ties go to the
+// generator: the whole part of (nextRandom() x k) + 1 over the k tied
+// nations in table order, drawn only when there are two or more. The nation
+// just asked is never next while another one can be.
 class LearnScheduler {
  public:
   LearnScheduler(std::vector<NationProgress> progress, int newPerDay);
@@ -172,6 +182,10 @@ class LearnScheduler {
   // generator spreads the due day when the interval grows.
   std::optional<ProgressChange> judged(int n, bool right, int today, console::RandomSource& random);
 
+  // Whether the day's lesson is over: nothing due, no new nation left for
+  // today, and no nation waiting to come back in this run.
+  bool lessonDone(int today) const;
+
   const std::vector<NationProgress>& progress() const { return progress_; }
   ProgressCounts counts(int today) const { return countProgress(progress_, today, newPerDay_); }
 
@@ -181,20 +195,28 @@ class LearnScheduler {
   std::vector<int> nationsMet() const;
 
  private:
-  struct Missed {
+  // A nation waiting to come back: missed, or relearned and right again.
+  struct Waiting {
     int nation = 0;
-    long question = 0;  // the question in which it was missed
+    long question = 0;  // the question in which it was missed or answered
+    bool missed = false;
   };
 
   bool waiting(int n) const;
   int take(int n);
+  // The first nation waiting (missed or not) other than `last`; with
+  // `due`, only one whose three questions have passed.
+  int firstWaiting(bool missed, int last, bool due) const;
 
   std::vector<NationProgress> progress_;
   std::vector<NationProgress> start_;
   int newPerDay_;
-  std::vector<Missed> missed_;  // in the order of their misses
-  long question_ = 0;           // questions so far, this one included
-  int current_ = 0;             // the nation asked now, 0 before the first
+  std::vector<Waiting> waiting_;  // in the order they began to wait
+  // Relearning answers still to come in this run, by nation; -1 for one not
+  // forgotten in this run.
+  std::vector<int> relearnLeft_;
+  long question_ = 0;  // questions so far, this one included
+  int current_ = 0;    // the nation asked now, 0 before the first
   bool missedThisQuestion_ = false;
 };
 

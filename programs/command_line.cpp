@@ -280,7 +280,12 @@ std::string learnModeText(const Program& program) {
          " days. A wrong answer makes the nation due again the same day, and it comes back "
          "after " +
          std::to_string(rules::kQuestionsBeforeComeback) +
-         " other questions. A nation is known once its interval is at least " +
+         " other questions; one forgotten (missed on a later day than it was first met) comes "
+         "back " +
+         std::to_string(rules::kRelearnSteps) + " more times after that, each after " +
+         std::to_string(rules::kQuestionsBeforeComeback) +
+         " other questions, before the day's lesson is done. A nation is known once its "
+         "interval is at least " +
          std::to_string(rules::kKnownInterval) +
          " days. Each day's lesson is the nations due, most overdue first, then new ones, up to " +
          std::to_string(rules::kDefaultNewPerDay) +

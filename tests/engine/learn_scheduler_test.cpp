@@ -75,9 +75,9 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
   const std::vector<Case> cases = {
       {"the most overdue first, then the next most",
        {dueOn(2, kDay - 1), dueOn(1, kDay - 3), dueOn(2, kDay)},
-       {0.5},
+       {},
        {{2}, {1}, {3}},
-       {6, 8, 4}},
+       {5, 6, 3}},
       {"a nation due before a new one", {fresh(), dueOn(1, kDay)}, {}, {{2}, {1}}, {1, 2}},
       {"new nations drawn among the new, the one just asked left out",
        {fresh(), fresh(), fresh(), fresh()},
@@ -92,14 +92,14 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
        1},
       {"practice: the nation answered longest ago; a tie goes to the generator",
        {dueOn(8, kDay + 5), seen(3, kDay + 1, kDay - 4), seen(8, kDay + 4, kDay - 4)},
-       {pick(2, 2), 0.5},
+       {pick(2, 2)},
        {{3}, {2}, {1}},
-       {8, 8, 8}},
+       {8, 6, 8}},
       {"overdue ties go to the generator over the tied nations only",
        {dueOn(1, kDay - 2), dueOn(3, kDay - 9), dueOn(1, kDay - 9), dueOn(2, kDay - 9)},
        {pick(3, 3), 0.5, pick(1, 2), 0.5, 0.5},
        {{4}, {2}, {3}, {1}},
-       {6, 24, 20, 22}},
+       {5, 18, 15, 17}},
       {"a miss comes back after three questions on other nations, then due the next day",
        {fresh(), fresh(), fresh(), fresh(), fresh()},
        {pick(1, 5), pick(1, 4), pick(1, 3), pick(1, 2)},
@@ -130,7 +130,7 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
        {seen(2, kDay + 2, kDay), seen(3, kDay + 3, kDay), fresh()},
        {},
        {{3, {true}, kDay}, {1, {true}, kDay + 2}, {3, {true}, kDay + 2}, {2, {true}, kDay + 3}},
-       {4, 6, 4}},
+       {3, 5, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -171,26 +171,30 @@ TEST(LearnSchedulerTest, AnAnswerCountsOnlyTheDaysWaited) {
        seen(1, kDay, kDay - 1, kDay - 1),
        {true, kDay},
        seen(2, kDay + 2, kDay, kDay - 1)},
-      {"on time after 3 days: 6, too short to spread",
+      {"on time after 2 days: 3",
+       seen(2, kDay, kDay - 2, kDay - 3),
+       {true, kDay, 0.0},
+       seen(3, kDay + 3, kDay, kDay - 3)},
+      {"on time after 3 days: 4.5 rounded up to 5, too short to spread",
        seen(3, kDay, kDay - 3, kDay - 4),
        {true, kDay, 0.0},
-       seen(6, kDay + 6, kDay, kDay - 4)},
-      {"on time after 4 days: 8, spread by a day either way, here not at all",
-       seen(4, kDay, kDay - 4, kDay - 5),
+       seen(5, kDay + 5, kDay, kDay - 4)},
+      {"on time after 5 days: 8, spread by a day either way, here not at all",
+       seen(5, kDay, kDay - 5, kDay - 6),
        {true, kDay, 0.5},
-       seen(8, kDay + 8, kDay, kDay - 5)},
+       seen(8, kDay + 8, kDay, kDay - 6)},
       {"the spread's lowest draw: a day sooner",
-       seen(4, kDay, kDay - 4, kDay - 5),
+       seen(5, kDay, kDay - 5, kDay - 6),
        {true, kDay, 0.0},
-       seen(7, kDay + 7, kDay, kDay - 5)},
+       seen(7, kDay + 7, kDay, kDay - 6)},
       {"the spread's highest draw: a day later",
-       seen(4, kDay, kDay - 4, kDay - 5),
+       seen(5, kDay, kDay - 5, kDay - 6),
        {true, kDay, 0.999},
-       seen(9, kDay + 9, kDay, kDay - 5)},
-      {"late: the days waited count, 18 give 36, spread by 2 days",
-       seen(8, kDay - 10, kDay - 18, kDay - 30),
+       seen(9, kDay + 9, kDay, kDay - 6)},
+      {"late: the days waited count, 20 give 30, spread by 2 days",
+       seen(8, kDay - 12, kDay - 20, kDay - 30),
        {true, kDay, 0.0},
-       seen(34, kDay + 34, kDay, kDay - 30)},
+       seen(28, kDay + 28, kDay, kDay - 30)},
       {"early: 3 days of 20 waited give no longer interval, due 20 days on",
        seen(20, kDay + 17, kDay - 3, kDay - 30),
        {true, kDay, 0.0},
@@ -242,14 +246,15 @@ TEST(LearnSchedulerTest, TheDaysLessonEndsOnceNothingIsDueAndTheNewAreMet) {
   RiggedRandom random({pick(1, 3), pick(1, 2), pick(2, 2)});
   LearnScheduler scheduler({dueOn(2, kDay), seen(6, kDay + 4, kDay - 2), fresh(), fresh(), fresh()},
                            2);
-  EXPECT_FALSE(scheduler.counts(kDay).lessonDone());
+  EXPECT_FALSE(scheduler.lessonDone(kDay));
   play(scheduler, {{1}, {3, {false, true}}, {4}}, random);
   // 3, missed, is due again until it is answered right.
-  EXPECT_FALSE(scheduler.counts(kDay).lessonDone());
+  EXPECT_FALSE(scheduler.lessonDone(kDay));
   EXPECT_EQ(scheduler.counts(kDay).dueToday, 1);
   // Practice on 2, then on 4 (tied with 1, answered as late), while 3
-  // waits out its three questions.
+  // waits out its three questions; 3, new today, is not relearned after.
   play(scheduler, {{2}, {4}, {3}}, random);
+  EXPECT_TRUE(scheduler.lessonDone(kDay));
   const engine::ProgressCounts done = scheduler.counts(kDay);
   EXPECT_TRUE(done.lessonDone());
   EXPECT_EQ(done.newToday, 2);
@@ -260,6 +265,45 @@ TEST(LearnSchedulerTest, TheDaysLessonEndsOnceNothingIsDueAndTheNewAreMet) {
   EXPECT_EQ(scheduler.progress()[1], seen(6, kDay + 6, kDay, kDay - 2));
   // The next day's lesson brings the next new one.
   EXPECT_FALSE(scheduler.counts(kDay + 1).lessonDone());
+}
+
+TEST(LearnSchedulerTest, ANationForgottenIsRelearnedInTheRunAndTheLessonWaitsForIt) {
+  // Nation 1, due, missed at the first question beside three nations not
+  // due: the questions on which it comes back until the lesson is done.
+  struct Relearn {
+    const char* what;
+    NationProgress first;
+    std::vector<int> asked;
+  };
+  const std::vector<Relearn> cases = {
+      {"forgotten (met on an earlier day): its comeback, then three more, three apart",
+       dueOn(4, kDay),
+       {1, 5, 9, 13, 17}},
+      {"met yesterday and missed today is forgotten too", seen(1, kDay, kDay - 1), {1, 5, 9, 13, 17}},
+      {"met today and missed in an earlier run: its comeback only", seen(0, kDay, kDay), {1, 5}},
+  };
+  for (const Relearn& c : cases) {
+    SCOPED_TRACE(c.what);
+    console::LinearCongruential random;
+    LearnScheduler scheduler(
+        {c.first, seen(9, kDay + 8, kDay - 1), seen(9, kDay + 7, kDay - 2), seen(9, kDay + 6, kDay - 3)},
+        10);
+    std::vector<int> asked;
+    int questions = 0;
+    for (int question = 1; question <= 40 && !scheduler.lessonDone(kDay); ++question) {
+      questions = question;
+      const int n = scheduler.next(kDay, random);
+      if (n == 1) asked.push_back(question);
+      const bool missed = question == 1;
+      scheduler.judged(n, !missed, kDay, random);
+      if (missed) scheduler.judged(n, true, kDay, random);
+    }
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(questions, c.asked.back()) << "the lesson done after the last of them";
+    // Answered the day of the miss, it is due the next day, like any other.
+    EXPECT_EQ(scheduler.progress()[0].interval, 1);
+    EXPECT_EQ(scheduler.progress()[0].due, kDay + 1);
+  }
 }
 
 TEST(LearnSchedulerTest, NewNationsMetInAnEarlierRunOfTheDayCountAgainstItsLimit) {
@@ -280,7 +324,7 @@ TEST(LearnSchedulerTest, ARightAnswerAfterAMissChangesNothing) {
   EXPECT_EQ(scheduler.progress()[0].interval, 0);
   ASSERT_EQ(scheduler.next(kDay, random), 2);
   EXPECT_EQ(scheduler.judged(2, true, kDay, random), (ProgressChange{true, kDay}));
-  EXPECT_EQ(random.draws(), 0);  // 2 days waited give 4, too short to spread
+  EXPECT_EQ(random.draws(), 0);  // 2 days waited give 3, no longer than it was
 }
 
 TEST(LearnSchedulerTest, DueDaysOfNationsLearnedTogetherSpread) {
@@ -293,7 +337,7 @@ TEST(LearnSchedulerTest, DueDaysOfNationsLearnedTogetherSpread) {
   }
   std::set<int> dueDays;
   for (const NationProgress& nation : scheduler.progress()) dueDays.insert(nation.due);
-  EXPECT_EQ(dueDays, (std::set<int>{kDay + 15, kDay + 16, kDay + 17}));
+  EXPECT_EQ(dueDays, (std::set<int>{kDay + 11, kDay + 12, kDay + 13}));
 }
 
 TEST(LearnSchedulerTest, CountsKnownDueNewAndTheNextDueDay) {

@@ -192,6 +192,8 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
            "so " + onTime + " days for answers on time",
            "comes back after " + std::to_string(rules::kQuestionsBeforeComeback) +
                " other questions",
+           "one forgotten (missed on a later day than it was first met) comes back " +
+               std::to_string(rules::kRelearnSteps) + " more times after that",
            "known once its interval is at least " + std::to_string(rules::kKnownInterval) + " days",
            "up to " + std::to_string(rules::kDefaultNewPerDay) + " a day (--new N)",
            "spread by up to " + std::to_string(rules::kSpreadPercent) + " % either way",
