@@ -14,7 +14,12 @@
 //   - (a) the questions until every nation has been answered right at the
 //     first try, in one run; the learn mode with its daily limit at the
 //     edition's count (as --new N would set it), since a day's limit of 10
-//     would never get there in one run.
+//     would never get there in one run;
+//   - for reference, a learner who stops when told under a schedule that
+//     knows its memory: the learn mode's lesson, but each nation's due day
+//     set after every run to the first day its recall would fall below 90 %
+//     (kKnowingRetention); its recall at day 30 and questions (reported,
+//     not a goal: it shows what due days alone can reach).
 // A question is one nation, asked until it is answered right. Not
 // recalling, the learner guesses among the options it has not tried in
 // this question, all alike. Each answer takes kAnswerSeconds. Every figure
@@ -67,7 +72,13 @@ constexpr int kCramPerDay = 60;
 constexpr int kAbsence = 30;
 constexpr long kMostAnswers = 200'000;  // a run that gets no further is reported as such
 
-enum class Way { kDrill, kLearnAll, kLearnUntilDone };
+// The learn mode's third learner stops when told, like the second, but its
+// due days are those of a schedule that knows its memory (below).
+enum class Way { kDrill, kLearnAll, kLearnUntilDone, kKnowingUntilDone };
+
+// The recall at which a schedule that knows the learner's memory asks a
+// nation again: FSRS's usual target.
+constexpr double kKnowingRetention = 0.9;
 
 // The learner at the keyboard: reads the question off the screen, answers
 // it from memory or by guessing, and goes on at each panel until its run is
@@ -122,6 +133,16 @@ class Learner final : public console::Keyboard {
   bool allRightFirstTry() const {
     return std::all_of(rightFirstTry_.begin(), rightFirstTry_.end(), [](bool b) { return b; });
   }
+  // The first day after `last` (days of the run, from 0) on whose evening
+  // the learner's recall of nation n falls below `target`: when a schedule
+  // that knew the memory would ask it again.
+  int dayRecallFalls(int n, int last, double target) const {
+    const Memory& memory = memory_[static_cast<std::size_t>(n - 1)];
+    int day = last + 1;
+    while (day < last + 1000 && model_.recall(memory, day + kEvening) >= target) ++day;
+    return day;
+  }
+
   double recalledShare(double now) const {
     double sum = 0;
     for (const Memory& memory : memory_) sum += model_.recall(memory, now);
@@ -284,6 +305,19 @@ struct Spent {
   double questions = 0;
 };
 
+// The due days a schedule knowing the learner's memory gives: each nation
+// answered is due once its recall would fall below kKnowingRetention.
+void knowDueDays(const Learner& learner, std::vector<engine::NationProgress>& progress) {
+  for (std::size_t k = 0; k < progress.size(); ++k) {
+    engine::NationProgress& nation = progress[k];
+    if (nation.isNew()) continue;
+    constexpr int kFirst = testing_support::FixedClock::kFirstDay;
+    nation.due = kFirst + learner.dayRecallFalls(static_cast<int>(k) + 1, nation.last - kFirst,
+                                                 kKnowingRetention);
+    nation.interval = nation.due - nation.last;
+  }
+}
+
 Spent playDays(const engine::Edition& edition, Way way, const MemoryModel& model, unsigned seed,
                const Schedule& schedule) {
   console::TextScreen screen;
@@ -292,10 +326,11 @@ Spent playDays(const engine::Edition& edition, Way way, const MemoryModel& model
       std::vector<engine::NationProgress>(static_cast<std::size_t>(edition.nationCount()))};
   Spent spent;
   for (int day = 0; day < schedule.days; ++day) {
-    learner.startRun(day + kEvening, schedule.perDay, way == Way::kLearnUntilDone);
+    learner.startRun(day + kEvening, schedule.perDay, way != Way::kLearnAll);
     playRun(edition, learner, screen, day, static_cast<int>(seed + static_cast<unsigned>(day)) % 60,
             way == Way::kDrill ? nullptr : &store, engine::learn_rules::kDefaultNewPerDay);
     spent.questions += static_cast<double>(learner.questions());
+    if (way == Way::kKnowingUntilDone) knowDueDays(learner, store.progress);
   }
   spent.recallEnd = learner.recalledShare(schedule.days + kEvening);
   spent.recallLater = learner.recalledShare(schedule.days + kAbsence + kEvening);
@@ -317,7 +352,7 @@ double questionsUntilAllRight(const engine::Edition& edition, bool learn, const 
 }
 
 struct Figures {
-  Spent days[3];  // by Way
+  Spent days[4];  // by Way
   Spent cram[2];  // the drill's, the learn mode's
   double untilAllRight[2] = {0, 0};
   long worstAnswers = 0;
@@ -325,10 +360,10 @@ struct Figures {
 
 Figures measure(const engine::Edition& edition, const MemoryModel& model, int learners) {
   Figures figures;
-  const Way ways[3] = {Way::kDrill, Way::kLearnAll, Way::kLearnUntilDone};
+  const Way ways[4] = {Way::kDrill, Way::kLearnAll, Way::kLearnUntilDone, Way::kKnowingUntilDone};
   for (int learner = 1; learner <= learners; ++learner) {
     const auto seed = static_cast<unsigned>(learner);
-    for (int w = 0; w < 3; ++w) {
+    for (int w = 0; w < 4; ++w) {
       const Spent spent = playDays(edition, ways[w], model, 1000 + seed, {});
       figures.days[w].recallEnd += spent.recallEnd / learners;
       figures.days[w].recallLater += spent.recallLater / learners;
@@ -376,6 +411,7 @@ bool report(const Played& p, const MemoryModel& model, const Figures& f) {
   const Spent& drill = f.days[0];
   const Spent& all = f.days[1];
   const Spent& untilDone = f.days[2];
+  const Spent& knowing = f.days[3];
   const bool fsrs = model.kind() != ModelKind::kExponential;
   const int nations = p.edition.nationCount();
   auto notBelow = [&drill](const Spent& s, bool later) {
@@ -389,14 +425,14 @@ bool report(const Played& p, const MemoryModel& model, const Figures& f) {
   const bool doneSpent = !fsrs || untilDone.questions <= 0.6 * drill.questions;
   const double ratio = f.untilAllRight[1] / f.untilAllRight[0];
   const bool ratioMet = ratio <= 0.5 && f.worstAnswers < kMostAnswers;
-  std::printf("| %-15s | %3d | %s %s | %s %s | %s %s %5.0f%s | %s %s | %5.2f%s |\n", p.name.c_str(),
-              nations, percent(drill.recallEnd, true).c_str(),
-              percent(drill.recallLater, true).c_str(), percent(all.recallEnd, allEnd).c_str(),
-              percent(all.recallLater, allLater).c_str(),
-              percent(untilDone.recallEnd, doneEnd).c_str(),
-              percent(untilDone.recallLater, doneLater).c_str(), untilDone.questions,
-              doneSpent ? " " : "!", percent(f.cram[0].recallEnd, true).c_str(),
-              percent(f.cram[1].recallEnd, true).c_str(), ratio, ratioMet ? " " : "!");
+  std::printf(
+      "| %-15s | %3d | %s %s | %s %s | %s %s %5.0f%s | %s %s | %5.2f%s | %s %5.0f |\n",
+      p.name.c_str(), nations, percent(drill.recallEnd, true).c_str(),
+      percent(drill.recallLater, true).c_str(), percent(all.recallEnd, allEnd).c_str(),
+      percent(all.recallLater, allLater).c_str(), percent(untilDone.recallEnd, doneEnd).c_str(),
+      percent(untilDone.recallLater, doneLater).c_str(), untilDone.questions, doneSpent ? " " : "!",
+      percent(f.cram[0].recallEnd, true).c_str(), percent(f.cram[1].recallEnd, true).c_str(), ratio,
+      ratioMet ? " " : "!", percent(knowing.recallEnd, true).c_str(), knowing.questions);
   return allEnd && allLater && doneEnd && doneLater && doneSpent && ratioMet;
 }
 
@@ -412,11 +448,12 @@ int main(int argc, char** argv) {
   for (const ModelKind kind : bench::kModels) {
     const MemoryModel model(kind);
     std::printf("\n%s\n\n", bench::modelName(kind));
-    std::printf("| %-15s | %3s | %-13s | %-13s | %-20s | %-13s | %-6s |\n", "edition", "N",
-                "drill d30 d60", "learn all 20", "learn until done, q", "cram: drill,lrn", "(a)");
+    std::printf("| %-15s | %3s | %-13s | %-13s | %-20s | %-13s | %-6s | %-12s |\n", "edition", "N",
+                "drill d30 d60", "learn all 20", "learn until done, q", "cram: drill,lrn", "(a)",
+                "knowing, q");
     std::printf(
         "|-----------------|-----|---------------|---------------|----------------------|"
-        "---------------|--------|\n");
+        "---------------|--------|--------------|\n");
     for (const Played& p : everyEdition()) {
       goalsMet = report(p, model, measure(p.edition, model, learners)) && goalsMet;
     }

@@ -279,15 +279,17 @@ TEST(LearnSchedulerTest, ANationForgottenIsRelearnedInTheRunAndTheLessonWaitsFor
       {"forgotten (met on an earlier day): its comeback, then three more, three apart",
        dueOn(4, kDay),
        {1, 5, 9, 13, 17}},
-      {"met yesterday and missed today is forgotten too", seen(1, kDay, kDay - 1), {1, 5, 9, 13, 17}},
+      {"met yesterday and missed today is forgotten too",
+       seen(1, kDay, kDay - 1),
+       {1, 5, 9, 13, 17}},
       {"met today and missed in an earlier run: its comeback only", seen(0, kDay, kDay), {1, 5}},
   };
   for (const Relearn& c : cases) {
     SCOPED_TRACE(c.what);
     console::LinearCongruential random;
-    LearnScheduler scheduler(
-        {c.first, seen(9, kDay + 8, kDay - 1), seen(9, kDay + 7, kDay - 2), seen(9, kDay + 6, kDay - 3)},
-        10);
+    LearnScheduler scheduler({c.first, seen(9, kDay + 8, kDay - 1), seen(9, kDay + 7, kDay - 2),
+                              seen(9, kDay + 6, kDay - 3)},
+                             10);
     std::vector<int> asked;
     int questions = 0;
     for (int question = 1; question <= 40 && !scheduler.lessonDone(kDay); ++question) {
