@@ -1,6 +1,7 @@
 #include "web/page_data.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace web {
 
@@ -46,6 +47,19 @@ class JsonObject {
   std::string text_ = "{";
 };
 
+// The rows of a screen's meaning, by name; a loop, which keeps the pages'
+// modules small.
+std::string rowsJson(const ScreenMeaning::Rows& rows) {
+  const std::pair<const char*, int> named[] = {
+      {"question", rows.question}, {"firstOption", rows.firstOption},
+      {"chosen", rows.chosen},     {"verdict", rows.verdict},
+      {"score", rows.score},       {"scoreEnd", rows.scoreEnd},
+  };
+  JsonObject object;
+  for (const auto& [name, row] : named) object.field(name, std::to_string(row));
+  return object.text();
+}
+
 }  // namespace
 
 std::string jsonString(std::string_view text) {
@@ -78,6 +92,8 @@ std::string meaningJson(const ScreenMeaning& meaning) {
       .field("verdict", jsonString(meaning.verdict))
       .field("score", jsonString(meaning.score))
       .field("prompt", jsonString(meaning.prompt))
+      .field("right", meaning.right ? "true" : "false")
+      .field("rows", rowsJson(meaning.rows))
       .text();
 }
 

@@ -6,12 +6,11 @@
 
 import assert from "node:assert/strict";
 import path from "node:path";
-import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { fixedTime, press, waitForFirstFrame } from "./support/drill.mjs";
 import { readGrid } from "./support/page.mjs";
-import { browserAndSite, drills, siteDir } from "./support/site.mjs";
+import { browserAndSite, drills, siteDir, test } from "./support/site.mjs";
 
 const shared = browserAndSite();
 
@@ -194,7 +193,7 @@ test("a learn page keeps its progress across a reload: served, its offline file 
       const other = drills.find((d) => d.page === `${drill.page}-today`);
       assert.equal(
         spaced(await chooser.locator(`[data-progress="${other.page}"]`).textContent()),
-        `Progress: 0 of ${other.nations} nations known, 0 due today, ${other.nations} new.`,
+        "Not started.",
         "nothing stored for another drill",
       );
     }
@@ -310,7 +309,19 @@ test("a stored value that cannot be read is kept aside, said once, and the drill
     assert.ok(await note.isVisible(), `${what}: said`);
     const aside = (await storedKeys(page)).filter((k) => k.startsWith(`${key}.unreadable-`));
     assert.equal(aside.length, 1, `${what}: kept aside once`);
-    assert.match(await note.textContent(), new RegExp(aside[0].replace(/\./g, "\\.")), what);
+    assert.equal(
+      await page.locator("#learn-note-text").textContent(),
+      "Your earlier progress could not be read; it is kept aside and this drill starts afresh.",
+      what,
+    );
+    // The storage's key only behind Details, which the learner opens.
+    assert.ok(await page.locator("#learn-note-details").isHidden(), `${what}: details closed`);
+    await page.locator("#learn-note summary").click();
+    assert.match(
+      await page.locator("#learn-note-details").textContent(),
+      new RegExp(aside[0].replace(/\./g, "\\.")),
+      what,
+    );
     assert.equal(await page.evaluate((k) => localStorage.getItem(k), aside[0]), value, what);
     assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), null, what);
     assert.match(await gridText(page), new RegExp(`Known: 0 of ${drill.nations} nations`), what);

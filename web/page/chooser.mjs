@@ -32,10 +32,18 @@ function progressCounts(drill, total, today = localToday()) {
   };
 }
 
+// What the chooser says of a drill's progress: "Not started." until a
+// nation of it has any.
+function progressText(counts) {
+  if (!counts) return "Progress: cannot be read in this browser.";
+  if (counts.fresh === counts.total) return "Not started.";
+  return progressLine(counts);
+}
+
 // Fills in each element that names a drill in data-progress.
 export function showChooserProgress() {
   for (const element of document.querySelectorAll("[data-progress]")) {
     const counts = progressCounts(element.dataset.progress, Number(element.dataset.nations));
-    if (counts) element.textContent = ` ${progressLine(counts)}`;
+    element.textContent = progressText(counts);
   }
 }

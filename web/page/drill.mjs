@@ -47,10 +47,11 @@ export function startDrill({ load, args, allDrills, learn }) {
     },
   });
   showKeys(run.phase);
-  watchFocus(run, keys);
-  listenForKeys(run, keys);
+  watchFocus(run);
+  listenForKeys(run, keys, grid);
+  const panel = learn ? createLearnPanel(run, learn) : null;
   const geovanta = {
-    progress: learn ? createLearnPanel(run, learn) : null,
+    progress: panel?.store ?? null,
     present(cells, width) {
       if (!grid.present(cells, width)) return;
       run.ready = true;
@@ -59,7 +60,9 @@ export function startDrill({ load, args, allDrills, learn }) {
     },
     describe(meaning) {
       run.phase = meaning.phase;
+      if (run.phase === "question") panel?.begun();
       showKeys(run.phase);
+      grid.describe(meaning);
       reader.describe(meaning);
     },
     takeKey: keys.takeKey,

@@ -1,6 +1,7 @@
-// A learn page's panel below the drill: a stored value that could not be
-// read is said once, the progress table on demand, and Forget after a
-// confirmation. The progress itself is kept by progress.mjs.
+// A learn page's panel below the drill and its notice above it: a stored
+// value that could not be read is said once, before the drill begins; the
+// progress table on demand, and Forget after a confirmation. The progress
+// itself is kept by progress.mjs.
 
 import { $, show } from "./dom.mjs";
 import {
@@ -12,11 +13,20 @@ import {
   progressStore,
 } from "./progress.mjs";
 
-function saySetAside(aside) {
-  $("learn-note").textContent =
-    `The stored progress could not be read: it is kept aside as ${aside}, ` +
-    "and the drill starts afresh.";
+// A notice in plain words, and what only someone looking into the
+// browser's storage needs behind its Details.
+function sayNote(text, details) {
+  $("learn-note-text").textContent = text;
+  $("learn-note-details").textContent = details;
   show("learn-note", true);
+}
+
+function saySetAside(aside) {
+  sayNote(
+    "Your earlier progress could not be read; it is kept aside and this drill starts afresh.",
+    `It is kept in this browser's storage under the key ${aside}, put there on ` +
+      `${new Date().toLocaleString()}.`,
+  );
 }
 
 // The drill's nations, each with its capital, from the WebAssembly.
@@ -84,8 +94,9 @@ function listenForForget(drill) {
   });
 }
 
-// Shows the panel of the learn page of `drill` and gives the store the
-// drill keeps its progress in.
+// Shows the panel of the learn page of `drill`. Gives the store the drill
+// keeps its progress in, and begun(), which puts the notice away once the
+// drill has begun.
 export function createLearnPanel(run, drill) {
   show("learn", true);
   $("progress-show").addEventListener("click", () => {
@@ -94,5 +105,8 @@ export function createLearnPanel(run, drill) {
     else show("progress", false);
   });
   listenForForget(drill);
-  return progressStore(drill, saySetAside);
+  return {
+    store: progressStore(drill, saySetAside),
+    begun: () => show("learn-note", false),
+  };
 }

@@ -24,6 +24,7 @@ if (answerLookBeside()) {
   $("chooser").hidden = true;
   $("drill-page").hidden = false;
   document.title = title;
+  $("drill-heading").textContent = title;
   $("drill").setAttribute("aria-label", `${title}: type here`);
   startDrill({ load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }), args, learn });
 } else {
