@@ -9,7 +9,6 @@
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { pathToFileURL } from "node:url";
 
 import { fixedTime, press, waitForFirstFrame } from "./support/drill.mjs";
 import { expectAccessible } from "./support/page.mjs";
@@ -56,7 +55,9 @@ const lowContrast = (page) =>
       if (!own || box.width === 0 || !element.checkVisibility({ visibilityProperty: true })) {
         continue;
       }
-      if (element.closest(".visually-hidden, .away, [aria-disabled='true']")) continue;
+      // The screen of a drill without the focus is dimmed on purpose, and
+      // keys that do nothing are disabled.
+      if (element.closest(".visually-hidden, .away #screen, [aria-disabled='true']")) continue;
       texts.push([element.textContent.trim(), getComputedStyle(element).color, element]);
     }
     for (const [selector, pseudo] of [
@@ -101,7 +102,23 @@ const drillScreens = [
   ["question", ["a"]],
   ["wrong", ["a", "5"]],
   ["end", ["a", "5", "x"]],
+  ["away", ["a", "away"]],
+  ["in-words", ["a", "5", "in words"]],
 ];
+
+// A key, or a step that is none: the focus taken away from the drill, or
+// put in the accessible layer.
+async function step(page, key) {
+  if (key === "away") {
+    const keys = await page.locator("#keys").boundingBox();
+    await page.mouse.click(keys.x + 2, keys.y + 2);
+    await page.locator("#paused").waitFor();
+  } else if (key === "in words") {
+    await page.locator("#reader-continue").focus();
+  } else {
+    await press(page, key);
+  }
+}
 
 const sizes = [
   ["1366x768", { width: 1366, height: 768 }],
@@ -149,7 +166,11 @@ for (const scheme of ["dark", "light"]) {
     test(`${scheme} scheme, ${size}: the chooser, the drill's screens and the learn page`, async () => {
       const tag = `${scheme}-${size}`;
       {
-        const { context, page } = await openAt(scheme, viewport, `${shared.site.origin}/index.html`);
+        const { context, page } = await openAt(
+          scheme,
+          viewport,
+          `${shared.site.origin}/index.html`,
+        );
         await look(page, `${tag}-chooser`, `${tag}: the chooser`);
         await context.close();
       }
@@ -157,7 +178,7 @@ for (const scheme of ["dark", "light"]) {
         const url = `${shared.site.origin}/${drill.page}.html`;
         const { context, page } = await openAt(scheme, viewport, url);
         await waitForFirstFrame(page);
-        for (const key of keys) await press(page, key);
+        for (const key of keys) await step(page, key);
         await look(page, `${tag}-drill-${name}`, `${tag}: the drill's ${name}`);
         if (name === "wrong") {
           const shown = await marks(page);
@@ -184,14 +205,18 @@ async function lookAtLearnPage(scheme, viewport, tag) {
   const capitals = Object.fromEntries(
     await page
       .locator("#progress-rows tr")
-      .evaluateAll((rows) => rows.map((row) => [row.children[0].textContent, row.children[1].textContent])),
+      .evaluateAll((rows) =>
+        rows.map((row) => [row.children[0].textContent, row.children[1].textContent]),
+      ),
   );
   await page.click("#progress-show");
   await page.locator("#drill").focus();
   await press(page, "a");
   const options = await page.locator("#reader-options button").allTextContents();
   const question = await page.locator("#reader-question-text").textContent();
-  const nation = question.replace(/^Which of the following is the capital of /, "").replace(/ \(1-5\)\?$/, "");
+  const nation = question
+    .replace(/^Which of the following is the capital of /, "")
+    .replace(/ \(1-5\)\?$/, "");
   const right = options.findIndex((option) => option.startsWith(`${capitals[nation]}, option`));
   assert.ok(right >= 0, `${tag}: the capital of ${nation} among the options`);
   await press(page, String(right + 1));
