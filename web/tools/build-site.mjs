@@ -11,7 +11,10 @@
 // browser's storage.
 //
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
-//                       --zopfli PATH
+//                       --zopfli PATH --description TEXT
+//
+// The description, the web app's, is the project's, which counts the
+// catalogue's programs.
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -29,9 +32,10 @@ const { values: options } = parseArgs({
     page: { type: "string" },
     out: { type: "string" },
     zopfli: { type: "string" },
+    description: { type: "string" },
   },
 });
-for (const name of ["drills", "modules", "page", "out", "zopfli"]) {
+for (const name of ["drills", "modules", "page", "out", "zopfli", "description"]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
@@ -283,7 +287,7 @@ async function chooserPage() {
 const manifest = {
   name: title,
   short_name: "Geovanta",
-  description: "Drills on the capital cities of the nations of four regions of the world",
+  description: options.description,
   start_url: "./index.html",
   scope: "./",
   display: "standalone",
