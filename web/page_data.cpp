@@ -135,6 +135,15 @@ std::string learnEndJson(const engine::RunResult& result, const engine::Edition&
   return json + ",\"learn\":" + learn + "}";
 }
 
+std::string progressCountsJson(const engine::ProgressCounts& counts) {
+  return JsonObject()
+      .field("known", std::to_string(counts.known))
+      .field("due", std::to_string(counts.dueToday))
+      .field("fresh", std::to_string(counts.fresh))
+      .field("total", std::to_string(counts.total))
+      .text();
+}
+
 std::string nationsJson(const engine::Edition& edition) {
   std::string rows = "[";
   for (const engine::NationRow& nation : edition.nations) {

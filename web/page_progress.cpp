@@ -52,4 +52,9 @@ void PageProgress::save(int n, const engine::ProgressChange& change) {
   if (geovanta_progress_write(name.c_str(), next.box, next.due) == 0) kept_ = false;
 }
 
+engine::ProgressCounts storedProgressCounts(const engine::Edition& edition, int today) {
+  PageProgress store(edition);
+  return engine::countProgress(store.load().progress, today);
+}
+
 }  // namespace web

@@ -25,6 +25,7 @@ test("the chooser lists every drill, its learn page and what each teaches, serve
     [pathToFileURL(path.join(siteDir, "offline", "geovanta.html")).href, (name) => `#${name}`],
   ]) {
     await page.goto(url);
+    await page.locator("#chooser[data-counted]").waitFor();
     const links = await page
       .locator("#chooser ul a")
       .evaluateAll((anchors) => anchors.map((a) => [a.getAttribute("href"), a.textContent]));

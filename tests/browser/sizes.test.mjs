@@ -67,6 +67,8 @@ for (const learn of [false, true]) {
         await press(opened.page, "a");
         // "None of the above" is never the capital: a wrong answer.
         await press(opened.page, "5");
+        // As the next frame paints it.
+        await opened.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
         const rows = await verdictAndScore(opened.page);
         assert.equal(rows.length, 3, `${what}: the verdict and two score rows`);
         for (const row of rows) {

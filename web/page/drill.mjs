@@ -12,7 +12,6 @@ import { createEndScreen } from "./end-screen.mjs";
 import { showFocus, watchFocus } from "./focus.mjs";
 import { createGrid } from "./grid.mjs";
 import { keyQueue, listenForKeys, showKeys } from "./keys.mjs";
-import { createLearnPanel } from "./learn-panel.mjs";
 import { beginLoading, showNotice, startLoaded } from "./loading.mjs";
 import { createReader } from "./reader.mjs";
 
@@ -32,8 +31,9 @@ function newRun() {
 // `args` are the program and the edition's argument. A single drill's file
 // names `allDrills`, the file with every drill, which its end screen
 // offers when it stands beside it. A learn page names `learn`, the drill
-// whose progress it keeps (see progress.mjs), and adds "learn" to `args`.
-export function startDrill({ load, args, allDrills, learn }) {
+// whose progress it keeps (see progress.mjs), adds "learn" to `args`, and
+// gives its panel's maker (learn-panel.mjs), which only its page carries.
+export function startDrill({ load, args, allDrills, learn, createLearnPanel }) {
   const loading = beginLoading(load);
   const run = newRun();
   const keys = keyQueue(run);

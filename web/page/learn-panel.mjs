@@ -1,7 +1,7 @@
 // A learn page's panel below the drill and its notice above it: a stored
-// value that could not be read is said once, before the drill begins; the
-// progress table on demand, and Forget after a confirmation. The progress
-// itself is kept by progress.mjs.
+// value that could not be read, or storage that keeps nothing, is said
+// before the drill begins; the progress table on demand, and Forget after a
+// confirmation. The progress itself is kept by progress.mjs.
 
 import { $, show } from "./dom.mjs";
 import {
@@ -9,6 +9,7 @@ import {
   isoDay,
   KNOWN_BOX,
   localToday,
+  progressKey,
   progressLine,
   progressStore,
 } from "./progress.mjs";
@@ -21,26 +22,47 @@ function sayNote(text, details) {
   show("learn-note", true);
 }
 
-function saySetAside(aside) {
+const storageSays = {
+  off: "This browser's storage is turned off, so this drill plays without keeping your progress.",
+  full: "This browser's storage is full, so this drill plays without keeping your progress.",
+};
+
+// What the learner must know before the drill begins (see progressStore):
+// a stored value that could not be read, and storage that keeps nothing.
+function sayState(key, { storage, unreadable }) {
+  const storageNote = storageSays[storage] ?? "";
+  if (!unreadable) {
+    if (storageNote) sayNote(storageNote, `The progress would be kept under the key ${key}.`);
+    return;
+  }
+  const when = new Date().toLocaleString();
+  if (unreadable.aside === null) {
+    sayNote(
+      "Your earlier progress could not be read, and this browser's storage has no room to " +
+        "keep a copy of it aside: it is left as it is, and this drill plays without saving.",
+      `It is in this browser's storage under the key ${key}, as it was on ${when}.`,
+    );
+    return;
+  }
   sayNote(
-    "Your earlier progress could not be read; it is kept aside and this drill starts afresh.",
-    `It is kept in this browser's storage under the key ${aside}, put there on ` +
-      `${new Date().toLocaleString()}.`,
+    "Your earlier progress could not be read; it is kept aside and this drill starts afresh." +
+      (storageNote ? ` ${storageNote}` : ""),
+    `It is kept in this browser's storage under the key ${unreadable.aside}, put there on ` +
+      `${when}.`,
   );
 }
 
-// The drill's nations, each with its capital, from the WebAssembly.
-function nationsOf(instance) {
-  const pointer = instance._geovanta_nations();
+// A JSON text the WebAssembly gives.
+function jsonAt(instance, pointer) {
   const bytes = instance.HEAPU8.subarray(pointer, instance.HEAPU8.indexOf(0, pointer));
   return JSON.parse(new TextDecoder().decode(bytes));
 }
 
 // Each nation with what is stored of it now.
 function progressRows(instance, drill) {
-  const stored = progressStore(drill, saySetAside);
+  const stored = progressStore(drill, { readOnly: true });
   stored.read();
-  return nationsOf(instance).map(([name, capital]) => {
+  return jsonAt(instance, instance._geovanta_nations()).map(([name, capital]) => {
     const packed = stored.of(name);
     const box = packed % 8;
     const state = box === 0 ? "new" : box >= KNOWN_BOX ? "known" : "learning";
@@ -65,13 +87,8 @@ function showProgressTable(instance, drill) {
   const today = isoDay(localToday());
   const nations = progressRows(instance, drill);
   $("progress-rows").replaceChildren(...nations.map(tableRow));
-  const counted = (test) => nations.filter(test).length;
-  const counts = {
-    known: counted((nation) => nation.state === "known"),
-    due: counted((nation) => nation.box > 0 && nation.due <= today),
-    fresh: counted((nation) => nation.box === 0),
-    total: nations.length,
-  };
+  // Counted by the drill itself, as its screens count it.
+  const counts = jsonAt(instance, instance._geovanta_progress_counts());
   $("progress-today").textContent = `${progressLine(counts)} Today is ${today}.`;
   show("progress", true);
 }
@@ -97,7 +114,7 @@ function listenForForget(drill) {
 // Shows the panel of the learn page of `drill`. Gives the store the drill
 // keeps its progress in, and begun(), which puts the notice away once the
 // drill has begun.
-export function createLearnPanel(run, drill) {
+export default function createLearnPanel(run, drill) {
   show("learn", true);
   $("progress-show").addEventListener("click", () => {
     if (!run.instance) return;
@@ -106,7 +123,7 @@ export function createLearnPanel(run, drill) {
   });
   listenForForget(drill);
   return {
-    store: progressStore(drill, saySetAside),
+    store: progressStore(drill, { onState: (state) => sayState(progressKey(drill), state) }),
     begun: () => show("learn-note", false),
   };
 }

@@ -2,11 +2,14 @@
 // from disk: the build bundles it with the page's modules, the drill's
 // Emscripten module ("geovanta:module") and its WebAssembly, gzipped, as
 // base64 text ("geovanta:wasm"). "geovanta:page" is what the build says of
-// the page (see page-served.mjs) and names the file with every drill.
+// the page (see page-served.mjs) and names the file with every drill;
+// "geovanta:learn" is a learn page's panel, or nothing.
 
 import createDrill from "geovanta:module";
 import page from "geovanta:page";
 import wasm from "geovanta:wasm";
+
+import createLearnPanel from "geovanta:learn";
 
 import { startDrill } from "./drill.mjs";
 import { inflate } from "./loading.mjs";
@@ -16,4 +19,5 @@ startDrill({
   args: page.args,
   allDrills: page.allDrills,
   learn: page.learn,
+  createLearnPanel,
 });

@@ -44,6 +44,7 @@ const read = (name) => readFileSync(join(options.page, name), "utf8");
 const drillTemplate = read("drill.html");
 const chooserTemplate = read("chooser.html");
 const learnSection = read("learn.html");
+const learnNote = read("learn-note.html").trimEnd();
 const style = await minifiedStyle(read("drill.css"));
 // Without JavaScript only the notice that it is needed shows.
 const noscriptStyle = "#drill-page,#chooser{display:none}";
@@ -129,16 +130,15 @@ const learnPage = (drill) => `${drill.page}-learn`;
 const learnTitle = (drill) => `${drill.title}, learn mode`;
 
 // Each drill, then its learn page with the learner's progress there, which
-// the chooser's script fills in from the browser's storage, each on a line
-// of its own.
+// the chooser's script fills in (chooser.mjs), each on a line of its own.
 function chooserSection({ href, more, hidden }) {
   const today = drills.filter((drill) => drill.argument === "today");
-  const items = drills.map((drill) =>
+  const items = drills.map((drill, index) =>
     [
       `<li><p><a class="drill-link" href="${href(drill.page)}">${escapeHtml(drill.title)}</a></p>`,
       `<p>${escapeHtml(drillLabel(drill))}.</p>`,
       `<p><a href="${href(learnPage(drill))}">${escapeHtml(learnLinkText(drill))}</a></p>`,
-      `<p data-progress="${drill.page}" data-nations="${drill.nations}">Not started.</p></li>`,
+      `<p data-progress="${drill.page}" data-drill="${index}"></p></li>`,
     ].join(""),
   );
   return fill(chooserTemplate, {
@@ -161,6 +161,7 @@ function page({ pageTitle, script, served, head, chooser, drillHidden, choose, l
     drillHidden: drillHidden ? " hidden" : "",
     choose,
     learn: learn ? learnSection : "",
+    learnNote: learn ? learnNote : "",
     script,
   });
 }
@@ -176,10 +177,14 @@ const pageValue = (drill, learn) => ({
   ...(learn ? { learn: drill.page } : {}),
 });
 
+// A learn page's panel, which a drill's page does without.
+const learnPanel = (learn) => (learn ? { file: entry("learn-panel.mjs") } : { value: null });
+
 async function servedDrillPage(drill, learn) {
   const module = moduleOf(drill, learn);
   const script = await pageScript("page-served.mjs", {
     "geovanta:page": { value: { ...pageValue(drill, learn), module } },
+    "geovanta:learn": learnPanel(learn),
   });
   return page({
     pageTitle: pageTitleOf(drill, learn),
@@ -203,6 +208,7 @@ async function singleDrillFile(drill, learn) {
     "geovanta:module": moduleFile(module),
     "geovanta:wasm": wasmBase64(module),
     "geovanta:page": { value: { ...pageValue(drill, learn), allDrills: allDrillsFile } },
+    "geovanta:learn": learnPanel(learn),
   });
   return page({
     pageTitle: pageTitleOf(drill, learn),
@@ -307,8 +313,13 @@ for (const drill of drills) {
   site.set(`${drill.page}.html`, await servedDrillPage(drill, false));
   site.set(`${learnPage(drill)}.html`, await servedDrillPage(drill, true));
 }
-// Each drill module, minified as the offline files have it.
-for (const module of new Set(drills.flatMap((drill) => [drill.program, learnPage(drill)]))) {
+// Each drill module, and the chooser's, minified as the offline files have
+// them.
+const modules = new Set([
+  "chooser",
+  ...drills.flatMap((drill) => [drill.program, learnPage(drill)]),
+]);
+for (const module of modules) {
   const code = readFileSync(join(options.modules, `${module}.js`), "utf8");
   site.set(`${module}.js`, await minifiedModule(code));
   site.set(`${module}.wasm`, readFileSync(join(options.modules, `${module}.wasm`)));
