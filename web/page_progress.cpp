@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "web/page_protocol.h"
+
 // The page's side is Module.geovanta.progress (web/page/drill.mjs). A
 // nation's progress crosses as one number, its due day times 8 plus its box
 // (0 for a nation not stored: new).
@@ -24,7 +26,9 @@ namespace web {
 
 namespace {
 
-constexpr int kBoxBits = 8;
+namespace protocol = web::protocol;
+
+constexpr int kBoxBits = protocol::kBoxBits;
 
 engine::NationProgress unpacked(int packed) {
   return {packed % kBoxBits, packed / kBoxBits};

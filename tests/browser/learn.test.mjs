@@ -121,6 +121,43 @@ test("two tabs of a learn page at once: every answer of both is counted", async 
   await context.close();
 });
 
+test("after another tab's Forget, this tab's next answer writes back none of the forgotten nations", async () => {
+  const context = await newContext();
+  const one = await openPage(context, served());
+  const table = await progressTable(one.page);
+  const first = await answer(one.page, table);
+  expectValue(await stored(one.page), { [first]: { box: 1, due: tomorrow } });
+  const two = await openPage(context, served());
+  await two.page.click("#forget");
+  await two.page.click("#forget-yes");
+  await two.page.waitForFunction((k) => localStorage.getItem(k) === null, key);
+  const second = await answer(one.page, table);
+  assert.notEqual(second, first);
+  expectValue(await stored(one.page), { [second]: { box: 1, due: tomorrow } });
+  await context.close();
+});
+
+test("a nation stored in the top box is read, and known", async () => {
+  const context = await newContext();
+  const { page } = await openPage(context, served());
+  const table = await progressTable(page);
+  const top = table.rows[0].nation;
+  const value = JSON.stringify({
+    format: "geovanta progress",
+    version: 1,
+    nations: { [top]: { box: 5, due: "2027-01-20" } },
+  });
+  await page.evaluate(([k, v]) => localStorage.setItem(k, v), [key, value]);
+  await page.reload();
+  await waitForFirstFrame(page);
+  assert.ok(await page.locator("#learn-note").isHidden(), "nothing put aside");
+  const row = (await progressTable(page)).rows.find((r) => r.nation === top);
+  assert.deepEqual(row, { ...row, box: "5", state: "known", due: "2027-01-20" });
+  assert.match(await gridText(page), new RegExp(`Known: 1 of ${drill.nations} nations`));
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), value);
+  await context.close();
+});
+
 test("a stored value that cannot be read is kept aside, said once, and the drill starts afresh", async () => {
   const nationsOf = (box, due) => ({ Albania: { box, due } });
   for (const [what, value] of [

@@ -459,9 +459,24 @@ test("the accessible layer: options read once, the panel's Continue and what was
       "You chose None of the above. Sorry, that is not correct. " +
         "0 correct out of 1 for a score of 0 %. Space to continue, X to end.",
     );
+    // After the miss the same nation again, the focus where the learner
+    // answered from, not back at option 1.
     await press(page, "Space");
     await page.waitForFunction(() => document.querySelector("#reader-panel").hidden);
-    assert.match(await page.evaluate(() => document.activeElement.textContent), /, option 1$/);
+    assert.match(await page.evaluate(() => document.activeElement.textContent), /, option 5$/);
+    // And from another place, after a right answer too.
+    const right = model(drill, 0, ["a", "5", "space"]).right;
+    await page
+      .locator("#reader-options button")
+      .nth(Number(right) - 1)
+      .focus();
+    await press(page, "Enter");
+    await press(page, "Space");
+    await page.waitForFunction(() => document.querySelector("#reader-panel").hidden);
+    assert.match(
+      await page.evaluate(() => document.activeElement.textContent),
+      new RegExp(`, option ${right}$`),
+    );
   });
 });
 
@@ -493,6 +508,10 @@ test("the accessible layer covers neither the score nor the keys", async () => {
     await press(page, "a");
     await press(page, "5");
     await page.locator("#reader-continue").focus();
+    // As painted: after the resize it makes, and the screen's scroll.
+    await page.evaluate(
+      () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+    );
     const boxes = await page.evaluate(() => {
       const box = (element) => element.getBoundingClientRect().toJSON();
       const rows = [...document.querySelectorAll("#screen .row")];
@@ -775,6 +794,9 @@ test("the served site is installable and plays every drill offline after a first
   await context.setOffline(true);
   await page.reload();
   assert.match(await page.locator("#chooser h1").textContent(), /Geovanta/);
+  // The bare address of the site too.
+  await page.goto(`${shared.site.origin}/`);
+  assert.match(await page.locator("#chooser h1").textContent(), /Geovanta/, "the site's address");
   for (const link of links) {
     await page.goto(link);
     if (link.endsWith("/offline/geovanta.html")) {

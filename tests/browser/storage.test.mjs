@@ -160,7 +160,8 @@ test("a value it cannot read is kept aside before the drill writes, and the choo
 function mixedValue(table) {
   const nations = {};
   table.rows.slice(0, 6).forEach((row, box) => {
-    nations[row.nation] = box === 0 ? { box: 0, due: "-" } : { box, due: box < 3 ? today : tomorrow };
+    nations[row.nation] =
+      box === 0 ? { box: 0, due: "-" } : { box, due: box < 3 ? today : tomorrow };
   });
   nations["Atlantis"] = { box: 5, due: today };
   nations["Upper Volta Republic"] = { box: 4, due: today };
@@ -214,7 +215,11 @@ test("the chooser counts a drill's progress as the drill does, and again on Back
     (selector) => document.querySelector(selector).textContent === "Not started.",
     `[data-progress="${drill.page}"]`,
   );
-  assert.equal(await chooser.evaluate(() => window.keptAsItWas), true, "the page kept, not reloaded");
+  assert.equal(
+    await chooser.evaluate(() => window.keptAsItWas),
+    true,
+    "the page kept, not reloaded",
+  );
   const other = drills.find((d) => d.page !== drill.page);
   assert.equal(
     await chooser.locator(`[data-progress="${other.page}"]`).textContent(),

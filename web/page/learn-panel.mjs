@@ -7,12 +7,12 @@ import { $, show } from "./dom.mjs";
 import {
   forgetProgress,
   isoDay,
-  KNOWN_BOX,
   localToday,
   progressKey,
   progressLine,
   progressStore,
 } from "./progress.mjs";
+import { PROGRESS } from "./protocol.mjs";
 
 // A notice in plain words, and what only someone looking into the
 // browser's storage needs behind its Details.
@@ -64,9 +64,10 @@ function progressRows(instance, drill) {
   stored.read();
   return jsonAt(instance, instance._geovanta_nations()).map(([name, capital]) => {
     const packed = stored.of(name);
-    const box = packed % 8;
-    const state = box === 0 ? "new" : box >= KNOWN_BOX ? "known" : "learning";
-    return { name, capital, box, state, due: box === 0 ? "-" : isoDay((packed - box) / 8) };
+    const box = packed % PROGRESS.boxBits;
+    const state = box === 0 ? "new" : box >= PROGRESS.knownBox ? "known" : "learning";
+    const due = box === 0 ? "-" : isoDay((packed - box) / PROGRESS.boxBits);
+    return { name, capital, box, state, due };
   });
 }
 

@@ -9,10 +9,10 @@
 // later release) are kept as they are. Pages opened from disk share one
 // origin, so the key names the drill.
 
+import { PROGRESS } from "./protocol.mjs";
+
 export const PROGRESS_FORMAT = "geovanta progress";
 export const PROGRESS_VERSION = 1;
-const TOP_BOX = 5;
-export const KNOWN_BOX = 3;
 const DAY_MS = 86400000;
 
 export const progressKey = (drill) => `geovanta.progress.${drill}`;
@@ -42,7 +42,7 @@ export function readProgress(text) {
   if (value.version !== PROGRESS_VERSION || !isObject(value.nations)) return null;
   for (const entry of Object.values(value.nations)) {
     if (!isObject(entry) || !Number.isInteger(entry.box)) return null;
-    if (entry.box < 0 || entry.box > TOP_BOX) return null;
+    if (entry.box < 0 || entry.box > PROGRESS.topBox) return null;
     if (entry.box > 0 ? dayOfIso(entry.due) === null : entry.due !== "-") return null;
   }
   return value.nations;
@@ -146,7 +146,7 @@ export function progressStore(drill, { onState, readOnly = false } = {}) {
     of(name) {
       if (!Object.hasOwn(nations, name)) return 0;
       const { box, due } = nations[name];
-      return box === 0 ? 0 : dayOfIso(due) * 8 + box;
+      return box === 0 ? 0 : dayOfIso(due) * PROGRESS.boxBits + box;
     },
     write(name, box, due) {
       if (!writable) return false;

@@ -139,4 +139,3 @@ export function expectValue(value, nations) {
     { format: "geovanta progress", version: 1, nations },
   );
 }
-
