@@ -58,7 +58,10 @@ const lowContrast = (page) =>
       // The screen of a drill without the focus is dimmed on purpose, and
       // keys that do nothing are disabled.
       if (element.closest(".visually-hidden, .away #screen, [aria-disabled='true']")) continue;
-      texts.push([element.textContent.trim(), getComputedStyle(element).color, element]);
+      // SVG text is painted in its fill.
+      const style = getComputedStyle(element);
+      const paint = element instanceof SVGElement ? style.fill : style.color;
+      texts.push([element.textContent.trim(), paint, element]);
     }
     for (const [selector, pseudo] of [
       [".row.chosen", "::before"],

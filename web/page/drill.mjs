@@ -13,6 +13,7 @@ import { showFocus, watchFocus } from "./focus.mjs";
 import { createGrid } from "./grid.mjs";
 import { keyQueue, listenForKeys, showKeys } from "./keys.mjs";
 import { beginLoading, showNotice, startLoaded } from "./loading.mjs";
+import { mapSlot } from "./map-slot.mjs";
 import { createReader } from "./reader.mjs";
 
 // The run as the page's parts see it.
@@ -33,12 +34,15 @@ function newRun() {
 // offers when it stands beside it. A learn page names `learn`, the drill
 // whose progress it keeps (see progress.mjs), adds "learn" to `args`, and
 // gives its panel's maker (learn-panel.mjs), which only its page carries.
-export function startDrill({ load, args, allDrills, learn, createLearnPanel }) {
+// `map` gives the map's code and the way to the program's map (map.mjs),
+// asked for at the first answer (map-slot.mjs).
+export function startDrill({ load, args, allDrills, learn, createLearnPanel, map: loadMap }) {
   const loading = beginLoading(load);
   const run = newRun();
   const keys = keyQueue(run);
   const grid = createGrid();
   const reader = createReader();
+  const map = mapSlot(loadMap, args[1] === "today");
   const end = createEndScreen({
     allDrills,
     onPlayAgain() {
@@ -64,6 +68,7 @@ export function startDrill({ load, args, allDrills, learn, createLearnPanel }) {
       showKeys(run.phase);
       grid.describe(meaning);
       reader.describe(meaning);
+      map.describe(meaning);
     },
     takeKey: keys.takeKey,
     nextKey: keys.nextKey,

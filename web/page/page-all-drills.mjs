@@ -3,8 +3,9 @@
 // (geovanta.html#africa-today). "geovanta:page" holds each page's
 // arguments, title and, for a learn page, the drill whose progress it
 // keeps; the module and WebAssembly are those with every drill (see
-// page-single-file.mjs).
+// page-single-file.mjs), and "geovanta:maps" every program's map.
 
+import maps from "geovanta:maps";
 import createDrill from "geovanta:module";
 import page from "geovanta:page";
 import wasm from "geovanta:wasm";
@@ -15,6 +16,7 @@ import { startDrill } from "./drill.mjs";
 import createLearnPanel from "./learn-panel.mjs";
 import { answerLookBeside } from "./end-screen.mjs";
 import { inflate } from "./loading.mjs";
+import { createMap } from "./map.mjs";
 
 addEventListener("hashchange", () => location.reload());
 const chosen = location.hash.slice(1);
@@ -32,6 +34,7 @@ if (answerLookBeside()) {
     args,
     learn,
     createLearnPanel,
+    map: async () => ({ createMap, loadData: async () => maps[args[0]] }),
   });
 } else {
   // The module with every drill counts their progress, and runs none.

@@ -1,8 +1,8 @@
 // The script of a served drill or learn page. The build bundles it with the
 // page's modules; "geovanta:page" is what the build says of the page: the
-// module it loads, the drill's arguments and, on a learn page, the drill
-// whose progress it keeps; "geovanta:learn" is a learn page's panel
-// (learn-panel.mjs), and nothing on a drill's page.
+// module it loads, the drill's arguments, the program's map and, on a learn
+// page, the drill whose progress it keeps; "geovanta:learn" is a learn
+// page's panel (learn-panel.mjs), and nothing on a drill's page.
 
 import page from "geovanta:page";
 
@@ -12,9 +12,22 @@ import { startDrill } from "./drill.mjs";
 import { fetchModule, keepOffline } from "./loading.mjs";
 
 keepOffline();
+async function fetchMap() {
+  const response = await fetch(page.map);
+  if (!response.ok) throw new Error(`${page.map}: ${response.status}`);
+  return response.json();
+}
+
+// The map's code, a module of the site's own (map.mjs, bundled).
+async function loadMap() {
+  const { createMap } = await import(new URL("map.js", location.href).href);
+  return { createMap, loadData: fetchMap };
+}
+
 startDrill({
   load: () => fetchModule(page.module),
   args: page.args,
   learn: page.learn,
   createLearnPanel,
+  map: loadMap,
 });

@@ -11,7 +11,7 @@
 // browser's storage.
 //
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
-//                       --zopfli PATH --description TEXT
+//                       --maps DIR --zopfli PATH --description TEXT
 //
 // The description, the web app's, is the project's, which counts the
 // catalogue's programs.
@@ -30,16 +30,24 @@ const { values: options } = parseArgs({
     drills: { type: "string" },
     modules: { type: "string" },
     page: { type: "string" },
+    maps: { type: "string" },
     out: { type: "string" },
     zopfli: { type: "string" },
     description: { type: "string" },
   },
 });
-for (const name of ["drills", "modules", "page", "out", "zopfli", "description"]) {
+for (const name of ["drills", "modules", "page", "maps", "out", "zopfli", "description"]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
 const drills = JSON.parse(readFileSync(options.drills, "utf8"));
+// Each program's map (editions/maps/), both eras: served as a file of its
+// own, which a page asks for after its first answer, and inside the
+// offline files.
+const mapText = (program) => readFileSync(join(options.maps, `${program}.json`), "utf8");
+const mapFile = (program) => `${program}-map.json`;
+const programs = [...new Set(drills.map((drill) => drill.program))];
+const maps = Object.fromEntries(programs.map((program) => [program, JSON.parse(mapText(program))]));
 const read = (name) => readFileSync(join(options.page, name), "utf8");
 const drillTemplate = read("drill.html");
 const chooserTemplate = read("chooser.html");
@@ -183,7 +191,7 @@ const learnPanel = (learn) => (learn ? { file: entry("learn-panel.mjs") } : { va
 async function servedDrillPage(drill, learn) {
   const module = moduleOf(drill, learn);
   const script = await pageScript("page-served.mjs", {
-    "geovanta:page": { value: { ...pageValue(drill, learn), module } },
+    "geovanta:page": { value: { ...pageValue(drill, learn), module, map: mapFile(drill.program) } },
     "geovanta:learn": learnPanel(learn),
   });
   return page({
@@ -209,6 +217,7 @@ async function singleDrillFile(drill, learn) {
     "geovanta:wasm": wasmBase64(module),
     "geovanta:page": { value: { ...pageValue(drill, learn), allDrills: allDrillsFile } },
     "geovanta:learn": learnPanel(learn),
+    "geovanta:map": { value: maps[drill.program] },
   });
   return page({
     pageTitle: pageTitleOf(drill, learn),
@@ -239,6 +248,7 @@ async function allDrillsPage() {
     "geovanta:module": moduleFile("geovanta"),
     "geovanta:wasm": wasmBase64("geovanta"),
     "geovanta:page": { value: { pages } },
+    "geovanta:maps": { value: maps },
   });
   return page({
     pageTitle: title,
@@ -327,6 +337,9 @@ for (const module of modules) {
 // The chooser links the file with every drill, for use offline: the
 // worker keeps it too.
 site.set(`offline/${allDrillsFile}`, await allDrillsPage());
+for (const program of programs) site.set(mapFile(program), mapText(program));
+// The map's code, which a served page imports at its first answer.
+site.set("map.js", await bundle(entry("map.mjs")));
 site.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
 site.set("icon.svg", `${svg}\n`);
 site.set("icon-192.png", png(192));
