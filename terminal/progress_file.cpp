@@ -1,17 +1,7 @@
 #include "terminal/progress_file.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstring>
 #include <map>
-#include <thread>
 
 #include "console/calendar.h"
 
@@ -22,31 +12,18 @@ namespace fs = std::filesystem;
 ProgressLocation progressLocation(std::string_view drill, const char* xdgStateHome,
                                   const char* home) {
   const std::string name = std::string(drill) + ".progress";
-  // A relative path in XDG_STATE_HOME is not valid and is ignored.
+  // Relative paths are not valid, and are ignored.
+  const fs::path homeFolder = home != nullptr && home[0] == '/' ? fs::path(home) : fs::path();
   if (xdgStateHome != nullptr && xdgStateHome[0] == '/') {
-    return {fs::path(xdgStateHome) / "geovanta" / name, ""};
+    return {fs::path(xdgStateHome) / "geovanta" / name, "", homeFolder};
   }
-  if (home != nullptr && home[0] == '/') {
-    return {fs::path(home) / ".local" / "state" / "geovanta" / name, ""};
+  if (!homeFolder.empty()) {
+    return {homeFolder / ".local" / "state" / "geovanta" / name, "", homeFolder};
   }
-  return {{}, "neither XDG_STATE_HOME nor HOME names a folder to keep it in"};
+  return {{}, "neither XDG_STATE_HOME nor HOME names a folder to keep it in", {}};
 }
 
 namespace {
-
-// Reasons of this file's own, beside errno's.
-constexpr int kNotARegularFile = -1;
-constexpr int kTooLarge = -2;
-// Far more than any edition's progress takes.
-constexpr std::size_t kLargestFile = 1 << 20;
-// How long a save waits for another run's save to end.
-constexpr int kLockWaitMs = 5000;
-
-std::string errorText(int error) {
-  if (error == kNotARegularFile) return "not a regular file";
-  if (error == kTooLarge) return "larger than a progress file can be";
-  return std::strerror(error);
-}
 
 bool plainText(std::string_view text) {
   return std::ranges::all_of(text, [](char ch) { return ch >= 0x20 && ch <= 0x7e; });
@@ -182,262 +159,136 @@ std::string writeProgressText(const ProgressText& progress, const engine::Editio
   return text + "end\n";
 }
 
-namespace {
-
-// The whole file, or the error of opening or reading it; ENOENT when there
-// is none. Only a regular file is read (a FIFO would never end).
-int readWhole(const fs::path& file, std::string& text) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) return errno;
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    return kNotARegularFile;
-  }
-  text.clear();
-  char buffer[8192];
-  int error = 0;
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) error = errno;
-    if (got <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > kLargestFile) {
-      error = kTooLarge;
-      break;
-    }
-  }
-  ::close(fd);
-  return error;
-}
-
-bool writeAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t put = ::write(fd, text.data(), text.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      if (put == 0) errno = EIO;
-      return false;
-    }
-    text.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-// Makes the folder and any missing folder above it, each 0700 (folders
-// that are there already are left as they are).
-bool makeFolders(const fs::path& folder, std::string& problem) {
-  fs::path made;
-  for (const fs::path& part : folder) {
-    made /= part;
-    // Made 0700 whatever the umask.
-    if (::mkdir(made.c_str(), 0700) == 0 && ::chmod(made.c_str(), 0700) == 0) continue;
-    int error = errno;
-    struct stat status {};
-    if (error == EEXIST) {
-      if (::stat(made.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) continue;
-      error = ENOTDIR;  // something else stands in its place
-    }
-    problem = "cannot make the folder " + folder.string() + ": " + errorText(error);
-    return false;
-  }
-  return true;
-}
-
-// An exclusive flock on <file>.lock, held until the end of its scope.
-class Lock {
- public:
-  explicit Lock(const fs::path& file) {
-    const fs::path lockFile = file.string() + ".lock";
-    fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-    if (fd_ >= 0) ::fchmod(fd_, 0600);  // whatever the umask, for the next run to open
-    if (fd_ < 0) {
-      problem_ = "cannot open the lock " + lockFile.string() + ": " + errorText(errno);
-      return;
-    }
-    // Another run's save takes milliseconds; one that holds the lock for
-    // long (stopped in the middle of a save) must not stop this quiz.
-    for (int waited = 0; ::flock(fd_, LOCK_EX | LOCK_NB) != 0;) {
-      const int error = errno;
-      if (error == EINTR) continue;
-      if (error == EWOULDBLOCK && waited < kLockWaitMs) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        waited += 10;
-        continue;
-      }
-      problem_ = error == EWOULDBLOCK
-                     ? "another run has held the lock " + lockFile.string() + " for " +
-                           std::to_string(kLockWaitMs / 1000) + " seconds"
-                     : "cannot lock " + lockFile.string() + ": " + errorText(error);
-      ::close(fd_);
-      fd_ = -1;
-      return;
-    }
-  }
-  ~Lock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Lock(const Lock&) = delete;
-  Lock& operator=(const Lock&) = delete;
-
-  bool held() const { return fd_ >= 0; }
-  const std::string& problem() const { return problem_; }
-
- private:
-  int fd_ = -1;
-  std::string problem_;
-};
-
-// SIGXFSZ ignored while a file is written, so that a file-size limit makes
-// the write fail instead of ending the program.
-class FileSizeSignalIgnored {
- public:
-  FileSizeSignalIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, &saved_);
-  }
-  ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &saved_, nullptr); }
-  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
-  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
-
- private:
-  struct sigaction saved_ {};
-};
-
-// Replaces `file` by `text` at once: the old file or the new one, whole,
-// whenever the program or the machine stops.
-bool replaceFile(const fs::path& file, std::string_view text, std::string& problem) {
-  const fs::path temporary = file.string() + ".new";
-  const FileSizeSignalIgnored sizeSignal;
-  auto failed = [&](const std::string& what, int error) {
-    problem = what + ": " + errorText(error);
-    ::unlink(temporary.c_str());
-    return false;
-  };
-  const int fd = ::open(temporary.c_str(),
-                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-  if (fd < 0) {
-    problem = "cannot write " + temporary.string() + ": " + errorText(errno);
-    return false;
-  }
-  if (::fchmod(fd, 0600) != 0 || !writeAll(fd, text) || ::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    return failed("cannot write " + temporary.string(), error);
-  }
-  if (::close(fd) != 0) return failed("cannot write " + temporary.string(), errno);
-  if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    return failed("cannot replace " + file.string(), errno);
-  }
-  const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0 || ::fsync(folder) != 0) {
-    problem = "cannot sync the folder " + file.parent_path().string() + ": " + errorText(errno);
-    if (folder >= 0) ::close(folder);
-    return false;
-  }
-  ::close(folder);
-  return true;
-}
-
-}  // namespace
-
-ProgressFile::ProgressFile(ProgressLocation location, const engine::Edition& edition)
-    : location_(std::move(location)), edition_(edition) {}
+ProgressFile::ProgressFile(ProgressLocation location, const engine::Edition& edition,
+                           std::chrono::milliseconds lockWait)
+    : location_(std::move(location)),
+      edition_(edition),
+      state_(location_.file, location_.home, lockWait) {}
 
 engine::ProgressStore::Loaded ProgressFile::load() {
+  std::vector<std::string> warnings;
+  return loaded(StateFile::Trust::kRequired, warnings);
+}
+
+engine::ProgressStore::Loaded ProgressFile::inspect(std::vector<std::string>& warnings) {
+  return loaded(StateFile::Trust::kWarn, warnings);
+}
+
+engine::ProgressStore::Loaded ProgressFile::loaded(StateFile::Trust trust,
+                                                   std::vector<std::string>& warnings) {
   Loaded loaded;
+  textIsWrong_ = false;
   loaded.progress.resize(static_cast<std::size_t>(edition_.nationCount));
   if (location_.file.empty()) {
     loaded.readable = true;  // nothing stored; the saves will say why not
     return loaded;
   }
-  std::string text;
-  if (const int error = readWhole(location_.file, text); error != 0) {
-    // No file, or no folder for one (the first save will say why).
-    loaded.readable = error == ENOENT || error == ENOTDIR;
-    if (!loaded.readable) loaded.problem = location_.file.string() + ": " + errorText(error);
-    return loaded;
+  const StateFile::Read read = state_.read(trust);
+  warnings = read.warnings;
+  switch (read.kind) {
+    case StateFile::Read::kNone:
+      loaded.readable = true;
+      return loaded;
+    case StateFile::Read::kRefused:
+      loaded.problem = read.problem;
+      return loaded;
+    case StateFile::Read::kTooLarge:
+      textIsWrong_ = true;
+      loaded.problem = read.problem;
+      return loaded;
+    case StateFile::Read::kText:
+      break;
   }
   ProgressTextProblem problem;
-  const auto read = readProgressText(text, edition_, problem);
-  if (!read) {
-    loaded.problem =
-        location_.file.string() + ", line " + std::to_string(problem.line) + ": " + problem.message;
+  const auto text = readProgressText(read.text, edition_, problem);
+  if (!text) {
+    textIsWrong_ = true;
+    loaded.problem = shownPath(location_.file) + ", line " + std::to_string(problem.line) + ": " +
+                     problem.message;
     return loaded;
   }
   loaded.readable = true;
-  loaded.progress = read->progress;
+  loaded.progress = text->progress;
   return loaded;
 }
 
 void ProgressFile::save(int n, const engine::ProgressChange& change) {
   pending_.emplace_back(n, change);
-  if (flush()) {
-    pending_.clear();
-    unsaved_.clear();
-  }
+  if (flush()) pending_.clear();
 }
 
+// True once the changes are in the file: from the rename on, whatever
+// follows it.
 bool ProgressFile::flush() {
   if (location_.file.empty()) {
     unsaved_ = location_.problem;
     return false;
   }
-  if (!makeFolders(location_.file.parent_path(), unsaved_)) return false;
-  const Lock lock(location_.file);
-  if (!lock.held()) {
-    unsaved_ = lock.problem();
-    return false;
-  }
-  std::string text;
-  ProgressText stored;
-  if (const int error = readWhole(location_.file, text); error == ENOENT) {
-    stored.progress.resize(static_cast<std::size_t>(edition_.nationCount));
-  } else if (error != 0) {
-    unsaved_ = "cannot read " + location_.file.string() + ": " + errorText(error);
-    return false;
-  } else {
-    ProgressTextProblem problem;
-    auto read = readProgressText(text, edition_, problem);
-    if (!read) {
-      // Changed meanwhile into something this program cannot read: left as
-      // it is.
-      unsaved_ = location_.file.string() + " can no longer be read (line " +
-                 std::to_string(problem.line) + ": " + problem.message + ")";
-      return false;
+  const auto change = [this](const StateFile::Read& stored,
+                             std::string& problem) -> std::optional<std::string> {
+    ProgressText text;
+    if (stored.kind == StateFile::Read::kNone) {
+      text.progress.resize(static_cast<std::size_t>(edition_.nationCount));
+    } else {
+      ProgressTextProblem fault;
+      auto read = stored.kind == StateFile::Read::kText
+                      ? readProgressText(stored.text, edition_, fault)
+                      : std::nullopt;
+      if (!read) {
+        // Changed meanwhile into something this program cannot read: left
+        // as it is.
+        problem = shownPath(location_.file) + " can no longer be read (" +
+                  (stored.kind == StateFile::Read::kText
+                       ? "line " + std::to_string(fault.line) + ": " + fault.message
+                       : stored.problem) +
+                  ")";
+        return std::nullopt;
+      }
+      text = std::move(*read);
     }
-    stored = std::move(*read);
+    for (const auto& [n, answer] : pending_) {
+      auto& nation = text.progress[static_cast<std::size_t>(n - 1)];
+      nation = engine::changed(nation, answer);
+    }
+    return writeProgressText(text, edition_);
+  };
+  const StateFile::Saved saved = state_.update(change);
+  switch (saved.outcome) {
+    case StateFile::Saved::kNotSaved:
+      unsaved_ = saved.problem;
+      return false;
+    case StateFile::Saved::kSavedUnsynced:
+      unsaved_.clear();
+      if (unsynced_.empty()) unsynced_ = saved.problem;
+      return true;
+    case StateFile::Saved::kSaved:
+      // The folder's sync makes every rename before it last too.
+      unsaved_.clear();
+      unsynced_.clear();
+      return true;
   }
-  for (const auto& [n, change] : pending_) {
-    auto& nation = stored.progress[static_cast<std::size_t>(n - 1)];
-    nation = engine::changed(nation, change);
-  }
-  return replaceFile(location_.file, writeProgressText(stored, edition_), unsaved_);
+  return false;
 }
 
 ForgetOutcome forgetProgress(const ProgressLocation& location) {
   if (location.file.empty()) return {false, "no progress to forget: " + location.problem};
-  std::error_code error;
-  if (!fs::exists(location.file, error)) {
-    return {true, "no progress to forget in " + location.file.string()};
+  const StateFile state(location.file, location.home);
+  const StateFile::MovedAside moved = state.moveAside(".old");
+  const std::string aside = shownPath(location.file.string() + ".old");
+  switch (moved.outcome) {
+    case StateFile::MovedAside::kNothing:
+      return {true, "no progress to forget in " + shownPath(location.file)};
+    case StateFile::MovedAside::kMoved:
+      return {true, "progress put aside in " + aside + "; the next learn run starts afresh"};
+    case StateFile::MovedAside::kUnsynced:
+      return {false, "progress put aside in " + aside +
+                         ", but the move may not outlast a crash of the system: " + moved.problem};
+    case StateFile::MovedAside::kUnknown:
+      return {false, "cannot tell whether there is progress to forget: " + moved.problem};
+    case StateFile::MovedAside::kFailed:
+      break;
   }
-  const Lock lock(location.file);
-  if (!lock.held()) return {false, lock.problem()};
-  const fs::path aside = location.file.string() + ".old";
-  if (::rename(location.file.c_str(), aside.c_str()) != 0) {
-    return {false, "cannot move " + location.file.string() + " to " + aside.string() + ": " +
-                       errorText(errno)};
-  }
-  const int folder =
-      ::open(location.file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-  return {true, "progress put aside in " + aside.string() + "; the next learn run starts afresh"};
+  return {false, moved.problem};
 }
 
 }  // namespace terminal

@@ -41,12 +41,10 @@ Outcome run(const char* program, std::vector<std::string> arguments, bool output
   Outcome outcome;
   int ends[2] = {-1, -1};
   if (outputToPipe && pipe(ends) != 0) return outcome;
-  PtyProcess process(std::string(PROGRAM_DIR) + "/" + program, {.columns = 80,
-                                                                .rows = 25,
-                                                                .environment = {},
-                                                                .ignoreHangUp = false,
-                                                                .standardOutput = ends[1],
-                                                                .arguments = std::move(arguments)});
+  PtyProcess::Options options;
+  options.standardOutput = ends[1];
+  options.arguments = std::move(arguments);
+  PtyProcess process(std::string(PROGRAM_DIR) + "/" + program, options);
   if (outputToPipe) close(ends[1]);
   const auto status = process.waitForEnd(5000);
   if (!status) return outcome;

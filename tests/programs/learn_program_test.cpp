@@ -42,12 +42,10 @@ Ended runEurope(const std::vector<std::string>& arguments, const std::string& st
                 const std::string& keys = "") {
   std::vector<std::string> environment = {"TERM=xterm-256color", "HOME"};
   environment.push_back(stateHome.empty() ? "XDG_STATE_HOME" : "XDG_STATE_HOME=" + stateHome);
-  PtyProcess program(std::string(PROGRAM_DIR) + "/europe", {.columns = 80,
-                                                            .rows = 25,
-                                                            .environment = environment,
-                                                            .ignoreHangUp = false,
-                                                            .standardOutput = -1,
-                                                            .arguments = arguments});
+  PtyProcess::Options options;
+  options.environment = environment;
+  options.arguments = arguments;
+  PtyProcess program(std::string(PROGRAM_DIR) + "/europe", options);
   if (!keys.empty()) {
     EXPECT_TRUE(program.readUntil("Strike any key to begin ...", 5000)) << program.output();
     program.type(keys);
