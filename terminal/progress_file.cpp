@@ -288,7 +288,7 @@ ForgetOutcome forgetProgress(const ProgressLocation& location) {
     case StateFile::MovedAside::kFailed:
       break;
   }
-  return {false, moved.problem};
+  return {false, "progress not put aside: " + moved.problem};
 }
 
 }  // namespace terminal

@@ -119,6 +119,11 @@ bool isLink(const fs::path& path) {
   return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
+bool isDanglingLink(const fs::path& path) {
+  struct stat status {};
+  return isLink(path) && ::stat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 std::string danglingLink(const fs::path& link) {
   return shown(link) + " is a symbolic link to " + shown(linkText(link)) + ", which does not exist";
 }
@@ -642,7 +647,9 @@ StateFile::MovedAside StateFile::moveAside(std::string_view suffix) const {
   Folder folder;
   switch (openFolder(file_.parent_path(), folder, moved.problem)) {
     case Found::kFailed:
-      moved.outcome = MovedAside::kUnknown;
+      // A folder that links to nothing holds nothing.
+      moved.outcome = isDanglingLink(file_.parent_path()) ? MovedAside::kNothing
+                                                          : MovedAside::kUnknown;
       return moved;
     case Found::kMissing:
       moved.outcome = MovedAside::kNothing;
