@@ -1,5 +1,7 @@
 #include "programs/command_line.h"
 
+#include <algorithm>
+
 #include "console/shown_name.h"
 #include "console/word_wrap.h"
 #include "editions/today_sources.h"
@@ -55,35 +57,68 @@ const OptionRow* findOption(const std::string& argument) {
   return nullptr;
 }
 
-CommandLine wrong(std::string problem) {
-  return {Request::kWrongArgument, {}, std::move(problem)};
+CommandLine wrong(std::string problem, bool progressForm = false) {
+  return {Request::kWrongArgument, {}, std::move(problem), progressForm};
+}
+
+// An argument as a message shows it: quoted, made printable, and cut when
+// long (a stray paste).
+constexpr std::size_t kShownArgumentBytes = 40;
+std::string shownArgument(const std::string& argument) {
+  if (argument.size() <= kShownArgumentBytes) return console::shownName(argument);
+  return console::shownName(argument.substr(0, kShownArgumentBytes) + "...");
+}
+
+bool asksForProgress(const OptionRow& row) {
+  return row.request == Request::kProgress || row.request == Request::kForget;
+}
+
+// Whether a switch of the run stands in the usage's progress form.
+bool goesWithProgress(const OptionRow& row) {
+  const auto groups = progressUsageGroups();
+  return std::any_of(groups.begin(), groups.end() - 1, [&](const std::vector<std::string>& names) {
+    return std::find(names.begin(), names.end(), row.longName) != names.end();
+  });
 }
 
 }  // namespace
 
+// "--" ends the options, as with every program: what follows it is no
+// option, and these programs take nothing else.
 CommandLine parseArguments(const std::vector<std::string>& arguments) {
   CommandLine commandLine;
-  bool requested = false;
+  const OptionRow* requested = nullptr;
+  std::vector<const OptionRow*> switches;
+  bool optionsEnded = false;
   for (const std::string& argument : arguments) {
+    if (optionsEnded) return wrong("unexpected argument " + shownArgument(argument) + " after --");
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
     const OptionRow* row = findOption(argument);
-    if (row == nullptr) return wrong("unknown argument " + console::shownName(argument));
+    if (row == nullptr) return wrong("unknown argument " + shownArgument(argument));
     if (row->switchOn != nullptr) {
       commandLine.options.*(row->switchOn) = true;
-    } else if (requested) {
+      switches.push_back(row);
+    } else if (requested != nullptr) {
       return wrong("too many arguments");
     } else {
-      requested = true;
+      requested = row;
       commandLine.request = row->request;
+    }
+  }
+  if (requested != nullptr && asksForProgress(*requested)) {
+    for (const OptionRow* row : switches) {
+      if (!goesWithProgress(*row)) {
+        return wrong(std::string(row->longName) + " does not go with " + requested->longName, true);
+      }
     }
   }
   return commandLine;
 }
 
 namespace {
-
-bool asksForProgress(const OptionRow& row) {
-  return row.request == Request::kProgress || row.request == Request::kForget;
-}
 
 std::vector<std::string> namesOf(const OptionRow& row) {
   std::vector<std::string> names;
@@ -188,8 +223,9 @@ const char* classicTablesNote() {
          "drawn up, corrected where they were wrong for their own years.";
 }
 
-std::string wrongArgumentText(const Program& program, const std::string& problem) {
-  return std::string(program.name) + ": " + problem + "; usage: " + usageLine(program) + "\n";
+std::string wrongArgumentText(const Program& program, const CommandLine& commandLine) {
+  return std::string(program.name) + ": " + commandLine.problem + "; usage: " +
+         (commandLine.progressForm ? progressUsageLine(program) : usageLine(program)) + "\n";
 }
 
 std::string oneLineSummary(const Program& program, const engine::Edition& edition) {

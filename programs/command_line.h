@@ -42,10 +42,12 @@ std::string optionMeaning(const OptionRow& row, const Program& program);
 struct CommandLine {
   Request request = Request::kRunQuiz;
   RunOptions options;
-  std::string problem;  // what is wrong, for kWrongArgument
+  std::string problem;        // what is wrong, for kWrongArgument
+  bool progressForm = false;  // kWrongArgument outside the usage's progress form
 };
 
-// No arguments runs the quiz; see optionTable for the rest.
+// No arguments runs the quiz; see optionTable and the usage's two forms for
+// the rest. "--" ends the options.
 CommandLine parseArguments(const std::vector<std::string>& arguments);
 
 // The forms the usage shows, one per group of options, each a list of the
@@ -69,8 +71,9 @@ const char* copyrightNotice();
 // What follows the copyright notice in --version and the manual pages.
 const std::vector<const char*>& licenceLines();
 
-// The one line on standard error for a wrong argument.
-std::string wrongArgumentText(const Program& program, const std::string& problem);
+// The one line on standard error for a wrong argument, with the usage's
+// form it is outside.
+std::string wrongArgumentText(const Program& program, const CommandLine& commandLine);
 
 // What --help prints.
 std::string helpText(const Program& program, const engine::Edition& edition);

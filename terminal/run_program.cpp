@@ -141,7 +141,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     case Request::kVersion:
       return printed(versionText(program), program.name);
     case Request::kWrongArgument:
-      std::fputs(wrongArgumentText(program, commandLine.problem).c_str(), stderr);
+      std::fputs(wrongArgumentText(program, commandLine).c_str(), stderr);
       return 2;
     case Request::kProgress:
       return showProgress(program, commandLine.options.today ? *program.today : *program.classic,

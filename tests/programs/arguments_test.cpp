@@ -84,11 +84,13 @@ TEST(ArgumentsTest, AWrongArgumentGivesTheUsageOnStandardErrorAndStatusTwo) {
                                                     {"quiz"},
                                                     {"--help", "--version"},
                                                     {""},
-                                                    {"--today", "now"}}) {
+                                                    {"--today", "now"},
+                                                    {"--progress", "--learn"},
+                                                    {"--", "--summary"}}) {
     const Outcome outcome = run("andes", arguments, true);
     EXPECT_EQ(outcome.status, 2) << testing::PrintToString(arguments);
     EXPECT_EQ(outcome.onTerminal,
-              asOnTerminal(wrongArgumentText(program("andes"), parseArguments(arguments).problem)));
+              asOnTerminal(wrongArgumentText(program("andes"), parseArguments(arguments))));
     EXPECT_EQ(outcome.onOutput, "");
     EXPECT_TRUE(sameModes(outcome.modes, fresh));
   }
