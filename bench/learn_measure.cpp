@@ -77,8 +77,8 @@ class Learner final : public console::Keyboard {
       : model_(model),
         edition_(edition),
         screen_(screen),
-        memory_(static_cast<std::size_t>(edition.nationCount)),
-        rightFirstTry_(static_cast<std::size_t>(edition.nationCount), false),
+        memory_(static_cast<std::size_t>(edition.nationCount())),
+        rightFirstTry_(static_cast<std::size_t>(edition.nationCount()), false),
         random_(seed) {}
 
   // A new run: starts at `now` (days), stops after `questions` questions,
@@ -143,10 +143,10 @@ class Learner final : public console::Keyboard {
 
   // The nation whose three cities all stand among the options.
   int nationOf(const std::vector<std::string>& shown) const {
-    for (int n = 1; n <= edition_.nationCount; ++n) {
+    for (int n = 1; n <= edition_.nationCount(); ++n) {
       const engine::NationRow& nation = edition_.nations[static_cast<std::size_t>(n - 1)];
       int present = 0;
-      for (int field = 1; field <= 3; ++field) {
+      for (const engine::CityField field : engine::kCityFields) {
         present +=
             std::count(shown.begin(), shown.begin() + 4, engine::cityField(nation, field)) > 0;
       }
@@ -238,7 +238,7 @@ struct Figures {
 
 Figures measure(const engine::Edition& edition, bool learn, int learners, const Model& model) {
   Figures figures;
-  const auto nations = static_cast<std::size_t>(edition.nationCount);
+  const auto nations = static_cast<std::size_t>(edition.nationCount());
   for (int seed = 1; seed <= learners; ++seed) {
     const int seconds = (seed * 7) % 60;
     {
@@ -308,7 +308,7 @@ int main(int argc, char** argv) {
                drill.worstAnswers < kMostAnswers && learn.worstAnswers < kMostAnswers;
     std::printf(
         "| %-15s | %7d | %10.0f (%9.0f) | %10.0f (%9.0f) | %4.2f (%4.2f) | %5.1f, %5.1f %% |\n",
-        p.name, p.edition.nationCount, drill.questionsUntilAllRight, drill.answersUntilAllRight,
+        p.name, p.edition.nationCount(), drill.questionsUntilAllRight, drill.answersUntilAllRight,
         learn.questionsUntilAllRight, learn.answersUntilAllRight, ratio, answerRatio,
         100 * drill.recalled, 100 * learn.recalled);
   }

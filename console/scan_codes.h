@@ -29,6 +29,18 @@ inline constexpr int kAlt0 = 129;
 inline constexpr int kAltMinus = 130;
 inline constexpr int kAltEquals = 131;
 
+// Alt with a letter, either case.
+constexpr int altLetter(char letter) {
+  const char upper =
+      letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+  return kAltLetters[static_cast<std::size_t>(upper - 'A')];
+}
+
+// Alt with a digit.
+constexpr int altDigit(char digit) {
+  return digit == '0' ? kAlt0 : kAlt1 + (digit - '1');
+}
+
 // F1 to F12 by number.
 constexpr int functionKey(int number) {
   return number <= 10 ? kF1 + number - 1 : kF11 + number - 11;

@@ -1,12 +1,13 @@
 #include "console/shown_name.h"
 
+#include "console/plain_text.h"
+
 namespace console {
 
 std::string shownName(std::string_view name) {
   std::string text;
   for (const char ch : name) {
-    const auto code = static_cast<unsigned char>(ch);
-    text += code >= 0x20 && code < 0x7f ? ch : '?';
+    text += isPlainCharacter(ch) ? ch : '?';
   }
   return "\"" + text + "\"";
 }

@@ -44,9 +44,9 @@ void TextScreen::locate(int row, int column) {
   column_ = std::clamp(column, 1, width_);
 }
 
-void TextScreen::printText(std::string_view text, bool lineEnd) {
+void TextScreen::printText(std::string_view text, LineEnd end) {
   printItem(text);
-  if (lineEnd) this->lineEnd();
+  if (end == LineEnd::kAfter) lineEnd();
 }
 
 void TextScreen::printNumber(double value) {

@@ -26,6 +26,10 @@ inline constexpr int kLightGrey = 7;
 inline constexpr int kBlinking = 16;
 }  // namespace color
 
+// Whether printText ends its line after the text: the next item starts on
+// the next row, or goes on where the text left the cursor.
+enum class LineEnd { kNone, kAfter };
+
 // The text screen as a value: 25 rows of 40 or 80 cells, a cursor and the
 // current attribute, with the printing rules of the PC text console. It knows
 // nothing of terminals; a renderer reads its cells.
@@ -56,7 +60,7 @@ class TextScreen {
   void hideKeyLabels();
   void clearScreen();
   void locate(int row, int column);
-  void printText(std::string_view text, bool lineEnd);
+  void printText(std::string_view text, LineEnd lineEnd);
   void printNumber(double value);
   void tabTo(int column);
   void spaces(int count);

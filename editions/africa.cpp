@@ -74,7 +74,7 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition africaClassic = withNations(africa_screens::kScreens, 52, kNations);
+constexpr engine::Edition africaClassic = withNations(africa_screens::kScreens, kNations);
 
 static_assert(engine::editionFault(africaClassic).empty());
 

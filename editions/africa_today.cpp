@@ -104,7 +104,7 @@ constexpr NationRow kNations[] = {
 }  // namespace
 
 constexpr engine::Edition africaToday =
-    withNations(withTexts(africa_screens::kScreens, kTitle, kIntro), 54, kNations);
+    withNations(withTexts(africa_screens::kScreens, kTitle, kIntro), kNations);
 
 static_assert(engine::editionFault(africaToday).empty());
 

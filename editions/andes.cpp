@@ -60,7 +60,7 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition andesClassic = withNations(andes_screens::kScreens, 38, kNations);
+constexpr engine::Edition andesClassic = withNations(andes_screens::kScreens, kNations);
 
 static_assert(engine::editionFault(andesClassic).empty());
 

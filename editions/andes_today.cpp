@@ -85,7 +85,7 @@ constexpr NationRow kNations[] = {
 }  // namespace
 
 constexpr engine::Edition andesToday =
-    withNations(withTexts(andes_screens::kScreens, kTitle, kIntro), 35, kNations);
+    withNations(withTexts(andes_screens::kScreens, kTitle, kIntro), kNations);
 
 static_assert(engine::editionFault(andesToday).empty());
 

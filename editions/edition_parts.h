@@ -26,11 +26,10 @@ struct Screens {
 };
 
 // The screens around a nation table: an edition.
-constexpr engine::Edition withNations(const Screens& screens, int nationCount,
+constexpr engine::Edition withNations(const Screens& screens,
                                       std::span<const engine::NationRow> nations) {
   return engine::Edition{.titleLines = screens.titleLines,
                          .introLines = screens.introLines,
-                         .nationCount = nationCount,
                          .nations = nations,
                          .warmUpAfterIntro = screens.warmUpAfterIntro,
                          .pleaseWaitRow = screens.pleaseWaitRow,

@@ -55,7 +55,7 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition europeClassic = withNations(europe_screens::kScreens, 33, kNations);
+constexpr engine::Edition europeClassic = withNations(europe_screens::kScreens, kNations);
 
 static_assert(engine::editionFault(europeClassic).empty());
 

@@ -95,7 +95,7 @@ constexpr NationRow kNations[] = {
 }  // namespace
 
 constexpr engine::Edition europeToday =
-    withNations(withTexts(europe_screens::kScreens, kTitle, kIntro), 45, kNations);
+    withNations(withTexts(europe_screens::kScreens, kTitle, kIntro), kNations);
 
 static_assert(engine::editionFault(europeToday).empty());
 

@@ -74,7 +74,7 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition monsoonClassic = withNations(monsoon_screens::kScreens, 51, kNations);
+constexpr engine::Edition monsoonClassic = withNations(monsoon_screens::kScreens, kNations);
 
 static_assert(engine::editionFault(monsoonClassic).empty());
 

@@ -112,7 +112,7 @@ constexpr NationRow kNations[] = {
 }  // namespace
 
 constexpr engine::Edition monsoonToday =
-    withNations(withTexts(monsoon_screens::kScreens, kTitle, kIntro), 61, kNations);
+    withNations(withTexts(monsoon_screens::kScreens, kTitle, kIntro), kNations);
 
 static_assert(engine::editionFault(monsoonToday).empty());
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
+#include "console/plain_text.h"
 #include "engine/learn_intro.h"
 
 namespace engine {
@@ -21,34 +23,40 @@ struct NationRow {
 struct Edition {
   std::span<const std::string_view> titleLines;  // one or two
   std::span<const std::string_view> introLines;  // "" is an empty line
-  int nationCount = 0;
-  std::span<const NationRow> nations;  // nation index k is nations[k - 1]
+  std::span<const NationRow> nations;            // nation index k is nations[k - 1]
   bool warmUpAfterIntro = false;
   int pleaseWaitRow = 0;
   int scoreRow = 0;   // first of the two panel rows
   int promptRow = 0;  // first of the two prompt rows
+
+  // N, the nations' count: the table's length.
+  constexpr int nationCount() const { return static_cast<int>(nations.size()); }
 };
 
-// A nation's city by field number: 1 capital, 2 otherCity1, 3 otherCity2.
-constexpr std::string_view cityField(const NationRow& nation, int field) {
-  return field == 1 ? nation.capital : field == 2 ? nation.otherCity1 : nation.otherCity2;
+// A nation's three cities, numbered as the draw of the foreign city numbers
+// them (a random index over 3).
+enum class CityField { kCapital = 1, kOtherCity1 = 2, kOtherCity2 = 3 };
+inline constexpr std::array<CityField, 3> kCityFields = {
+    CityField::kCapital, CityField::kOtherCity1, CityField::kOtherCity2};
+
+constexpr std::string_view cityField(const NationRow& nation, CityField field) {
+  switch (field) {
+    case CityField::kCapital:
+      return nation.capital;
+    case CityField::kOtherCity1:
+      return nation.otherCity1;
+    case CityField::kOtherCity2:
+      return nation.otherCity2;
+  }
+  return {};
 }
 
 namespace detail {
 
-// A loop, not std::ranges::all_of: the web edge's libc++ has no ranges
-// algorithms.
-constexpr bool isPlainText(std::string_view text) {
-  for (const char ch : text) {  // NOLINT(readability-use-anyofallof)
-    if (ch < 0x20 || ch > 0x7e) return false;
-  }
-  return true;
-}
-
 // A table cell as stored: not empty, plain text, no comma (the item
 // separator) and no blank at either end (reading drops those).
 constexpr bool isStorableCell(std::string_view cell) {
-  return !cell.empty() && isPlainText(cell) && cell.find(',') == std::string_view::npos &&
+  return !cell.empty() && console::isPlainText(cell) && cell.find(',') == std::string_view::npos &&
          cell.front() != ' ' && cell.back() != ' ';
 }
 
@@ -108,14 +116,14 @@ inline constexpr int kMostNations = 1000;
 constexpr std::string_view editionFault(const Edition& edition) {
   if (edition.titleLines.empty() || edition.titleLines.size() > 2) return "one or two title lines";
   for (std::string_view line : edition.titleLines) {
-    if (line.size() > 40 || !detail::isPlainText(line)) return "title line not plain text of 40";
+    if (line.size() > 40 || !console::isPlainText(line)) return "title line not plain text of 40";
   }
   const auto headingRows = static_cast<int>(edition.titleLines.size()) + 1;
   if (headingRows + static_cast<int>(edition.introLines.size()) > 23) {
     return "introduction runs into the bottom line";
   }
   for (std::string_view line : edition.introLines) {
-    if (line.size() > 40 || !detail::isPlainText(line)) return "intro line not plain text of 40";
+    if (line.size() > 40 || !console::isPlainText(line)) return "intro line not plain text of 40";
   }
   // The learn mode shows its progress under the introduction: the lines
   // with every count at its largest must fit above the bottom line.
@@ -124,15 +132,12 @@ constexpr std::string_view editionFault(const Edition& edition) {
       23) {
     return "learning progress runs into the bottom line";
   }
-  const int most = edition.nationCount;
+  const int most = edition.nationCount();
   for (const ShortLine& line : progressLines({most, most, most, most})) {
     if (line.size > 40) return "learning progress line wider than 40";
   }
-  if (edition.nationCount != static_cast<int>(edition.nations.size())) {
-    return "nationCount differs from the table";
-  }
-  if (edition.nationCount < 2) return "fewer than two nations";
-  if (edition.nationCount > kMostNations) return "more nations than the draws reach";
+  if (edition.nationCount() < 2) return "fewer than two nations";
+  if (edition.nationCount() > kMostNations) return "more nations than the draws reach";
   if (edition.pleaseWaitRow < 1 || edition.scoreRow + 1 >= edition.promptRow ||
       edition.promptRow + 1 > 24) {
     return "screen rows out of place";
@@ -142,7 +147,7 @@ constexpr std::string_view editionFault(const Edition& edition) {
     const NationRow& nation = edition.nations[i];
     if (nation.recordNumber != static_cast<int>(i) + 1) return "record numbers out of order";
     if (!detail::isStorableCell(nation.name)) return "nation name not storable";
-    for (int field = 1; field <= 3; ++field) {
+    for (const CityField field : kCityFields) {
       if (!detail::isStorableCell(cityField(nation, field))) return "city not storable";
       if (cityField(nation, field).size() > detail::kLongestCity) {
         return "city longer than its option row";
@@ -164,10 +169,11 @@ constexpr std::string_view editionFault(const Edition& edition) {
     }
     bool foreignCityExists = false;
     for (const NationRow& other : edition.nations) {
-      for (int field = 1; field <= 3 && !foreignCityExists; ++field) {
+      for (const CityField field : kCityFields) {
         const std::string_view city = cityField(other, field);
-        foreignCityExists =
-            city != nation.capital && city != nation.otherCity1 && city != nation.otherCity2;
+        if (city != nation.capital && city != nation.otherCity1 && city != nation.otherCity2) {
+          foreignCityExists = true;
+        }
       }
     }
     if (!foreignCityExists) return "no foreign city can be drawn for a nation";

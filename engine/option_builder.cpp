@@ -6,10 +6,12 @@ namespace engine {
 
 namespace {
 
+using console::LineEnd;
+
 void showPleaseWait(const Edition& edition, console::TextScreen& screen) {
   screen.locate(edition.pleaseWaitRow, 1);
   screen.setColor(console::color::kLightGrey + console::color::kBlinking, console::color::kBlack);
-  screen.printText(kPleaseWait, true);
+  screen.printText(kPleaseWait, LineEnd::kAfter);
   screen.setColor(console::color::kLightGrey, console::color::kBlack);
 }
 
@@ -28,8 +30,9 @@ QuestionOptions buildOptions(const Edition& edition, int n, console::RandomSourc
   // too; a city spelled like one of n's own is drawn again.
   const auto ownCities = std::span(slots).first(3);
   do {
-    const int field = console::randomIndex(random.nextRandom(), 3);
-    const int other = console::randomIndex(random.nextRandom(), edition.nationCount);
+    const auto field = static_cast<CityField>(
+        console::randomIndex(random.nextRandom(), static_cast<int>(kCityFields.size())));
+    const int other = console::randomIndex(random.nextRandom(), edition.nationCount());
     slots[3] = cityField(edition.nations[static_cast<std::size_t>(other - 1)], field);
   } while (std::find(ownCities.begin(), ownCities.end(), slots[3]) != ownCities.end());
   slots[4] = kNoneOfTheAbove;

@@ -6,6 +6,7 @@ namespace engine {
 
 namespace {
 namespace texts = screen_texts;
+using console::LineEnd;
 }  // namespace
 
 // Each title line ends in a carriage return; 40 asterisks fill the next row.
@@ -22,18 +23,18 @@ std::string composeHeading(const Edition& edition) {
 void showQuestion(const NationRow& nation, const QuestionOptions& options, std::string_view heading,
                   console::TextScreen& screen) {
   screen.clearScreen();
-  screen.printText(heading, true);
-  screen.printText(texts::kQuestion, true);
-  screen.printText(nation.name, false);
-  screen.printText(texts::kAnswerRange, true);
-  screen.printText("", true);
+  screen.printText(heading, LineEnd::kAfter);
+  screen.printText(texts::kQuestion, LineEnd::kAfter);
+  screen.printText(nation.name, LineEnd::kNone);
+  screen.printText(texts::kAnswerRange, LineEnd::kAfter);
+  screen.printText("", LineEnd::kAfter);
   for (int number = 1; number <= texts::kOptionCount; ++number) {
     screen.tabTo(texts::kOptionTab);
     screen.printNumber(number);
-    screen.printText(texts::kOptionDash, false);
-    screen.printText(options.optionList[static_cast<std::size_t>(number - 1)], true);
+    screen.printText(texts::kOptionDash, LineEnd::kNone);
+    screen.printText(options.optionList[static_cast<std::size_t>(number - 1)], LineEnd::kAfter);
   }
-  screen.printText("", true);
+  screen.printText("", LineEnd::kAfter);
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@ namespace engine {
 namespace {
 
 namespace texts = screen_texts;
+using console::LineEnd;
 constexpr std::string_view kEsc = "\x1b";
 
 // The clock's seconds are the only thing that varies the random sequence:
@@ -37,11 +38,11 @@ void showIntroduction(const Edition& edition, const std::string& heading,
   screen.setWidth(40);
   screen.hideKeyLabels();
   screen.clearScreen();
-  screen.printText(heading, true);
-  for (std::string_view line : edition.introLines) screen.printText(line, true);
-  for (const ShortLine& line : progress) screen.printText(line.view(), true);
+  screen.printText(heading, LineEnd::kAfter);
+  for (std::string_view line : edition.introLines) screen.printText(line, LineEnd::kAfter);
+  for (const ShortLine& line : progress) screen.printText(line.view(), LineEnd::kAfter);
   screen.locate(texts::kStrikeAnyKeyRow, 1);
-  screen.printText(texts::kStrikeAnyKey, false);
+  screen.printText(texts::kStrikeAnyKey, LineEnd::kNone);
 }
 
 // Waits for "1" to "5"; Esc ends the run there and then, and gives
@@ -101,13 +102,13 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
   waitForKey(platform);
   if (edition.warmUpAfterIntro) warmUp(platform);
   screen.clearScreen();
-  screen.printText(heading, true);
+  screen.printText(heading, LineEnd::kAfter);
 
   Score& score = result.score;
   for (;;) {
     const int n = learning != nullptr
                       ? learning->scheduler.next(platform.clock.localDay(), platform.random)
-                      : console::randomIndex(platform.random.nextRandom(), edition.nationCount);
+                      : console::randomIndex(platform.random.nextRandom(), edition.nationCount());
     const NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
     // A wrong answer asks the same nation again with a fresh foreign city
     // and order; a right one moves on to a new draw.
@@ -117,16 +118,16 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
       const std::optional<std::string> answer = waitForAnswer(platform);
       if (!answer) return finished(result, learning);
       const std::string& key = *answer;
-      screen.printText(key, true);
+      screen.printText(key, LineEnd::kAfter);
       ++score.questionsAsked;
       const auto chosen = static_cast<std::size_t>(key[0] - '1');
       right = options.optionList[chosen] == nation.capital;
-      screen.printText("", true);
+      screen.printText("", LineEnd::kAfter);
       if (right) {
-        screen.printText(texts::kRight, true);
+        screen.printText(texts::kRight, LineEnd::kAfter);
         ++score.answersRight;
       } else {
-        screen.printText(texts::kWrong, true);
+        screen.printText(texts::kWrong, LineEnd::kAfter);
         noteMiss(result, n);
       }
       if (learning != nullptr) {
@@ -146,7 +147,7 @@ RunResult runQuiz(const Edition& edition, Platform& platform) {
 
 RunResult learnQuiz(const Edition& edition, Platform& platform, ProgressStore& store,
                     std::vector<NationProgress> progress) {
-  progress.resize(static_cast<std::size_t>(edition.nationCount));
+  progress.resize(static_cast<std::size_t>(edition.nationCount()));
   Learning learning{LearnScheduler(std::move(progress)), store};
   return quizFlow(edition, platform, &learning);
 }

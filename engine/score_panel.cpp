@@ -7,6 +7,7 @@ namespace engine {
 
 namespace {
 namespace texts = screen_texts;
+using console::LineEnd;
 }  // namespace
 
 PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform) {
@@ -15,21 +16,21 @@ PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform&
   screen.locate(edition.scoreRow, 1);
 
   screen.printNumber(static_cast<double>(score.answersRight));
-  screen.printText(texts::kCorrectOutOf, false);
+  screen.printText(texts::kCorrectOutOf, LineEnd::kNone);
   screen.printNumber(static_cast<double>(score.questionsAsked));
   screen.spaces(texts::kPanelEnd - screen.cursorColumn());
-  screen.printText("", true);
+  screen.printText("", LineEnd::kAfter);
 
   screen.spaces(1);
-  screen.printText(texts::kForAScoreOf, false);
+  screen.printText(texts::kForAScoreOf, LineEnd::kNone);
   screen.printNumber(static_cast<double>(percentage(score)));
-  screen.printText(texts::kPercent, false);
+  screen.printText(texts::kPercent, LineEnd::kNone);
   screen.spaces(texts::kPanelEnd - screen.cursorColumn());
   screen.setColor(console::color::kLightGrey, console::color::kBlack);
 
   screen.locate(edition.promptRow, 1);
-  screen.printText(texts::kPromptStart, false);
-  screen.printText(texts::kPromptEnd, false);
+  screen.printText(texts::kPromptStart, LineEnd::kNone);
+  screen.printText(texts::kPromptEnd, LineEnd::kNone);
 
   for (;;) {
     const std::string key = waitForKey(platform);

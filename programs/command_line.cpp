@@ -229,8 +229,8 @@ std::string wrongArgumentText(const Program& program, const CommandLine& command
 }
 
 std::string oneLineSummary(const Program& program, const engine::Edition& edition) {
-  return "drill on the capital cities of " + std::to_string(edition.nationCount) + " nations of " +
-         program.region;
+  return "drill on the capital cities of " + std::to_string(edition.nationCount()) +
+         " nations of " + program.region;
 }
 
 const std::vector<KeyHelp>& keyHelp() {

@@ -127,7 +127,7 @@ std::string synopsisSection(const Manual& manual) {
 std::string descriptionSection(const Manual& manual) {
   return ".SH DESCRIPTION\n.B " + std::string(manual.program.name) +
          "\nquizzes one learner at the keyboard on the capital cities of " +
-         std::to_string(manual.classic().nationCount) + " nations of " +
+         std::to_string(manual.classic().nationCount()) + " nations of " +
          roff(manual.program.region) +
          ".\nAfter an introduction, each question names a nation drawn at random and offers "
          "five numbered options: its capital, two other cities of that nation, a city of "
@@ -145,7 +145,7 @@ std::string descriptionSection(const Manual& manual) {
 std::string editionsParagraph(const Manual& manual) {
   return ".PP\n" + roff(programs::classicTablesNote()) +
          "\nWith\n.B \\-\\-today\nthe quiz asks instead about the " +
-         std::to_string(manual.today().nationCount) +
+         std::to_string(manual.today().nationCount()) +
          " member and observer states of the United Nations in " +
          roff(manual.program.todayRegion) +
          " today, on the same screens; its introduction ends with the sources of the data "

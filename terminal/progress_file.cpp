@@ -4,6 +4,7 @@
 #include <map>
 
 #include "console/calendar.h"
+#include "console/plain_text.h"
 
 namespace terminal {
 
@@ -24,10 +25,6 @@ ProgressLocation progressLocation(std::string_view drill, const char* xdgStateHo
 }
 
 namespace {
-
-bool plainText(std::string_view text) {
-  return std::ranges::all_of(text, [](char ch) { return ch >= 0x20 && ch <= 0x7e; });
-}
 
 std::string progressLine(const engine::NationProgress& progress, std::string_view name) {
   return std::to_string(progress.box) + " " +
@@ -80,13 +77,13 @@ std::optional<ProgressText> readProgressText(std::string_view text, const engine
   if (text.empty()) return fault(1, "the file is empty");
 
   std::map<std::string_view, int> nations;
-  for (int n = 1; n <= edition.nationCount; ++n) {
+  for (int n = 1; n <= edition.nationCount(); ++n) {
     nations.emplace(edition.nations[static_cast<std::size_t>(n - 1)].name, n);
   }
   std::map<std::string_view, int> seenOn;
 
   ProgressText read;
-  read.progress.resize(static_cast<std::size_t>(edition.nationCount));
+  read.progress.resize(static_cast<std::size_t>(edition.nationCount()));
   int number = 0;
   bool ended = false;
   for (std::size_t at = 0; at < text.size();) {
@@ -95,7 +92,8 @@ std::optional<ProgressText> readProgressText(std::string_view text, const engine
     if (end == std::string_view::npos) return fault(number, "cut short: the line has no end");
     const std::string_view line = text.substr(at, end - at);
     at = end + 1;
-    if (!plainText(line)) return fault(number, "holds a character that is not plain text");
+    if (!console::isPlainText(line))
+      return fault(number, "holds a character that is not plain text");
     if (number == 1) {
       const std::string prefix = std::string(kProgressFormat) + " ";
       const std::string_view version =
@@ -144,7 +142,7 @@ std::optional<ProgressText> readProgressText(std::string_view text, const engine
 
 std::string writeProgressText(const ProgressText& progress, const engine::Edition& edition) {
   std::string text = std::string(kProgressFormat) + " " + std::to_string(kProgressVersion) + "\n";
-  std::vector<bool> written(static_cast<std::size_t>(edition.nationCount), false);
+  std::vector<bool> written(static_cast<std::size_t>(edition.nationCount()), false);
   auto nationLine = [&](int n) {
     const auto k = static_cast<std::size_t>(n - 1);
     written[k] = true;
@@ -153,7 +151,7 @@ std::string writeProgressText(const ProgressText& progress, const engine::Editio
   for (const ProgressText::Line& line : progress.lines) {
     text += line.nation == 0 ? line.text + "\n" : nationLine(line.nation);
   }
-  for (int n = 1; n <= edition.nationCount; ++n) {
+  for (int n = 1; n <= edition.nationCount(); ++n) {
     if (!written[static_cast<std::size_t>(n - 1)]) text += nationLine(n);
   }
   return text + "end\n";
@@ -178,7 +176,7 @@ engine::ProgressStore::Loaded ProgressFile::loaded(StateFile::Trust trust,
                                                    std::vector<std::string>& warnings) {
   Loaded loaded;
   textIsWrong_ = false;
-  loaded.progress.resize(static_cast<std::size_t>(edition_.nationCount));
+  loaded.progress.resize(static_cast<std::size_t>(edition_.nationCount()));
   if (location_.file.empty()) {
     loaded.readable = true;  // nothing stored; the saves will say why not
     return loaded;
@@ -228,7 +226,7 @@ bool ProgressFile::flush() {
                              std::string& problem) -> std::optional<std::string> {
     ProgressText text;
     if (stored.kind == StateFile::Read::kNone) {
-      text.progress.resize(static_cast<std::size_t>(edition_.nationCount));
+      text.progress.resize(static_cast<std::size_t>(edition_.nationCount()));
     } else {
       ProgressTextProblem fault;
       auto read = stored.kind == StateFile::Read::kText

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "console/cell_style.h"
+#include "console/plain_text.h"
 #include "terminal/cell_attributes.h"
 #include "terminal/size_notice.h"
 
@@ -29,8 +30,7 @@ chtype terminalAttributes(std::uint8_t attr) {
 namespace {
 
 chtype glyph(char ch) {
-  const auto code = static_cast<unsigned char>(ch);
-  return code >= 0x20 && code < 0x7f ? code : static_cast<chtype>('?');
+  return console::isPlainCharacter(ch) ? static_cast<unsigned char>(ch) : static_cast<chtype>('?');
 }
 
 // A cell as shown: blank beyond the screen's width, so that a switch to 40

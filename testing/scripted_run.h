@@ -103,7 +103,7 @@ inline const engine::NationRow* askedNation(const engine::Edition& edition,
   const engine::NationRow* asked = nullptr;
   for (const engine::NationRow& nation : edition.nations) {
     int present = 0;
-    for (int field = 1; field <= 3; ++field) {
+    for (const engine::CityField field : engine::kCityFields) {
       for (std::size_t i = 0; i < 4; ++i) {
         if (shown.texts[i] == engine::cityField(nation, field)) {
           ++present;

@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     out += "{\"page\":" + web::jsonString(page) + ",\"program\":" + web::jsonString(drill.program) +
            ",\"argument\":" + web::jsonString(drill.argument) +
            ",\"title\":" + web::jsonString(title(*drill.edition)) +
-           ",\"nations\":" + std::to_string(drill.edition->nationCount) +
+           ",\"nations\":" + std::to_string(drill.edition->nationCount()) +
            ",\"note\":" + web::jsonString(drill.argument.empty() ? "" : dataNote(*drill.edition)) +
            "}";
   }

@@ -28,15 +28,7 @@ std::string runOn(const std::string& paragraph, const std::string& line) {
   return joined(paragraph, line);
 }
 
-int findRow(const console::TextScreen& screen, std::string_view text, int from = 1) {
-  for (int row = from; row <= console::TextScreen::kRows; ++row) {
-    if (spokenRow(screen, row) == text) return row;
-  }
-  return 0;
-}
-
-// A text as spokenRow gives it: inner runs of blanks as one, none at either
-// end.
+// A text as it is spoken: inner runs of blanks as one, none at either end.
 std::string spokenText(std::string_view text) {
   std::string spoken;
   bool blank = false;
@@ -50,6 +42,13 @@ std::string spokenText(std::string_view text) {
     spoken += ch;
   }
   return spoken;
+}
+
+int findRow(const console::TextScreen& screen, std::string_view text, int from = 1) {
+  for (int row = from; row <= console::TextScreen::kRows; ++row) {
+    if (spokenRow(screen, row) == text) return row;
+  }
+  return 0;
 }
 
 bool startsWith(const std::string& text, std::string_view prefix) {
@@ -119,19 +118,9 @@ void readQuestion(const console::TextScreen& screen, const engine::Edition& edit
 }  // namespace
 
 std::string spokenRow(const console::TextScreen& screen, int row) {
-  std::string text;
-  bool blank = false;
-  for (int column = 1; column <= screen.width(); ++column) {
-    const char ch = screen.cell(row, column).ch;
-    if (ch == ' ') {
-      blank = !text.empty();
-      continue;
-    }
-    if (blank) text += ' ';
-    blank = false;
-    text += ch;
-  }
-  return text;
+  std::string shown;
+  for (int column = 1; column <= screen.width(); ++column) shown += screen.cell(row, column).ch;
+  return spokenText(shown);
 }
 
 ScreenMeaning readScreen(const console::TextScreen& screen, const engine::Edition& edition) {

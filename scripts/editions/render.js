@@ -83,8 +83,7 @@ export function render(edition, sources) {
   out.push("}  // namespace", "");
   out.push(`constexpr engine::Edition ${variable} =`);
   out.push(
-    `    withNations(withTexts(${program}_screens::kScreens, kTitle, kIntro), ` +
-      `${rows.length}, kNations);`,
+    `    withNations(withTexts(${program}_screens::kScreens, kTitle, kIntro), kNations);`,
     "",
   );
   out.push(`static_assert(engine::editionFault(${variable}).empty());`, "");

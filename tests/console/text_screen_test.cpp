@@ -8,6 +8,7 @@
 
 namespace {
 
+using console::LineEnd;
 using console::TextScreen;
 using testing_support::fortyColumns;
 using testing_support::padded;
@@ -17,12 +18,12 @@ using testing_support::rowText;
 TEST(TextScreenTest, FullRowThenLineEndTakesExactlyOneRow) {
   TextScreen screen = fortyColumns();
   const std::string full(40, 'Q');
-  screen.printText(full, false);
+  screen.printText(full, LineEnd::kNone);
   EXPECT_EQ(screen.cursorRow(), 1);
   EXPECT_EQ(screen.rawCursorColumn(), 41);  // wrap pending
   EXPECT_EQ(screen.cursorColumn(), 1);
-  screen.printText("", true);
-  screen.printText("next", true);
+  screen.printText("", LineEnd::kAfter);
+  screen.printText("next", LineEnd::kAfter);
   EXPECT_EQ(rowText(screen, 1), full);
   EXPECT_EQ(rowText(screen, 2), padded("next"));
   EXPECT_EQ(screen.cursorRow(), 3);
@@ -30,8 +31,8 @@ TEST(TextScreenTest, FullRowThenLineEndTakesExactlyOneRow) {
 
 TEST(TextScreenTest, PendingColumnWrapsOnTheNextCharacter) {
   TextScreen screen = fortyColumns();
-  screen.printText(std::string(40, 'a'), false);
-  screen.printText("b", false);  // one character fits the empty room of row 2
+  screen.printText(std::string(40, 'a'), LineEnd::kNone);
+  screen.printText("b", LineEnd::kNone);  // one character fits the empty room of row 2
   EXPECT_EQ(rowText(screen, 2), padded("b"));
   EXPECT_EQ(screen.cursorRow(), 2);
   EXPECT_EQ(screen.cursorColumn(), 2);
@@ -40,9 +41,9 @@ TEST(TextScreenTest, PendingColumnWrapsOnTheNextCharacter) {
 TEST(TextScreenTest, ItemThatDoesNotFitStartsOnTheNextRow) {
   TextScreen screen = fortyColumns();
   screen.locate(20, 1);
-  screen.printText("Strike the SPACE BAR to continue (or ", false);
+  screen.printText("Strike the SPACE BAR to continue (or ", LineEnd::kNone);
   EXPECT_EQ(screen.cursorColumn(), 38);
-  screen.printText("the X key to end the quiz) ...", false);
+  screen.printText("the X key to end the quiz) ...", LineEnd::kNone);
   EXPECT_EQ(rowText(screen, 20), padded("Strike the SPACE BAR to continue (or "));
   EXPECT_EQ(rowText(screen, 21), padded("the X key to end the quiz) ..."));
 }
@@ -50,7 +51,7 @@ TEST(TextScreenTest, ItemThatDoesNotFitStartsOnTheNextRow) {
 TEST(TextScreenTest, ItemThatExactlyFillsTheRoomStaysOnItsRow) {
   TextScreen screen = fortyColumns();
   screen.locate(5, 35);
-  screen.printText("123456", false);  // columns 35 to 40
+  screen.printText("123456", LineEnd::kNone);  // columns 35 to 40
   EXPECT_EQ(rowText(screen, 5).substr(34), "123456");
   EXPECT_EQ(rowText(screen, 6), padded(""));
 }
@@ -58,8 +59,8 @@ TEST(TextScreenTest, ItemThatExactlyFillsTheRoomStaysOnItsRow) {
 TEST(TextScreenTest, LongItemFromColumnOneWrapsCharacterByCharacter) {
   TextScreen screen = fortyColumns();
   screen.locate(4, 1);
-  screen.printText("Union of Soviet Socialist Republics     (USSR)", false);
-  screen.printText(" (1-5)?", true);
+  screen.printText("Union of Soviet Socialist Republics     (USSR)", LineEnd::kNone);
+  screen.printText(" (1-5)?", LineEnd::kAfter);
   EXPECT_EQ(rowText(screen, 4), "Union of Soviet Socialist Republics     ");
   EXPECT_EQ(rowText(screen, 5), padded("(USSR) (1-5)?"));
   EXPECT_EQ(screen.cursorRow(), 6);
@@ -68,16 +69,16 @@ TEST(TextScreenTest, LongItemFromColumnOneWrapsCharacterByCharacter) {
 TEST(TextScreenTest, NationLineWithNoRoomForTheRangeMovesItWhole) {
   TextScreen screen = fortyColumns();
   screen.locate(4, 1);
-  screen.printText("Great Britain and Northern Ireland", false);
-  screen.printText(" (1-5)?", true);
+  screen.printText("Great Britain and Northern Ireland", LineEnd::kNone);
+  screen.printText(" (1-5)?", LineEnd::kAfter);
   EXPECT_EQ(rowText(screen, 4), padded("Great Britain and Northern Ireland"));
   EXPECT_EQ(rowText(screen, 5), padded(" (1-5)?"));
 }
 
 TEST(TextScreenTest, CarriageReturnAndLineFeedAreLineEnds) {
   TextScreen screen = fortyColumns();
-  screen.printText("     TITLE\r" + std::string(40, '*'), true);
-  screen.printText("a\nb", true);
+  screen.printText("     TITLE\r" + std::string(40, '*'), LineEnd::kAfter);
+  screen.printText("a\nb", LineEnd::kAfter);
   EXPECT_EQ(rowText(screen, 1), padded("     TITLE"));
   EXPECT_EQ(rowText(screen, 2), std::string(40, '*'));
   EXPECT_EQ(rowText(screen, 3), padded("a"));
@@ -89,13 +90,13 @@ TEST(TextScreenTest, LineEndOnRow24ScrollsRowsOneTo24Only) {
   TextScreen screen = fortyColumns();
   for (int row = 1; row <= 24; ++row) {
     screen.locate(row, 1);
-    screen.printText("row " + std::to_string(row), false);
+    screen.printText("row " + std::to_string(row), LineEnd::kNone);
   }
   screen.locate(25, 1);
-  screen.printText("bottom", false);
+  screen.printText("bottom", LineEnd::kNone);
   screen.setColor(0, 7);
   screen.locate(24, 10);
-  screen.printText("", true);
+  screen.printText("", LineEnd::kAfter);
 
   EXPECT_EQ(rowText(screen, 1), padded("row 2"));
   EXPECT_EQ(rowText(screen, 23), padded("row 24"));
@@ -109,9 +110,9 @@ TEST(TextScreenTest, LineEndOnRow24ScrollsRowsOneTo24Only) {
 TEST(TextScreenTest, LineEndOnRow25GoesToRow24AndScrolls) {
   TextScreen screen = fortyColumns();
   screen.locate(24, 1);
-  screen.printText("last", false);
+  screen.printText("last", LineEnd::kNone);
   screen.locate(25, 1);
-  screen.printText("bottom", true);
+  screen.printText("bottom", LineEnd::kAfter);
   EXPECT_EQ(rowText(screen, 23), padded("last"));
   EXPECT_EQ(rowText(screen, 24), padded(""));
   EXPECT_EQ(rowText(screen, 25), padded("bottom"));
@@ -136,7 +137,7 @@ TEST(TextScreenTest, SetWidthClearsToNormalAndKeepsTheColour) {
   EXPECT_EQ(screen.width(), 80);
   screen.setColor(0, 7);
   screen.locate(3, 50);
-  screen.printText("wide", false);
+  screen.printText("wide", LineEnd::kNone);
   screen.setWidth(40);
   EXPECT_EQ(screen.width(), 40);
   EXPECT_EQ(rowAttributes(screen, 3), std::string(40, '.'));
@@ -146,7 +147,7 @@ TEST(TextScreenTest, SetWidthClearsToNormalAndKeepsTheColour) {
   EXPECT_EQ(screen.attribute(), 0x70);
 
   screen.locate(2, 5);
-  screen.printText("kept", false);
+  screen.printText("kept", LineEnd::kNone);
   screen.setWidth(40);  // unchanged: no effect at all
   EXPECT_EQ(rowText(screen, 2), padded("    kept"));
   EXPECT_EQ(screen.cursorRow(), 2);
@@ -155,7 +156,7 @@ TEST(TextScreenTest, SetWidthClearsToNormalAndKeepsTheColour) {
 
 TEST(TextScreenTest, ClearScreenUsesTheCurrentColourOnEveryRow) {
   TextScreen screen = fortyColumns();
-  screen.printText("text", false);
+  screen.printText("text", LineEnd::kNone);
   screen.setColor(0, 7);
   screen.clearScreen();
   for (int row = 1; row <= 25; ++row) {
@@ -176,7 +177,7 @@ TEST(TextScreenTest, TabToTargets) {
                        Case{3, 80, 2, 1}, Case{10, 5, 2, 5}, Case{5, 5, 1, 5}, Case{41, 3, 2, 3}}) {
     TextScreen screen = fortyColumns();
     if (c.startColumn == 41) {
-      screen.printText(std::string(40, 'x'), false);
+      screen.printText(std::string(40, 'x'), LineEnd::kNone);
     } else {
       screen.locate(1, c.startColumn);
     }

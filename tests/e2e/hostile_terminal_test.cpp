@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "e2e/tmux_session.h"
 #include "testing/pty_process.h"
+#include "testing/tmux_session.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "console/calendar.h"
 #include "console/clock.h"
-#include "e2e/tmux_session.h"
 #include "editions/editions.h"
+#include "testing/tmux_session.h"
 
 namespace {
 
@@ -37,12 +37,12 @@ Asked readQuestion(TmuxSession& pane) {
     options[found++] = text.substr(prefix.size());
   }
   Asked asked;
-  for (int n = 1; n <= europe.nationCount && found == 5; ++n) {
+  for (int n = 1; n <= europe.nationCount() && found == 5; ++n) {
     const engine::NationRow& nation = europe.nations[static_cast<std::size_t>(n - 1)];
     int present = 0;
     char key = 0;
     for (int i = 0; i < 4; ++i) {
-      for (int field = 1; field <= 3; ++field) {
+      for (const engine::CityField field : engine::kCityFields) {
         if (options[i] == engine::cityField(nation, field)) ++present;
       }
       if (options[i] == nation.capital) key = static_cast<char>('1' + i);

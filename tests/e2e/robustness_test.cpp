@@ -13,12 +13,12 @@
 #include <fstream>
 #include <string>
 
-#include "e2e/tmux_session.h"
 #include "editions/catalogue.h"
 #include "editions/editions.h"
-#include "support/quiz_run.h"
 #include "testing/interactive_shell.h"
 #include "testing/pty_process.h"
+#include "testing/quiz_run.h"
+#include "testing/tmux_session.h"
 
 namespace {
 

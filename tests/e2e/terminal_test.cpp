@@ -5,13 +5,14 @@
 
 #include <string>
 
-#include "e2e/tmux_session.h"
 #include "editions/catalogue.h"
 #include "editions/editions.h"
-#include "support/quiz_run.h"
+#include "testing/quiz_run.h"
+#include "testing/tmux_session.h"
 
 namespace {
 
+using console::LineEnd;
 using e2e::TmuxSession;
 
 struct Program {
@@ -80,7 +81,7 @@ class TerminalTest : public testing::TestWithParam<Program> {
       mirror.locate(r, 1);
       std::string text = tmux.row(r);
       text.erase(text.find_last_not_of(' ') + 1);
-      mirror.printText(text, false);
+      mirror.printText(text, LineEnd::kNone);
     }
     const auto options = testing_support::readOptions(mirror);
     if (!options) return nullptr;

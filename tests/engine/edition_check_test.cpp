@@ -18,7 +18,6 @@ constexpr char kLongName[] =
 Edition withRows(std::span<const NationRow> rows) {
   return Edition{.titleLines = kTitle,
                  .introLines = {},
-                 .nationCount = static_cast<int>(rows.size()),
                  .nations = rows,
                  .warmUpAfterIntro = true,
                  .pleaseWaitRow = 3,
@@ -83,9 +82,6 @@ TEST(EditionCheckTest, CatchesDataTheEngineCannotRunOn) {
       {1, "Chad", "N'Djamena", "Mao", "Zinder Zinder Zinder Zinder Zin"},
       {2, std::string_view(kLongName).substr(0, 73), "Niamey", "Bilma", "Zinder"}};
   EXPECT_EQ(editionFault(withRows(longest)), "");
-  Edition miscounted = withRows(good);
-  miscounted.nationCount = 3;
-  EXPECT_EQ(editionFault(miscounted), "nationCount differs from the table");
   // One nation more than the option builder's draws are known to reach.
   std::vector<std::string> cells;
   cells.reserve(static_cast<std::size_t>(4) * (engine::kMostNations + 1));
@@ -121,7 +117,6 @@ constexpr NationRow kApartRows[] = {{1, "Chad", "N'Djamena", "Mao", "Lai'"},
 constexpr Edition compiledEdition(std::span<const NationRow> rows) {
   return Edition{.titleLines = kTitle,
                  .introLines = {},
-                 .nationCount = static_cast<int>(rows.size()),
                  .nations = rows,
                  .warmUpAfterIntro = false,
                  .pleaseWaitRow = 3,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,31 +14,36 @@
 
 namespace {
 
+using engine::CityField;
 using engine::Edition;
 using engine::NationRow;
+using enum engine::CityField;
 
 std::map<std::string_view, int> citiesInSeveralRows(const Edition& edition) {
   std::map<std::string_view, int> rows;
   for (const NationRow& nation : edition.nations) {
-    for (int field = 1; field <= 3; ++field) ++rows[engine::cityField(nation, field)];
+    for (const CityField field : engine::kCityFields) ++rows[engine::cityField(nation, field)];
   }
   std::erase_if(rows, [](const auto& entry) { return entry.second < 2; });
   return rows;
 }
 
-// One cell of a table, by row and field, and what it must hold.
+// The name's column of a table, beside its three cities.
+constexpr std::optional<CityField> kName;
+
+// One cell of a table, by row and column, and what it must hold.
 struct Cell {
   const Edition* edition;
   int row;
-  int field;  // 0 name, 1 capital, 2 otherCity1, 3 otherCity2
+  std::optional<CityField> column;
   std::string_view text;
 };
 
 void expectCells(std::initializer_list<Cell> cells) {
   for (const Cell& c : cells) {
     const NationRow& nation = c.edition->nations[static_cast<std::size_t>(c.row - 1)];
-    EXPECT_EQ(c.field == 0 ? nation.name : engine::cityField(nation, c.field), c.text)
-        << "row " << c.row << ", field " << c.field;
+    EXPECT_EQ(c.column ? engine::cityField(nation, *c.column) : nation.name, c.text)
+        << "row " << c.row << ", field " << (c.column ? static_cast<int>(*c.column) : 0);
   }
 }
 
@@ -50,21 +56,28 @@ TEST(EditionDataTest, CitiesStandingInTwoRows) {
   EXPECT_EQ(citiesInSeveralRows(editions::europeClassic), Shared{});
 }
 
+TEST(EditionDataTest, NationsOfTheClassicEditions) {
+  EXPECT_EQ(editions::africaClassic.nationCount(), 52);
+  EXPECT_EQ(editions::monsoonClassic.nationCount(), 51);
+  EXPECT_EQ(editions::andesClassic.nationCount(), 38);
+  EXPECT_EQ(editions::europeClassic.nationCount(), 33);
+}
+
 TEST(EditionDataTest, LiteralsKeptAsStored) {
   expectCells({
-      Cell{&editions::africaClassic, 3, 3, "Save'"},
-      Cell{&editions::africaClassic, 9, 1, "N'Djamena"},
-      Cell{&editions::monsoonClassic, 8, 0, "People's Republic of China"},
-      Cell{&editions::monsoonClassic, 18, 3, "Ch'ongjin"},
-      Cell{&editions::monsoonClassic, 31, 3, "Umm Sa\x60id"},
-      Cell{&editions::monsoonClassic, 48, 1, "Nuku'alofa"},
-      Cell{&editions::monsoonClassic, 51, 2, "Savai'i"},
-      Cell{&editions::andesClassic, 1, 1, "St. John's"},
-      Cell{&editions::andesClassic, 13, 1, "St. George's"},
-      Cell{&editions::andesClassic, 26, 0, "United States of America (USA)"},
-      Cell{&editions::andesClassic, 26, 1, "Washington D.C."},
-      Cell{&editions::europeClassic, 18, 2, "Esch-Sur-Alzette"},
-      Cell{&editions::europeClassic, 30, 0, "Union of Soviet Socialist Republics     (USSR)"},
+      Cell{&editions::africaClassic, 3, kOtherCity2, "Save'"},
+      Cell{&editions::africaClassic, 9, kCapital, "N'Djamena"},
+      Cell{&editions::monsoonClassic, 8, kName, "People's Republic of China"},
+      Cell{&editions::monsoonClassic, 18, kOtherCity2, "Ch'ongjin"},
+      Cell{&editions::monsoonClassic, 31, kOtherCity2, "Umm Sa\x60id"},
+      Cell{&editions::monsoonClassic, 48, kCapital, "Nuku'alofa"},
+      Cell{&editions::monsoonClassic, 51, kOtherCity1, "Savai'i"},
+      Cell{&editions::andesClassic, 1, kCapital, "St. John's"},
+      Cell{&editions::andesClassic, 13, kCapital, "St. George's"},
+      Cell{&editions::andesClassic, 26, kName, "United States of America (USA)"},
+      Cell{&editions::andesClassic, 26, kCapital, "Washington D.C."},
+      Cell{&editions::europeClassic, 18, kOtherCity1, "Esch-Sur-Alzette"},
+      Cell{&editions::europeClassic, 30, kName, "Union of Soviet Socialist Republics     (USSR)"},
   });
   EXPECT_EQ(editions::europeClassic.nations[29].name.size(), 46u);
   EXPECT_EQ(editions::europeClassic.nations[29].name.substr(35, 5), "     ");
@@ -75,54 +88,54 @@ TEST(EditionDataTest, LiteralsKeptAsStored) {
 // printed.
 TEST(EditionDataTest, CorrectedCells) {
   expectCells({
-      Cell{&editions::africaClassic, 6, 3, "Garoua"},  // once Yaounde, the capital, again
-      Cell{&editions::monsoonClassic, 1, 1, "Kabul"},
-      Cell{&editions::andesClassic, 28, 1, "La Paz"},
-      Cell{&editions::andesClassic, 29, 1, "Brasilia"},
-      Cell{&editions::andesClassic, 37, 0, "Uruguay"},
-      Cell{&editions::europeClassic, 13, 0, "Hungary"},
-      Cell{&editions::andesClassic, 32, 2, "Guayaquil"},
-      Cell{&editions::andesClassic, 17, 3, "Savanna-la-Mar"},
-      Cell{&editions::andesClassic, 13, 2, "Carriacou Island"},
-      Cell{&editions::andesClassic, 14, 3, "Amatitlan"},
-      Cell{&editions::andesClassic, 2, 3, "Andros I."},
-      Cell{&editions::andesClassic, 36, 2, "Nieuw Nickerie"},
-      Cell{&editions::andesClassic, 36, 3, "Moengo"},
-      Cell{&editions::monsoonClassic, 42, 2, "Viti Levu"},
-      Cell{&editions::monsoonClassic, 49, 2, "Nanumea"},
-      Cell{&editions::monsoonClassic, 23, 3, "Melaka"},
-      Cell{&editions::monsoonClassic, 48, 3, "Neiafu"},
-      Cell{&editions::monsoonClassic, 20, 3, "Jahra"},
-      Cell{&editions::europeClassic, 1, 3, "Vlore"},
-      Cell{&editions::africaClassic, 26, 3, "Mahajanga"},
-      Cell{&editions::africaClassic, 39, 2, "Kenema"},
-      Cell{&editions::africaClassic, 45, 2, "Lama-Kara"},
+      Cell{&editions::africaClassic, 6, kOtherCity2, "Garoua"},  // once Yaounde, the capital, again
+      Cell{&editions::monsoonClassic, 1, kCapital, "Kabul"},
+      Cell{&editions::andesClassic, 28, kCapital, "La Paz"},
+      Cell{&editions::andesClassic, 29, kCapital, "Brasilia"},
+      Cell{&editions::andesClassic, 37, kName, "Uruguay"},
+      Cell{&editions::europeClassic, 13, kName, "Hungary"},
+      Cell{&editions::andesClassic, 32, kOtherCity1, "Guayaquil"},
+      Cell{&editions::andesClassic, 17, kOtherCity2, "Savanna-la-Mar"},
+      Cell{&editions::andesClassic, 13, kOtherCity1, "Carriacou Island"},
+      Cell{&editions::andesClassic, 14, kOtherCity2, "Amatitlan"},
+      Cell{&editions::andesClassic, 2, kOtherCity2, "Andros I."},
+      Cell{&editions::andesClassic, 36, kOtherCity1, "Nieuw Nickerie"},
+      Cell{&editions::andesClassic, 36, kOtherCity2, "Moengo"},
+      Cell{&editions::monsoonClassic, 42, kOtherCity1, "Viti Levu"},
+      Cell{&editions::monsoonClassic, 49, kOtherCity1, "Nanumea"},
+      Cell{&editions::monsoonClassic, 23, kOtherCity2, "Melaka"},
+      Cell{&editions::monsoonClassic, 48, kOtherCity2, "Neiafu"},
+      Cell{&editions::monsoonClassic, 20, kOtherCity2, "Jahra"},
+      Cell{&editions::europeClassic, 1, kOtherCity2, "Vlore"},
+      Cell{&editions::africaClassic, 26, kOtherCity2, "Mahajanga"},
+      Cell{&editions::africaClassic, 39, kOtherCity1, "Kenema"},
+      Cell{&editions::africaClassic, 45, kOtherCity1, "Lama-Kara"},
       // Wrong for the mid-1980s: renamed capitals, towns of a neighbour, names
       // out of use, misspellings.
-      Cell{&editions::africaClassic, 17, 1, "Banjul"},
-      Cell{&editions::africaClassic, 21, 3, "Kong"},
-      Cell{&editions::africaClassic, 23, 3, "Mohale's Hoek"},
-      Cell{&editions::africaClassic, 27, 3, "Mangochi"},
-      Cell{&editions::africaClassic, 43, 2, "Manzini"},
-      Cell{&editions::africaClassic, 48, 3, "Al Ain"},
-      Cell{&editions::africaClassic, 50, 3, "Basoko"},
-      Cell{&editions::monsoonClassic, 2, 3, "Riffa"},
-      Cell{&editions::monsoonClassic, 5, 1, "Bandar Seri Begawan"},
-      Cell{&editions::monsoonClassic, 5, 3, "Kuala Belait"},
-      Cell{&editions::monsoonClassic, 8, 3, "Canton"},
-      Cell{&editions::monsoonClassic, 24, 0, "Maldives"},
-      Cell{&editions::monsoonClassic, 30, 1, "Manila"},
-      Cell{&editions::monsoonClassic, 30, 2, "Quezon City"},
-      Cell{&editions::monsoonClassic, 44, 1, "Kolonia"},
-      Cell{&editions::andesClassic, 4, 1, "Belmopan"},
-      Cell{&editions::europeClassic, 2, 2, "Les Escaldes"},
-      Cell{&editions::europeClassic, 2, 3, "Encamp"},
-      Cell{&editions::europeClassic, 3, 2, "Linz"},
-      Cell{&editions::europeClassic, 20, 3, "La Condamine"},
-      Cell{&editions::europeClassic, 21, 3, "The Hague"},
-      Cell{&editions::europeClassic, 26, 2, "Serravalle"},
-      Cell{&editions::europeClassic, 26, 3, "Borgo Maggiore"},
-      Cell{&editions::europeClassic, 28, 2, "Goteborg"},
+      Cell{&editions::africaClassic, 17, kCapital, "Banjul"},
+      Cell{&editions::africaClassic, 21, kOtherCity2, "Kong"},
+      Cell{&editions::africaClassic, 23, kOtherCity2, "Mohale's Hoek"},
+      Cell{&editions::africaClassic, 27, kOtherCity2, "Mangochi"},
+      Cell{&editions::africaClassic, 43, kOtherCity1, "Manzini"},
+      Cell{&editions::africaClassic, 48, kOtherCity2, "Al Ain"},
+      Cell{&editions::africaClassic, 50, kOtherCity2, "Basoko"},
+      Cell{&editions::monsoonClassic, 2, kOtherCity2, "Riffa"},
+      Cell{&editions::monsoonClassic, 5, kCapital, "Bandar Seri Begawan"},
+      Cell{&editions::monsoonClassic, 5, kOtherCity2, "Kuala Belait"},
+      Cell{&editions::monsoonClassic, 8, kOtherCity2, "Canton"},
+      Cell{&editions::monsoonClassic, 24, kName, "Maldives"},
+      Cell{&editions::monsoonClassic, 30, kCapital, "Manila"},
+      Cell{&editions::monsoonClassic, 30, kOtherCity1, "Quezon City"},
+      Cell{&editions::monsoonClassic, 44, kCapital, "Kolonia"},
+      Cell{&editions::andesClassic, 4, kCapital, "Belmopan"},
+      Cell{&editions::europeClassic, 2, kOtherCity1, "Les Escaldes"},
+      Cell{&editions::europeClassic, 2, kOtherCity2, "Encamp"},
+      Cell{&editions::europeClassic, 3, kOtherCity1, "Linz"},
+      Cell{&editions::europeClassic, 20, kOtherCity2, "La Condamine"},
+      Cell{&editions::europeClassic, 21, kOtherCity2, "The Hague"},
+      Cell{&editions::europeClassic, 26, kOtherCity1, "Serravalle"},
+      Cell{&editions::europeClassic, 26, kOtherCity2, "Borgo Maggiore"},
+      Cell{&editions::europeClassic, 28, kOtherCity1, "Goteborg"},
   });
   // Kuwait's capital stays "Kuwait", and the same city is no longer offered
   // under another name.
@@ -133,23 +146,27 @@ TEST(EditionDataTest, SharedCitiesAreNeverOfferedTwice) {
   struct Case {
     const Edition* edition;
     int nation;
-    int field, from;  // the first foreign draw
+    CityField field;  // the first foreign draw: a field, then a nation
+    int from;
     bool rejected;
   };
   for (const Case& c : {
-           Case{&editions::monsoonClassic, 51, 3, 48, false},  // Tonga's "Neiafu" for Western Samoa
-           Case{&editions::andesClassic, 33, 2, 24, true},     // "Georgetown" for Guyana
-           Case{&editions::andesClassic, 24, 1, 33, true},     // "Georgetown" for Saint Vincent
-           Case{&editions::andesClassic, 30, 3, 34, true},     // "Concepcion" for Chile
-           Case{&editions::andesClassic, 34, 3, 30, true},     // "Concepcion" for Paraguay
-           Case{&editions::andesClassic, 30, 2, 8, false},     // "Santiago de Cuba" for Chile
-           Case{&editions::andesClassic, 16, 2, 34, false},    // "San Pedro" for Honduras
-           Case{&editions::andesClassic, 13, 2, 5, false},     // "Saint George" for Grenada
-           Case{&editions::europeClassic, 11, 1, 10, false},   // "East Berlin" for West Germany
+           Case{&editions::monsoonClassic, 51, kOtherCity2, 48,
+                false},  // Tonga's "Neiafu" for Western Samoa
+           Case{&editions::andesClassic, 33, kOtherCity1, 24, true},  // "Georgetown" for Guyana
+           Case{&editions::andesClassic, 24, kCapital, 33, true},  // "Georgetown" for Saint Vincent
+           Case{&editions::andesClassic, 30, kOtherCity2, 34, true},  // "Concepcion" for Chile
+           Case{&editions::andesClassic, 34, kOtherCity2, 30, true},  // "Concepcion" for Paraguay
+           Case{&editions::andesClassic, 30, kOtherCity1, 8,
+                false},  // "Santiago de Cuba" for Chile
+           Case{&editions::andesClassic, 16, kOtherCity1, 34, false},  // "San Pedro" for Honduras
+           Case{&editions::andesClassic, 13, kOtherCity1, 5, false},   // "Saint George" for Grenada
+           Case{&editions::europeClassic, 11, kCapital, 10,
+                false},  // "East Berlin" for West Germany
        }) {
     testing_support::RiggedRandom random;
-    random.then(c.field, 3);
-    random.then(c.from, c.edition->nationCount);
+    random.then(static_cast<int>(c.field), static_cast<int>(engine::kCityFields.size()));
+    random.then(c.from, c.edition->nationCount());
     console::TextScreen screen;
     const auto options = engine::buildOptions(*c.edition, c.nation, random, screen);
     const std::string_view first =

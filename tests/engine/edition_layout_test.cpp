@@ -7,8 +7,8 @@
 
 #include "console/random.h"
 #include "editions/editions.h"
-#include "support/catalogue_editions.h"
-#include "support/quiz_run.h"
+#include "testing/catalogue_editions.h"
+#include "testing/quiz_run.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST_P(EditionLayoutTest, WarmUpRepeatsAfterTheKeyOnlyWhereTheEditionSaysSo) {
 
   console::LinearCongruential generator;
   for (int i = 0; i < skipped; ++i) generator.nextRandom();
-  const int n = console::randomIndex(generator.nextRandom(), edition().nationCount);
+  const int n = console::randomIndex(generator.nextRandom(), edition().nationCount());
   const auto shown = testing_support::readOptions(run.screen);
   ASSERT_TRUE(shown);
   EXPECT_EQ(testing_support::askedNation(edition(), *shown),
@@ -65,7 +65,7 @@ TEST_P(EditionLayoutTest, JudgedQuestionScreenRows) {
   for (const bool right : {true, false}) {
     SCOPED_TRACE(right ? "right" : "wrong");
     QuizRun run(edition());
-    run.random.then(1, edition().nationCount);  // the first nation: one row for its line
+    run.random.then(1, edition().nationCount());  // the first nation: one row for its line
     run.keys.add("a");
     run.keys.add(right ? testing_support::rightAnswer(edition())
                        : testing_support::wrongAnswer(edition()));
@@ -112,7 +112,7 @@ TEST_P(EditionLayoutTest, NationsNamedLikeTheirCapitalAreJudgedByTheCapital) {
     const engine::NationRow& nation = edition().nations[i];
     if (nation.name != nation.capital) continue;
     QuizRun run(edition());
-    run.random.then(static_cast<int>(i) + 1, edition().nationCount);
+    run.random.then(static_cast<int>(i) + 1, edition().nationCount());
     run.keys.add("a");
     run.keys.add(testing_support::rightAnswer(edition()));
     ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
@@ -166,7 +166,7 @@ TEST(EditionLayoutTest, LongestNationLinesAndCities) {
            Case{&editions::andesClassic, 24, "Saint Vincent and the Grenadines (1-5)?"},
        }) {
     QuizRun run(*c.edition);
-    run.random.then(c.nation, c.edition->nationCount);
+    run.random.then(c.nation, c.edition->nationCount());
     run.keys.add("a");
     ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
     const int row = static_cast<int>(c.edition->titleLines.size()) + 3;

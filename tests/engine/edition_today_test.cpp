@@ -62,7 +62,7 @@ TEST(EditionTodayTest, TodaysNationsInAlphabeticalOrder) {
   int total = 0;
   for (const editions::Program& pair : editions::kPrograms) {
     const Edition& today = *pair.today;
-    total += today.nationCount;
+    total += today.nationCount();
     for (std::size_t i = 1; i < today.nations.size(); ++i) {
       EXPECT_LT(lower(today.nations[i - 1].name), lower(today.nations[i].name)) << pair.name;
     }

@@ -9,8 +9,8 @@
 #include "editions/editions.h"
 #include "engine/learn_scheduler.h"
 #include "engine/quiz.h"
-#include "support/quiz_run.h"
 #include "testing/memory_store.h"
+#include "testing/quiz_run.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ using Outcome = QuizRun::Outcome;
 constexpr int kDay = FixedClock::kFirstDay;
 
 std::vector<NationProgress> allNew(const engine::Edition& edition) {
-  return std::vector<NationProgress>(static_cast<std::size_t>(edition.nationCount));
+  return std::vector<NationProgress>(static_cast<std::size_t>(edition.nationCount()));
 }
 
 // The nation asked on the screen now.
@@ -56,7 +56,7 @@ TEST(LearnQuizTest, IntroductionShowsTheProgressUnderItsText) {
     ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
     const int below = static_cast<int>(edition->titleLines.size() + 1 + edition->introLines.size());
     SCOPED_TRACE(screenText(run.screen));
-    const int count = edition->nationCount;
+    const int count = edition->nationCount();
     EXPECT_EQ(rowText(run.screen, below + 1), padded(""));
     EXPECT_EQ(rowText(run.screen, below + 2),
               padded("Known: 2 of " + std::to_string(count) + " nations"));

@@ -15,6 +15,7 @@
 
 namespace {
 
+using console::LineEnd;
 using engine::buildOptions;
 using engine::Edition;
 using engine::NationRow;
@@ -33,7 +34,6 @@ constexpr NationRow kSharedCityRows[] = {
 };
 constexpr Edition kSharedCity{.titleLines = kTitle,
                               .introLines = {},
-                              .nationCount = 3,
                               .nations = kSharedCityRows,
                               .pleaseWaitRow = 3,
                               .scoreRow = 17,
@@ -44,7 +44,7 @@ TEST(OptionBuilderTest, OptionsAreTheOwnCitiesAndOneForeignCityInSomeOrder) {
   console::LinearCongruential generator;
   console::TextScreen screen = fortyColumns();
   for (const Edition* edition : {&editions::africaClassic, &kSharedCity}) {
-    for (int n = 1; n <= edition->nationCount; ++n) {
+    for (int n = 1; n <= edition->nationCount(); ++n) {
       const NationRow& nation = edition->nations[static_cast<std::size_t>(n - 1)];
       for (int round = 0; round < 200; ++round) {
         const auto options = buildOptions(*edition, n, generator, screen);
@@ -126,7 +126,7 @@ console::TextScreen screenWithOldText() {
   console::TextScreen screen = fortyColumns();
   for (int row = 1; row <= 24; ++row) {
     screen.locate(row, 1);
-    screen.printText("old text of row " + std::to_string(row) + " stays put", false);
+    screen.printText("old text of row " + std::to_string(row) + " stays put", LineEnd::kNone);
   }
   screen.locate(17, 1);
   return screen;

@@ -6,13 +6,15 @@
 
 #include "console/keyboard.h"
 #include "console/random.h"
+#include "console/scan_codes.h"
 #include "editions/editions.h"
 #include "engine/screen_texts.h"
-#include "support/quiz_run.h"
+#include "testing/quiz_run.h"
 
 namespace {
 
 using console::extendedKey;
+namespace scan = console::scan;
 using testing_support::padded;
 using testing_support::QuizRun;
 using testing_support::readOptions;
@@ -45,9 +47,9 @@ std::string nationLine(const engine::Edition& edition, int n) {
 // m, and the shuffle drawing slots in `order` without a rejection.
 void rigQuestion(RiggedRandom& random, const engine::Edition& edition, int n, int f, int m,
                  std::array<int, 4> order) {
-  random.then(n, edition.nationCount);
+  random.then(n, edition.nationCount());
   random.then(f, 3);
-  random.then(m, edition.nationCount);
+  random.then(m, edition.nationCount());
   for (int slot : order) random.then(slot, 4);
 }
 
@@ -99,7 +101,8 @@ TEST(QuizTest, WarmUpsThrowAwayTheClockSecondsBeforeTheFirstNation) {
 }
 
 TEST(QuizTest, AnyKeyStartsTheQuizExtendedAndControlKeysToo) {
-  for (const std::string& key : {extendedKey(59), std::string("\x03"), std::string("\x1b")}) {
+  for (const std::string& key :
+       {extendedKey(scan::kF1), std::string("\x03"), std::string("\x1b")}) {
     QuizRun run(africa);
     run.keys.add({"", ""});
     run.keys.add(key);
@@ -140,7 +143,11 @@ TEST(QuizTest, IgnoredKeysAtAQuestionChangeNothing) {
   QuizRun run(africa);
   run.keys.add("a");
   run.keys.add({"0", "6", "a", "X", " ", "", "\r", "\x03", "\x1c", "\x1a", "\x13", "\x11"});
-  for (int scanCode : {59, 68, 72, 71, 83, 2}) run.keys.add(extendedKey(scanCode));
+  // Extended keys, and a code that no extended key has.
+  for (int scanCode :
+       {scan::kF1, scan::functionKey(10), scan::kUp, scan::kHome, scan::kDelete, 2}) {
+    run.keys.add(extendedKey(scanCode));
+  }
   ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
   EXPECT_EQ(screenText(run.screen), screenText(quiet.screen));
   EXPECT_EQ(run.screen.cursorRow(), 12);
@@ -279,8 +286,8 @@ TEST(QuizTest, PanelWaitsForTheSpaceBarAndIgnoresEverythingElse) {
   // stands when the space bar comes, and what the space bar brings.
   QuizRun run(africa);
   run.keys.add({"a", "5", "\x1b", "1", "y", "\r", "\x03", ""});
-  run.keys.add(extendedKey(59));
-  run.keys.add(extendedKey(45));  // Alt+X
+  run.keys.add(extendedKey(scan::kF1));
+  run.keys.add(extendedKey(scan::altLetter('x')));
   std::string panelAtTheSpaceBar;
   run.keys.add([&](const console::TextScreen& screen) {
     panelAtTheSpaceBar = screenText(screen);

@@ -14,9 +14,9 @@
 #include "console/random.h"
 #include "editions/editions.h"
 #include "engine/screen_texts.h"
-#include "support/catalogue_editions.h"
-#include "support/quiz_run.h"
+#include "testing/catalogue_editions.h"
 #include "testing/fakes.h"
+#include "testing/quiz_run.h"
 #include "testing/screen_text.h"
 
 namespace {

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "console/keyboard.h"
+#include "console/scan_codes.h"
 
 namespace {
 
 using console::extendedKey;
+namespace scan = console::scan;
 using terminal::KeyDecoder;
 using Keys = std::vector<std::string>;
 
@@ -41,46 +43,46 @@ TEST(KeyDecoderTest, KnownSequencesAreExtendedKeys) {
     int scanCode;
   };
   for (const Case c : {
-           Case{"\x1b[A", 72},
-           Case{"\x1b[B", 80},
-           Case{"\x1b[C", 77},
-           Case{"\x1b[D", 75},
-           Case{"\x1bOA", 72},
-           Case{"\x1bOD", 75},
-           Case{"\x1b[1;5A", 72},
-           Case{"\x1b[H", 71},
-           Case{"\x1b[F", 79},
-           Case{"\x1bOH", 71},
-           Case{"\x1b[1~", 71},
-           Case{"\x1b[4~", 79},
-           Case{"\x1b[2~", 82},
-           Case{"\x1b[3~", 83},
-           Case{"\x1b[5~", 73},
-           Case{"\x1b[6~", 81},
-           Case{"\x1bOP", 59},
-           Case{"\x1bOS", 62},
-           Case{"\x1b[11~", 59},
-           Case{"\x1b[15~", 63},
-           Case{"\x1b[17~", 64},
-           Case{"\x1b[21~", 68},
-           Case{"\x1b[23~", 133},
-           Case{"\x1b[24~", 134},
-           Case{"\x1b[15;2~", 63},
-           Case{"\x1b[[A", 59},
-           Case{"\x1b[[E", 63},
-           Case{"\x1b[Z", 15},
+           Case{"\x1b[A", scan::kUp},
+           Case{"\x1b[B", scan::kDown},
+           Case{"\x1b[C", scan::kRight},
+           Case{"\x1b[D", scan::kLeft},
+           Case{"\x1bOA", scan::kUp},
+           Case{"\x1bOD", scan::kLeft},
+           Case{"\x1b[1;5A", scan::kUp},
+           Case{"\x1b[H", scan::kHome},
+           Case{"\x1b[F", scan::kEnd},
+           Case{"\x1bOH", scan::kHome},
+           Case{"\x1b[1~", scan::kHome},
+           Case{"\x1b[4~", scan::kEnd},
+           Case{"\x1b[2~", scan::kInsert},
+           Case{"\x1b[3~", scan::kDelete},
+           Case{"\x1b[5~", scan::kPageUp},
+           Case{"\x1b[6~", scan::kPageDown},
+           Case{"\x1bOP", scan::kF1},
+           Case{"\x1bOS", scan::functionKey(4)},
+           Case{"\x1b[11~", scan::kF1},
+           Case{"\x1b[15~", scan::functionKey(5)},
+           Case{"\x1b[17~", scan::functionKey(6)},
+           Case{"\x1b[21~", scan::functionKey(10)},
+           Case{"\x1b[23~", scan::kF11},
+           Case{"\x1b[24~", scan::kF12},
+           Case{"\x1b[15;2~", scan::functionKey(5)},
+           Case{"\x1b[[A", scan::kF1},
+           Case{"\x1b[[E", scan::functionKey(5)},
+           Case{"\x1b[Z", scan::kShiftTab},
            Case{"\x1b"
                 "a",
-                30},
-           Case{"\x1bq", 16},
-           Case{"\x1bZ", 44},
-           Case{"\x1bx", 45},
+                scan::altLetter('a')},
+           Case{"\x1bq", scan::altLetter('q')},
+           Case{"\x1bZ", scan::altLetter('z')},
+           Case{"\x1bx", scan::altLetter('x')},
            Case{"\x1b"
                 "1",
-                120},
+                scan::altDigit('1')},
            Case{"\x1b"
                 "0",
-                129},
+                scan::altDigit('0')},
        }) {
     EXPECT_EQ(decodeTogether(c.bytes), Keys{extendedKey(c.scanCode)})
         << testing::PrintToString(std::string(c.bytes));
@@ -125,7 +127,7 @@ TEST(KeyDecoderTest, SequenceBytesWithinTheWaitJoinTheSequence) {
   decoder.feed("[2", 10);
   EXPECT_EQ(decoder.next(10), std::nullopt);
   decoder.feed("4~", 20);
-  EXPECT_EQ(drain(decoder, 20), Keys{extendedKey(134)});
+  EXPECT_EQ(drain(decoder, 20), Keys{extendedKey(scan::kF12)});
 }
 
 TEST(KeyDecoderTest, BytesThatArriveAfterTheWaitAreKeysOfTheirOwn) {
@@ -148,7 +150,8 @@ TEST(KeyDecoderTest, UnfinishedSequenceIsDroppedAtTheWait) {
 
 TEST(KeyDecoderTest, TypeAheadKeepsItsOrder) {
   EXPECT_EQ(decodeTogether("1\x1b[A2\x1b\x1b[B\x1bOP3\x1b\x1bx"),
-            (Keys{"1", extendedKey(72), "2", extendedKey(80), extendedKey(59), "3", "\x1b", "x"}));
+            (Keys{"1", extendedKey(scan::kUp), "2", extendedKey(scan::kDown),
+                  extendedKey(scan::kF1), "3", "\x1b", "x"}));
 }
 
 // rxvt, urxvt and PuTTY send Alt with a key as an escape before the key's
@@ -159,11 +162,11 @@ TEST(KeyDecoderTest, AKeyWithAnEscapeInFrontIsThatKey) {
     Keys keys;
   };
   for (const Case& c : {
-           Case{"\x1b\x1b[A", {extendedKey(72)}},   // Alt+Up
-           Case{"\x1b\x1bOA", {extendedKey(72)}},   // Alt+Up, cursor keys in application mode
-           Case{"\x1b\x1b[5~", {extendedKey(73)}},  // Alt+PgUp
-           Case{"\x1b\x1bOP", {extendedKey(59)}},   // Alt+F1
-           Case{"\x1b\x1b[1;3D", {extendedKey(75)}},
+           Case{"\x1b\x1b[A", {extendedKey(scan::kUp)}},  // Alt+Up
+           Case{"\x1b\x1bOA", {extendedKey(scan::kUp)}},  // Alt+Up, cursor keys in application mode
+           Case{"\x1b\x1b[5~", {extendedKey(scan::kPageUp)}},  // Alt+PgUp
+           Case{"\x1b\x1bOP", {extendedKey(scan::kF1)}},       // Alt+F1
+           Case{"\x1b\x1b[1;3D", {extendedKey(scan::kLeft)}},
            Case{"\x1b\x1b[I", {}},  // not a key: dropped whole
            Case{"\x1b\x1b[25~5", {"5"}},
        }) {
@@ -176,7 +179,7 @@ TEST(KeyDecoderTest, AKeyWithAnEscapeInFrontIsThatKey) {
   decoder.feed("[", 30);
   EXPECT_EQ(decoder.next(30), std::nullopt);
   decoder.feed("A", 60);
-  EXPECT_EQ(drain(decoder, 60), Keys{extendedKey(72)});
+  EXPECT_EQ(drain(decoder, 60), Keys{extendedKey(scan::kUp)});
 }
 
 // What waiting bytes are once nothing more has come within the wait.
@@ -188,9 +191,9 @@ TEST(KeyDecoderTest, WhatWaitsIsDecidedAtTheWait) {
   for (const Case& c : {
            Case{"\x1b", {"\x1b"}},
            Case{"\x1b\x1b", {"\x1b"}},  // Alt+Esc, as rxvt sends it
-           Case{"\x1bO", {extendedKey(24)}},
-           Case{"\x1bP", {extendedKey(25)}},  // Alt+P, not a control string
-           Case{"\x1bX", {extendedKey(45)}},
+           Case{"\x1bO", {extendedKey(scan::altLetter('o'))}},
+           Case{"\x1bP", {extendedKey(scan::altLetter('p'))}},  // Alt+P, not a control string
+           Case{"\x1bX", {extendedKey(scan::altLetter('x'))}},
            Case{"\x1b]", {}},
            Case{"\x1b[", {}},
            Case{"\x1b\x1b[", {}},
@@ -219,9 +222,9 @@ TEST_P(SlowLinkTest, ASequenceOneByteAtATimeIsOneKey) {
     Keys keys;
   };
   for (const Case& c : {
-           Case{"\x1b[15;2~", {extendedKey(63)}},  // Shift+F5
-           Case{"\x1b[1;5A", {extendedKey(72)}},   // Ctrl+Up
-           Case{"\x1b[<0;12;5M", {}},              // a mouse report
+           Case{"\x1b[15;2~", {extendedKey(scan::functionKey(5))}},  // Shift+F5
+           Case{"\x1b[1;5A", {extendedKey(scan::kUp)}},              // Ctrl+Up
+           Case{"\x1b[<0;12;5M", {}},                                // a mouse report
            Case{"\x1b]11;rgb:0000/0000/0000\x07", {}},
            Case{"\x1bP1$r0m\x1b\\", {}},
        }) {
@@ -263,7 +266,7 @@ TEST(KeyDecoderTest, TimeSpentOnEarlierKeysNeverCountsAgainstASequence) {
   }
   EXPECT_EQ(keys, 4094u);
   decoder.feed("[A1x", now + 1);
-  EXPECT_EQ(drain(decoder, now + 1), (Keys{extendedKey(72), "1", "x"}));
+  EXPECT_EQ(drain(decoder, now + 1), (Keys{extendedKey(scan::kUp), "1", "x"}));
 }
 
 // The same after a paste long enough for the decided bytes to be let go of
@@ -276,7 +279,7 @@ TEST(KeyDecoderTest, SplitSequencesAfterALongPasteAreOneKey) {
   std::int64_t now = 0;
   for (int round = 0; round < 3; ++round) {
     decoder.feed("[A", now + 20);
-    EXPECT_EQ(drain(decoder, now + 20), Keys{extendedKey(72)}) << "round " << round;
+    EXPECT_EQ(drain(decoder, now + 20), Keys{extendedKey(scan::kUp)}) << "round " << round;
     now += 200;
     decoder.feed("\x1b", now);
     EXPECT_EQ(decoder.next(now), std::nullopt);
@@ -299,7 +302,7 @@ TEST(KeyDecoderTest, AfterAStopTheWaitStartsAgain) {
   EXPECT_EQ(decoder.next(5000), std::nullopt);
   EXPECT_EQ(decoder.deadline(), 5000 + kWait);
   decoder.feed("[A", 5010);
-  EXPECT_EQ(drain(decoder, 5010), Keys{extendedKey(72)});
+  EXPECT_EQ(drain(decoder, 5010), Keys{extendedKey(scan::kUp)});
 }
 
 // Strings that terminals send in answer to queries, often late, after the
@@ -390,7 +393,7 @@ TEST(KeyDecoderTest, AltSpaceIsASpace) {
   EXPECT_EQ(decodeTogether("\x1b \x1b"
                            "a\x1b"
                            "5"),
-            (Keys{" ", extendedKey(30), extendedKey(124)}));
+            (Keys{" ", extendedKey(scan::altLetter('a')), extendedKey(scan::altDigit('5'))}));
 }
 
 // RFC 3629: no character in more bytes than it needs, no UTF-16 surrogate,
@@ -447,7 +450,7 @@ TEST(KeyDecoderTest, CharacterBeyondAsciiIsOneKey) {
 // decoded while more arrives: every key in the order typed.
 TEST(KeyDecoderTest, ALongPasteKeepsItsOrderAcrossReads) {
   const std::string unit = "1\x1b[A2\x1bOq\xc3\xa9";
-  const Keys unitKeys{"1", extendedKey(72), "2", "1", "\xe9"};
+  const Keys unitKeys{"1", extendedKey(scan::kUp), "2", "1", "\xe9"};
   std::string paste;
   for (int i = 0; i < 3000; ++i) paste += unit;
 
@@ -476,7 +479,7 @@ TEST(KeyDecoderTest, PendingCountsTheBytesNotYetDecided) {
   EXPECT_EQ(decoder.next(0), std::nullopt);
   EXPECT_EQ(decoder.pending(), 2u) << "the start of a sequence waits";
   decoder.feed("B", 1);
-  EXPECT_EQ(decoder.next(1), extendedKey(80));
+  EXPECT_EQ(decoder.next(1), extendedKey(scan::kDown));
   EXPECT_EQ(decoder.pending(), 0u);
 }
 

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "console/keyboard.h"
+#include "console/scan_codes.h"
 
 namespace {
 
 using console::extendedKey;
+namespace scan = console::scan;
 using web::DomKey;
 using web::pcKeyOf;
 
@@ -85,25 +87,25 @@ TEST(KeyMappingTest, NamedKeysAreThePcKeys) {
       {{.key = "Enter", .code = "NumpadEnter"}, "\r", true},
       {{.key = "Escape", .code = "Escape"}, "\x1b", true},
       {{.key = "Backspace", .code = "Backspace"}, "\x08", true},
-      {{.key = "ArrowUp", .code = "ArrowUp"}, extendedKey(72), true},
-      {{.key = "ArrowDown", .code = "ArrowDown"}, extendedKey(80), true},
-      {{.key = "ArrowLeft", .code = "ArrowLeft"}, extendedKey(75), true},
-      {{.key = "ArrowRight", .code = "ArrowRight"}, extendedKey(77), true},
-      {{.key = "Home", .code = "Home"}, extendedKey(71), true},
-      {{.key = "End", .code = "End"}, extendedKey(79), true},
-      {{.key = "PageUp", .code = "PageUp"}, extendedKey(73), true},
-      {{.key = "PageDown", .code = "PageDown"}, extendedKey(81), true},
-      {{.key = "Insert", .code = "Insert"}, extendedKey(82), true},
-      {{.key = "Delete", .code = "Delete"}, extendedKey(83), true},
-      {{.key = "F1", .code = "F1"}, extendedKey(59), true},
-      {{.key = "F10", .code = "F10"}, extendedKey(68), true},
+      {{.key = "ArrowUp", .code = "ArrowUp"}, extendedKey(scan::kUp), true},
+      {{.key = "ArrowDown", .code = "ArrowDown"}, extendedKey(scan::kDown), true},
+      {{.key = "ArrowLeft", .code = "ArrowLeft"}, extendedKey(scan::kLeft), true},
+      {{.key = "ArrowRight", .code = "ArrowRight"}, extendedKey(scan::kRight), true},
+      {{.key = "Home", .code = "Home"}, extendedKey(scan::kHome), true},
+      {{.key = "End", .code = "End"}, extendedKey(scan::kEnd), true},
+      {{.key = "PageUp", .code = "PageUp"}, extendedKey(scan::kPageUp), true},
+      {{.key = "PageDown", .code = "PageDown"}, extendedKey(scan::kPageDown), true},
+      {{.key = "Insert", .code = "Insert"}, extendedKey(scan::kInsert), true},
+      {{.key = "Delete", .code = "Delete"}, extendedKey(scan::kDelete), true},
+      {{.key = "F1", .code = "F1"}, extendedKey(scan::kF1), true},
+      {{.key = "F10", .code = "F10"}, extendedKey(scan::functionKey(10)), true},
       // The browser keeps reload, full screen and its developer tools...
-      {{.key = "F5", .code = "F5"}, extendedKey(63), false},
-      {{.key = "F11", .code = "F11"}, extendedKey(133), false},
-      {{.key = "F12", .code = "F12"}, extendedKey(134), false},
+      {{.key = "F5", .code = "F5"}, extendedKey(scan::functionKey(5)), false},
+      {{.key = "F11", .code = "F11"}, extendedKey(scan::kF11), false},
+      {{.key = "F12", .code = "F12"}, extendedKey(scan::kF12), false},
       // ...and Tab, so that the focus can always leave the drill.
       {{.key = "Tab", .code = "Tab"}, "\t", false},
-      {{.key = "Tab", .code = "Tab", .shift = true}, extendedKey(15), false},
+      {{.key = "Tab", .code = "Tab", .shift = true}, extendedKey(scan::kShiftTab), false},
   });
 }
 
@@ -111,14 +113,14 @@ TEST(KeyMappingTest, ChordsReachTheDrillButStayTheBrowsers) {
   expectCases({
       {{.key = "c", .code = "KeyC", .ctrl = true}, "\x03", false},
       {{.key = "Z", .code = "KeyZ", .ctrl = true, .shift = true}, "\x1a", false},
-      {{.key = "x", .code = "KeyX", .alt = true}, extendedKey(45), false},
+      {{.key = "x", .code = "KeyX", .alt = true}, extendedKey(scan::altLetter('x')), false},
       // Alt goes by the key's place: on some systems Alt+A gives a letter
       // of its own.
-      {{.key = "\xc3\xa5", .code = "KeyA", .alt = true}, extendedKey(30), false},
-      {{.key = "1", .code = "Digit1", .alt = true}, extendedKey(120), false},
-      {{.key = "0", .code = "Digit0", .alt = true}, extendedKey(129), false},
-      {{.key = "-", .code = "Minus", .alt = true}, extendedKey(130), false},
-      {{.key = "=", .code = "Equal", .alt = true}, extendedKey(131), false},
+      {{.key = "\xc3\xa5", .code = "KeyA", .alt = true}, extendedKey(scan::altLetter('a')), false},
+      {{.key = "1", .code = "Digit1", .alt = true}, extendedKey(scan::altDigit('1')), false},
+      {{.key = "0", .code = "Digit0", .alt = true}, extendedKey(scan::altDigit('0')), false},
+      {{.key = "-", .code = "Minus", .alt = true}, extendedKey(scan::kAltMinus), false},
+      {{.key = "=", .code = "Equal", .alt = true}, extendedKey(scan::kAltEquals), false},
   });
 }
 
@@ -151,7 +153,7 @@ TEST(KeyMappingTest, TheDrillGetsOnlyTheKeysThePageTakes) {
   };
   for (const Given& c : {
            Given{{.key = "a", .code = "KeyA"}, "a"},
-           Given{{.key = "F2", .code = "F2"}, extendedKey(60)},
+           Given{{.key = "F2", .code = "F2"}, extendedKey(scan::functionKey(2))},
            Given{{.key = "Tab", .code = "Tab"}, std::nullopt},
            Given{{.key = "Tab", .code = "Tab", .shift = true}, std::nullopt},
            Given{{.key = "F5", .code = "F5"}, std::nullopt},

@@ -8,11 +8,12 @@
 #include <string>
 
 #include "editions/editions.h"
-#include "support/quiz_run.h"
+#include "testing/quiz_run.h"
 #include "web/page_data.h"
 
 namespace {
 
+using console::LineEnd;
 using testing_support::QuizRun;
 using web::readScreen;
 using Phase = web::ScreenMeaning::Phase;
@@ -78,7 +79,7 @@ TEST(ScreenMeaningTest, ANationLineOnTwoRowsIsOneQuestion) {
            Case{1, "Which of the following is the capital of Albania (1-5)?"},
        }) {
     QuizRun run(editions::europeClassic);
-    run.random.then(c.nation, editions::europeClassic.nationCount);
+    run.random.then(c.nation, editions::europeClassic.nationCount());
     run.keys.add("a");
     ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
     const web::ScreenMeaning meaning = readScreen(run.screen, editions::europeClassic);
@@ -110,7 +111,7 @@ TEST(ScreenMeaningTest, ThePanelGivesTheKeyTheVerdictTheScoreAndThePrompt) {
 
 TEST(ScreenMeaningTest, TheHeadingAloneSaysNothingYet) {
   console::TextScreen screen = testing_support::fortyColumns();
-  screen.printText("     GEOVANTA OF EUROPE\r" + std::string(40, '*'), true);
+  screen.printText("     GEOVANTA OF EUROPE\r" + std::string(40, '*'), LineEnd::kAfter);
   const web::ScreenMeaning meaning = readScreen(screen, editions::europeClassic);
   EXPECT_EQ(meaning.phase, Phase::kOther);
   EXPECT_EQ(meaning.title, "GEOVANTA OF EUROPE");
@@ -120,7 +121,7 @@ TEST(ScreenMeaningTest, TheHeadingAloneSaysNothingYet) {
 
 TEST(PageDataTest, TheEndNamesTheNationsMissedOnceEachWithTheirCapitals) {
   QuizRun run(editions::andesClassic);
-  run.random.then(21, editions::andesClassic.nationCount);  // Panama, whose capital is Panama
+  run.random.then(21, editions::andesClassic.nationCount());  // Panama, whose capital is Panama
   run.keys.add("a");
   run.keys.add(testing_support::wrongAnswer(editions::andesClassic));
   run.keys.add(" ");
