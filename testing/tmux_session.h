@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -160,20 +161,32 @@ class TmuxSession {
     return rows;
   }
 
-  // Row r (1-based) as text of `width` characters.
-  std::string row(int r, std::size_t width = 40) {
-    const auto rows = screen();
-    std::string text;
-    if (r <= static_cast<int>(rows.size())) {
-      for (const TerminalCell& cell : rows[static_cast<std::size_t>(r - 1)]) text += cell.ch;
+  // Every row at one moment, each as text of `width` characters; at least
+  // 25 of them.
+  std::vector<std::string> rows(std::size_t width = 40) {
+    const auto cells = screen();
+    std::vector<std::string> texts(std::max<std::size_t>(cells.size(), 25));
+    for (std::size_t r = 0; r < texts.size(); ++r) {
+      if (r < cells.size()) {
+        for (const TerminalCell& cell : cells[r]) texts[r] += cell.ch;
+      }
+      texts[r].resize(width, ' ');
     }
-    text.resize(width, ' ');
-    return text;
+    return texts;
   }
 
+  // Row r (1-based) as text of `width` characters.
+  std::string row(int r, std::size_t width = 40) {
+    const auto texts = rows(width);
+    return r <= static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(r - 1)]
+                                               : std::string(width, ' ');
+  }
+
+  // The first 25 rows, 80 characters and a line end each.
   std::string text() {
     std::string all;
-    for (int r = 1; r <= 25; ++r) all += row(r, 80) + "\n";
+    const auto texts = rows(80);
+    for (std::size_t r = 0; r < 25; ++r) all += texts[r] + "\n";
     return all;
   }
 

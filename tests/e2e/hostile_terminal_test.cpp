@@ -236,8 +236,9 @@ bool answeredWith(TmuxSession& tmux, char key) {
   const std::string panel = tmux.text();
   int keyRows = 0;
   bool shown = false;
+  const auto rows = tmux.rows();
   for (int r = 1; r <= 24; ++r) {
-    const std::string row = tmux.row(r);
+    const std::string& row = rows[static_cast<std::size_t>(r - 1)];
     if (row.find_first_not_of(' ', 1) == std::string::npos && row[0] >= '0' && row[0] <= '9') {
       ++keyRows;
       shown = row[0] == key;
@@ -547,7 +548,9 @@ std::string summaryAtTheEnd(PtyProcess& program) {
 struct LineBytes {
   const char* name;
   const char* bytes;
-  int paceMs;  // 0: all together
+  // 0: all together; else at most 25, half the escape wait, so that a
+  // loaded machine keeps each gap within it.
+  int paceMs;
   friend void PrintTo(const LineBytes& line, std::ostream* out) { *out << line.name; }
 };
 
@@ -590,13 +593,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineBytes{"AltUp", "\x1b\x1b[A", 0}, LineBytes{"AltUpApplication", "\x1b\x1bOA", 0},
         LineBytes{"AltPageUp", "\x1b\x1b[5~", 0}, LineBytes{"AltF1", "\x1b\x1bOP", 0},
         LineBytes{"AltUpAt10ms", "\x1b\x1b[A", 10}, LineBytes{"ShiftF5At10ms", "\x1b[15;2~", 10},
-        LineBytes{"ShiftF5At40ms", "\x1b[15;2~", 40}, LineBytes{"CtrlUpAt20ms", "\x1b[1;5A", 20},
-        LineBytes{"CtrlUpAt40ms", "\x1b[1;5A", 40}, LineBytes{"MouseAt10ms", "\x1b[<0;12;5M", 10},
+        LineBytes{"ShiftF5At25ms", "\x1b[15;2~", 25}, LineBytes{"CtrlUpAt20ms", "\x1b[1;5A", 20},
+        LineBytes{"CtrlUpAt25ms", "\x1b[1;5A", 25}, LineBytes{"MouseAt10ms", "\x1b[<0;12;5M", 10},
         LineBytes{"MouseAt20ms", "\x1b[<0;12;5M", 20},
         LineBytes{"BackgroundColour", "\x1b]11;rgb:0000/0000/0000\x07", 0},
         LineBytes{"BackgroundColourAt10ms", "\x1b]11;rgb:0000/0000/0000\x07", 10},
         LineBytes{"Clipboard", "\x1b]52;c;MQ==\x07", 0},
-        LineBytes{"ClipboardAt40ms", "\x1b]52;c;MQ==\x07", 40},
+        LineBytes{"ClipboardAt25ms", "\x1b]52;c;MQ==\x07", 25},
         LineBytes{"SettingReport", "\x1bP1$r0m\x1b\\", 0},
         LineBytes{"SettingReportAt20ms", "\x1bP1$r0m\x1b\\", 20},
         LineBytes{"GraphicsReply", "\x1b_Gi=1;OK\x1b\\", 0},

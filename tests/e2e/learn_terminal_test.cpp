@@ -29,8 +29,9 @@ struct Asked {
 Asked readQuestion(TmuxSession& pane) {
   std::string options[5];
   int found = 0;
+  const auto rows = pane.rows();
   for (int row = 1; row <= 24 && found < 5; ++row) {
-    std::string text = pane.row(row);
+    std::string text = rows[static_cast<std::size_t>(row - 1)];
     const std::string prefix = "     " + std::to_string(found + 1) + " - ";
     if (text.compare(0, prefix.size(), prefix) != 0) continue;
     text.erase(text.find_last_not_of(' ') + 1);
@@ -120,7 +121,7 @@ TEST_F(LearnTerminalTest, ARunLearnsAndQuitsAndTheNextRunShowsTheProgress) {
     ASSERT_TRUE(pane.waitForEnd()) << pane.text();
     EXPECT_EQ(pane.exitStatus(), "0\n");
     std::string shown;
-    for (int r = 1; r <= 50; ++r) shown += pane.row(r, 80) + "\n";
+    for (const std::string& row : pane.rows(80)) shown += row + "\n";
     std::string oneSpaced;
     for (const char ch : name) {
       if (ch != ' ' || oneSpaced.back() != ' ') oneSpaced += ch;

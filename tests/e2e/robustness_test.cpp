@@ -50,7 +50,8 @@ bool reachQuestion(TmuxSession& tmux) {
 
 std::string rows(TmuxSession& tmux, int first, int last) {
   std::string text;
-  for (int r = first; r <= last; ++r) text += tmux.row(r) + "\n";
+  const auto shown = tmux.rows();
+  for (int r = first; r <= last; ++r) text += shown[static_cast<std::size_t>(r - 1)] + "\n";
   return text;
 }
 
@@ -185,11 +186,17 @@ TEST_P(BackgroundJobTest, AnEndingSignalEndsItByThatSignal) {
   })) << "still running: "
       << TmuxSession::processState(pid);
   // How it ended, as the shell tells of a job ended by a signal: before a
-  // prompt, or asked with `jobs` (which of the two depends on the timing).
-  shell.run("jobs");
-  const std::string told = shell.terminal().output().substr(killed);
-  EXPECT_NE(told.find(std::string("  ") + strsignal(job.signal)), std::string::npos)
-      << testing::PrintToString(told);
+  // prompt, or asked with `jobs`. The shell takes the news when a child of
+  // its own changes state; the end of a stopped job, killed and continued,
+  // can pass it by, and `jobs` then tells the job as stopped for as long as
+  // no other child ends: a command of its own ends first.
+  const std::string ended = std::string("  ") + strsignal(job.signal);
+  std::string told;
+  EXPECT_TRUE(TmuxSession::waitFor([&] {
+    shell.run("/bin/true; jobs");
+    told = shell.terminal().output().substr(killed);
+    return told.find(ended) != std::string::npos;
+  })) << testing::PrintToString(told);
   EXPECT_EQ(shell.value("echo modes=$(stty -g)", "modes"), modes);
   EXPECT_EQ(TmuxSession::processState(pid), 0) << "still there";
 }
@@ -396,8 +403,10 @@ TEST_P(TerminalTypeTest, FallsBackToAPlainAnsiTerminal) {
   ASSERT_EQ(model.play(), testing_support::QuizRun::Outcome::kWaitingForKey);
   ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }))
       << tmux.text();
+  const auto shown = tmux.rows();
   for (int r = 1; r <= 24; ++r) {
-    EXPECT_EQ(tmux.row(r), testing_support::rowText(model.screen, r)) << "row " << r;
+    EXPECT_EQ(shown[static_cast<std::size_t>(r - 1)], testing_support::rowText(model.screen, r))
+        << "row " << r;
   }
   tmux.send("F1");
   ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; })) << tmux.text();
