@@ -491,6 +491,7 @@ struct HugeSize {
   int columns;
   int rows;
   bool atStart;
+  friend void PrintTo(const HugeSize& size, std::ostream* out) { *out << size.name; }
 };
 
 class HugeSizeTest : public testing::TestWithParam<HugeSize> {};
@@ -521,6 +522,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HugeSizeTest,
                                          HugeSize{"Both40000", 40000, 40000, false},
                                          HugeSize{"Rows65535", 80, 65535, false},
                                          HugeSize{"Rows32768AtStart", 80, 32768, true},
+                                         HugeSize{"Columns32768AtStart", 32768, 25, true},
                                          HugeSize{"Both40000AtStart", 40000, 40000, true}),
                          [](const testing::TestParamInfo<HugeSize>& param) {
                            return std::string(param.param.name);

@@ -110,6 +110,31 @@ TEST(JobControlTest, StopFromOutsideGivesTheTerminalBackAndContinueRedrawsIt) {
   tmux.expectEndedAsFound("0\n");
 }
 
+// Stopped, brought back with `fg`, then asked to end: the way out is taken
+// as on any other end, the terminal put back and no quiz screen left for
+// the shell to write over.
+class StopThenEndTest : public testing::TestWithParam<int> {};
+
+TEST_P(StopThenEndTest, PutsTheTerminalBack) {
+  const int signal = GetParam();
+  TmuxSession tmux(kAfrica, 40, 25);
+  ASSERT_TRUE(reachQuestion(tmux)) << tmux.text();
+  const pid_t pid = tmux.programPid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGTSTP), 0);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return TmuxSession::processState(pid) == 'T'; }));
+  tmux.send("Enter");
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; })) << tmux.text();
+  ASSERT_EQ(kill(pid, signal), 0);
+  tmux.expectEndedAsFound(std::to_string(128 + signal) + "\n");
+  EXPECT_EQ(tmux.text().find(kQuestion), std::string::npos) << tmux.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopThenEndTest, testing::Values(SIGTERM, SIGHUP, SIGQUIT),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return std::string(sigabbrev_np(param.param));
+                         });
+
 // Whether the process sits in the system call `number` (readable for one's
 // own processes).
 bool inSystemCall(pid_t pid, long number) {
@@ -307,6 +332,39 @@ TEST_F(ReturnOutputTest, StartedInTheBackgroundTheIntroductionIsDrawnOnceAtFg) {
   EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 1u) << testing::PrintToString(sent);
   EXPECT_EQ(occurrences(sent, kIntroductionPrompt), 1u) << testing::PrintToString(sent);
   EXPECT_EQ(occurrences(shell_.terminal().output().substr(started), kIntroductionPrompt), 1u);
+  endWithEsc();
+}
+
+// A stop sent to the job waiting in the background takes effect there and
+// then, not once it is brought back; `fg` then draws the introduction once.
+TEST_F(ReturnOutputTest, StartedInTheBackgroundAStopTakesEffectThere) {
+  const std::size_t started = shell_.terminal().bytesSent();
+  pid_ = startInTheBackground(shell_);
+  ASSERT_GT(pid_, 0);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return inSystemCall(pid_, SYS_ppoll); }));
+  ASSERT_EQ(kill(pid_, SIGTSTP), 0);
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return TmuxSession::processState(pid_) == 'T'; }))
+      << TmuxSession::processState(pid_);
+  const std::string sent = fgUntilTheQuiz();
+  EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 1u) << testing::PrintToString(sent);
+  EXPECT_EQ(occurrences(shell_.terminal().output().substr(started), kIntroductionPrompt), 1u);
+  endWithEsc();
+}
+
+// Stopped, continued in the background with `bg`, where it waits drawing
+// nothing, then brought back with `fg`: one frame.
+TEST_F(ReturnOutputTest, FgAfterBgSendsOneFrame) {
+  startInForeground();
+  stopFromOutside();
+  const std::size_t stopped = shell_.terminal().bytesSent();
+  shell_.run("bg");
+  ASSERT_TRUE(TmuxSession::waitFor([&] {
+    return TmuxSession::processState(pid_) == 'S' && inSystemCall(pid_, SYS_ppoll);
+  }));
+  const std::string sent = fgUntilTheQuiz();
+  EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 1u) << testing::PrintToString(sent);
+  EXPECT_EQ(occurrences(sent, kIntroductionPrompt), 1u) << testing::PrintToString(sent);
+  EXPECT_EQ(occurrences(shell_.terminal().output().substr(stopped), kIntroductionPrompt), 1u);
   endWithEsc();
 }
 
