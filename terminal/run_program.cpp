@@ -193,8 +193,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     status = printed(summary, program.name);
   }
   if (progressFile && !progressFile->unsynced().empty()) {
-    std::fprintf(stderr,
-                 "%s: progress was saved, but may not outlast a crash of the system: %s\n",
+    std::fprintf(stderr, "%s: progress was saved, but may not outlast a crash of the system: %s\n",
                  program.name, progressFile->unsynced().c_str());
     status = 1;
   }

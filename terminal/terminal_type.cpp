@@ -5,6 +5,8 @@
 // After the others: it defines macros with everyday names.
 #include <term.h>
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "console/shown_name.h"
@@ -19,10 +21,9 @@ namespace {
 // texts of function keys and labels, numbers to dial. Every other one is
 // filled with numbers.
 bool takesText(std::string_view name) {
-  for (const char* withText : {"pfkey", "pfloc", "pfx", "pln", "pfxl", "dial", "qdial"}) {
-    if (name == withText) return true;
-  }
-  return false;
+  constexpr std::array<std::string_view, 7> kWithText{"pfkey", "pfloc", "pfx",  "pln",
+                                                      "pfxl",  "dial",  "qdial"};
+  return std::find(kWithText.begin(), kWithText.end(), name) != kWithText.end();
 }
 
 // The first standard capability that would read a number as text, or "".
@@ -80,9 +81,9 @@ std::string withoutPadding(std::string_view capability) {
       const std::size_t end = capability.find('>', at + 2);
       const std::string_view delay =
           end == std::string_view::npos ? "" : capability.substr(at + 2, end - at - 2);
-      const bool isPadding =
-          !delay.empty() && delay.find_first_not_of("0123456789.*/") == std::string_view::npos &&
-          delay.find_first_of("0123456789") != std::string_view::npos;
+      const bool isPadding = !delay.empty() &&
+                             delay.find_first_not_of("0123456789.*/") == std::string_view::npos &&
+                             delay.find_first_of("0123456789") != std::string_view::npos;
       if (isPadding) {
         at = end;
         continue;

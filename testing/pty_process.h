@@ -95,7 +95,8 @@ class PtyProcess {
       const rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
       if (options.asNobody && canChangeUsers() && !becomeNobody()) _exit(126);
-      if (!options.failingSystemCalls.empty() && !failSystemCalls(options.failingSystemCalls, EIO)) {
+      if (!options.failingSystemCalls.empty() &&
+          !failSystemCalls(options.failingSystemCalls, EIO)) {
         _exit(126);
       }
       std::vector<char*> argv{const_cast<char*>(program.c_str())};

@@ -390,8 +390,8 @@ class CraftedTerminal {
       : dir_(std::filesystem::temp_directory_path() /
              ("geovanta-crafted-" + name + "-" + std::to_string(getpid()))) {
     std::filesystem::create_directories(dir_);
-    std::ofstream(dir_ / "crafted.src") << name << "|crafted for a test,\n\t" << capabilities
-                                        << ",\n\tuse=xterm-256color,\n";
+    std::ofstream(dir_ / "crafted.src")
+        << name << "|crafted for a test,\n\t" << capabilities << ",\n\tuse=xterm-256color,\n";
     const std::string tic =
         "tic -x -o '" + dir_.string() + "' '" + (dir_ / "crafted.src").string() + "' 2>/dev/null";
     compiled_ = std::system(tic.c_str()) == 0;
@@ -429,9 +429,10 @@ TEST(CraftedTerminalTest, ACapabilityThatReadsANumberAsTextIsRefused) {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
     program.readUntilQuiet(50);
     const std::string capability = std::string(capabilities).substr(0, 3);
-    EXPECT_EQ(program.output(), "africa: the terminal type \"geovanta-text\" cannot be used: its "
-                                "capability " +
-                                    capability + " takes text where numbers are given\r\n");
+    EXPECT_EQ(program.output(),
+              "africa: the terminal type \"geovanta-text\" cannot be used: its "
+              "capability " +
+                  capability + " takes text where numbers are given\r\n");
   }
 }
 
@@ -442,8 +443,8 @@ TEST(CraftedTerminalTest, ACapabilityThatReadsANumberAsTextIsRefused) {
 // alone. (What ncurses itself writes, it pads by the terminal's rules: the
 // capabilities here are those it writes only on its own way out.)
 TEST(CraftedTerminalTest, PaddingIsNeverWaitedOutInMakingTheWayOutReady) {
-  const CraftedTerminal crafted("geovanta-slow",
-                                "rmcup=\\E[?1049l\\E[23;0;0t$<20000/>,cnorm=\\E[?12l\\E[?25h$<20000/>");
+  const CraftedTerminal crafted(
+      "geovanta-slow", "rmcup=\\E[?1049l\\E[23;0;0t$<20000/>,cnorm=\\E[?12l\\E[?25h$<20000/>");
   ASSERT_TRUE(crafted.compiled());
   PtyProcess program(kAfrica, crafted.options("geovanta-slow"));
   // Each within a few seconds, where one padding would take twenty.
@@ -459,7 +460,8 @@ TEST(CraftedTerminalTest, PaddingIsNeverWaitedOutInMakingTheWayOutReady) {
   const std::string& output = program.output();
   EXPECT_EQ(output.find("$<"), std::string::npos);
   EXPECT_TRUE(output.ends_with("\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"))
-      << testing::PrintToString(output.substr(output.size() - std::min<std::size_t>(40, output.size())));
+      << testing::PrintToString(
+             output.substr(output.size() - std::min<std::size_t>(40, output.size())));
 }
 
 // LINES and COLUMNS that are not the terminal's size change nothing, at

@@ -358,9 +358,8 @@ TEST_F(ReturnOutputTest, FgAfterBgSendsOneFrame) {
   stopFromOutside();
   const std::size_t stopped = shell_.terminal().bytesSent();
   shell_.run("bg");
-  ASSERT_TRUE(TmuxSession::waitFor([&] {
-    return TmuxSession::processState(pid_) == 'S' && inSystemCall(pid_, SYS_ppoll);
-  }));
+  ASSERT_TRUE(TmuxSession::waitFor(
+      [&] { return TmuxSession::processState(pid_) == 'S' && inSystemCall(pid_, SYS_ppoll); }));
   const std::string sent = fgUntilTheQuiz();
   EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 1u) << testing::PrintToString(sent);
   EXPECT_EQ(occurrences(sent, kIntroductionPrompt), 1u) << testing::PrintToString(sent);

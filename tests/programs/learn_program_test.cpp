@@ -277,7 +277,8 @@ TEST_F(LearnProgramTest, AHomeFolderThatIsNotThereIsNeverMade) {
 // The folder's sync fails after every rename: each answer is in the file,
 // counted once, and the end tells of the sync once, on its own.
 TEST_F(LearnProgramTest, AFolderSyncThatFailsIsToldOnceOnItsOwn) {
-  const Ended ended = runEurope({"--learn", "--summary"}, dir_.string(), "a1 1 1x", "", {SYS_fsync});
+  const Ended ended =
+      runEurope({"--learn", "--summary"}, dir_.string(), "a1 1 1x", "", {SYS_fsync});
   if (ended.status == 126) GTEST_SKIP() << "this kernel does not filter system calls";
   EXPECT_EQ(ended.status, 1);
   const std::string told =

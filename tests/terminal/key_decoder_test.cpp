@@ -397,8 +397,7 @@ TEST(KeyDecoderTest, AnEscapeInsideAStringBeginsASequenceOfItsOwn) {
     Keys keys;
   };
   for (const Case& c : {
-           Case{"\x1b[A5", {extendedKey(scan::kUp), "5"}},
-           Case{"\x1bOP", {extendedKey(scan::kF1)}},
+           Case{"\x1b[A5", {extendedKey(scan::kUp), "5"}}, Case{"\x1bOP", {extendedKey(scan::kF1)}},
            Case{"\x1b"
                 "1",
                 {extendedKey(scan::kAlt1)}},

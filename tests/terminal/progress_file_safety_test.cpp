@@ -33,7 +33,6 @@ namespace fs = std::filesystem;
 using engine::NationProgress;
 using terminal::ProgressFile;
 using terminal::ProgressLocation;
-using testing_support::kNobody;
 
 constexpr int kDay = 20458;  // 2026-01-05
 const engine::Edition& europe = editions::europeClassic;
@@ -126,12 +125,12 @@ class ProgressSafetyTest : public testing::Test {
 enum class At { kFile, kLock, kTemporary };
 enum class Planted {
   kFifo,
-  kHardLink,        // to a file of the user's elsewhere
-  kForeign,         // a file of another user
-  kLinkToScript,    // a symbolic link to a file of the user's elsewhere
-  kLinkToNothing,   // a symbolic link to a name where nothing is
-  kLinkToForeign,   // a symbolic link to another user's file
-  kLinkToFifo,      // a symbolic link to a FIFO elsewhere
+  kHardLink,       // to a file of the user's elsewhere
+  kForeign,        // a file of another user
+  kLinkToScript,   // a symbolic link to a file of the user's elsewhere
+  kLinkToNothing,  // a symbolic link to a name where nothing is
+  kLinkToForeign,  // a symbolic link to another user's file
+  kLinkToFifo,     // a symbolic link to a FIFO elsewhere
 };
 
 struct PlantedName {
@@ -145,8 +144,7 @@ struct PlantedName {
   friend void PrintTo(const PlantedName& planted, std::ostream* out) { *out << planted.name; }
 };
 
-class PlantedNameTest : public ProgressSafetyTest,
-                        public testing::WithParamInterface<PlantedName> {
+class PlantedNameTest : public ProgressSafetyTest, public testing::WithParamInterface<PlantedName> {
  protected:
   fs::path plantedAt() const {
     switch (GetParam().at) {
@@ -163,7 +161,7 @@ class PlantedNameTest : public ProgressSafetyTest,
   // Plants it; the file elsewhere it leads to, if any.
   fs::path plant() const {
     const fs::path at = plantedAt();
-    const fs::path elsewhere = dir_ / "elsewhere";
+    fs::path elsewhere = dir_ / "elsewhere";
     // At the file's name, a file elsewhere holds progress; at the other
     // names, a script that nothing must change.
     writeAll(elsewhere, GetParam().at == At::kFile ? progressText(2) : "#!/bin/sh\necho hello\n");
@@ -377,17 +375,16 @@ TEST_P(OpenFolderTest, IsNotUsed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, OpenFolderTest,
-    testing::Values(
-        OpenFolder{"AnotherUsers", fs::perms::owner_all, true,
-                   "belongs to another user (uid 65534)"},
-        OpenFolder{"AnotherUsersOpenToAll", fs::perms::all, true,
-                   "belongs to another user (uid 65534)"},
-        OpenFolder{"WritableByTheGroup", fs::perms::owner_all | fs::perms::group_all, false,
-                   "can be written by others than its owner (mode 0770)"},
-        OpenFolder{"WritableByAll", fs::perms::all, false,
-                   "can be written by others than its owner (mode 0777)"},
-        OpenFolder{"WritableByAllButSticky", fs::perms::all | fs::perms::sticky_bit, false,
-                   "can be written by others than its owner (mode 1777)"}),
+    testing::Values(OpenFolder{"AnotherUsers", fs::perms::owner_all, true,
+                               "belongs to another user (uid 65534)"},
+                    OpenFolder{"AnotherUsersOpenToAll", fs::perms::all, true,
+                               "belongs to another user (uid 65534)"},
+                    OpenFolder{"WritableByTheGroup", fs::perms::owner_all | fs::perms::group_all,
+                               false, "can be written by others than its owner (mode 0770)"},
+                    OpenFolder{"WritableByAll", fs::perms::all, false,
+                               "can be written by others than its owner (mode 0777)"},
+                    OpenFolder{"WritableByAllButSticky", fs::perms::all | fs::perms::sticky_bit,
+                               false, "can be written by others than its owner (mode 1777)"}),
     [](const testing::TestParamInfo<OpenFolder>& param) { return std::string(param.param.name); });
 
 // No progress folder yet, in a folder others can write: told at the load,
@@ -418,7 +415,8 @@ TEST_F(ProgressSafetyTest, MissingFoldersAreMadeBelowTheHomeFolderButNeverIt) {
     progress.save(1, {true, kDay});
     EXPECT_EQ(progress.unsaved(), "");
   }
-  for (const fs::path& made : {home / ".local", home / ".local/state", home / ".local/state/geovanta"}) {
+  for (const fs::path& made :
+       {home / ".local", home / ".local/state", home / ".local/state/geovanta"}) {
     EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
   }
   EXPECT_EQ(fs::status(home).permissions(), homeMode);
@@ -454,8 +452,8 @@ TEST_F(ProgressSafetyTest, AFolderSyncThatFailsAfterTheRenameCountsNoAnswerTwice
     ProgressFile progress(location(), europe, kWait);
     for (int n = 1; n <= 6; ++n) progress.save(n, {true, kDay});
     if (!progress.unsaved().empty()) return 2;
-    const bool toldOnce = progress.unsynced() == "cannot sync the folder " + folder().string() +
-                                                     ": Input/output error";
+    const bool toldOnce = progress.unsynced() ==
+                          "cannot sync the folder " + folder().string() + ": Input/output error";
     return toldOnce ? 0 : 3;
   });
   if (status == 77) GTEST_SKIP() << "this kernel does not filter system calls";
@@ -482,8 +480,8 @@ TEST_F(ProgressSafetyTest, ASyncOfTheNewFileThatFailsLeavesTheOldFile) {
     if (!testing_support::failSystemCalls({SYS_fdatasync, SYS_fsync}, EIO)) return 77;
     ProgressFile progress(location(), europe, kWait);
     progress.save(2, {true, kDay});
-    const std::string why = "cannot write " + file().string() + ".new-" +
-                            std::to_string(getpid()) + ": Input/output error";
+    const std::string why = "cannot write " + file().string() + ".new-" + std::to_string(getpid()) +
+                            ": Input/output error";
     return progress.unsaved() == why && progress.unsynced().empty() ? 0 : 2;
   });
   if (status == 77) GTEST_SKIP() << "this kernel does not filter system calls";
@@ -549,7 +547,8 @@ TEST_F(ProgressSafetyTest, AFolderThatCannotBeSearchedIsToldAsSuch) {
     const std::string denied = "cannot look at " + file().string() + ": Permission denied";
     if (loaded.readable || loaded.problem != denied || progress.textIsWrong()) return 4;
     const auto forgot = terminal::forgetProgress(location());
-    if (forgot.ok || forgot.message != "cannot tell whether there is progress to forget: " + denied) {
+    if (forgot.ok ||
+        forgot.message != "cannot tell whether there is progress to forget: " + denied) {
       return 5;
     }
     return 0;

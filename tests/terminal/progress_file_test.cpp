@@ -402,8 +402,9 @@ TEST_F(ProgressFileTest, OnlyARegularFileIsRead) {
   fs::remove(where.file);
   writeAll(where.file, "geovanta progress 1\n" + std::string(2 << 20, '#'));
   ProgressFile large(where, europe);
-  EXPECT_EQ(large.load().problem,
-            where.file.string() + " is larger than 1048576 bytes, more than the program ever keeps");
+  EXPECT_EQ(
+      large.load().problem,
+      where.file.string() + " is larger than 1048576 bytes, more than the program ever keeps");
   EXPECT_TRUE(large.textIsWrong());
 }
 
@@ -439,8 +440,8 @@ TEST_F(ProgressFileTest, AFileSizeLimitFailsTheSaveAndLeavesTheOldFileWhole) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
     ProgressFile file(where, europe);
     file.save(2, {true, kDay});
-    const bool toldWhy =
-        file.unsaved() == "cannot write " + firstTemporary(where.file, getpid()) + ": File too large";
+    const bool toldWhy = file.unsaved() == "cannot write " + firstTemporary(where.file, getpid()) +
+                                               ": File too large";
     std::_Exit(toldWhy ? 0 : 1);
   }
   int status = 0;
