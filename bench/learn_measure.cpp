@@ -39,7 +39,7 @@
 
 #include "console/random.h"
 #include "console/text_screen.h"
-#include "editions/editions.h"
+#include "editions/catalogue.h"
 #include "engine/learn_scheduler.h"
 #include "engine/platform.h"
 #include "engine/progress_store.h"
@@ -271,15 +271,23 @@ Figures measure(const engine::Edition& edition, bool learn, int learners, const 
 }
 
 struct Played {
-  const char* name;
+  std::string name;
   const engine::Edition& edition;
 };
-const Played kPlayed[] = {
-    {"africa", editions::africaClassic},       {"monsoon", editions::monsoonClassic},
-    {"andes", editions::andesClassic},         {"europe", editions::europeClassic},
-    {"africa --today", editions::africaToday}, {"monsoon --today", editions::monsoonToday},
-    {"andes --today", editions::andesToday},   {"europe --today", editions::europeToday},
-};
+
+// Every edition of the catalogue: the classic ones, then the present-day
+// ones.
+std::vector<Played> everyEdition() {
+  std::vector<Played> played;
+  played.reserve(2 * editions::kPrograms.size());
+  for (const editions::Program& program : editions::kPrograms) {
+    played.push_back({program.name, *program.classic});
+  }
+  for (const editions::Program& program : editions::kPrograms) {
+    played.push_back({std::string(program.name) + " --today", *program.today});
+  }
+  return played;
+}
 
 }  // namespace
 
@@ -299,7 +307,8 @@ int main(int argc, char** argv) {
       "|-----------------|---------|------------------------|------------------------|"
       "-------------|----------------|\n");
   bool goalsMet = true;
-  for (const Played& p : kPlayed) {
+  const std::vector<Played> played = everyEdition();
+  for (const Played& p : played) {
     const Figures drill = measure(p.edition, false, learners, model);
     const Figures learn = measure(p.edition, true, learners, model);
     const double ratio = learn.questionsUntilAllRight / drill.questionsUntilAllRight;
@@ -308,9 +317,9 @@ int main(int argc, char** argv) {
                drill.worstAnswers < kMostAnswers && learn.worstAnswers < kMostAnswers;
     std::printf(
         "| %-15s | %7d | %10.0f (%9.0f) | %10.0f (%9.0f) | %4.2f (%4.2f) | %5.1f, %5.1f %% |\n",
-        p.name, p.edition.nationCount(), drill.questionsUntilAllRight, drill.answersUntilAllRight,
-        learn.questionsUntilAllRight, learn.answersUntilAllRight, ratio, answerRatio,
-        100 * drill.recalled, 100 * learn.recalled);
+        p.name.c_str(), p.edition.nationCount(), drill.questionsUntilAllRight,
+        drill.answersUntilAllRight, learn.questionsUntilAllRight, learn.answersUntilAllRight, ratio,
+        answerRatio, 100 * drill.recalled, 100 * learn.recalled);
   }
   std::printf("\n%s\n", goalsMet
                             ? "learn mode: at most half the questions in (a) and more recalled "
@@ -329,7 +338,7 @@ int main(int argc, char** argv) {
     double most = -1e9;
     double worstRatio = 0;
     double worstAnswerRatio = 0;
-    for (const Played& p : kPlayed) {
+    for (const Played& p : played) {
       const Figures drill = measure(p.edition, false, learners, other);
       const Figures learn = measure(p.edition, true, learners, other);
       const double gain = 100 * (learn.recalled - drill.recalled);

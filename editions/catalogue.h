@@ -4,10 +4,11 @@
 // editions cover, and the editions themselves. The entry points, the manual
 // pages, the web drills and the tests all go by this list.
 //
-// editions/catalogue.json holds the same names and regions for those that
-// cannot read C++: the build's list of programs (cmake/programs.cmake), the
-// scripts, and the generator of the present-day editions, which also takes
-// their dataset regions and title lines from it. A test holds the two alike.
+// Its rows are written by the build from editions/catalogue.json
+// (cmake/programs.cmake), the one list of programs, which the build's list
+// of programs, the scripts and the generator of the present-day editions
+// read too; the generator also takes their dataset regions and title lines
+// from it.
 
 #include <array>
 #include <string_view>
@@ -25,11 +26,7 @@ struct Program {
 };
 
 inline constexpr std::array kPrograms{
-    Program{"africa", "Africa", "Africa", &africaClassic, &africaToday},
-    Program{"monsoon", "Asia and the Pacific", "Asia and Oceania", &monsoonClassic, &monsoonToday},
-    Program{"andes", "the western hemisphere, the Caribbean included", "the Americas",
-            &andesClassic, &andesToday},
-    Program{"europe", "Europe", "Europe", &europeClassic, &europeToday},
+#include "editions/catalogue_rows.inc"
 };
 
 // The program of that name, or nullptr.

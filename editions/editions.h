@@ -1,22 +1,10 @@
 #pragma once
 
-#include "engine/edition.h"
+// The editions of the catalogue's programs, declared by the build from
+// editions/catalogue.json: for each program <name>, its classic edition
+// <name>Classic, the nations of the mid-1980s as the program first had
+// them, and its present-day edition <name>Today, written by
+// scripts/editions/generate.js from maintained datasets: the member and
+// observer states of the United Nations in the program's region.
 
-namespace editions {
-
-// The classic editions: the nations of the mid-1980s, as each program first
-// had them.
-extern const engine::Edition africaClassic;
-extern const engine::Edition monsoonClassic;
-extern const engine::Edition andesClassic;
-extern const engine::Edition europeClassic;
-
-// The present-day editions, written by scripts/editions/generate.js from
-// maintained datasets: the member and observer states of the United Nations
-// in each program's region.
-extern const engine::Edition africaToday;
-extern const engine::Edition monsoonToday;
-extern const engine::Edition andesToday;
-extern const engine::Edition europeToday;
-
-}  // namespace editions
+#include "editions/edition_declarations.h"  // IWYU pragma: export

@@ -20,7 +20,6 @@ namespace {
 
 namespace texts = screen_texts;
 using console::LineEnd;
-constexpr std::string_view kEsc = "\x1b";
 
 // The clock's seconds are the only thing that varies the random sequence:
 // that many numbers are drawn and thrown away.
@@ -45,18 +44,15 @@ void showIntroduction(const Edition& edition, const std::string& heading,
   screen.printText(texts::kStrikeAnyKey, LineEnd::kNone);
 }
 
-// Waits for "1" to "5"; Esc ends the run there and then, and gives
-// nothing. Keys compare as strings, so extended keys (character 0 first)
-// sort below "1".
-std::optional<std::string> waitForAnswer(Platform& platform) {
-  for (;;) {
-    std::string key = waitForKey(platform);
-    if (key == kEsc) {
-      platform.programEnd.endProgram();
-      return std::nullopt;
-    }
-    if (key >= "1" && key <= "5") return key;
+// Waits for an answer key, which gives its option; a key that ends the
+// quiz ends the run there and then, and gives nothing.
+std::optional<TakenKey> waitForAnswer(Platform& platform) {
+  TakenKey taken = waitForKeyOn(platform, KeyScreen::kQuestion);
+  if (taken.meaning() == KeyMeaning::kEnd) {
+    platform.programEnd.endProgram();
+    return std::nullopt;
   }
+  return taken;
 }
 
 void noteMiss(RunResult& result, int n) {
@@ -99,7 +95,7 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
     progress = progressShown;
   }
   showIntroduction(edition, heading, screen, progress);
-  waitForKey(platform);
+  waitForKeyOn(platform, KeyScreen::kIntroduction);
   if (edition.warmUpAfterIntro) warmUp(platform);
   screen.clearScreen();
   screen.printText(heading, LineEnd::kAfter);
@@ -115,13 +111,11 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
     for (bool right = false; !right;) {
       const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
       showQuestion(nation, options, heading, screen);
-      const std::optional<std::string> answer = waitForAnswer(platform);
+      const std::optional<TakenKey> answer = waitForAnswer(platform);
       if (!answer) return finished(result, learning);
-      const std::string& key = *answer;
-      screen.printText(key, LineEnd::kAfter);
+      screen.printText(answer->key, LineEnd::kAfter);
       ++score.questionsAsked;
-      const auto chosen = static_cast<std::size_t>(key[0] - '1');
-      right = options.optionList[chosen] == nation.capital;
+      right = options.optionList[answer->judged.place] == nation.capital;
       screen.printText("", LineEnd::kAfter);
       if (right) {
         screen.printText(texts::kRight, LineEnd::kAfter);

@@ -32,15 +32,12 @@ PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform&
   screen.printText(texts::kPromptStart, LineEnd::kNone);
   screen.printText(texts::kPromptEnd, LineEnd::kNone);
 
-  for (;;) {
-    const std::string key = waitForKey(platform);
-    if (key == " ") return PanelChoice::kGoOn;
-    if (key == "X" || key == "x") {
-      screen.setWidth(80);
-      platform.programEnd.endProgram();
-      return PanelChoice::kQuit;
-    }
+  if (waitForKeyOn(platform, KeyScreen::kPanel).meaning() == KeyMeaning::kGoOn) {
+    return PanelChoice::kGoOn;
   }
+  screen.setWidth(80);
+  platform.programEnd.endProgram();
+  return PanelChoice::kQuit;
 }
 
 }  // namespace engine

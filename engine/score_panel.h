@@ -21,9 +21,10 @@ constexpr std::int64_t percentage(const Score& score) {
 
 enum class PanelChoice { kGoOn, kQuit };
 
-// The reverse-video score rows and the prompt under them. Returns kGoOn when
-// the learner presses the space bar; X or x switch to 80 columns, call the
-// platform's endProgram and return kQuit.
+// The reverse-video score rows and the prompt under them. Returns kGoOn for
+// the panel's key that goes on (the space bar); its keys that end the quiz
+// (X or x) switch to 80 columns, call the platform's endProgram and return
+// kQuit. The keys are those of engine/screen_keys.h.
 PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform.h"
+#include "engine/screen_keys.h"
 
 namespace engine {
 
@@ -15,6 +16,24 @@ inline std::string waitForKey(Platform& platform) {
   for (;;) {
     std::string key = platform.keyboard.waitForKey();
     if (!key.empty()) return key;
+  }
+}
+
+// A key a screen takes, and what it does there.
+struct TakenKey {
+  std::string key;
+  KeyJudged judged;
+  KeyMeaning meaning() const { return judged.row->meaning; }
+};
+
+// Waits until a key that the screen takes arrives (engine/screen_keys.h),
+// each other key ignored. Named as waitForKey is, for the Asyncify list.
+inline TakenKey waitForKeyOn(Platform& platform, KeyScreen screen) {
+  for (;;) {
+    std::string key = waitForKey(platform);
+    if (const std::optional<KeyJudged> judged = judgeKey(screen, key)) {
+      return {std::move(key), *judged};
+    }
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "console/scan_codes.h"
 #include "console/shown_name.h"
 #include "console/word_wrap.h"
 #include "editions/today_sources.h"
+#include "engine/screen_keys.h"
 
 #ifndef GEOVANTA_VERSION
 #error "GEOVANTA_VERSION must be defined by the build"
@@ -233,14 +235,79 @@ std::string oneLineSummary(const Program& program, const engine::Edition& editio
          " nations of " + program.region;
 }
 
+namespace {
+
+struct NamedScanCode {
+  int scanCode;
+  const char* name;
+};
+constexpr NamedScanCode kScanCodeNames[] = {
+    {console::scan::kUp, "Up"},
+    {console::scan::kDown, "Down"},
+    {console::scan::kLeft, "Left"},
+    {console::scan::kRight, "Right"},
+    {console::scan::kHome, "Home"},
+    {console::scan::kEnd, "End"},
+    {console::scan::kPageUp, "PgUp"},
+    {console::scan::kPageDown, "PgDn"},
+    {console::scan::kInsert, "Ins"},
+    {console::scan::kDelete, "Del"},
+    {console::scan::kShiftTab, "Shift+Tab"},
+};
+
+std::string extendedKeyName(int scanCode) {
+  for (int number = 1; number <= 12; ++number) {
+    if (console::scan::functionKey(number) == scanCode) return "F" + std::to_string(number);
+  }
+  for (const NamedScanCode& named : kScanCodeNames) {
+    if (named.scanCode == scanCode) return named.name;
+  }
+  return "the key of scan code " + std::to_string(scanCode);
+}
+
+std::string keyName(std::string_view key) {
+  if (key == engine::screen_keys::kSpace) return "space bar";
+  if (key == engine::screen_keys::kEsc) return "Esc";
+  if (key == "\r") return "Enter";
+  if (key == "\t") return "Tab";
+  if (key == "\x08") return "Backspace";
+  if (key.size() == 2 && key[0] == '\0') return extendedKeyName(static_cast<unsigned char>(key[1]));
+  if (key.size() == 1 && key[0] > 0 && key[0] < 0x20) {
+    return "Ctrl+" + std::string(1, static_cast<char>(key[0] + '@'));
+  }
+  return std::string(key);
+}
+
+// Three digits or more, each one more than the one before.
+bool isDigitRun(std::span<const std::string_view> keys) {
+  char expected = keys.empty() || keys.front().empty() ? '0' : keys.front().front();
+  for (const std::string_view key : keys) {
+    if (key.size() != 1 || key[0] != expected || key[0] < '0' || key[0] > '9') return false;
+    ++expected;
+  }
+  return keys.size() > 2;
+}
+
+}  // namespace
+
+std::string keyNames(std::span<const std::string_view> keys) {
+  if (keys.empty()) return "any key";
+  if (isDigitRun(keys)) return std::string(keys.front()) + " to " + std::string(keys.back());
+  std::string names = keyName(keys.front());
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    names += (i + 1 == keys.size() ? " or " : ", ") + keyName(keys[i]);
+  }
+  return names;
+}
+
 const std::vector<KeyHelp>& keyHelp() {
-  static const std::vector<KeyHelp> keys{
-      {"any key", "starts the quiz from the introduction"},
-      {"1 to 5", "answers the question with that option"},
-      {"Esc", "ends the quiz at a question"},
-      {"space bar", "goes on from the score panel to the next question"},
-      {"X or x", "ends the quiz at the score panel"},
-  };
+  static const std::vector<KeyHelp> keys = [] {
+    std::vector<KeyHelp> rows;
+    for (const engine::ScreenKeyRow& row : engine::kScreenKeys) {
+      rows.push_back({keyNames(row.keys), row.does});
+    }
+    return rows;
+  }();
   return keys;
 }
 
@@ -299,7 +366,7 @@ std::string helpText(const Program& program, const engine::Edition& edition) {
   for (const KeyHelp& key : keyHelp()) {
     std::string line = "  " + std::string(key.key);
     line.resize(14, ' ');
-    text += line + key.action + "\n";
+    text += line + std::string(key.action) + "\n";
   }
   text += "\nExit status:\n";
   for (const StatusHelp& status : exitStatusHelp()) {

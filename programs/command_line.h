@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editions/catalogue.h"
@@ -90,11 +92,16 @@ std::string todayDataNotice();  // sources and licences of the present-day data
 // corrected where they were wrong for their own years.
 const char* classicTablesNote();
 std::string oneLineSummary(const Program& program, const engine::Edition& edition);
+// The keys of engine/screen_keys.h as the help and the manual list them,
+// a row each: "1 to 5", "answers the question with that option".
 struct KeyHelp {
-  const char* key;
-  const char* action;
+  std::string key;
+  std::string_view action;
 };
 const std::vector<KeyHelp>& keyHelp();
+// The names of a row's keys: "any key" for none, "1 to 5" for a run of
+// digits, "X or x", "space bar", "Esc", "F1", "Enter".
+std::string keyNames(std::span<const std::string_view> keys);
 struct StatusHelp {
   int status;
   const char* meaning;

@@ -5,6 +5,7 @@
 #include "console/keyboard.h"
 #include "console/scan_codes.h"
 #include "console/utf8.h"
+#include "engine/screen_keys.h"
 
 namespace web {
 
@@ -68,13 +69,19 @@ bool isLatinLetterOrDigit(char ch) {
 }
 
 // The drill's keys by their place on the keyboard, for a character that is
-// not one of them on this layout.
+// not one of them on this layout: the letters the screens take
+// (engine/screen_keys.h), upper case with Shift, and without Shift the
+// digits they take.
 std::optional<char> keyByPlace(const DomKey& dom) {
-  if (dom.code == "KeyX") return dom.shift ? 'X' : 'x';
-  if (!dom.shift && dom.code.size() == 6 && dom.code.substr(0, 5) == "Digit" &&
-      dom.code[5] >= '1' && dom.code[5] <= '5') {
-    return dom.code[5];
+  std::optional<char> placed;
+  if (dom.code.size() == 4 && dom.code.substr(0, 3) == "Key" && dom.code[3] >= 'A' &&
+      dom.code[3] <= 'Z') {
+    placed = dom.shift ? dom.code[3] : static_cast<char>(dom.code[3] - 'A' + 'a');
+  } else if (!dom.shift && dom.code.size() == 6 && dom.code.substr(0, 5) == "Digit" &&
+             dom.code[5] >= '0' && dom.code[5] <= '9') {
+    placed = dom.code[5];
   }
+  if (placed && engine::isNamedKey(std::string_view(&*placed, 1))) return placed;
   return std::nullopt;
 }
 

@@ -34,9 +34,9 @@ struct PcKey {
 // always leave the drill.
 //
 // Where the character typed is not a Latin letter or digit (a Cyrillic or
-// Greek layout, AZERTY's number row), the key's place decides for the keys
-// the drill answers to: KeyX is X, and Digit1 to Digit5, without Shift, are
-// the digits.
+// Greek layout, AZERTY's number row), the key's place decides for the
+// letters and digits the drill's screens take (engine/screen_keys.h): KeyX
+// is X, and Digit1 to Digit5, without Shift, are the digits.
 std::optional<PcKey> pcKeyOf(const DomKey& dom);
 
 // The key the drill is given for a keydown: the PC key when the page takes

@@ -196,11 +196,11 @@ function main() {
       reviewed,
     ),
   );
-  const total = editions.reduce((sum, edition) => sum + edition.rows.length, 0);
-  if (total !== EXPECTED_NATIONS) {
-    fail(`${total} nations in all, not the ${EXPECTED_NATIONS} members and observers`);
-  }
+  // Each in some edition: programs whose regions overlap share nations.
   const codes = new Set(editions.flatMap((edition) => edition.codes));
+  if (codes.size !== EXPECTED_NATIONS) {
+    fail(`${codes.size} nations in all, not the ${EXPECTED_NATIONS} members and observers`);
+  }
   checkReviewedLines(reviewed, codes, places);
 
   const files = editions.map((edition) => [

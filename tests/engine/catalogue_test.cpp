@@ -1,36 +1,13 @@
-// The catalogue of programs and editions, as the C++ code has it
-// (editions/catalogue.h) and as the build, the scripts and the generator of
-// the present-day editions read it (editions/catalogue.json).
+// The catalogue of programs and editions, as the build writes it from
+// editions/catalogue.json.
 
 #include "editions/catalogue.h"
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <string_view>
 
 namespace {
-
-struct Listed {
-  std::string_view name;
-  std::string_view region;
-  std::string_view todayRegion;
-};
-
-// Written by the build from editions/catalogue.json.
-constexpr Listed kListed[] = {
-#include "catalogue_rows.inc"
-};
-
-TEST(CatalogueTest, TheProgramsAreThoseOfTheJsonCatalogueInItsOrder) {
-  ASSERT_EQ(std::size(kListed), editions::kPrograms.size());
-  for (std::size_t i = 0; i < std::size(kListed); ++i) {
-    const editions::Program& program = editions::kPrograms[i];
-    EXPECT_EQ(program.name, kListed[i].name);
-    EXPECT_EQ(program.region, kListed[i].region) << program.name;
-    EXPECT_EQ(program.todayRegion, kListed[i].todayRegion) << program.name;
-  }
-}
 
 TEST(CatalogueTest, EachProgramHasTwoEditionsOfItsOwn) {
   for (const editions::Program& program : editions::kPrograms) {

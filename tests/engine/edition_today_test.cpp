@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -57,17 +58,18 @@ TEST(EditionTodayTest, SameScreensAsItsProgramWithAWordInTheTitleAndANoteOnTheDa
 }
 
 // The members of the United Nations and its two observer states, Holy See
-// (Vatican City) and Palestine, each in one edition, in alphabetical order.
+// (Vatican City) and Palestine, each in some edition (in one, while the
+// programs' regions do not overlap), in alphabetical order.
 TEST(EditionTodayTest, TodaysNationsInAlphabeticalOrder) {
-  int total = 0;
+  std::set<std::string_view> nations;
   for (const editions::Program& pair : editions::kPrograms) {
     const Edition& today = *pair.today;
-    total += today.nationCount();
+    for (const engine::NationRow& nation : today.nations) nations.insert(nation.name);
     for (std::size_t i = 1; i < today.nations.size(); ++i) {
       EXPECT_LT(lower(today.nations[i - 1].name), lower(today.nations[i].name)) << pair.name;
     }
   }
-  EXPECT_EQ(total, 193 + 2);
+  EXPECT_EQ(nations.size(), 193u + 2u);
   EXPECT_NE(find(editions::europeToday, "Vatican City"), nullptr);
   EXPECT_NE(find(editions::monsoonToday, "Palestine"), nullptr);
 

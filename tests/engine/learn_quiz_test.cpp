@@ -9,6 +9,7 @@
 #include "editions/editions.h"
 #include "engine/learn_scheduler.h"
 #include "engine/quiz.h"
+#include "testing/catalogue_editions.h"
 #include "testing/memory_store.h"
 #include "testing/quiz_run.h"
 
@@ -42,10 +43,9 @@ int askedIndex(const engine::Edition& edition, const console::TextScreen& screen
 }
 
 TEST(LearnQuizTest, IntroductionShowsTheProgressUnderItsText) {
-  for (const engine::Edition* edition :
-       {&editions::africaClassic, &editions::monsoonClassic, &editions::andesClassic,
-        &editions::europeClassic, &editions::africaToday, &editions::monsoonToday,
-        &editions::andesToday, &editions::europeToday}) {
+  for (const testing_support::NamedEdition& named : testing_support::everyEdition()) {
+    const engine::Edition* edition = named.edition;
+    SCOPED_TRACE(named.name);
     std::vector<NationProgress> progress = allNew(*edition);
     progress[0] = {3, kDay + 4};  // known, not due
     progress[1] = {5, kDay - 2};  // known, overdue

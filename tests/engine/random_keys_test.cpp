@@ -1,5 +1,5 @@
 // The engine under a storm of random keys: every byte value, every extended
-// key and empty polls, a million keys in all over the four editions. A model
+// key and empty polls, a million keys in all over the classic editions. A model
 // of the learner's view predicts what each key does and checks every screen
 // the engine shows against it.
 

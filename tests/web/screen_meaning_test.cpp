@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editions/editions.h"
+#include "testing/catalogue_editions.h"
 #include "testing/quiz_run.h"
 #include "web/page_data.h"
 
@@ -42,8 +43,8 @@ TEST(ScreenMeaningTest, TheIntroductionRunsItsBrokenWordsTogether) {
 // On the screen and in words, the present-day data note is a paragraph of
 // its own.
 TEST(ScreenMeaningTest, TheDataNoteIsAParagraphOfItsOwn) {
-  for (const engine::Edition* edition : {&editions::africaToday, &editions::monsoonToday,
-                                         &editions::andesToday, &editions::europeToday}) {
+  for (const testing_support::NamedEdition& named : testing_support::todayEditions()) {
+    const engine::Edition* edition = named.edition;
     QuizRun run(*edition);
     ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
     const web::ScreenMeaning meaning = readScreen(run.screen, *edition);
