@@ -229,6 +229,17 @@ StateFile::Saved replaceAt(const Place& place, std::string_view text) {
   return saved;
 }
 
+// Renames `from` to `to` in the folder, unless something is at `to`
+// already (errno EEXIST then): a file put aside before is never lost. Where
+// the file system cannot rename so, a second name then the first one
+// taken away.
+bool renameWithoutReplacing(const Folder& folder, const std::string& from, const std::string& to) {
+  const int fd = folder.fd.get();
+  if (::renameat2(fd, from.c_str(), fd, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  return ::linkat(fd, from.c_str(), fd, to.c_str(), 0) == 0 && ::unlinkat(fd, from.c_str(), 0) == 0;
+}
+
 }  // namespace
 
 StateFile::StateFile(fs::path file, fs::path home, std::chrono::milliseconds lockWait)
@@ -335,11 +346,13 @@ StateFile::MovedAside StateFile::moveAside(std::string_view suffix) const {
     return moved;
   }
   const std::string aside = name + std::string(suffix);
-  if (::renameat(folder.fd.get(), name.c_str(), folder.fd.get(), aside.c_str()) != 0) {
+  if (!renameWithoutReplacing(folder, name, aside)) {
     const int error = errno;
     moved.outcome = error == ENOENT ? MovedAside::kNothing : MovedAside::kFailed;
-    moved.problem =
-        "cannot move " + shown(file_) + " to " + shown(folder.path / aside) + ": " + causeOf(error);
+    moved.problem = error == EEXIST ? shown(folder.path / aside) +
+                                          " is there already, and is not written over"
+                                    : "cannot move " + shown(file_) + " to " +
+                                          shown(folder.path / aside) + ": " + causeOf(error);
     return moved;
   }
   if (::fsync(folder.fd.get()) != 0) {

@@ -85,7 +85,8 @@ class StateFile {
   };
 
   // Renames the file (a symbolic link as it is) to its name with `suffix`
-  // added, in its folder, under the lock.
+  // added, in its folder, under the lock; never over something that is
+  // there already (kFailed then).
   MovedAside moveAside(std::string_view suffix) const;
 
   const std::filesystem::path& file() const { return file_; }

@@ -268,7 +268,8 @@ class TmuxSession {
 
  private:
   std::string tmux(const std::string& arguments) {
-    return shell("tmux -L " + socket_ + " " + arguments);
+    // exec: the shell becomes tmux, one process fewer for each look.
+    return shell("exec tmux -L " + socket_ + " " + arguments);
   }
 
   std::string socket_;

@@ -228,6 +228,16 @@ TEST_F(ProgressFileTest, ForgetPutsTheFileAsideAndSaysWhere) {
   EXPECT_FALSE(fs::exists(where.file));
   EXPECT_EQ(readAll(where.file.string() + ".old"), before);
   EXPECT_EQ(ProgressFile(where, europe).load().progress, std::vector<NationProgress>(33));
+
+  // What was put aside before is never written over.
+  ProgressFile(where, europe).save(8, {true, kDay});
+  const std::string later = readAll(where.file);
+  const terminal::ForgetOutcome again = terminal::forgetProgress(where);
+  EXPECT_FALSE(again.ok);
+  EXPECT_EQ(again.message, "progress not put aside: " + where.file.string() +
+                               ".old is there already, and is not written over");
+  EXPECT_EQ(readAll(where.file.string() + ".old"), before);
+  EXPECT_EQ(readAll(where.file), later);
 }
 
 // A child process that saves in a loop, as a learner answering without
