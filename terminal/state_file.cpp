@@ -245,10 +245,6 @@ bool renameWithoutReplacing(const Folder& folder, const std::string& from, const
 StateFile::StateFile(fs::path file, fs::path home, std::chrono::milliseconds lockWait)
     : file_(std::move(file)), home_(std::move(home)), lockWait_(lockWait) {}
 
-fs::path StateFile::lockFile() const {
-  return file_.string() + ".lock";
-}
-
 StateFile::Read StateFile::read(Trust trust) const {
   Read read;
   Folder folder;

@@ -90,7 +90,6 @@ class StateFile {
   MovedAside moveAside(std::string_view suffix) const;
 
   const std::filesystem::path& file() const { return file_; }
-  std::filesystem::path lockFile() const;
 
  private:
   std::filesystem::path file_;
