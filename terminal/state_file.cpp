@@ -345,10 +345,10 @@ StateFile::MovedAside StateFile::moveAside(std::string_view suffix) const {
   if (!renameWithoutReplacing(folder, name, aside)) {
     const int error = errno;
     moved.outcome = error == ENOENT ? MovedAside::kNothing : MovedAside::kFailed;
-    moved.problem = error == EEXIST ? shown(folder.path / aside) +
-                                          " is there already, and is not written over"
-                                    : "cannot move " + shown(file_) + " to " +
-                                          shown(folder.path / aside) + ": " + causeOf(error);
+    moved.problem = error == EEXIST
+                        ? shown(folder.path / aside) + " is there already, and is not written over"
+                        : "cannot move " + shown(file_) + " to " + shown(folder.path / aside) +
+                              ": " + causeOf(error);
     return moved;
   }
   if (::fsync(folder.fd.get()) != 0) {
