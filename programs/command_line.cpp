@@ -29,6 +29,10 @@ const std::vector<OptionRow>& optionTable() {
        "the learn mode: asks first for the nations missed and due, then for new ones, keeps "
        "each nation's progress from run to run and shows it under the introduction; with "
        "--summary, the progress and the nations moved up follow the score"},
+      {nullptr, "--map", Request::kRunQuiz, &RunOptions::map,
+       "beside the screen, in a terminal of 80 columns or more, a map of the region: after "
+       "each answer the nation, its neighbours and its capital, in braille where the locale "
+       "is UTF-8, in blocks on the Linux console and in letters otherwise"},
       {nullptr, "--progress", Request::kProgress, nullptr,
        "prints every nation with its capital, its box (0 to 5), its state (known, learning, "
        "new) and the day it is next due in the learn mode, and exits"},

@@ -22,6 +22,7 @@ struct RunOptions {
   bool today = false;    // the present-day edition
   bool summary = false;  // the score and the nations missed, after the quiz
   bool learn = false;    // the learn mode, with the progress kept between runs
+  bool map = false;      // the region's map beside the screen, where there is room
 };
 
 // The options a program takes, one row each. An option either asks for
@@ -54,13 +55,13 @@ CommandLine parseArguments(const std::vector<std::string>& arguments);
 
 // The forms the usage shows, one per group of options, each a list of the
 // names that may stand there: {"--today"}, {"--summary"}, {"--learn"},
-// {"-h", "--help", "--version"}.
+// {"--map"}, {"-h", "--help", "--version"}.
 std::vector<std::vector<std::string>> usageGroups();
 // The second form, for the learn mode's progress: {"--today"},
 // {"--progress", "--forget"}.
 std::vector<std::vector<std::string>> progressUsageGroups();
 
-// "africa [--today] [--summary] [--learn] [-h | --help | --version]"
+// "africa [--today] [--summary] [--learn] [--map] [-h | --help | --version]"
 std::string usageLine(const Program& program);
 // "africa [--today] {--progress | --forget}"
 std::string progressUsageLine(const Program& program);

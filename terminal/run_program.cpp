@@ -12,6 +12,7 @@
 #include "console/clock.h"
 #include "console/random.h"
 #include "console/text_screen.h"
+#include "editions/maps/edition_map.h"
 #include "engine/quiz.h"
 #include "programs/command_line.h"
 #include "programs/summary.h"
@@ -169,10 +170,16 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   if (commandLine.options.summary && !redirect.takeTerminal(program.name)) return 1;
   console::TextScreen screen;
   std::string error;
+  if (commandLine.options.map) Terminal::takeLocaleCharacters();
   auto tty = Terminal::open(screen, error);
   if (!tty) {
     std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
     return 1;
+  }
+  if (commandLine.options.map) {
+    if (const auto* map = editions::maps::findMap(program.name, commandLine.options.today)) {
+      tty->showMap(played, *map);
+    }
   }
   console::SystemClock clock;
   console::LinearCongruential generator;

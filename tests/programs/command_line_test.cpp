@@ -191,10 +191,11 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
 
 TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
   EXPECT_EQ(usageLine(program("africa")),
-            "africa [--today] [--summary] [--learn] [-h | --help | --version]");
-  EXPECT_EQ(usageGroups(),
-            (std::vector<Arguments>{
-                {"--today"}, {"--summary"}, {"--learn"}, {"-h", "--help", "--version"}}));
+            "africa [--today] [--summary] [--learn] [--map] [-h | --help | --version]");
+  EXPECT_EQ(
+      usageGroups(),
+      (std::vector<Arguments>{
+          {"--today"}, {"--summary"}, {"--learn"}, {"--map"}, {"-h", "--help", "--version"}}));
   EXPECT_EQ(progressUsageLine(program("africa")), "africa [--today] {--progress | --forget}");
   EXPECT_EQ(progressUsageGroups(),
             (std::vector<Arguments>{{"--today"}, {"--progress", "--forget"}}));
@@ -206,22 +207,21 @@ TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
 TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
   EXPECT_EQ(wrongArgumentText(program("africa"), parseArguments({"--colour"})),
             "africa: unknown argument \"--colour\"; usage: africa [--today] [--summary] [--learn] "
-            "[-h | --help | "
-            "--version]\n");
+            "[--map] [-h | --help | --version]\n");
   EXPECT_EQ(
       wrongArgumentText(program("europe"), parseArguments({"--help", "--version"})),
-      "europe: too many arguments; usage: europe [--today] [--summary] [--learn] [-h | --help | "
-      "--version]\n");
+      "europe: too many arguments; usage: europe [--today] [--summary] [--learn] [--map] [-h | "
+      "--help | --version]\n");
   EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"\x1b]0;x\x07"})),
-            "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [--learn] [-h "
-            "| --help | "
-            "--version]\n");
+            "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [--learn] "
+            "[--map] [-h | --help | --version]\n");
 }
 
 TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
   const std::string help = helpText(program("monsoon"), editions::monsoonClassic);
   EXPECT_TRUE(
-      help.starts_with("Usage: monsoon [--today] [--summary] [--learn] [-h | --help | --version]\n"
+      help.starts_with("Usage: monsoon [--today] [--summary] [--learn] [--map] [-h | --help | "
+                       "--version]\n"
                        "       monsoon [--today] {--progress | --forget}\nDrill on "))
       << help;
   // The help's words on one line, one blank between them.
