@@ -1,10 +1,13 @@
 #include "terminal/progress_file.h"
 
-#include <algorithm>
-#include <map>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "console/calendar.h"
-#include "console/plain_text.h"
 
 namespace terminal {
 
@@ -26,136 +29,78 @@ ProgressLocation progressLocation(std::string_view drill, const char* xdgStateHo
 
 namespace {
 
-std::string progressLine(const engine::NationProgress& progress, std::string_view name) {
-  return std::to_string(progress.box) + " " +
-         (progress.box == 0 ? std::string("-") : console::isoDate(progress.due)) + " " +
-         std::string(name);
+// Reasons of this file's own, beside errno's, for a file to import.
+constexpr int kNotARegularFile = -1;
+constexpr int kTooLarge = -2;
+// Far more than any edition's progress takes.
+constexpr std::size_t kLargestFile = 1 << 20;
+
+// ", line 3: " or ": ", before a problem's message.
+std::string problemPlace(const engine::ProgressProblem& problem) {
+  return problem.line > 0 ? ", line " + std::to_string(problem.line) + ": " : ": ";
 }
 
-// One nation's line: its progress and name, or what is wrong with it.
-bool readLine(std::string_view line, engine::NationProgress& progress, std::string_view& name,
-              std::string& problem) {
-  const std::size_t boxEnd = line.find(' ');
-  const std::size_t dueEnd = boxEnd == std::string_view::npos ? boxEnd : line.find(' ', boxEnd + 1);
-  if (dueEnd == std::string_view::npos || dueEnd + 1 >= line.size()) {
-    problem = "expected a box, a due day and a nation's name";
-    return false;
+std::string errorText(int error) {
+  if (error == kNotARegularFile) return "not a regular file";
+  if (error == kTooLarge) return "larger than a progress file can be";
+  return std::strerror(error);
+}
+
+// The whole file, or the error of opening or reading it; ENOENT when there
+// is none. Only a regular file is read (a FIFO would never end).
+int readWhole(const fs::path& file, std::string& text) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return errno;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return kNotARegularFile;
   }
-  const std::string_view box = line.substr(0, boxEnd);
-  const std::string_view due = line.substr(boxEnd + 1, dueEnd - boxEnd - 1);
-  name = line.substr(dueEnd + 1);
-  if (box.size() != 1 || box[0] < '0' || box[0] - '0' > engine::kTopBox) {
-    problem = "the box \"" + std::string(box) + "\" is not 0 to 5";
-    return false;
-  }
-  progress.box = box[0] - '0';
-  if (progress.box == 0) {
-    if (due != "-") {
-      problem = "a new nation (box 0) has \"-\" as its due day";
-      return false;
+  text.clear();
+  char buffer[8192];
+  int error = 0;
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error = errno;
+    if (got <= 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+    if (text.size() > kLargestFile) {
+      error = kTooLarge;
+      break;
     }
-    progress.due = 0;
-    return true;
   }
-  const auto day = console::dayFromIsoDate(due);
-  if (!day) {
-    problem = "the due day \"" + std::string(due) + "\" is not a date as YYYY-MM-DD";
-    return false;
+  ::close(fd);
+  return error;
+}
+
+// Keeps a file of an earlier version beside the one about to replace it,
+// as <file>.v1 (or <file>-2.v1 ... when that is taken): a hard link, so the
+// file itself stays until the rename replaces it.
+bool keepEarlierVersion(const fs::path& file, int version, std::string& problem) {
+  const std::string suffix = ".v" + std::to_string(version);
+  for (int copy = 1; copy < 1000; ++copy) {
+    const std::string name = file.string() + (copy == 1 ? "" : "-" + std::to_string(copy)) + suffix;
+    if (::link(file.c_str(), name.c_str()) == 0) return true;
+    if (errno != EEXIST) break;
   }
-  progress.due = *day;
-  return true;
+  problem = "cannot keep " + file.string() + " beside it as " + file.string() + suffix + ": " +
+            errorText(errno);
+  return false;
+}
+
+// "Algeria, Angola and 3 more"
+std::string someNames(const std::vector<std::string>& names) {
+  constexpr std::size_t kNamed = 5;
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) {
+    text += (i == 0 ? "" : ", ") + names[i];
+  }
+  if (names.size() > kNamed) text += " and " + std::to_string(names.size() - kNamed) + " more";
+  return text;
 }
 
 }  // namespace
-
-std::optional<ProgressText> readProgressText(std::string_view text, const engine::Edition& edition,
-                                             ProgressTextProblem& problem) {
-  auto fault = [&problem](int line, std::string message) {
-    problem = {line, std::move(message)};
-    return std::nullopt;
-  };
-  if (text.empty()) return fault(1, "the file is empty");
-
-  std::map<std::string_view, int> nations;
-  for (int n = 1; n <= edition.nationCount(); ++n) {
-    nations.emplace(edition.nations[static_cast<std::size_t>(n - 1)].name, n);
-  }
-  std::map<std::string_view, int> seenOn;
-
-  ProgressText read;
-  read.progress.resize(static_cast<std::size_t>(edition.nationCount()));
-  int number = 0;
-  bool ended = false;
-  for (std::size_t at = 0; at < text.size();) {
-    ++number;
-    const std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) return fault(number, "cut short: the line has no end");
-    const std::string_view line = text.substr(at, end - at);
-    at = end + 1;
-    if (!console::isPlainText(line))
-      return fault(number, "holds a character that is not plain text");
-    if (number == 1) {
-      const std::string prefix = std::string(kProgressFormat) + " ";
-      const std::string_view version =
-          line.substr(0, prefix.size()) == prefix ? line.substr(prefix.size()) : "";
-      if (version.empty() || version.size() > 6 ||
-          version.find_first_not_of("0123456789") != std::string_view::npos) {
-        return fault(number, "not a progress file of geovanta (the first line is not \"" + prefix +
-                                 std::to_string(kProgressVersion) + "\")");
-      }
-      const int found = std::stoi(std::string(version));
-      if (found > kProgressVersion) {
-        return fault(number, "format version " + std::to_string(found) +
-                                 " is newer than this program reads (" +
-                                 std::to_string(kProgressVersion) + ")");
-      }
-      if (found != kProgressVersion) {
-        return fault(number, "format version " + std::to_string(found) + " is not known");
-      }
-      continue;
-    }
-    if (ended) return fault(number, "text after the end line");
-    if (line == "end") {
-      ended = true;
-      continue;
-    }
-    engine::NationProgress progress;
-    std::string_view name;
-    std::string message;
-    if (!readLine(line, progress, name, message)) return fault(number, message);
-    if (const auto seen = seenOn.find(name); seen != seenOn.end()) {
-      return fault(number, std::string(name) + " is named twice (also on line " +
-                               std::to_string(seen->second) + ")");
-    }
-    seenOn.emplace(name, number);
-    const auto nation = nations.find(name);
-    if (nation == nations.end()) {
-      read.lines.push_back({0, std::string(line)});
-    } else {
-      read.lines.push_back({nation->second, ""});
-      read.progress[static_cast<std::size_t>(nation->second - 1)] = progress;
-    }
-  }
-  if (!ended) return fault(number + 1, "cut short: the end line is missing");
-  return read;
-}
-
-std::string writeProgressText(const ProgressText& progress, const engine::Edition& edition) {
-  std::string text = std::string(kProgressFormat) + " " + std::to_string(kProgressVersion) + "\n";
-  std::vector<bool> written(static_cast<std::size_t>(edition.nationCount()), false);
-  auto nationLine = [&](int n) {
-    const auto k = static_cast<std::size_t>(n - 1);
-    written[k] = true;
-    return progressLine(progress.progress[k], edition.nations[k].name) + "\n";
-  };
-  for (const ProgressText::Line& line : progress.lines) {
-    text += line.nation == 0 ? line.text + "\n" : nationLine(line.nation);
-  }
-  for (int n = 1; n <= edition.nationCount(); ++n) {
-    if (!written[static_cast<std::size_t>(n - 1)]) text += nationLine(n);
-  }
-  return text + "end\n";
-}
 
 ProgressFile::ProgressFile(ProgressLocation location, const engine::Edition& edition,
                            std::chrono::milliseconds lockWait)
@@ -163,50 +108,54 @@ ProgressFile::ProgressFile(ProgressLocation location, const engine::Edition& edi
       edition_(edition),
       state_(location_.file, location_.home, lockWait) {}
 
-engine::ProgressStore::Loaded ProgressFile::load() {
-  std::vector<std::string> warnings;
-  return loaded(StateFile::Trust::kRequired, warnings);
-}
-
-engine::ProgressStore::Loaded ProgressFile::inspect(std::vector<std::string>& warnings) {
-  return loaded(StateFile::Trust::kWarn, warnings);
-}
-
-engine::ProgressStore::Loaded ProgressFile::loaded(StateFile::Trust trust,
-                                                   std::vector<std::string>& warnings) {
-  Loaded loaded;
+std::optional<engine::StoredProgress> ProgressFile::stored(StateFile::Trust trust,
+                                                           std::vector<std::string>& warnings) {
+  lastProblem_.clear();
   textIsWrong_ = false;
-  loaded.progress.resize(static_cast<std::size_t>(edition_.nationCount()));
-  if (location_.file.empty()) {
-    loaded.readable = true;  // nothing stored; the saves will say why not
-    return loaded;
-  }
+  if (location_.file.empty()) return engine::freshProgress(edition_.nationCount());
   const StateFile::Read read = state_.read(trust);
   warnings = read.warnings;
   switch (read.kind) {
     case StateFile::Read::kNone:
-      loaded.readable = true;
-      return loaded;
+      return engine::freshProgress(edition_.nationCount());
     case StateFile::Read::kRefused:
-      loaded.problem = read.problem;
-      return loaded;
+      lastProblem_ = read.problem;
+      return std::nullopt;
     case StateFile::Read::kTooLarge:
       textIsWrong_ = true;
-      loaded.problem = read.problem;
-      return loaded;
+      lastProblem_ = read.problem;
+      return std::nullopt;
     case StateFile::Read::kText:
       break;
   }
-  ProgressTextProblem problem;
-  const auto text = readProgressText(read.text, edition_, problem);
-  if (!text) {
+  engine::ProgressProblem problem;
+  auto progress = engine::readProgress(read.text, edition_, problem);
+  if (!progress) {
     textIsWrong_ = true;
-    loaded.problem = shownPath(location_.file) + ", line " + std::to_string(problem.line) + ": " +
-                     problem.message;
-    return loaded;
+    lastProblem_ = shownPath(location_.file) + problemPlace(problem) + problem.message;
   }
-  loaded.readable = true;
-  loaded.progress = text->progress;
+  return progress;
+}
+
+std::optional<engine::StoredProgress> ProgressFile::loadStored() {
+  std::vector<std::string> warnings;
+  return stored(StateFile::Trust::kRequired, warnings);
+}
+
+std::optional<engine::StoredProgress> ProgressFile::inspect(std::vector<std::string>& warnings) {
+  return stored(StateFile::Trust::kWarn, warnings);
+}
+
+engine::ProgressStore::Loaded ProgressFile::load() {
+  Loaded loaded;
+  const auto progress = loadStored();
+  loaded.readable = progress.has_value();
+  loaded.problem = lastProblem_;
+  loaded.progress =
+      progress
+          ? progress->nations
+          : std::vector<engine::NationProgress>(static_cast<std::size_t>(edition_.nationCount()));
+  if (progress) loaded.newPerDay = progress->newPerDay;
   return loaded;
 }
 
@@ -215,6 +164,47 @@ void ProgressFile::save(int n, const engine::ProgressChange& change) {
   if (flush()) pending_.clear();
 }
 
+namespace {
+
+// The progress stored now, under the lock: all new when there is no file
+// yet; nothing, having said why, when it cannot be read (changed meanwhile
+// into something this program cannot read: left as it is).
+std::optional<engine::StoredProgress> readUnderLock(const StateFile::Read& read,
+                                                    const ProgressLocation& location,
+                                                    const engine::Edition& edition,
+                                                    std::string& problem) {
+  if (read.kind == StateFile::Read::kNone) return engine::freshProgress(edition.nationCount());
+  engine::ProgressProblem fault;
+  auto progress = read.kind == StateFile::Read::kText
+                      ? engine::readProgress(read.text, edition, fault)
+                      : std::nullopt;
+  if (!progress) {
+    problem = shownPath(location.file) + " can no longer be read (" +
+              (read.kind != StateFile::Read::kText ? read.problem
+               : fault.line > 0 ? "line " + std::to_string(fault.line) + ": " + fault.message
+                                : fault.message) +
+              ")";
+  }
+  return progress;
+}
+
+// The codec's text of `progress`, a file of an earlier version kept beside
+// it first.
+std::optional<std::string> textToStore(const engine::StoredProgress& progress,
+                                       const StateFile::Read& read, const engine::Edition& edition,
+                                       std::string& problem) {
+  auto text = engine::writeProgress(progress, edition, problem);
+  if (!text) return std::nullopt;
+  // Beside the file itself, not beside a link to it, which the save keeps.
+  if (progress.version < engine::kProgressVersion && read.kind == StateFile::Read::kText &&
+      !keepEarlierVersion(read.target, progress.version, problem)) {
+    return std::nullopt;
+  }
+  return text;
+}
+
+}  // namespace
+
 // True once the changes are in the file: from the rename on, whatever
 // follows it.
 bool ProgressFile::flush() {
@@ -222,33 +212,15 @@ bool ProgressFile::flush() {
     unsaved_ = location_.problem;
     return false;
   }
-  const auto change = [this](const StateFile::Read& stored,
+  const auto change = [this](const StateFile::Read& read,
                              std::string& problem) -> std::optional<std::string> {
-    ProgressText text;
-    if (stored.kind == StateFile::Read::kNone) {
-      text.progress.resize(static_cast<std::size_t>(edition_.nationCount()));
-    } else {
-      ProgressTextProblem fault;
-      auto read = stored.kind == StateFile::Read::kText
-                      ? readProgressText(stored.text, edition_, fault)
-                      : std::nullopt;
-      if (!read) {
-        // Changed meanwhile into something this program cannot read: left
-        // as it is.
-        problem = shownPath(location_.file) + " can no longer be read (" +
-                  (stored.kind == StateFile::Read::kText
-                       ? "line " + std::to_string(fault.line) + ": " + fault.message
-                       : stored.problem) +
-                  ")";
-        return std::nullopt;
-      }
-      text = std::move(*read);
-    }
+    auto progress = readUnderLock(read, location_, edition_, problem);
+    if (!progress) return std::nullopt;
     for (const auto& [n, answer] : pending_) {
-      auto& nation = text.progress[static_cast<std::size_t>(n - 1)];
+      auto& nation = progress->nations[static_cast<std::size_t>(n - 1)];
       nation = engine::changed(nation, answer);
     }
-    return writeProgressText(text, edition_);
+    return textToStore(*progress, read, edition_, problem);
   };
   const StateFile::Saved saved = state_.update(change);
   switch (saved.outcome) {
@@ -268,25 +240,82 @@ bool ProgressFile::flush() {
   return false;
 }
 
-ForgetOutcome forgetProgress(const ProgressLocation& location) {
+FileOutcome forgetProgress(const ProgressLocation& location, int today) {
   if (location.file.empty()) return {false, "no progress to forget: " + location.problem};
   const StateFile state(location.file, location.home);
-  const StateFile::MovedAside moved = state.moveAside(".old");
-  const std::string aside = shownPath(location.file.string() + ".old");
-  switch (moved.outcome) {
-    case StateFile::MovedAside::kNothing:
-      return {true, "no progress to forget in " + shownPath(location.file)};
-    case StateFile::MovedAside::kMoved:
-      return {true, "progress put aside in " + aside + "; the next learn run starts afresh"};
-    case StateFile::MovedAside::kUnsynced:
-      return {false, "progress put aside in " + aside +
-                         ", but the move may not outlast a crash of the system: " + moved.problem};
-    case StateFile::MovedAside::kUnknown:
-      return {false, "cannot tell whether there is progress to forget: " + moved.problem};
-    case StateFile::MovedAside::kFailed:
-      break;
+  // <file>.YYYY-MM-DD.old, then with -2, -3 ... after the day.
+  for (int copy = 1; copy < 1000; ++copy) {
+    const std::string suffix = "." + console::isoDate(today) +
+                               (copy > 1 ? "-" + std::to_string(copy) : std::string()) + ".old";
+    const StateFile::MovedAside moved = state.moveAside(suffix);
+    const std::string aside = shownPath(location.file.string() + suffix);
+    switch (moved.outcome) {
+      case StateFile::MovedAside::kTaken:
+        continue;
+      case StateFile::MovedAside::kNothing:
+        return {true, "no progress to forget in " + shownPath(location.file)};
+      case StateFile::MovedAside::kMoved:
+        return {true, "progress put aside in " + aside + "; the next learn run starts afresh"};
+      case StateFile::MovedAside::kUnsynced:
+        return {false,
+                "progress put aside in " + aside +
+                    ", but the move may not outlast a crash of the system: " + moved.problem};
+      case StateFile::MovedAside::kUnknown:
+        return {false, "cannot tell whether there is progress to forget: " + moved.problem};
+      case StateFile::MovedAside::kFailed:
+        return {false, "progress not put aside: " + moved.problem};
+    }
   }
-  return {false, "progress not put aside: " + moved.problem};
+  return {false, "progress not put aside: every name for today's copy is taken"};
+}
+
+FileOutcome importProgress(const ProgressLocation& location, const engine::Edition& edition,
+                           const fs::path& other) {
+  std::string text;
+  if (const int error = readWhole(other, text); error != 0) {
+    return {false, "cannot read " + shownPath(other) + ": " + errorText(error)};
+  }
+  engine::ProgressProblem problem;
+  const auto theirs = engine::readProgress(text, edition, problem);
+  if (!theirs) {
+    return {false, "cannot import " + shownPath(other) + problemPlace(problem) + problem.message};
+  }
+  if (location.file.empty()) return {false, "nowhere to import to: " + location.problem};
+  // Merged under the lock, into what is stored then.
+  engine::MergeOutcome merged;
+  const auto change = [&](const StateFile::Read& read,
+                          std::string& failure) -> std::optional<std::string> {
+    auto mine = readUnderLock(read, location, edition, failure);
+    if (!mine) return std::nullopt;
+    merged = engine::mergeProgress(*mine, *theirs, edition);
+    const bool changed =
+        !merged.taken.empty() || !merged.added.empty() || mine->version < engine::kProgressVersion;
+    if (!changed) return std::nullopt;  // nothing to write, and nothing wrong
+    return textToStore(*mine, read, edition, failure);
+  };
+  const StateFile::Saved saved = StateFile(location.file, location.home).update(change);
+  if (saved.outcome == StateFile::Saved::kNotSaved && !saved.problem.empty()) {
+    return {false, saved.problem};
+  }
+  std::string message = "imported " + shownPath(other) + " into " + shownPath(location.file) + ": ";
+  if (merged.taken.empty() && merged.added.empty()) {
+    message += "nothing changed, every nation in it was answered as late here";
+  } else {
+    message += std::to_string(merged.taken.size()) +
+               (merged.taken.size() == 1 ? " nation" : " nations") + " answered later there";
+    if (!merged.taken.empty()) message += " (" + someNames(merged.taken) + ")";
+    if (!merged.added.empty()) {
+      message += ", " + std::to_string(merged.added.size()) +
+                 " kept that this edition does not "
+                 "hold (" +
+                 someNames(merged.added) + ")";
+    }
+    message += "; " + std::to_string(merged.unchanged) + " left as they were here";
+  }
+  if (saved.outcome == StateFile::Saved::kSavedUnsynced) {
+    return {false, message + "; but it may not outlast a crash of the system: " + saved.problem};
+  }
+  return {true, message};
 }
 
 }  // namespace terminal

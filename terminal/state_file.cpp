@@ -121,6 +121,7 @@ StateFile::Read readAt(const Place& place, StateFile::Trust trust, StateFile::Re
     }
   }
   read.kind = StateFile::Read::kText;
+  read.target = place.path();
   return read;
 }
 
@@ -344,11 +345,11 @@ StateFile::MovedAside StateFile::moveAside(std::string_view suffix) const {
   const std::string aside = name + std::string(suffix);
   if (!renameWithoutReplacing(folder, name, aside)) {
     const int error = errno;
-    moved.outcome = error == ENOENT ? MovedAside::kNothing : MovedAside::kFailed;
-    moved.problem = error == EEXIST
-                        ? shown(folder.path / aside) + " is there already, and is not written over"
-                        : "cannot move " + shown(file_) + " to " + shown(folder.path / aside) +
-                              ": " + causeOf(error);
+    moved.outcome = error == ENOENT   ? MovedAside::kNothing
+                    : error == EEXIST ? MovedAside::kTaken
+                                      : MovedAside::kFailed;
+    moved.problem =
+        "cannot move " + shown(file_) + " to " + shown(folder.path / aside) + ": " + causeOf(error);
     return moved;
   }
   if (::fsync(folder.fd.get()) != 0) {

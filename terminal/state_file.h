@@ -49,6 +49,7 @@ class StateFile {
       kRefused,   // a file or folder that is not to be used, or cannot be read
     } kind = kNone;
     std::string text;
+    std::filesystem::path target;       // kText: the file read, the one a link leads to
     std::string problem;                // kTooLarge and kRefused: what, naming the file or folder
     std::vector<std::string> warnings;  // with Trust::kWarn: what would have been refused
   };
@@ -78,6 +79,7 @@ class StateFile {
       kNothing,   // no file there
       kMoved,     // renamed to the other name (the folder synced)
       kUnsynced,  // renamed, but the folder's sync failed
+      kTaken,     // not renamed: something is at the other name already
       kFailed,    // there, and not renamed
       kUnknown,   // whether there is a file cannot be told
     } outcome = kFailed;
@@ -86,7 +88,7 @@ class StateFile {
 
   // Renames the file (a symbolic link as it is) to its name with `suffix`
   // added, in its folder, under the lock; never over something that is
-  // there already (kFailed then).
+  // there already (kTaken then).
   MovedAside moveAside(std::string_view suffix) const;
 
   const std::filesystem::path& file() const { return file_; }

@@ -77,11 +77,22 @@ Standing standing(const fs::path& path) {
   return at;
 }
 
-// The text a run of the program would save for Albania answered right.
+// A file of the first version, Albania in box `albaniaBox`, due on
+// 2026-01-08: read as a nation whose interval is that box's.
 std::string progressText(int albaniaBox) {
   std::string text = "geovanta progress 1\n";
   text += std::to_string(albaniaBox) + " 2026-01-08 Albania\n";
   return text + "end\n";
+}
+
+// Met for the first time on `day`, and answered right.
+NationProgress metRight(int day) {
+  return {1, day + 1, day, day};
+}
+
+// The interval of a box of the first version's boxes.
+int intervalOfBox(int box) {
+  return box == 2 ? 3 : box == 3 ? 7 : 0;
 }
 
 // Runs `body` in a child process (which may then fail system calls or be
@@ -246,10 +257,10 @@ TEST_P(PlantedNameTest, IsNeverObeyed) {
   EXPECT_EQ(saved.owner, geteuid());
   const auto again = ProgressFile(location(), europe).load();
   ASSERT_TRUE(again.readable) << again.problem;
-  EXPECT_EQ(again.progress[1], (NationProgress{1, kDay + 1}));
+  EXPECT_EQ(again.progress[1], metRight(kDay));
   // A hard link's progress is read; the other name keeps the old text.
   const int albania = planted.at == At::kFile && planted.what == Planted::kHardLink ? 2 : 0;
-  EXPECT_EQ(again.progress[0].box, albania);
+  EXPECT_EQ(again.progress[0].interval, intervalOfBox(albania));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,21 +308,24 @@ TEST_F(ProgressSafetyTest, ALinkToTheUsersOwnFileIsKeptAndItsTargetReplaced) {
   ProgressFile progress(location(), europe, kWait);
   const auto loaded = progress.load();
   ASSERT_TRUE(loaded.readable) << loaded.problem;
-  EXPECT_EQ(loaded.progress[0].box, 2);
+  EXPECT_EQ(loaded.progress[0].interval, intervalOfBox(2));
   progress.save(1, {true, kDay});
   progress.save(2, {true, kDay});
   EXPECT_EQ(progress.unsaved(), "");
   EXPECT_EQ(standing(file()).link, target.string());
   const auto again = ProgressFile(location(), europe).load();
-  EXPECT_EQ(again.progress[0], (NationProgress{3, kDay + 7}));
-  EXPECT_EQ(again.progress[1], (NationProgress{1, kDay + 1}));
-  // The temporary files went to the target's folder and are gone; the
-  // lock stays beside the link.
+  EXPECT_EQ(again.progress[0].last, kDay);
+  EXPECT_EQ(again.progress[1], metRight(kDay));
+  // The temporary files went to the target's folder and are gone, the file
+  // of the first version is kept beside the target, and the lock stays
+  // beside the link.
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(dotfiles)) {
     names.push_back(entry.path().filename().string());
   }
-  EXPECT_EQ(names, std::vector<std::string>{"europe.progress"});
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"europe.progress", "europe.progress.v1"}));
+  EXPECT_EQ(readAll(dotfiles / "europe.progress.v1"), progressText(2));
   EXPECT_TRUE(fs::exists(file().string() + ".lock"));
 
   // Into a folder that others can write, the link is not followed.
@@ -360,13 +374,13 @@ TEST_P(OpenFolderTest, IsNotUsed) {
 
   std::vector<std::string> warnings;
   const auto shown = progress.inspect(warnings);
-  ASSERT_TRUE(shown.readable) << shown.problem;
-  EXPECT_EQ(shown.progress[0].box, 2);
+  ASSERT_TRUE(shown.has_value()) << progress.lastProblem();
+  EXPECT_EQ(shown->nations[0].interval, intervalOfBox(2));
   EXPECT_EQ(warnings, std::vector<std::string>{why});
 
   progress.save(1, {true, kDay});
   EXPECT_EQ(progress.unsaved(), why);
-  const terminal::ForgetOutcome forgot = terminal::forgetProgress(location());
+  const terminal::FileOutcome forgot = terminal::forgetProgress(location(), kDay);
   EXPECT_FALSE(forgot.ok);
   EXPECT_EQ(forgot.message, "progress not put aside: " + why);
   EXPECT_EQ(readAll(file()), progressText(2));
@@ -461,7 +475,7 @@ TEST_F(ProgressSafetyTest, AFolderSyncThatFailsAfterTheRenameCountsNoAnswerTwice
   const auto loaded = ProgressFile(location(), europe).load();
   ASSERT_TRUE(loaded.readable) << loaded.problem;
   for (std::size_t k = 0; k < loaded.progress.size(); ++k) {
-    const NationProgress expected = k < 6 ? NationProgress{1, kDay + 1} : NationProgress{};
+    const NationProgress expected = k < 6 ? metRight(kDay) : NationProgress{};
     EXPECT_EQ(loaded.progress[k], expected) << europe.nations[k].name;
   }
   // A later save that syncs makes those last too: nothing more to tell.
@@ -509,7 +523,7 @@ TEST_F(ProgressSafetyTest, WhatCannotBeUsedIsToldByItsCause) {
   EXPECT_TRUE(loaded.problem.ends_with("...: File name too long")) << loaded.problem;
   EXPECT_LT(loaded.problem.size(), 300u);
   EXPECT_FALSE(tooLong.textIsWrong());
-  const auto forgot = terminal::forgetProgress(tooLong.location());
+  const auto forgot = terminal::forgetProgress(tooLong.location(), kDay);
   EXPECT_FALSE(forgot.ok);
   EXPECT_TRUE(forgot.message.starts_with("cannot tell whether there is progress to forget: "))
       << forgot.message;
@@ -523,7 +537,7 @@ TEST_F(ProgressSafetyTest, WhatCannotBeUsedIsToldByItsCause) {
   EXPECT_EQ(linked.load().problem, dangling);
   linked.save(1, {true, kDay});
   EXPECT_EQ(linked.unsaved(), dangling);
-  EXPECT_EQ(terminal::forgetProgress(location()).message,
+  EXPECT_EQ(terminal::forgetProgress(location(), kDay).message,
             "no progress to forget in " + file().string());
   EXPECT_FALSE(fs::exists(dir_ / "unmounted"));
 }
@@ -546,7 +560,7 @@ TEST_F(ProgressSafetyTest, AFolderThatCannotBeSearchedIsToldAsSuch) {
     const auto loaded = progress.load();
     const std::string denied = "cannot look at " + file().string() + ": Permission denied";
     if (loaded.readable || loaded.problem != denied || progress.textIsWrong()) return 4;
-    const auto forgot = terminal::forgetProgress(location());
+    const auto forgot = terminal::forgetProgress(location(), kDay);
     if (forgot.ok ||
         forgot.message != "cannot tell whether there is progress to forget: " + denied) {
       return 5;
