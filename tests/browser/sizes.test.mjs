@@ -67,8 +67,14 @@ for (const learn of [false, true]) {
         await press(opened.page, "a");
         // "None of the above" is never the capital: a wrong answer.
         await press(opened.page, "5");
-        // As the next frame paints it.
-        await opened.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+        // Once the map has come beside or below the screen, and the frame
+        // after the one that laid the page out again for it has painted:
+        // the screen keeps its rows in view when its area changes size.
+        await opened.page.waitForSelector("#map-area.shown", { state: "attached" });
+        await opened.page.evaluate(
+          () =>
+            new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+        );
         const rows = await verdictAndScore(opened.page);
         assert.equal(rows.length, 3, `${what}: the verdict and two score rows`);
         for (const row of rows) {
