@@ -1,14 +1,27 @@
 #include "console/calendar.h"
 
-#include <cstdio>
+#include <string>
 
 namespace console {
 
+namespace {
+
+// `value` in decimal, zeros in front up to `width` characters, a minus sign
+// counted among them; without the C library's formatting, which the page
+// would otherwise carry for this alone.
+std::string padded(int value, std::size_t width) {
+  const long magnitude = value < 0 ? -static_cast<long>(value) : value;
+  std::string digits = std::to_string(magnitude);
+  const std::size_t sign = value < 0 ? 1U : 0U;
+  if (digits.size() + sign < width) digits.insert(0, width - digits.size() - sign, '0');
+  return (sign != 0 ? "-" : "") + digits;
+}
+
+}  // namespace
+
 std::string isoDate(int day) {
   const CalendarDate date = dateFromDay(day);
-  char text[40];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.dayOfMonth);
-  return text;
+  return padded(date.year, 4) + "-" + padded(date.month, 2) + "-" + padded(date.dayOfMonth, 2);
 }
 
 std::optional<int> dayFromIsoDate(std::string_view text) {

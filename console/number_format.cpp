@@ -1,5 +1,6 @@
 #include "console/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,15 +12,20 @@ namespace {
 
 constexpr int kDigits = 7;
 
+// "E+07", "E-12": the exponent's sign and at least two digits.
+std::string exponentText(int exponent) {
+  const int magnitude = std::abs(exponent);
+  return std::string("E") + (exponent < 0 ? '-' : '+') + (magnitude < 10 ? "0" : "") +
+         std::to_string(magnitude);
+}
+
 std::string exponentForm(std::string_view digits, int exponent) {
   std::string out(1, digits.front());
   if (digits.size() > 1) {
     out += '.';
     out += digits.substr(1);
   }
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return out + buffer;
+  return out + exponentText(exponent);
 }
 
 std::string fixedForm(std::string_view digits, int exponent) {
@@ -41,6 +47,40 @@ std::string fixedForm(std::string_view digits, int exponent) {
          std::string(digits.substr(integerPlaces));
 }
 
+// The sign, then at most seven significant `digits` (the first not 0) of a
+// value whose first digit stands for 10^exponent, then a blank.
+std::string shown(std::string out, std::string digits, int exponent) {
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int count = static_cast<int>(digits.size());
+  const int places = exponent >= 0 ? std::max(exponent + 1, count) : -exponent - 1 + count;
+  out += places <= kDigits ? fixedForm(digits, exponent) : exponentForm(digits, exponent);
+  return out + " ";
+}
+
+// `digits` (decimal, no leading zero) rounded to seven, halves to even, as
+// the C library rounds an exact decimal value; the exponent grows by one
+// when 9999999.5 and the like round up to ten million.
+void roundToSeven(std::string& digits, int& exponent) {
+  if (digits.size() <= kDigits) return;
+  const std::string_view rest = std::string_view(digits).substr(kDigits);
+  const bool half = rest.front() == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos;
+  const bool up = rest.front() > '5' || (rest.front() == '5' && !half) ||
+                  (half && (digits[kDigits - 1] - '0') % 2 == 1);
+  digits.resize(kDigits);
+  if (!up) return;
+  int place = kDigits - 1;
+  while (place >= 0 && digits[static_cast<std::size_t>(place)] == '9') {
+    digits[static_cast<std::size_t>(place--)] = '0';
+  }
+  if (place >= 0) {
+    ++digits[static_cast<std::size_t>(place)];
+  } else {
+    digits.insert(digits.begin(), '1');
+    digits.pop_back();
+    ++exponent;
+  }
+}
+
 }  // namespace
 
 std::string formatNumber(double value) {
@@ -54,13 +94,20 @@ std::string formatNumber(double value) {
   std::string digits;
   digits += buffer[0];
   digits.append(buffer + 2, static_cast<std::size_t>(kDigits - 1));
-  const int exponent = std::atoi(buffer + kDigits + 2);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return shown(out, digits, std::atoi(buffer + kDigits + 2));
+}
 
-  const int count = static_cast<int>(digits.size());
-  const int places = exponent >= 0 ? std::max(exponent + 1, count) : -exponent - 1 + count;
-  out += places <= kDigits ? fixedForm(digits, exponent) : exponentForm(digits, exponent);
-  return out + " ";
+std::string formatWholeNumber(std::int64_t value) {
+  // The whole value of the double the console would print: every int64 up
+  // to 2^53 as it is, larger ones rounded as that conversion rounds them.
+  const double asDouble = static_cast<double>(value);
+  const auto magnitude = static_cast<std::uint64_t>(std::fabs(asDouble));
+  const std::string out = value < 0 ? "-" : " ";
+  if (magnitude == 0) return out + "0 ";
+  std::string digits = std::to_string(magnitude);
+  int exponent = static_cast<int>(digits.size()) - 1;
+  roundToSeven(digits, exponent);
+  return shown(out, digits, exponent);
 }
 
 }  // namespace console

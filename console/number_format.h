@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace console {
@@ -10,5 +11,10 @@ namespace console {
 // digit places), then a blank. 75 gives " 75 ", -2.5 gives "-2.5 ",
 // 12345678 gives " 1.234568E+07 ".
 std::string formatNumber(double value);
+
+// formatNumber(static_cast<double>(value)), worked out in whole numbers:
+// without the C library's formatting of floating-point values, which a
+// program that prints only whole numbers then need not carry.
+std::string formatWholeNumber(std::int64_t value);
 
 }  // namespace console

@@ -53,6 +53,10 @@ void TextScreen::printNumber(double value) {
   printItem(formatNumber(value));
 }
 
+void TextScreen::printWholeNumber(std::int64_t value) {
+  printItem(formatWholeNumber(value));
+}
+
 void TextScreen::tabTo(int column) {
   int target = column;
   if (target <= 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <string_view>
 
@@ -61,7 +62,14 @@ class TextScreen {
   void clearScreen();
   void locate(int row, int column);
   void printText(std::string_view text, LineEnd lineEnd);
+  // A number as one item, as formatNumber (console/number_format.h) shows
+  // it; whole numbers through formatWholeNumber, the same text.
   void printNumber(double value);
+  template <std::integral Whole>
+  void printNumber(Whole value) {
+    printWholeNumber(static_cast<std::int64_t>(value));
+  }
+  void printWholeNumber(std::int64_t value);
   void tabTo(int column);
   void spaces(int count);
   int cursorColumn() const;  // 1 while the wrap is pending

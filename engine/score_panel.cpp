@@ -16,15 +16,15 @@ PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform&
   screen.setColor(console::color::kBlack, console::color::kLightGrey);  // reverse video
   screen.locate(edition.scoreRow, 1);
 
-  screen.printNumber(static_cast<double>(score.answersRight));
+  screen.printNumber(score.answersRight);
   screen.printText(texts::kCorrectOutOf, LineEnd::kNone);
-  screen.printNumber(static_cast<double>(score.questionsAsked));
+  screen.printNumber(score.questionsAsked);
   screen.spaces(texts::kPanelEnd - screen.cursorColumn());
   screen.printText("", LineEnd::kAfter);
 
   screen.spaces(1);
   screen.printText(texts::kForAScoreOf, LineEnd::kNone);
-  screen.printNumber(static_cast<double>(percentage(score)));
+  screen.printNumber(percentage(score));
   screen.printText(texts::kPercent, LineEnd::kNone);
   screen.spaces(texts::kPanelEnd - screen.cursorColumn());
   screen.setColor(console::color::kLightGrey, console::color::kBlack);

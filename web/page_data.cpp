@@ -1,6 +1,6 @@
 #include "web/page_data.h"
 
-#include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "console/calendar.h"
@@ -73,10 +73,13 @@ std::string jsonString(std::string_view text) {
       out += '\\';
       out += ch;
     } else if (code < 0x20 || code >= 0x7f) {
-      // Screen text is plain ASCII; anything else is sent as a code unit.
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(code));
-      out += escaped;
+      // Screen text is plain ASCII; anything else is sent as a code unit,
+      // in hexadecimal written here rather than by the C library's
+      // formatting, which the page would otherwise carry for it.
+      constexpr std::string_view kHex = "0123456789abcdef";
+      out += "\\u00";
+      out += kHex[code >> 4];
+      out += kHex[code & 0xf];
     } else {
       out += ch;
     }

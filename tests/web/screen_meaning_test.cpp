@@ -178,7 +178,8 @@ TEST(PageDataTest, TheEndNamesTheNationsMissedOnceEachWithTheirCapitals) {
 }
 
 TEST(PageDataTest, TextIsEscapedForJson) {
-  EXPECT_EQ(web::jsonString("St. John's \"x\" \\ \x01"), R"("St. John's \"x\" \\ \u0001")");
+  EXPECT_EQ(web::jsonString("St. John's \"x\" \\ \x01 \x1f \x7f \xe9"),
+            R"("St. John's \"x\" \\ \u0001 \u001f \u007f \u00e9")");
   QuizRun run(editions::monsoonClassic);
   ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
   const std::string json = web::meaningJson(readScreen(run.screen, editions::monsoonClassic));
