@@ -268,7 +268,7 @@ const std::vector<KeyHelp>& keyHelp() {
   static const std::vector<KeyHelp> keys = [] {
     std::vector<KeyHelp> rows;
     for (const engine::ScreenKeyRow& row : engine::kScreenKeys) {
-      rows.push_back({keyNames(row.keys), row.does});
+      rows.push_back({keyNames(row.keys), engine::keysDo(row.screen, row.meaning)});
     }
     return rows;
   }();
