@@ -6,27 +6,13 @@
 // files and nothing logged as an error. Each test starts from a fresh page
 // and plays the keys it needs, so that any of them runs alone by its name.
 
-import AxeBuilder from "@axe-core/playwright";
 import assert from "node:assert/strict";
-import path from "node:path";
-import { pathToFileURL } from "node:url";
 
 import { onScreenKey, openDrill, press } from "./support/drill.mjs";
-import { expectScreen, statusText } from "./support/page.mjs";
-import { browserAndSite, drills, model, siteDir, test } from "./support/site.mjs";
+import { expectAccessible, expectScreen, statusText } from "./support/page.mjs";
+import { browserAndSite, drills, model, test } from "./support/site.mjs";
 
 const shared = browserAndSite();
-
-async function expectAccessible(page, what) {
-  const results = await new AxeBuilder({ page })
-    .withTags(["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"])
-    .analyze();
-  assert.deepEqual(
-    results.violations.map((violation) => `${violation.id}: ${violation.help}`),
-    [],
-    `${what}: axe finds no WCAG 2 A or AA violation`,
-  );
-}
 
 // The question on the model's screen, as the accessible layer says it.
 function spoken(row) {
@@ -73,7 +59,15 @@ class Played {
   }
 }
 
+// One drill page's tests when GEOVANTA_DRILL names it (CTest runs each
+// drill's apart), every drill's otherwise.
+const only = process.env.GEOVANTA_DRILL;
+if (only && !drills.some((drill) => drill.page === only)) {
+  throw new Error(`GEOVANTA_DRILL names no drill page: ${only}`);
+}
+
 for (const [index, drill] of drills.entries()) {
+  if (only && drill.page !== only) continue;
   for (const offline of [false, true]) {
     const where = offline ? "from its single file, offline" : "served";
     const clock = seconds[index % seconds.length];
@@ -267,37 +261,3 @@ for (const [index, drill] of drills.entries()) {
     });
   }
 }
-
-test("the chooser lists every drill, its learn page and what each teaches, served and in the all-drills file", async () => {
-  const context = await shared.browser.newContext();
-  const page = await context.newPage();
-  for (const [url, href] of [
-    [`${shared.site.origin}/index.html`, (name) => `${name}.html`],
-    [pathToFileURL(path.join(siteDir, "offline", "geovanta.html")).href, (name) => `#${name}`],
-  ]) {
-    await page.goto(url);
-    const links = await page
-      .locator("#chooser ul a")
-      .evaluateAll((anchors) => anchors.map((a) => a.getAttribute("href")));
-    // Each drill, then its learn page.
-    assert.deepEqual(
-      links,
-      drills.flatMap((drill) => [href(drill.page), href(`${drill.page}-learn`)]),
-    );
-    const text = (await page.locator("#chooser").textContent()).replace(/\s+/g, " ");
-    assert.match(text, /mid-1980s/);
-    assert.match(text, /USSR, Upper Volta and Bonn/);
-    const today = drills.filter((drill) => drill.argument === "today");
-    const total = today.reduce((sum, drill) => sum + drill.nations, 0);
-    assert.equal(total, 195);
-    assert.match(
-      text,
-      /today's 195 nations: the 193 members of the United Nations and its 2 observer states/,
-    );
-    assert.match(text, /from data of world-countries 2025 and GeoNames 2020/);
-    assert.match(text, /GEOVANTA OF EUROPE: 33 nations, the world of the mid-1980s/);
-    assert.match(text, /GEOVANTA OF EUROPE TODAY: 45 nations of today \(data of 2020 and 2025\)/);
-    await expectAccessible(page, "chooser");
-  }
-  await context.close();
-});

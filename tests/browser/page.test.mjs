@@ -467,19 +467,94 @@ test("loading: a notice until the first frame, and taps and keys before it are d
   await context.close();
 });
 
-test("a blocked module, a browser without WebAssembly, and JavaScript off get a plain message", async () => {
-  const url = `${shared.site.origin}/${drill.page}.html`;
-  {
-    const context = await shared.browser.newContext();
+// A served drill whose loading goes wrong as `spoil` makes it: the notice
+// it shows once loading has ended, and what the console says.
+async function spoiledLoad(spoil) {
+  const context = await shared.browser.newContext();
+  try {
     const page = await context.newPage();
-    await page.route("**/*.wasm", (route) => route.abort());
-    await page.goto(url);
-    await page.waitForFunction(() =>
-      /could not be loaded/.test(document.querySelector("#notice").textContent),
+    const errors = [];
+    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+    await spoil(page);
+    await page.goto(`${shared.site.origin}/${drill.page}.html`);
+    await page.waitForFunction(
+      () => document.querySelector("#notice").textContent !== "Loading ...",
+      null,
+      { timeout: 10_000 },
     );
-    assert.equal(await page.locator("#notice").isVisible(), true);
+    return {
+      notice: await page.locator("#notice").textContent(),
+      shown: await page.locator("#notice").isVisible(),
+      errors,
+    };
+  } finally {
     await context.close();
   }
+}
+
+test("loading and running faults are told apart, to the learner and to the console", async () => {
+  const notArrived =
+    /^The drill could not be loaded: part of it did not arrive\. Check the connection/;
+  for (const [what, spoil, told, logged] of [
+    [
+      "the module's script blocked",
+      (page) => page.route(`**/${drill.program}.js`, (route) => route.abort()),
+      notArrived,
+      /did not arrive.*europe\.js/s,
+    ],
+    [
+      "the WebAssembly blocked",
+      (page) => page.route(`**/${drill.program}.wasm`, (route) => route.abort()),
+      notArrived,
+      /did not arrive.*Failed to fetch/s,
+    ],
+    [
+      "the WebAssembly answered with a server's error",
+      (page) => page.route(`**/${drill.program}.wasm`, (route) => route.fulfill({ status: 404 })),
+      notArrived,
+      /did not arrive.*europe\.wasm: 404/s,
+    ],
+    [
+      "the WebAssembly damaged",
+      (page) =>
+        page.route(`**/${drill.program}.wasm`, (route) =>
+          route.fulfill({ contentType: "application/wasm", body: "not a module" }),
+        ),
+      /^The drill's program failed in this browser and the drill has stopped\. Reload/,
+      /WebAssembly failed.*CompileError/s,
+    ],
+  ]) {
+    const { notice, shown, errors } = await spoiledLoad(spoil);
+    assert.match(notice, told, what);
+    assert.equal(shown, true, `${what}: the notice shows`);
+    assert.match(errors.join("\n"), logged, `${what}: the cause logged`);
+  }
+});
+
+test("a fault in the page while the drill runs stops it, says so and logs the cause", async () => {
+  await withDrill({}, async ({ page, problems }) => {
+    // From here on the page cannot make the grid's spans.
+    await page.evaluate(() => {
+      const make = Document.prototype.createElement;
+      Document.prototype.createElement = function (name, ...rest) {
+        if (name === "span") throw new Error("no spans to be had");
+        return make.call(this, name, ...rest);
+      };
+    });
+    await page.keyboard.press("a");
+    await page.waitForFunction(() => document.querySelector("#notice").checkVisibility());
+    assert.equal(
+      await page.locator("#notice").textContent(),
+      "The drill has stopped because of a fault in this page. Reload the page to start again.",
+    );
+    assert.match(problems.join("\n"), /the page failed the drill.*no spans to be had/s);
+    // The screen half drawn is not left behind the notice.
+    assert.equal(await page.locator("#screen").isVisible(), false);
+  });
+});
+
+test("a browser without WebAssembly, and JavaScript off, get a plain message", async () => {
+  const url = `${shared.site.origin}/${drill.page}.html`;
   {
     const context = await shared.browser.newContext();
     const page = await context.newPage();
@@ -617,19 +692,21 @@ test("the served site is installable and plays every drill offline after a first
 });
 
 // A new build, as the site's worker sees it: a file changed, and the list
-// in sw.js with its new hash and a new version.
-function rebuild(dir) {
+// in sw.js with its new hash and a new version in place of `version`.
+function rebuild(dir, version) {
   const index = path.join(dir, "index.html");
   const before = readFileSync(index, "utf8");
   const after = before.replace("<h1>Geovanta", "<h1>New build of Geovanta");
   writeFileSync(index, after);
   const hash = (text) => `sha256-${createHash("sha256").update(text).digest("base64")}`;
   const worker = path.join(dir, "sw.js");
-  const code = readFileSync(worker, "utf8")
+  const code = readFileSync(worker, "utf8");
+  const changed = code
     .replace(hash(before), hash(after))
-    .replace(/const version = "([^"]*)";/, 'const version = "$1new";');
-  writeFileSync(worker, code);
-  return /const version = "([^"]*)";/.exec(code)[1];
+    .replace(`"${version}"`, `"${version}new"`);
+  assert.equal(changed.length, code.length + 3, "sw.js holds the file's hash and the version");
+  writeFileSync(worker, changed);
+  return `${version}new`;
 }
 
 test("the site's worker moves to a new build at the next visit", async () => {
@@ -642,7 +719,8 @@ test("the site's worker moves to a new build at the next visit", async () => {
     const url = `${site.origin}/index.html`;
     await page.goto(url);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    const version = rebuild(dir);
+    const [cache] = await page.evaluate(() => caches.keys());
+    const version = rebuild(dir, cache.replace(/^geovanta-/, ""));
     // The next visit finds the new worker, which caches the new build,
     // takes over and drops the old cache.
     await page.goto(url);

@@ -34,8 +34,8 @@ export default [
     languageOptions: { globals: globals.browser },
   },
   {
-    files: ["web/page/service-worker.js"],
-    languageOptions: { sourceType: "script", globals: globals.serviceworker },
+    files: ["web/page/service-worker.mjs"],
+    languageOptions: { globals: globals.serviceworker },
   },
   // The browser tests and the page's measurement run in Node, and hand
   // functions to the page that run there.

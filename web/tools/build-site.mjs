@@ -22,6 +22,7 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 
+import { bundle, minifiedStyle } from "./bundle.mjs";
 import { png, svg } from "./icons.mjs";
 
 const { values: options } = parseArgs({
@@ -43,11 +44,7 @@ const read = (name) => readFileSync(join(options.page, name), "utf8");
 const drillTemplate = read("drill.html");
 const chooserTemplate = read("chooser.html");
 const learnSection = read("learn.html");
-// The style sheet without its comments and indentation, which the page
-// does not need.
-const style = read("drill.css")
-  .replace(/\/\*[^]*?\*\/\n?/g, "")
-  .replace(/^[ \t]+/gm, "");
+const style = await minifiedStyle(read("drill.css"));
 // Without JavaScript only the notice that it is needed shows.
 const noscriptStyle = "#drill-page,#chooser{display:none}";
 const allDrillsFile = "geovanta.html";
@@ -66,44 +63,21 @@ function fill(template, values) {
   });
 }
 
-// The page's ES modules as the one module script a page inlines: each
-// module's imports of the others dropped, and its exports kept as plain
-// declarations. The page's modules import nothing else.
-// Their lines of comment and their indentation are left out: they are a
-// third of their weight. The page's modules keep no text across lines.
-function pageModules(...names) {
-  return names
-    .map((name) =>
-      read(name)
-        .replace(/^[ \t]*\/\/.*\n/gm, "")
-        .replace(/^[ \t]+/gm, "")
-        .replace(/^import\s+[^;]*?\s+from\s+"\.\/[^"]+";\n/gms, "")
-        .replace(/^export (const|function|async function) /gm, "$1 "),
-    )
-    .join("\n");
-}
-const pageCode = pageModules("protocol.mjs", "progress.mjs", "drill.mjs");
-// A page with the chooser shows the progress of every drill in it.
-const allDrillsCode = pageModules("protocol.mjs", "progress.mjs", "chooser.mjs", "drill.mjs");
-const progressCode = pageModules("progress.mjs", "chooser.mjs");
-
-// An Emscripten module inlined in a page's module script: its default
-// export becomes the name `createDrill`.
-function inlinedModule(program) {
-  const code = readFileSync(join(options.modules, `${program}.js`), "utf8");
-  const exported = /\nexport default createDrill;\s*$/;
-  if (!exported.test(code)) throw new Error(`${program}.js does not export createDrill`);
-  return code.replace(exported, "\n");
-}
+// A page's script: its entry module (page-*.mjs) bundled with the page's
+// modules and what the build gives it (see bundle.mjs).
+const entry = (name) => join(options.page, name);
+const moduleFile = (module) => ({ file: join(options.modules, `${module}.js`) });
+const pageScript = async (name, inputs) => scriptText(await bundle(entry(name), inputs));
 // A module's WebAssembly, gzipped, in base64: a quarter of its size again
 // as text, which a page inflates as it starts. Zopfli's gzip is a standard
 // one that any inflater reads, a fifteenth smaller than zlib's best, and the
 // same bytes on every run; base64 leaves nothing for the file's own
 // compression to take back, so every byte saved here is saved there too.
-const wasmBase64 = (program) =>
-  execFileSync(options.zopfli, ["-c", join(options.modules, `${program}.wasm`)], {
+const wasmBase64 = (module) => ({
+  value: execFileSync(options.zopfli, ["-c", join(options.modules, `${module}.wasm`)], {
     maxBuffer: 1 << 24,
-  }).toString("base64");
+  }).toString("base64"),
+});
 
 // Only the page's own scripts and styles run, WebAssembly included; a
 // served page fetches nothing but the site's own files.
@@ -182,30 +156,30 @@ function page({ pageTitle, script, served, head, chooser, drillHidden, choose, l
   });
 }
 
-const argsOf = (drill, learn) =>
-  JSON.stringify([drill.program, drill.argument, ...(learn ? ["learn"] : [])]);
-// What a learn page adds to startDrill's options.
-const learnOption = (drill, learn) => (learn ? `, learn: "${drill.page}"` : "");
+const argsOf = (drill, learn) => [drill.program, drill.argument, ...(learn ? ["learn"] : [])];
 const pageTitleOf = (drill, learn) => (learn ? learnTitle(drill) : drill.title);
 // A program's module for its drill's pages, or a drill's for its learn page.
 const moduleOf = (drill, learn) => (learn ? learnPage(drill) : drill.program);
+// What a drill's page says of itself to its script: the drill's arguments
+// and, on a learn page, the drill whose progress it keeps.
+const pageValue = (drill, learn) => ({
+  args: argsOf(drill, learn),
+  ...(learn ? { learn: drill.page } : {}),
+});
 
-function servedDrillPage(drill, learn) {
-  const script = scriptText(
-    `${pageCode}\nkeepOffline();\n` +
-      "startDrill({ load: async () => " +
-      `({ createDrill: (await import("./${moduleOf(drill, learn)}.js")).default }), ` +
-      `args: ${argsOf(drill, learn)}${learnOption(drill, learn)} });\n`,
-  );
+async function servedDrillPage(drill, learn) {
+  const module = moduleOf(drill, learn);
+  const script = await pageScript("page-served.mjs", {
+    "geovanta:page": { value: { ...pageValue(drill, learn), module } },
+  });
   return page({
     pageTitle: pageTitleOf(drill, learn),
     learn,
     script,
     served: true,
     head: servedHead([
-      `<link rel="modulepreload" href="${moduleOf(drill, learn)}.js">`,
-      `<link rel="preload" href="${moduleOf(drill, learn)}.wasm" as="fetch" ` +
-        'type="application/wasm" ' +
+      `<link rel="modulepreload" href="${module}.js">`,
+      `<link rel="preload" href="${module}.wasm" as="fetch" type="application/wasm" ` +
         'crossorigin="anonymous">',
     ]),
     chooser: "",
@@ -214,14 +188,13 @@ function servedDrillPage(drill, learn) {
   });
 }
 
-function singleDrillFile(drill, learn) {
-  const script = scriptText(
-    `${inlinedModule(moduleOf(drill, learn))}\n${pageCode}\n` +
-      `const wasm = "${wasmBase64(moduleOf(drill, learn))}";\n` +
-      "startDrill({ load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }), " +
-      `args: ${argsOf(drill, learn)}, allDrills: "${allDrillsFile}"` +
-      `${learnOption(drill, learn)} });\n`,
-  );
+async function singleDrillFile(drill, learn) {
+  const module = moduleOf(drill, learn);
+  const script = await pageScript("page-single-file.mjs", {
+    "geovanta:module": moduleFile(module),
+    "geovanta:wasm": wasmBase64(module),
+    "geovanta:page": { value: { ...pageValue(drill, learn), allDrills: allDrillsFile } },
+  });
   return page({
     pageTitle: pageTitleOf(drill, learn),
     learn,
@@ -238,44 +211,20 @@ function singleDrillFile(drill, learn) {
 
 // The chooser and every drill in one file: the address's fragment names the
 // drill (geovanta.html#africa-today), and without one the chooser shows.
-function allDrillsPage() {
+async function allDrillsPage() {
   const pages = Object.fromEntries(
-    drills.flatMap((drill) => [
-      [drill.page, [drill.program, drill.argument]],
-      [learnPage(drill), [drill.program, drill.argument, "learn"]],
-    ]),
+    drills.flatMap((drill) =>
+      [false, true].map((learn) => [
+        learn ? learnPage(drill) : drill.page,
+        { ...pageValue(drill, learn), title: pageTitleOf(drill, learn) },
+      ]),
+    ),
   );
-  const titles = Object.fromEntries(
-    drills.flatMap((drill) => [
-      [drill.page, drill.title],
-      [learnPage(drill), learnTitle(drill)],
-    ]),
-  );
-  const learns = Object.fromEntries(drills.map((drill) => [learnPage(drill), drill.page]));
-  const script = scriptText(
-    `${inlinedModule("geovanta")}\n${allDrillsCode}\n` +
-      `const drills = ${JSON.stringify(pages)};\n` +
-      `const titles = ${JSON.stringify(titles)};\n` +
-      `const learns = ${JSON.stringify(learns)};\n` +
-      'const wasm = "' +
-      wasmBase64("geovanta") +
-      '";\n' +
-      'addEventListener("hashchange", () => location.reload());\n' +
-      "const chosen = location.hash.slice(1);\n" +
-      "if (answerLookBeside()) {\n" +
-      "  // Asked by a single drill's file beside this one.\n" +
-      "} else if (Object.hasOwn(drills, chosen)) {\n" +
-      '  document.getElementById("chooser").hidden = true;\n' +
-      '  document.getElementById("drill-page").hidden = false;\n' +
-      "  document.title = titles[chosen];\n" +
-      '  document.getElementById("drill").setAttribute("aria-label", ' +
-      "`${titles[chosen]}: type here`);\n" +
-      "  startDrill({ load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }), " +
-      "args: drills[chosen], learn: learns[chosen] });\n" +
-      "} else {\n" +
-      "  showChooserProgress();\n" +
-      "}\n",
-  );
+  const script = await pageScript("page-all-drills.mjs", {
+    "geovanta:module": moduleFile("geovanta"),
+    "geovanta:wasm": wasmBase64("geovanta"),
+    "geovanta:page": { value: { pages } },
+  });
   return page({
     pageTitle: title,
     script,
@@ -292,12 +241,8 @@ function allDrillsPage() {
   });
 }
 
-function chooserPage() {
-  const registration = scriptText(
-    'if ("serviceWorker" in navigator) addEventListener("load", () => ' +
-      'navigator.serviceWorker.register("sw.js").catch(() => {}));\n' +
-      `${progressCode}\nshowChooserProgress();\n`,
-  );
+async function chooserPage() {
+  const registration = await pageScript("page-chooser.mjs");
   const body = chooserSection({
     href: (name) => `${name}.html`,
     more:
@@ -344,10 +289,10 @@ const manifest = {
 
 // The served site, file by file; the service worker caches all of it.
 const site = new Map();
-site.set("index.html", chooserPage());
+site.set("index.html", await chooserPage());
 for (const drill of drills) {
-  site.set(`${drill.page}.html`, servedDrillPage(drill, false));
-  site.set(`${learnPage(drill)}.html`, servedDrillPage(drill, true));
+  site.set(`${drill.page}.html`, await servedDrillPage(drill, false));
+  site.set(`${learnPage(drill)}.html`, await servedDrillPage(drill, true));
 }
 for (const program of new Set(drills.flatMap((drill) => [drill.program, learnPage(drill)]))) {
   for (const suffix of [".js", ".wasm"]) {
@@ -365,29 +310,20 @@ const integrity = Object.fromEntries(
 const version = sha256(JSON.stringify(integrity))
   .replace(/[^A-Za-z0-9]/g, "")
   .slice(0, 16);
-// The service worker with the list filled in.
-function serviceWorker() {
-  let code = read("service-worker.js");
-  for (const [line, value] of [
-    ["const files = {};", `const files = ${JSON.stringify(integrity, null, 2)};`],
-    ['const version = "";', `const version = "${version}";`],
-  ]) {
-    if (!code.includes(line)) throw new Error(`service-worker.js has no ${line}`);
-    code = code.replace(line, () => value);
-  }
-  return code;
-}
-site.set("sw.js", serviceWorker());
+// The service worker, given the list and the version.
+site.set(
+  "sw.js",
+  `${await bundle(entry("service-worker.mjs"), { "geovanta:site": { value: { files: integrity, version } } }, { format: "iife" })}\n`,
+);
 
 mkdirSync(join(options.out, "offline"), { recursive: true });
 for (const [name, data] of site) writeFileSync(join(options.out, name), data);
 for (const drill of drills) {
-  writeFileSync(join(options.out, "offline", `${drill.page}.html`), singleDrillFile(drill, false));
-  writeFileSync(
-    join(options.out, "offline", `${learnPage(drill)}.html`),
-    singleDrillFile(drill, true),
-  );
+  for (const learn of [false, true]) {
+    const name = `${learn ? learnPage(drill) : drill.page}.html`;
+    writeFileSync(join(options.out, "offline", name), await singleDrillFile(drill, learn));
+  }
 }
-writeFileSync(join(options.out, "offline", allDrillsFile), allDrillsPage());
+writeFileSync(join(options.out, "offline", allDrillsFile), await allDrillsPage());
 // Left by builds before the file with every drill.
 rmSync(join(options.out, "offline", "index.html"), { force: true });

@@ -1,5 +1,8 @@
 // Reading a drill's page the way the tests compare it: the grid as rows of
-// text and of attributes, in the screen model's letters.
+// text and of attributes, in the screen model's letters; and axe's scan.
+
+import AxeBuilder from "@axe-core/playwright";
+import assert from "node:assert/strict";
 
 export async function readGrid(page) {
   return page.evaluate(() => {
@@ -35,4 +38,16 @@ export async function expectScreen(assert, page, expected, what) {
 
 export async function statusText(page) {
   return (await page.locator("#status").textContent()).trim();
+}
+
+// No WCAG 2 A or AA violation that axe finds on the page as it stands.
+export async function expectAccessible(page, what) {
+  const results = await new AxeBuilder({ page })
+    .withTags(["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"])
+    .analyze();
+  assert.deepEqual(
+    results.violations.map((violation) => `${violation.id}: ${violation.help}`),
+    [],
+    `${what}: axe finds no WCAG 2 A or AA violation`,
+  );
 }

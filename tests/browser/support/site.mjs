@@ -49,20 +49,30 @@ export function model(drill, seconds, keys) {
   return JSON.parse(output);
 }
 
+// A test of these files, and each hook: it fails a hang within a minute.
+// What a hung test leaves open is ended with its file, which CTest runs
+// with --test-force-exit.
+const aMinute = 60_000;
+
 // A browser and the served site for the tests of one file: started before
 // them, closed after them.
 export function browserAndSite() {
   const shared = {};
-  before(async () => {
-    shared.browser = await launchBrowser();
-    shared.site = await serveSite();
-  });
-  after(async () => {
-    await shared.browser?.close();
-    await shared.site?.close();
-  });
+  before(
+    async () => {
+      shared.browser = await launchBrowser();
+      shared.site = await serveSite();
+    },
+    { timeout: aMinute },
+  );
+  after(
+    async () => {
+      await shared.browser?.close();
+      await shared.site?.close();
+    },
+    { timeout: aMinute },
+  );
   return shared;
 }
 
-// A test of these files: it fails a hang within a minute.
-export const test = (name, body) => nodeTest(name, { timeout: 60_000 }, body);
+export const test = (name, body) => nodeTest(name, { timeout: aMinute }, body);

@@ -1,5 +1,5 @@
 // The served site's service worker: it keeps the site in a cache, from the
-// list of files and their content hashes that the build writes below, and
+// list of files and their content hashes that the build gives it, and
 // serves it from there, so that the drills work offline after a first
 // visit. A new build is a new list, hence a new worker, which the browser
 // fetches at the next visit: it caches the new files, takes over and drops
@@ -7,8 +7,8 @@
 
 // Written by the build: each file and the hash of its content, and the
 // build's version, from them all.
-const files = {};
-const version = "";
+import { files, version } from "geovanta:site";
+
 const cacheName = `geovanta-${version}`;
 const scope = new URL("./", self.location).pathname;
 

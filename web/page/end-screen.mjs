@@ -1,0 +1,106 @@
+// The end screen, after Esc at a question or X at the panel: the score,
+// the nations missed with their capitals, a learn page's progress, Play
+// again, and the way to another drill.
+
+import { $, show } from "./dom.mjs";
+import { progressLine } from "./progress.mjs";
+
+function scoreText(summary) {
+  if (summary.asked === 0) return "No question was answered.";
+  return (
+    `${summary.right} correct out of ${summary.asked}, for a score of ` +
+    `${summary.percentage}\u00a0%.`
+  );
+}
+
+function showMissed(missed) {
+  const list = $("end-missed");
+  list.replaceChildren(
+    ...missed.map((nation) => {
+      const item = document.createElement("li");
+      item.textContent = `${nation.name}: ${nation.capital}`;
+      return item;
+    }),
+  );
+  show("end-none-missed", missed.length === 0);
+  list.hidden = missed.length === 0;
+}
+
+// A learn page's progress after the run, and whether it was kept.
+function showLearned(learned) {
+  show("end-progress", Boolean(learned));
+  show("end-not-kept", Boolean(learned) && !learned.kept);
+  if (!learned) return;
+  const moved = `${learned.movedUp} nation${learned.movedUp === 1 ? "" : "s"}`;
+  $("end-progress").textContent = `${progressLine(learned)} ${moved} moved up in this run.`;
+}
+
+// The end of a run and its end screen. `onPlayAgain` readies the page for
+// the next run, which starts once the drill has waited in restart().
+export function createEndScreen({ allDrills, onPlayAgain }) {
+  let restartWaiter = null;
+  $("play-again").addEventListener("click", () => {
+    show("end", false);
+    $("play").hidden = false;
+    onPlayAgain();
+    $("drill").focus();
+    if (restartWaiter) {
+      const wake = restartWaiter;
+      restartWaiter = null;
+      wake();
+    }
+  });
+  return {
+    showEnd(summary) {
+      $("end-score").textContent = scoreText(summary);
+      showMissed(summary.missed);
+      showLearned(summary.learn);
+      show("end", true);
+      $("end-title").focus();
+      if (allDrills) lookBeside(allDrills);
+    },
+    restart: () =>
+      new Promise((resolve) => {
+        restartWaiter = resolve;
+      }),
+  };
+}
+
+// Whether the file with every drill stands beside this one: opened in a
+// hidden frame, it answers (see answerLookBeside). A file opened from disk
+// can read no other file, but frames can talk. Until it answers, the end
+// screen says to get the file; once it has, it links to it.
+const besideMessage = "geovanta: every drill here";
+let lookedBeside = false;
+function lookBeside(file) {
+  if (lookedBeside) return;
+  lookedBeside = true;
+  const frame = document.createElement("iframe");
+  frame.hidden = true;
+  frame.title = "";
+  frame.src = `${file}#beside`;
+  addEventListener("message", (event) => {
+    if (event.source !== frame.contentWindow || event.data !== besideMessage) {
+      return;
+    }
+    const link = document.createElement("a");
+    link.href = file;
+    link.textContent = "Choose another drill";
+    $("choose").replaceChildren(link);
+    frame.remove();
+  });
+  // Noted for those who watch the page: once the frame has loaded, an
+  // answer has come or none will.
+  frame.addEventListener("load", () => {
+    $("choose").dataset.looked = "";
+  });
+  document.body.appendChild(frame);
+}
+
+// In the file with every drill, opened by lookBeside: says it is there and
+// does nothing else.
+export function answerLookBeside() {
+  if (location.hash !== "#beside" || window.parent === window) return false;
+  window.parent.postMessage(besideMessage, "*");
+  return true;
+}

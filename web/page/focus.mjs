@@ -1,0 +1,38 @@
+// The drill's focus. When the drill does not have it, keys do not reach
+// the drill: the screen says so, dimmed, until a click or tap on the screen
+// brings the focus back (and, at the introduction, begins).
+
+import { $ } from "./dom.mjs";
+import { BUTTON_KEYS } from "./keys.mjs";
+
+function showAway(away) {
+  $("paused").hidden = !away;
+  $("drill").classList.toggle("away", away);
+}
+
+// Shows whether the drill is away, as the focus stands now.
+export function showFocus(run) {
+  const play = $("play");
+  const here = document.hasFocus() && play.contains(document.activeElement);
+  showAway(run.ready && run.running && !here);
+}
+
+export function watchFocus(run, keys) {
+  const play = $("play");
+  const area = $("screen-area");
+  const drill = $("drill");
+  play.addEventListener("focusin", () => showFocus(run));
+  play.addEventListener("focusout", (event) => {
+    if (!play.contains(event.relatedTarget)) showAway(run.ready && run.running);
+  });
+  window.addEventListener("blur", () => showFocus(run));
+  window.addEventListener("focus", () => showFocus(run));
+  area.addEventListener("pointerdown", (event) => {
+    event.preventDefault();
+    drill.focus();
+  });
+  area.addEventListener("click", () => {
+    drill.focus();
+    if (run.phase === "introduction") keys.send(BUTTON_KEYS.space);
+  });
+}

@@ -1,0 +1,120 @@
+// The keys on their way to the drill: typed anywhere in it (on the grid,
+// its on-screen keys or the accessible layer), pressed on screen, or sent
+// by a click. The drill takes them one at a time (takeKey, or nextKey when
+// none waits); between keys nothing runs here.
+
+import { $ } from "./dom.mjs";
+import { KEY_TEXT_BYTES, MODIFIER, NO_KEY } from "./protocol.mjs";
+
+// The keys the page's buttons send, by their data-key.
+export const BUTTON_KEYS = {
+  1: 49,
+  2: 50,
+  3: 51,
+  4: 52,
+  5: 53,
+  space: 32,
+  x: 120,
+  escape: 27,
+};
+
+// The on-screen keys that act on each screen.
+const KEYS_THAT_ACT = {
+  introduction: ["space"],
+  question: ["1", "2", "3", "4", "5", "escape"],
+  panel: ["space", "x"],
+};
+
+// The keys waiting for the drill. Keys sent before the first frame, or
+// after a run has ended, are dropped: nobody answers a question they have
+// not seen.
+export function keyQueue(run) {
+  const waiting = [];
+  let waiter = null;
+  return {
+    send(code) {
+      if (!run.ready || !run.running) return;
+      if (waiter) {
+        const wake = waiter;
+        waiter = null;
+        wake(code);
+      } else {
+        waiting.push(code);
+      }
+    },
+    takeKey: () => (waiting.length > 0 ? waiting.shift() : NO_KEY),
+    nextKey: () =>
+      new Promise((resolve) => {
+        waiter = resolve;
+      }),
+    clear() {
+      waiting.length = 0;
+    },
+  };
+}
+
+// The on-screen keys: those that do nothing on this screen are shown
+// disabled, and the space bar is the Begin key at the introduction.
+export function showKeys(phase) {
+  const acting = KEYS_THAT_ACT[phase] ?? [];
+  for (const button of $("keys").querySelectorAll("button[data-key]")) {
+    button.setAttribute("aria-disabled", String(!acting.includes(button.dataset.key)));
+  }
+  $("key-space").textContent = phase === "introduction" ? "Begin" : "Space";
+}
+
+const isDisabled = (button) => button.getAttribute("aria-disabled") === "true";
+
+const encoder = new TextEncoder();
+function writeText(instance, pointer, text) {
+  const bytes = encoder.encode(text).subarray(0, KEY_TEXT_BYTES - 1);
+  instance.HEAPU8.set(bytes, pointer);
+  instance.HEAPU8[pointer + bytes.length] = 0;
+}
+
+const modifiersOf = (event) =>
+  (event.ctrlKey ? MODIFIER.ctrl : 0) |
+  (event.altKey ? MODIFIER.alt : 0) |
+  (event.metaKey ? MODIFIER.meta : 0) |
+  (event.shiftKey ? MODIFIER.shift : 0) |
+  (event.getModifierState("AltGraph") ? MODIFIER.altGraph : 0);
+
+// A keydown as the drill's key (web/key_mapping.h decides), or NO_KEY when
+// the browser keeps it. Space or Enter on a button that acts presses that
+// button instead.
+function drillKeyOf(event, instance) {
+  const button = event.target.closest("button");
+  const plain = !(event.ctrlKey || event.altKey || event.metaKey);
+  if (button && plain && (event.key === " " || event.key === "Enter") && !isDisabled(button)) {
+    return NO_KEY;
+  }
+  writeText(instance, instance._geovanta_key_text(), event.key);
+  writeText(instance, instance._geovanta_code_text(), event.code);
+  return instance._geovanta_key(modifiersOf(event));
+}
+
+// Listens for keys typed in the drill and for on-screen keys and the
+// accessible layer's buttons, which send the same keys. A tap or click on
+// an on-screen key leaves the focus on the drill.
+export function listenForKeys(run, keys) {
+  $("play").addEventListener("keydown", (event) => {
+    if (!run.instance || event.isComposing) return;
+    const code = drillKeyOf(event, run.instance);
+    if (code === NO_KEY) return;
+    event.preventDefault();
+    keys.send(code);
+  });
+  $("keys").addEventListener("pointerdown", (event) => {
+    if (event.target.closest("button[data-key]")) {
+      event.preventDefault();
+      $("drill").focus();
+    }
+  });
+  for (const container of [$("keys"), $("reader")]) {
+    container.addEventListener("click", (event) => {
+      const button = event.target.closest("button[data-key]");
+      if (!button || isDisabled(button)) return;
+      keys.send(BUTTON_KEYS[button.dataset.key]);
+    });
+  }
+}

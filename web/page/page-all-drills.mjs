@@ -1,0 +1,31 @@
+// The script of the file with every drill (geovanta.html): the chooser, and
+// the drill or learn page that the address's fragment names
+// (geovanta.html#africa-today). "geovanta:page" holds each page's
+// arguments, title and, for a learn page, the drill whose progress it
+// keeps; the module and WebAssembly are those with every drill (see
+// page-single-file.mjs).
+
+import createDrill from "geovanta:module";
+import page from "geovanta:page";
+import wasm from "geovanta:wasm";
+
+import { showChooserProgress } from "./chooser.mjs";
+import { $ } from "./dom.mjs";
+import { startDrill } from "./drill.mjs";
+import { answerLookBeside } from "./end-screen.mjs";
+import { inflate } from "./loading.mjs";
+
+addEventListener("hashchange", () => location.reload());
+const chosen = location.hash.slice(1);
+if (answerLookBeside()) {
+  // Asked by a single drill's file beside this one.
+} else if (Object.hasOwn(page.pages, chosen)) {
+  const { args, title, learn } = page.pages[chosen];
+  $("chooser").hidden = true;
+  $("drill-page").hidden = false;
+  document.title = title;
+  $("drill").setAttribute("aria-label", `${title}: type here`);
+  startDrill({ load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }), args, learn });
+} else {
+  showChooserProgress();
+}

@@ -1,0 +1,94 @@
+// The accessible layer beside the grid, which is hidden from screen
+// readers: what the screen says, as text and buttons, and a status region
+// that announces each change once. The drill describes each screen it
+// shows (web/screen_meaning.h).
+
+import { $, show } from "./dom.mjs";
+
+function keyButton(key, label) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.dataset.key = key;
+  button.textContent = label;
+  return button;
+}
+
+const optionLabel = (text, i) => `${text}, option ${i + 1}`;
+const optionButtons = () => [...$("reader-options").querySelectorAll("button")];
+
+function showParagraphs(texts) {
+  const paragraphs = $("reader-paragraphs");
+  paragraphs.textContent = "";
+  for (const text of texts) {
+    const p = document.createElement("p");
+    p.textContent = text;
+    paragraphs.appendChild(p);
+  }
+}
+
+function showPanel(meaning) {
+  const chosen = meaning.options[Number(meaning.answer) - 1] ?? meaning.answer;
+  $("reader-chosen").textContent = `You chose ${chosen}.`;
+  $("reader-verdict").textContent = meaning.verdict;
+  $("reader-score").textContent = meaning.score;
+  $("reader-prompt").textContent = meaning.prompt;
+  return `You chose ${chosen}. ${meaning.verdict} ${meaning.score}. Space to continue, X to end.`;
+}
+
+// Within the layer the focus goes to what acts next: Continue at the
+// panel, the option that had it (or the first) at a question, Begin at the
+// introduction.
+function nextFocus(phase, focusedOption) {
+  if (phase === "introduction") return $("reader-begin");
+  if (phase === "panel") return $("reader-continue");
+  return optionButtons()[Math.max(0, focusedOption)];
+}
+
+export function createReader() {
+  let announced = "";
+  let shownOptions = "";
+  const announce = (text) => {
+    if (text === announced) return;
+    announced = text;
+    $("status").textContent = text;
+  };
+  // Rebuilt only when the options change, so that a button pressed at a
+  // question keeps the focus through its verdict.
+  const showOptions = (options) => {
+    const text = options.join("\n");
+    if (text === shownOptions) return;
+    shownOptions = text;
+    $("reader-options").replaceChildren(
+      ...options.map((option, i) => keyButton(String(i + 1), optionLabel(option, i))),
+    );
+  };
+  // What the layer says of a screen, and what it announces.
+  const shown = (meaning) => {
+    if (meaning.phase === "introduction") {
+      showParagraphs(meaning.paragraphs);
+      return `${meaning.title}. ${meaning.prompt}`;
+    }
+    if (meaning.phase !== "question" && meaning.phase !== "panel") return "";
+    $("reader-question-text").textContent = meaning.question;
+    showOptions(meaning.options);
+    if (meaning.phase === "panel") return showPanel(meaning);
+    return `${meaning.question} ${meaning.options.map(optionLabel).join("; ")}.`;
+  };
+  return {
+    announce,
+    describe(meaning) {
+      const focused = document.activeElement;
+      const focusWasHere = $("reader").contains(focused);
+      const focusedOption = optionButtons().indexOf(focused);
+      const phase = meaning.phase;
+      $("reader-title").textContent = meaning.title || "The drill in words";
+      show("reader-introduction", phase === "introduction");
+      show("reader-question", phase === "question" || phase === "panel");
+      show("reader-options", phase === "question");
+      show("reader-panel", phase === "panel");
+      announce(shown(meaning));
+      const next = focusWasHere ? nextFocus(phase, focusedOption) : null;
+      if (next && next !== document.activeElement) next.focus();
+    },
+  };
+}
