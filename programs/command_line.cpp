@@ -201,32 +201,9 @@ std::string oneLineSummary(const Program& program, const engine::Edition& editio
 
 namespace {
 
-struct NamedScanCode {
-  int scanCode;
-  const char* name;
-};
-constexpr NamedScanCode kScanCodeNames[] = {
-    {console::scan::kUp, "Up"},
-    {console::scan::kDown, "Down"},
-    {console::scan::kLeft, "Left"},
-    {console::scan::kRight, "Right"},
-    {console::scan::kHome, "Home"},
-    {console::scan::kEnd, "End"},
-    {console::scan::kPageUp, "PgUp"},
-    {console::scan::kPageDown, "PgDn"},
-    {console::scan::kInsert, "Ins"},
-    {console::scan::kDelete, "Del"},
-    {console::scan::kShiftTab, "Shift+Tab"},
-};
-
 std::string extendedKeyName(int scanCode) {
-  for (int number = 1; number <= 12; ++number) {
-    if (console::scan::functionKey(number) == scanCode) return "F" + std::to_string(number);
-  }
-  for (const NamedScanCode& named : kScanCodeNames) {
-    if (named.scanCode == scanCode) return named.name;
-  }
-  return "the key of scan code " + std::to_string(scanCode);
+  const std::string_view label = console::scan::label(scanCode);
+  return label.empty() ? "the key of scan code " + std::to_string(scanCode) : std::string(label);
 }
 
 std::string keyName(std::string_view key) {

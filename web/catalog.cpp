@@ -3,7 +3,8 @@
 // the title as the heading shows it, the number of nations and, for a
 // present-day edition, the note on its data. With --protocol it prints
 // instead the numbers of web/page_protocol.h, which the web build's test
-// holds against the page's.
+// holds against the page's; with --keys, the page's on-screen keys, built
+// from the keys each screen takes (web/page_keys.h).
 
 #include <cstdio>
 #include <string>
@@ -74,6 +75,10 @@ void printProtocol() {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--protocol") {
     printProtocol();
+    return 0;
+  }
+  if (argc > 1 && std::string_view(argv[1]) == "--keys") {
+    std::puts(web::onScreenKeysJson().c_str());
     return 0;
   }
   std::string out = "[";

@@ -11,10 +11,11 @@
 // browser's storage.
 //
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
-//                       --zopfli PATH --description TEXT
+//                       --zopfli PATH --description TEXT --keys keys.json
 //
 // The description, the web app's, is the project's, which counts the
-// catalogue's programs.
+// catalogue's programs; keys.json is the on-screen keys as the drill
+// catalogue writes them (catalog.cpp --keys).
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -33,13 +34,18 @@ const { values: options } = parseArgs({
     out: { type: "string" },
     zopfli: { type: "string" },
     description: { type: "string" },
+    keys: { type: "string" },
   },
 });
-for (const name of ["drills", "modules", "page", "out", "zopfli", "description"]) {
+for (const name of ["drills", "modules", "page", "out", "zopfli", "description", "keys"]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
 const drills = JSON.parse(readFileSync(options.drills, "utf8"));
+// The on-screen keys, as the drill catalogue writes them from the keys each
+// screen takes: the buttons under the grid, and the page's keys module
+// (as "geovanta:keys").
+const onScreenKeys = JSON.parse(readFileSync(options.keys, "utf8"));
 const read = (name) => readFileSync(join(options.page, name), "utf8");
 const drillTemplate = read("drill.html");
 const chooserTemplate = read("chooser.html");
@@ -51,6 +57,16 @@ const allDrillsFile = "geovanta.html";
 const title = "Geovanta: capital-city drills";
 
 const escapeHtml = (text) => text.replace(/[&<>"']/g, (ch) => `&#${ch.charCodeAt(0)};`);
+
+// The on-screen keys' buttons, disabled until the drill's first screen
+// says which act; the space bar is the wide one.
+const keyButtons = onScreenKeys
+  .map(
+    ({ key, label }) =>
+      `<button type="button" data-key="${escapeHtml(key)}" id="key-${escapeHtml(key)}"` +
+      `${key === "space" ? ' class="wide"' : ""} aria-disabled="true">${escapeHtml(label)}</button>`,
+  )
+  .join("\n      ");
 const sha256 = (data) => createHash("sha256").update(data).digest("base64");
 const hash = (text) => `'sha256-${sha256(Buffer.from(text, "utf8"))}'`;
 // A script's text inside <script>: nothing in it may close the element.
@@ -67,7 +83,8 @@ function fill(template, values) {
 // modules and what the build gives it (see bundle.mjs).
 const entry = (name) => join(options.page, name);
 const moduleFile = (module) => ({ file: join(options.modules, `${module}.js`) });
-const pageScript = async (name, inputs) => scriptText(await bundle(entry(name), inputs));
+const pageScript = async (name, inputs) =>
+  scriptText(await bundle(entry(name), { "geovanta:keys": { value: onScreenKeys }, ...inputs }));
 // A module's WebAssembly, gzipped, in base64: a quarter of its size again
 // as text, which a page inflates as it starts. Zopfli's gzip is a standard
 // one that any inflater reads, a fifteenth smaller than zlib's best, and the
@@ -152,6 +169,7 @@ function page({ pageTitle, script, served, head, chooser, drillHidden, choose, l
     drillHidden: drillHidden ? " hidden" : "",
     choose,
     learn: learn ? learnSection : "",
+    keys: keyButtons,
     script,
   });
 }
