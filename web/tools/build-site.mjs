@@ -151,7 +151,8 @@ function chooserSection({ href, more, hidden }) {
   );
   return fill(chooserTemplate, {
     chooserHidden: hidden ? " hidden" : "",
-    todayTotal: String(today.reduce((sum, drill) => sum + drill.nations, 0)),
+    // Each nation once, however many programs' regions take it.
+    todayTotal: String(new Set(today.flatMap((drill) => drill.nationNames)).size),
     todayDates: escapeHtml(today[0]?.note.split("\n").join("; ") ?? ""),
     drills: items.join("\n  "),
     more,
