@@ -65,18 +65,21 @@ inline constexpr ScreenKeyRow kScreenKeys[] = {
 
 // What a row's keys do, for the help and the manual, after the keys'
 // names; apart from the rows, so that the page's module, which judges keys
-// by the rows, does not carry the words.
+// by the rows, does not carry the words. "" for a row the engine does not
+// act on.
 constexpr std::string_view keysDo(KeyScreen screen, KeyMeaning meaning) {
-  switch (meaning) {
-    case KeyMeaning::kBegin:
-      return "starts the quiz from the introduction";
-    case KeyMeaning::kAnswer:
-      return "answers the question with that option";
-    case KeyMeaning::kGoOn:
-      return "goes on from the score panel to the next question";
-    case KeyMeaning::kEnd:
-      return screen == KeyScreen::kQuestion ? "ends the quiz at a question"
-                                            : "ends the quiz at the score panel";
+  switch (screen) {
+    case KeyScreen::kIntroduction:
+      if (meaning == KeyMeaning::kBegin) return "starts the quiz from the introduction";
+      break;
+    case KeyScreen::kQuestion:
+      if (meaning == KeyMeaning::kAnswer) return "answers the question with that option";
+      if (meaning == KeyMeaning::kEnd) return "ends the quiz at a question";
+      break;
+    case KeyScreen::kPanel:
+      if (meaning == KeyMeaning::kGoOn) return "goes on from the score panel to the next question";
+      if (meaning == KeyMeaning::kEnd) return "ends the quiz at the score panel";
+      break;
   }
   return "";
 }
@@ -138,18 +141,10 @@ constexpr bool isNamedCharacter(char ch) {
   return code < kNamedCharacters.size() && kNamedCharacters[code];
 }
 
-// What the engine does on each screen: a row of another meaning would
-// never be acted on.
+// What the engine does on each screen: the rows it has words for. A row of
+// another meaning would never be acted on.
 constexpr bool actsOn(KeyScreen screen, KeyMeaning meaning) {
-  switch (screen) {
-    case KeyScreen::kIntroduction:
-      return meaning == KeyMeaning::kBegin;
-    case KeyScreen::kQuestion:
-      return meaning == KeyMeaning::kAnswer || meaning == KeyMeaning::kEnd;
-    case KeyScreen::kPanel:
-      return meaning == KeyMeaning::kGoOn || meaning == KeyMeaning::kEnd;
-  }
-  return false;
+  return !keysDo(screen, meaning).empty();
 }
 
 // The first fault of a table of keys, or "" when it has none: every screen
