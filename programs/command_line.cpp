@@ -280,6 +280,20 @@ std::string wrapped(const std::string& paragraph, std::size_t indent,
 
 }  // namespace
 
+std::string keyList(const std::vector<KeyHelp>& keys) {
+  std::string text;
+  for (const KeyHelp& key : keys) {
+    std::string names = "  " + key.key;
+    if (names.size() >= 14) {
+      text += names + "\n";  // too long to stand beside what the keys do
+      names.clear();
+    }
+    names.resize(14, ' ');
+    text += wrapped(std::string(key.action), 14, names);
+  }
+  return text;
+}
+
 std::string helpText(const Program& program, const engine::Edition& edition) {
   std::string text = "Usage: " + usageLine(program) + "\n";
   text += "       " + progressUsageLine(program) + "\n";
@@ -303,12 +317,7 @@ std::string helpText(const Program& program, const engine::Edition& edition) {
     names.resize(16, ' ');
     text += wrapped(optionMeaning(row, program), 16, names);
   }
-  text += "\nKeys:\n";
-  for (const KeyHelp& key : keyHelp()) {
-    std::string line = "  " + std::string(key.key);
-    line.resize(14, ' ');
-    text += line + std::string(key.action) + "\n";
-  }
+  text += "\nKeys:\n" + keyList(keyHelp());
   text += "\nExit status:\n";
   for (const StatusHelp& status : exitStatusHelp()) {
     text += wrapped(status.meaning, 5, "  " + std::to_string(status.status) + "  ");
