@@ -86,4 +86,12 @@ constexpr std::string_view label(int scanCode) {
   return "";
 }
 
+// The scan code of the extended key of that label, or 0.
+constexpr int labelled(std::string_view label) {
+  for (const LabelledKey& key : kLabels) {
+    if (key.label == label) return key.scanCode;
+  }
+  return 0;
+}
+
 }  // namespace console::scan
