@@ -65,6 +65,43 @@ PtyProcess::Options terminal() {
   return options;
 }
 
+// The question cycle's bytes with the map beside the screen (--map), in
+// each of its styles: the map changes only where one nation's differs from
+// the next one's, and from the region alone at the question.
+void measureMapCycles(const std::string& program) {
+  struct Style {
+    const char* name;
+    std::vector<std::string> environment;
+  };
+  const Style styles[] = {
+      {"braille, LC_ALL=C.UTF-8 TERM=xterm-256color", {"LC_ALL=C.UTF-8", "TERM=xterm-256color"}},
+      {"blocks, LC_ALL=C.UTF-8 TERM=linux", {"LC_ALL=C.UTF-8", "TERM=linux"}},
+      {"letters, LC_ALL=C TERM=xterm-256color", {"LC_ALL=C", "TERM=xterm-256color"}},
+  };
+  for (const Style& style : styles) {
+    PtyProcess::Options options;
+    options.environment = style.environment;
+    options.arguments = {"--map"};
+    PtyProcess quiz(program, options);
+    quiz.readUntil("Strike any key to begin ...", 5000);
+    quiz.readUntilQuiet(kQuietMs);
+    const std::size_t introduction = quiz.bytesSent();
+    press(quiz, "a");
+    Figures cycleBytes;
+    Figures answerMs;
+    for (int cycle = 0; cycle < 50; ++cycle) {
+      const Frame verdict = press(quiz, std::string(1, static_cast<char>('1' + cycle % 5)));
+      const Frame next = press(quiz, " ");
+      answerMs.add(verdict.ms);
+      cycleBytes.add(static_cast<double>(verdict.bytes + next.bytes));
+    }
+    std::printf(
+        "with --map, %s: introduction %zu bytes; question cycle (50): median %.0f, max %.0f "
+        "bytes; answer -> verdict, panel and map: median %.2f ms\n",
+        style.name, introduction, cycleBytes.median(), cycleBytes.max(), answerMs.median());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +149,7 @@ int main(int argc, char** argv) {
   std::printf("bytes for one question cycle (50): median %.0f, max %.0f (target: at most 400)\n",
               cycleBytes.median(), cycleBytes.max());
   std::printf("bytes for an ignored key: max %.0f\n", ignoredBytes.max());
+  measureMapCycles(program);
 
   const auto before = quiz.cpuNanoseconds();
   quiz.read(idleSeconds * 1000);

@@ -8,6 +8,10 @@
 //    drill, and served on a slow link (50 KB/s, 300 ms, the CPU slowed six
 //    times);
 //  - key press to the updated page, and to the next animation frame;
+//  - each program's map (gzip -9), and the time from an answer's key to
+//    its map shown: the first answer's, which asks for the map, and the
+//    median of the others';
+//  - a learn page's first frame, served;
 //  - the CPU the page takes while waiting at a question, and the timers and
 //    animation frames it asks for meanwhile.
 //
@@ -54,6 +58,9 @@ console.log(
   `  every drill, one file (offline/geovanta.html) ${kb(gzipped(path.join("offline", "geovanta.html")))}`,
 );
 console.log(`  the chooser (index.html) ${kb(gzipped("index.html"))}`);
+for (const program of new Set(drills.map((drill) => drill.program))) {
+  console.log(`  ${program}'s map (${program}-map.json) ${kb(gzipped(`${program}-map.json`))}`);
+}
 
 const server = await serveSite(site);
 const browser = await chromium.launch({
@@ -138,6 +145,7 @@ await firstFrames(
   20,
 );
 await firstFrames(`${chosen}, served on a slow link`, url, 3, true);
+await firstFrames(`${chosen}'s learn page, served`, `${server.origin}/${chosen}-learn.html`, 20);
 
 // A row's height on a laptop's window at 100, 200 and 400 % zoom (the CSS
 // pixels shrink as the device's pixels per CSS pixel grow) and on a
@@ -212,6 +220,52 @@ console.log(
   `  next frame       ${ms(median(times.map((t) => t.frame)))} / ` +
     `${ms(Math.max(...times.map((t) => t.frame)))}`,
 );
+
+// An answer's key to its map shown: from the keydown's time stamp to the
+// map's caption saying the nation, and to the animation frame after it.
+// The first answer asks for the map; the others draw it from what came.
+{
+  const mapPage = await browser.newPage();
+  await mapPage.goto(url);
+  await mapPage.waitForFunction(() => document.querySelector("#screen").dataset.frames);
+  await mapPage.evaluate(() => {
+    window.geovantaMapTimes = [];
+    let pressed = 0;
+    window.addEventListener("keydown", (event) => (pressed = event.timeStamp), true);
+    new MutationObserver(() => {
+      if (!document.querySelector("#map").dataset.nation) return;
+      const shown = performance.now();
+      requestAnimationFrame(() =>
+        window.geovantaMapTimes.push({
+          shown: shown - pressed,
+          frame: performance.now() - pressed,
+        }),
+      );
+    }).observe(document.querySelector("#map"), { attributeFilter: ["data-nation"] });
+  });
+  const shownCount = () => mapPage.evaluate(() => window.geovantaMapTimes.length);
+  await mapPage.keyboard.press("a");
+  await mapPage.waitForFunction(() => document.querySelector("#reader-options button"));
+  for (let i = 0; i < 31; i++) {
+    const count = await shownCount();
+    await mapPage.keyboard.press("5");
+    await mapPage.waitForFunction((n) => window.geovantaMapTimes.length > n, count);
+    await mapPage.keyboard.press(" ");
+    await mapPage.waitForFunction(() => !document.querySelector("#map").dataset.nation);
+  }
+  const mapTimes = await mapPage.evaluate(() => window.geovantaMapTimes);
+  const rest = mapTimes.slice(1);
+  console.log("\nAn answer's key to its map shown (first answer; median / max of the next 30)");
+  console.log(
+    `  map drawn        ${ms(mapTimes[0].shown)}; ${ms(median(rest.map((t) => t.shown)))} / ` +
+      `${ms(Math.max(...rest.map((t) => t.shown)))}`,
+  );
+  console.log(
+    `  next frame       ${ms(mapTimes[0].frame)}; ${ms(median(rest.map((t) => t.frame)))} / ` +
+      `${ms(Math.max(...rest.map((t) => t.frame)))}`,
+  );
+  await mapPage.close();
+}
 
 // Idle at a question.
 await page.evaluate(() => {

@@ -10,12 +10,21 @@ namespace console {
 // the next minute: 60.49 gives 0, 60.50 gives 1.
 int roundedSeconds(int seconds, int hundredths);
 
+// The learner's day starts at this hour of the local time, not at
+// midnight: a run at 00:30 still belongs to the evening before.
+inline constexpr int kDayStartHour = 4;
+
+// The learner's day of a local date and hour (0 to 23): the date's own day
+// from kDayStartHour on, the day before until then. Read from the local
+// wall clock, so a change to or from summer time moves nothing.
+int learnerDay(int year, int month, int dayOfMonth, int hour);
+
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual int clockSeconds() = 0;
-  // Today in the local calendar, as a day of console/calendar.h: the day
-  // on which a learned nation falls due again.
+  // The learner's day, as a day of console/calendar.h (learnerDay below):
+  // the day on which a learned nation falls due again.
   virtual int localDay() = 0;
 };
 

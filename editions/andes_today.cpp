@@ -44,9 +44,9 @@ constexpr auto kIntro = followedBy(andes_screens::kIntro, kDataNote);
 // One nation a line, as written.
 // clang-format off
 constexpr NationRow kNations[] = {
-    {1, "Antigua and Barbuda", "Saint John's", "All Saints", "Piggotts"},
+    {1, "Antigua and Barbuda", "Saint John's", "All Saints", "Codrington"},
     {2, "Argentina", "Buenos Aires", "Cordoba", "Rosario"},
-    {3, "Bahamas", "Nassau", "Freeport", "West End"},
+    {3, "Bahamas", "Nassau", "Freeport", "Marsh Harbour"},
     {4, "Barbados", "Bridgetown", "Speightstown", "Oistins"},
     {5, "Belize", "Belmopan", "Belize City", "San Ignacio"},
     {6, "Bolivia", "Sucre", "Santa Cruz de la Sierra", "Cochabamba"},
@@ -73,7 +73,7 @@ constexpr NationRow kNations[] = {
     {27, "Peru", "Lima", "Arequipa", "Trujillo"},
     {28, "Saint Kitts and Nevis", "Basseterre", "Charlestown", "Sandy Point Town"},
     {29, "Saint Lucia", "Castries", "Vieux Fort", "Micoud"},
-    {30, "Saint Vincent and the Grenadines", "Kingstown", "Byera", "Biabou"},
+    {30, "Saint Vincent and the Grenadines", "Kingstown", "Barrouallie", "Port Elizabeth"},
     {31, "Suriname", "Paramaribo", "Lelydorp", "Nieuw Nickerie"},
     {32, "Trinidad and Tobago", "Port of Spain", "Chaguanas", "San Fernando"},
     {33, "United States", "Washington D.C.", "New York City", "Los Angeles"},

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "console/plain_text.h"
 #include "engine/learn_intro.h"
+#include "engine/screen_texts.h"
 
 namespace engine {
 
@@ -32,6 +34,19 @@ struct Edition {
   // N, the nations' count: the table's length.
   constexpr int nationCount() const { return static_cast<int>(nations.size()); }
 };
+
+// A nation's name as the program shows it outside the question screen, and
+// as the progress keys it: runs of blanks (kept in the tables to wrap the
+// name on the screen) as one, none at either end.
+inline std::string shownNationName(std::string_view tableName) {
+  std::string out;
+  for (const char ch : tableName) {
+    if (ch == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += ch;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
 
 // A nation's three cities, numbered as the draw of the foreign city numbers
 // them (a random index over 3).
@@ -132,15 +147,16 @@ constexpr std::string_view editionFault(const Edition& edition) {
       23) {
     return "learning progress runs into the bottom line";
   }
-  const int most = edition.nationCount();
-  for (const ShortLine& line : progressLines({most, most, most, most})) {
-    if (line.size > 40) return "learning progress line wider than 40";
-  }
+  if (widestLearnLine(edition.nationCount()) > 40) return "learning progress line wider than 40";
   if (edition.nationCount() < 2) return "fewer than two nations";
   if (edition.nationCount() > kMostNations) return "more nations than the draws reach";
   if (edition.pleaseWaitRow < 1 || edition.scoreRow + 1 >= edition.promptRow ||
       edition.promptRow + 1 > 24) {
     return "screen rows out of place";
+  }
+  // The learn mode's "done for today" line under the prompt.
+  if (edition.promptRow + screen_texts::kLessonDoneRowAfterPrompt > 25) {
+    return "the lesson's end runs off the screen";
   }
 
   for (std::size_t i = 0; i < edition.nations.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "console/calendar.h"
 #include "engine/learn_scheduler.h"
 
 namespace engine {
@@ -37,11 +38,32 @@ struct ShortLine {
     }
     return *this;
   }
+  // A day as YYYY-MM-DD, years 0 to 9999.
+  constexpr ShortLine& addDate(int day) {
+    const console::CalendarDate date = console::dateFromDay(day);
+    addDigits(date.year, 4);
+    *this += "-";
+    addDigits(date.month, 2);
+    *this += "-";
+    addDigits(date.dayOfMonth, 2);
+    return *this;
+  }
   constexpr std::string_view view() const { return {text.data(), size}; }
+
+ private:
+  constexpr void addDigits(int value, int digits) {
+    for (int place = digits - 1; place >= 0; --place) {
+      int divisor = 1;
+      for (int i = 0; i < place; ++i) divisor *= 10;
+      const char digit[1] = {static_cast<char>('0' + value / divisor % 10)};
+      *this += std::string_view(digit, 1);
+    }
+  }
 };
 
 // What the learn mode's introduction shows below the edition's text: an
-// empty line, then the nations known, due today and new.
+// empty line, then the nations known of all, due today (and, when none is,
+// the next due day), and met today of the day's limit.
 inline constexpr std::size_t kProgressLineCount = 4;
 
 constexpr std::array<ShortLine, kProgressLineCount> progressLines(const ProgressCounts& counts) {
@@ -49,8 +71,46 @@ constexpr std::array<ShortLine, kProgressLineCount> progressLines(const Progress
   ((lines[1] += "Known: ") += counts.known) += " of ";
   (lines[1] += counts.total) += " nations";
   (lines[2] += "Due today: ") += counts.dueToday;
-  (lines[3] += "New: ") += counts.fresh;
+  if (counts.dueToday == 0 && counts.nextDueDay != kNoDay) {
+    ((lines[2] += "; next: ") += counts.nextDueCount) += " on ";
+    lines[2].addDate(counts.nextDueDay);
+  }
+  ((lines[3] += "New today: ") += counts.newToday) += " of ";
+  lines[3] += counts.newPerDay;
   return lines;
+}
+
+// The line under the score panel's prompt once the day's lesson is done:
+// the learner may end, or go on practising.
+constexpr ShortLine lessonDoneLine(const ProgressCounts& counts) {
+  ShortLine line;
+  line += "Done for today.";
+  if (counts.nextDueDay != kNoDay) {
+    ((line += " ") += counts.nextDueCount) += " due on ";
+    (line.addDate(counts.nextDueDay)) += ".";
+  }
+  return line;
+}
+
+// The widest of these lines in an edition of `nations` nations: every count
+// and day at its largest.
+constexpr std::size_t widestLearnLine(int nations) {
+  std::size_t widest = 0;
+  for (const int due : {0, nations}) {
+    const ProgressCounts counts{.known = nations,
+                                .dueToday = due,
+                                .newToday = learn_rules::kMostNewPerDay,
+                                .newPerDay = learn_rules::kMostNewPerDay,
+                                .fresh = nations,
+                                .total = nations,
+                                .nextDueDay = console::kLastStoredDay,
+                                .nextDueCount = nations};
+    for (const ShortLine& line : progressLines(counts))
+      widest = line.size > widest ? line.size : widest;
+    const std::size_t done = lessonDoneLine(counts).size;
+    widest = done > widest ? done : widest;
+  }
+  return widest;
 }
 
 }  // namespace engine

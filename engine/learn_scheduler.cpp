@@ -14,6 +14,23 @@ int drawAmong(const std::vector<int>& tied, console::RandomSource& random) {
   return tied[static_cast<std::size_t>(console::randomIndex(random.nextRandom(), k) - 1)];
 }
 
+// The nations with the smallest key among those offered, in table order.
+class Earliest {
+ public:
+  void offer(int n, int key) {
+    if (nations_.empty() || key < key_) {
+      nations_.clear();
+      key_ = key;
+    }
+    if (key == key_) nations_.push_back(n);
+  }
+  const std::vector<int>& nations() const { return nations_; }
+
+ private:
+  std::vector<int> nations_;
+  int key_ = 0;
+};
+
 }  // namespace
 
 const char* stateName(NationState state) {
@@ -28,27 +45,49 @@ const char* stateName(NationState state) {
   return "";
 }
 
-ProgressCounts countProgress(std::span<const NationProgress> progress, int today) {
+ProgressCounts countProgress(std::span<const NationProgress> progress, int today, int newPerDay) {
   ProgressCounts counts;
+  counts.newPerDay = newPerDay;
   counts.total = static_cast<int>(progress.size());
   for (const NationProgress& nation : progress) {
     const NationState state = stateOf(nation);
     if (state == NationState::kKnown) ++counts.known;
-    if (state == NationState::kNew) ++counts.fresh;
-    if (state != NationState::kNew && nation.due <= today) ++counts.dueToday;
+    if (state == NationState::kNew) {
+      ++counts.fresh;
+      continue;
+    }
+    if (nation.met == today) ++counts.newToday;
+    if (nation.due <= today) {
+      ++counts.dueToday;
+    } else if (counts.nextDueDay == kNoDay || nation.due < counts.nextDueDay) {
+      counts.nextDueDay = nation.due;
+      counts.nextDueCount = 1;
+    } else if (nation.due == counts.nextDueDay) {
+      ++counts.nextDueCount;
+    }
   }
   return counts;
 }
 
-LearnScheduler::LearnScheduler(std::vector<NationProgress> progress)
-    : progress_(std::move(progress)), start_(progress_), lastChangeUp_(progress_.size(), false) {}
+LearnScheduler::LearnScheduler(std::vector<NationProgress> progress, int newPerDay)
+    : progress_(std::move(progress)), start_(progress_), newPerDay_(newPerDay) {}
 
-int LearnScheduler::nationsMovedUp() const {
-  int moved = 0;
+std::vector<int> LearnScheduler::nationsMovedUp() const {
+  std::vector<int> moved;
   for (std::size_t k = 0; k < progress_.size(); ++k) {
-    if (lastChangeUp_[k] && progress_[k].box > start_[k].box) ++moved;
+    if (!start_[k].isNew() && progress_[k].interval > start_[k].interval) {
+      moved.push_back(static_cast<int>(k) + 1);
+    }
   }
   return moved;
+}
+
+std::vector<int> LearnScheduler::nationsMet() const {
+  std::vector<int> met;
+  for (std::size_t k = 0; k < progress_.size(); ++k) {
+    if (start_[k].isNew() && !progress_[k].isNew()) met.push_back(static_cast<int>(k) + 1);
+  }
+  return met;
 }
 
 bool LearnScheduler::waiting(int n) const {
@@ -56,56 +95,47 @@ bool LearnScheduler::waiting(int n) const {
                      [n](const Missed& missed) { return missed.nation == n; });
 }
 
+int LearnScheduler::take(int n) {
+  missed_.erase(std::remove_if(missed_.begin(), missed_.end(),
+                               [n](const Missed& missed) { return missed.nation == n; }),
+                missed_.end());
+  current_ = n;
+  return n;
+}
+
 int LearnScheduler::next(int today, console::RandomSource& random) {
   ++question_;
   missedThisQuestion_ = false;
   const int count = static_cast<int>(progress_.size());
   const int last = current_;
-  auto take = [this](int n) {
-    missed_.erase(std::remove_if(missed_.begin(), missed_.end(),
-                                 [n](const Missed& missed) { return missed.nation == n; }),
-                  missed_.end());
-    current_ = n;
-    return n;
-  };
 
   // Missed nations come back in the order of their misses, each once three
   // other questions have passed.
   for (const Missed& missed : missed_) {
-    if (missed.nation != last && question_ - missed.question > kQuestionsBeforeComeback) {
+    if (missed.nation != last &&
+        question_ - missed.question > learn_rules::kQuestionsBeforeComeback) {
       return take(missed.nation);
     }
   }
 
   // The nations steps 2 to 4 may take, and the rules among them.
-  std::vector<int> overdue;
+  Earliest overdue;
+  Earliest longestAgo;
   std::vector<int> fresh;
-  std::vector<int> soonest;
-  int earliestOverdue = 0;
-  int earliestDue = 0;
+  const bool newLeft = counts(today).newToday < newPerDay_;
   for (int n = 1; n <= count; ++n) {
     if (n == last || waiting(n)) continue;
     const NationProgress& nation = progress_[static_cast<std::size_t>(n - 1)];
-    if (nation.box == 0) {
-      fresh.push_back(n);
+    if (nation.isNew()) {
+      if (newLeft) fresh.push_back(n);
       continue;
     }
-    if (nation.due <= today) {
-      if (overdue.empty() || nation.due < earliestOverdue) {
-        overdue.clear();
-        earliestOverdue = nation.due;
-      }
-      if (nation.due == earliestOverdue) overdue.push_back(n);
-    }
-    if (soonest.empty() || nation.due < earliestDue) {
-      soonest.clear();
-      earliestDue = nation.due;
-    }
-    if (nation.due == earliestDue) soonest.push_back(n);
+    if (nation.due <= today) overdue.offer(n, nation.due);
+    longestAgo.offer(n, nation.last);
   }
-  if (!overdue.empty()) return take(drawAmong(overdue, random));
+  if (!overdue.nations().empty()) return take(drawAmong(overdue.nations(), random));
   if (!fresh.empty()) return take(drawAmong(fresh, random));
-  if (!soonest.empty()) return take(drawAmong(soonest, random));
+  if (!longestAgo.nations().empty()) return take(drawAmong(longestAgo.nations(), random));
 
   // Only nations still waiting are left besides the one just asked.
   for (const Missed& missed : missed_) {
@@ -114,12 +144,13 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
   return take(last > 0 ? last : 1);
 }
 
-std::optional<ProgressChange> LearnScheduler::judged(int n, bool right, int today) {
+std::optional<ProgressChange> LearnScheduler::judged(int n, bool right, int today,
+                                                     console::RandomSource& random) {
   NationProgress& nation = progress_[static_cast<std::size_t>(n - 1)];
   if (right && missedThisQuestion_) return std::nullopt;
-  const ProgressChange change{right, today};
+  ProgressChange change{right, today, 0.5};
+  if (right && spreads(nation, today)) change.spread = random.nextRandom();
   nation = changed(nation, change);
-  lastChangeUp_[static_cast<std::size_t>(n - 1)] = right;
   if (!right) {
     missedThisQuestion_ = true;
     if (!waiting(n)) missed_.push_back({n, question_});

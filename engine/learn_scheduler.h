@@ -4,64 +4,143 @@
 #include <span>
 #include <vector>
 
+#include "console/calendar.h"
 #include "console/random.h"
 
 namespace engine {
 
-// What the learn mode knows of one nation: its box, 0 (new) to 5, and the
-// local calendar day (console/calendar.h) on which it is due again. A nation
-// in box 0 has never been answered and has no due day.
-struct NationProgress {
-  int box = 0;
-  int due = 0;
-  friend bool operator==(const NationProgress&, const NationProgress&) = default;
-};
-
-inline constexpr int kTopBox = 5;
-// A nation is known from this box on.
-inline constexpr int kKnownBox = 3;
-// Days until a nation is due again after a right first try took it into
-// box 1, 2, 3, 4 or 5.
-inline constexpr int kBoxIntervals[kTopBox] = {1, 3, 7, 16, 35};
+// The learn mode's rules, each stated here once: the scheduler applies
+// them, the help and the manual describe them from these constants.
+namespace learn_rules {
+// Days until a nation answered right is due again, the first time and
+// whenever it was missed before: the next day.
+inline constexpr int kFirstInterval = 1;
+// A right answer on time makes the interval the days actually waited since
+// the last answer times this, in per cent, rounded: waiting 1 day gives 2,
+// 2 give 4, 4 give 8. Chosen on bench/learn_measure under four models of
+// memory (docs/learn-mode.md, docs/measuring.md).
+inline constexpr int kGrowthPercent = 200;
+// Due days are spread by the generator: up to this per cent of the interval
+// either way, rounded, and at least a day from intervals of kSpreadFrom
+// days, so that nations learned together do not fall due together.
+inline constexpr int kSpreadPercent = 5;
+inline constexpr int kSpreadFrom = 7;
+// A nation is known once its interval is at least this many days. Only
+// answers on different days lengthen an interval, so it takes right answers
+// on at least three days.
+inline constexpr int kKnownInterval = 7;
 // A nation missed in a run comes back after this many questions on other
 // nations.
 inline constexpr int kQuestionsBeforeComeback = 3;
+// New nations a day, unless the learner sets another number from 1 to
+// kMostNewPerDay.
+inline constexpr int kDefaultNewPerDay = 10;
+inline constexpr int kMostNewPerDay = 99;
+}  // namespace learn_rules
 
-// What one judged answer does to its nation's progress: a right answer at
-// the question's first try moves the nation one box up; a wrong one puts it
-// back in box 1, due the same day. A right answer after a wrong one changes
-// nothing more.
+// No day yet: a nation never answered.
+inline constexpr int kNoDay = -1;
+
+// What the learn mode knows of one nation, in days of console/calendar.h:
+// its interval, the day it is due again, the day it was last answered and
+// the day it was first met. A new nation has never been answered: no days.
+// A nation missed has interval 0 and is due the day of the miss.
+struct NationProgress {
+  int interval = 0;
+  int due = kNoDay;
+  int last = kNoDay;
+  int met = kNoDay;
+  constexpr bool isNew() const { return last == kNoDay; }
+  friend bool operator==(const NationProgress&, const NationProgress&) = default;
+};
+
+// What one judged answer does to its nation's progress (changed, below).
 struct ProgressChange {
   bool rightFirstTry = false;
   int day = 0;  // the day of the answer
+  // The generator's draw that spreads the due day, from 0 to 1; 0.5 keeps
+  // it where the rule puts it.
+  double spread = 0.5;
   friend bool operator==(const ProgressChange&, const ProgressChange&) = default;
 };
 
-constexpr NationProgress changed(NationProgress progress, const ProgressChange& change) {
-  if (!change.rightFirstTry) return {1, change.day};
-  const int box = progress.box < kTopBox ? progress.box + 1 : kTopBox;
-  return {box, change.day + kBoxIntervals[box - 1]};
+// The interval a right answer gives before the spread: the first interval
+// for a nation new or missed, else the longer of its interval and the days
+// waited since its last answer grown by kGrowthPercent. An answer on the
+// day of the last one waited no day, so it never lengthens an interval past
+// the first; one before the due day counts only the days it waited.
+constexpr int grownInterval(const NationProgress& progress, int day) {
+  if (progress.isNew() || progress.interval == 0) return learn_rules::kFirstInterval;
+  const int waited = day > progress.last ? day - progress.last : 0;
+  const long grown = (static_cast<long>(waited) * learn_rules::kGrowthPercent + 50) / 100;
+  return grown > progress.interval ? static_cast<int>(grown) : progress.interval;
+}
+
+// How many days either way the spread may move a due day of `interval`.
+constexpr int spreadDays(int interval) {
+  const int days = (interval * learn_rules::kSpreadPercent + 50) / 100;
+  return interval >= learn_rules::kSpreadFrom && days < 1 ? 1 : days;
+}
+
+// Whether a right answer on `day` spreads the due day: only when its
+// interval grows, so that practice cannot push an interval out.
+constexpr bool spreads(const NationProgress& progress, int day) {
+  const int grown = grownInterval(progress, day);
+  return grown > progress.interval && spreadDays(grown) > 0;
+}
+
+// A wrong answer: interval 0, due the same day. A right one at the first
+// try: the grown interval, spread when it grew, due that many days later
+// (never past the last day a progress can store). A clock set back makes
+// the answer's day the first too, so that no nation is met after its last
+// answer.
+constexpr NationProgress changed(const NationProgress& progress, const ProgressChange& change) {
+  const int met = progress.isNew() || change.day < progress.met ? change.day : progress.met;
+  if (!change.rightFirstTry) return {0, change.day, change.day, met};
+  int interval = grownInterval(progress, change.day);
+  if (spreads(progress, change.day)) {
+    const int days = spreadDays(interval);
+    interval += static_cast<int>(change.spread * (2 * days + 1)) - days;
+    if (interval < learn_rules::kFirstInterval) interval = learn_rules::kFirstInterval;
+  }
+  const int due = change.day > console::kLastStoredDay - interval ? console::kLastStoredDay
+                                                                  : change.day + interval;
+  return {due - change.day, due, change.day, met};
 }
 
 enum class NationState { kNew, kLearning, kKnown };
 
 constexpr NationState stateOf(const NationProgress& progress) {
-  if (progress.box == 0) return NationState::kNew;
-  return progress.box >= kKnownBox ? NationState::kKnown : NationState::kLearning;
+  if (progress.isNew()) return NationState::kNew;
+  return progress.interval >= learn_rules::kKnownInterval ? NationState::kKnown
+                                                          : NationState::kLearning;
 }
 
 // "new", "learning", "known".
 const char* stateName(NationState state);
 
-// The progress at a glance: nations known, due on `today` or before, new,
-// and in all.
+// The progress at a glance, on the day `today`: every screen that shows
+// progress shows these. Nations known; due on `today` or before (a nation
+// missed and not yet answered right included); first met today, of the
+// day's limit; new (never met); in all; and the first day after `today`
+// on which some nation falls due, with their number (kNoDay and 0 when
+// none will).
 struct ProgressCounts {
   int known = 0;
   int dueToday = 0;
+  int newToday = 0;
+  int newPerDay = learn_rules::kDefaultNewPerDay;
   int fresh = 0;
   int total = 0;
+  int nextDueDay = kNoDay;
+  int nextDueCount = 0;
+  // Whether the day's lesson is over: nothing due, and no new nation left
+  // for today.
+  constexpr bool lessonDone() const {
+    return dueToday == 0 && (fresh == 0 || newToday >= newPerDay);
+  }
 };
-ProgressCounts countProgress(std::span<const NationProgress> progress, int today);
+ProgressCounts countProgress(std::span<const NationProgress> progress, int today, int newPerDay);
 
 // Chooses the nation of each question in the learn mode, over nations 1 to
 // N, and keeps their progress through the run. The next nation is, in this
@@ -69,8 +148,10 @@ ProgressCounts countProgress(std::span<const NationProgress> progress, int today
 //   1. a nation missed in this run after which three questions on other
 //      nations have been asked (the one missed longest ago);
 //   2. else the most overdue nation: the earliest due day up to today;
-//   3. else a new nation, drawn among the new;
-//   4. else the nation due soonest;
+//   3. else, while fewer than the day's limit have been met today, a new
+//      nation, drawn among the new;
+//   4. else (the day's lesson done: practice) the nation answered longest
+//      ago, so that practice goes round every nation met;
 //   5. else (all others missed in this run, still waiting) the one missed
 //      longest ago, sooner than its turn.
 // A nation missed in this run waits out its three questions before steps 2
@@ -80,21 +161,24 @@ ProgressCounts countProgress(std::span<const NationProgress> progress, int today
 // another one can be.
 class LearnScheduler {
  public:
-  explicit LearnScheduler(std::vector<NationProgress> progress);
+  LearnScheduler(std::vector<NationProgress> progress, int newPerDay);
 
   // The nation of the next question, on the day `today`.
   int next(int today, console::RandomSource& random);
 
   // The learner's answer to the question on nation n, judged right or wrong
-  // on the day `today`: the change it makes to n's progress, if any. The
-  // question goes on until it is answered right.
-  std::optional<ProgressChange> judged(int n, bool right, int today);
+  // on the day `today`: the change it makes to n's progress, if any (a
+  // right answer after a wrong one in the same question makes none). The
+  // generator spreads the due day when the interval grows.
+  std::optional<ProgressChange> judged(int n, bool right, int today, console::RandomSource& random);
 
   const std::vector<NationProgress>& progress() const { return progress_; }
+  ProgressCounts counts(int today) const { return countProgress(progress_, today, newPerDay_); }
 
-  // Nations that stand in a higher box than at the start, moved there by
-  // right answers (a new nation missed goes to box 1, but has not moved up).
-  int nationsMovedUp() const;
+  // Nations 1 to N met before this run whose interval is now longer than
+  // at its start, and nations first met in it, in table order.
+  std::vector<int> nationsMovedUp() const;
+  std::vector<int> nationsMet() const;
 
  private:
   struct Missed {
@@ -103,10 +187,11 @@ class LearnScheduler {
   };
 
   bool waiting(int n) const;
+  int take(int n);
 
   std::vector<NationProgress> progress_;
   std::vector<NationProgress> start_;
-  std::vector<bool> lastChangeUp_;
+  int newPerDay_;
   std::vector<Missed> missed_;  // in the order of their misses
   long question_ = 0;           // questions so far, this one included
   int current_ = 0;             // the nation asked now, 0 before the first

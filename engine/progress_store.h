@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class ProgressStore {
     bool readable = false;
     std::vector<NationProgress> progress;  // one per nation, index k - 1; all new when none stored
     std::string problem;                   // why it cannot be read, when not readable
+    std::optional<int> newPerDay;          // the stored setting, if any
   };
 
   virtual ~ProgressStore() = default;

@@ -66,12 +66,23 @@ struct Learning {
   ProgressStore& store;
 };
 
-RunResult& finished(RunResult& result, const Learning* learning) {
+RunResult& finished(RunResult& result, const Learning* learning, Platform& platform) {
   if (learning != nullptr) {
     result.progressAfter = learning->scheduler.progress();
     result.nationsMovedUp = learning->scheduler.nationsMovedUp();
+    result.nationsMet = learning->scheduler.nationsMet();
+    result.countsAfter = learning->scheduler.counts(platform.clock.localDay());
   }
   return result;
+}
+
+// Under the score panel's prompt in the learn mode, once the day's lesson
+// is done; nothing in the drill.
+ShortLine panelNote(const Learning* learning, Platform& platform) {
+  if (learning == nullptr) return {};
+  const ProgressCounts counts = learning->scheduler.counts(platform.clock.localDay());
+  if (!counts.lessonDone()) return {};
+  return lessonDoneLine(counts);
 }
 
 }  // namespace
@@ -91,7 +102,7 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
   std::span<const ShortLine> progress;
   if (learning != nullptr) {
     result.progressBefore = learning->scheduler.progress();
-    progressShown = progressLines(countProgress(result.progressBefore, platform.clock.localDay()));
+    progressShown = progressLines(learning->scheduler.counts(platform.clock.localDay()));
     progress = progressShown;
   }
   showIntroduction(edition, heading, screen, progress);
@@ -112,7 +123,7 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
       const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
       showQuestion(nation, options, heading, screen);
       const std::optional<KeyJudged> answer = waitForAnswer(platform);
-      if (!answer) return finished(result, learning);
+      if (!answer) return finished(result, learning, platform);
       screen.printText(answer->key(), LineEnd::kAfter);
       ++score.questionsAsked;
       right = options.optionList[answer->place] == nation.capital;
@@ -125,11 +136,13 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
         noteMiss(result, n);
       }
       if (learning != nullptr) {
-        const auto change = learning->scheduler.judged(n, right, platform.clock.localDay());
+        const auto change =
+            learning->scheduler.judged(n, right, platform.clock.localDay(), platform.random);
         if (change) learning->store.save(n, *change);
       }
-      if (showScorePanel(edition, score, platform) == PanelChoice::kQuit) {
-        return finished(result, learning);
+      const ShortLine note = panelNote(learning, platform);
+      if (showScorePanel(edition, score, platform, note.view()) == PanelChoice::kQuit) {
+        return finished(result, learning, platform);
       }
     }
   }
@@ -140,9 +153,9 @@ RunResult runQuiz(const Edition& edition, Platform& platform) {
 }
 
 RunResult learnQuiz(const Edition& edition, Platform& platform, ProgressStore& store,
-                    std::vector<NationProgress> progress) {
+                    std::vector<NationProgress> progress, int newPerDay) {
   progress.resize(static_cast<std::size_t>(edition.nationCount()));
-  Learning learning{LearnScheduler(std::move(progress)), store};
+  Learning learning{LearnScheduler(std::move(progress), newPerDay), store};
   return quizFlow(edition, platform, &learning);
 }
 

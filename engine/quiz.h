@@ -14,13 +14,17 @@ namespace engine {
 // nations answered wrongly at least once (indices 1 to nationCount, in the
 // order of their first miss, each once).
 // In the learn mode also the progress of every nation at the start and at
-// the end of the run (empty in the drill), and how many moved up.
+// the end of the run (empty in the drill), the nations that moved up and
+// those met for the first time (see LearnScheduler), and the counts at the
+// end on the day the run ended.
 struct RunResult {
   Score score;
   std::vector<int> missedNations;
   std::vector<NationProgress> progressBefore;
   std::vector<NationProgress> progressAfter;
-  int nationsMovedUp = 0;  // see LearnScheduler::nationsMovedUp
+  std::vector<int> nationsMovedUp;
+  std::vector<int> nationsMet;
+  ProgressCounts countsAfter;
 };
 
 // Runs one quiz program from start-up until the learner quits: Esc at a
@@ -29,11 +33,14 @@ struct RunResult {
 RunResult runQuiz(const Edition& edition, Platform& platform);
 
 // The same quiz in the learn mode, from `progress` (one per nation, as the
-// store loaded it): the scheduler (learn_scheduler.h) chooses each nation,
-// the introduction shows the progress under its text, and every judged
-// answer that changes a nation goes to the store at once, before the score
-// panel. Everything else is the drill's: screens, keys, judging, options.
+// store loaded it) with `newPerDay` new nations a day: the scheduler
+// (learn_scheduler.h) chooses each nation, the introduction shows the
+// progress under its text, every judged answer that changes a nation goes
+// to the store at once, before the score panel, and once the day's lesson
+// is done the panel says so under its prompt, with the next due day.
+// Everything else is the drill's: screens, keys, judging, options.
 RunResult learnQuiz(const Edition& edition, Platform& platform, ProgressStore& store,
-                    std::vector<NationProgress> progress);
+                    std::vector<NationProgress> progress,
+                    int newPerDay = learn_rules::kDefaultNewPerDay);
 
 }  // namespace engine

@@ -10,7 +10,8 @@ namespace texts = screen_texts;
 using console::LineEnd;
 }  // namespace
 
-PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform) {
+PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform,
+                           std::string_view note) {
   console::TextScreen& screen = platform.screen;
   screen.setColor(console::color::kBlack, console::color::kLightGrey);  // reverse video
   screen.locate(edition.scoreRow, 1);
@@ -31,6 +32,10 @@ PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform&
   screen.locate(edition.promptRow, 1);
   screen.printText(texts::kPromptStart, LineEnd::kNone);
   screen.printText(texts::kPromptEnd, LineEnd::kNone);
+  if (!note.empty()) {
+    screen.locate(edition.promptRow + texts::kLessonDoneRowAfterPrompt, 1);
+    screen.printText(note, LineEnd::kNone);
+  }
 
   if (waitForKeyOn(platform, KeyScreen::kPanel).meaning() == KeyMeaning::kGoOn) {
     return PanelChoice::kGoOn;

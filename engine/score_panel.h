@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/edition.h"
 #include "engine/platform.h"
@@ -24,7 +25,11 @@ enum class PanelChoice { kGoOn, kQuit };
 // The reverse-video score rows and the prompt under them. Returns kGoOn for
 // the panel's key that goes on (the space bar); its keys that end the quiz
 // (X or x) switch to 80 columns, call the platform's endProgram and return
-// kQuit. The keys are those of engine/screen_keys.h.
-PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform);
+// kQuit. The keys are those of engine/screen_keys.h. A `note` that is not
+// empty (the learn mode's) stands alone on its row,
+// screen_texts::kLessonDoneRowAfterPrompt rows below the prompt's first;
+// the drill has none, and draws nothing there.
+PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform,
+                           std::string_view note = {});
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #include "programs/command_line.h"
 
+#include <algorithm>
+
+#include "console/clock.h"
 #include "console/scan_codes.h"
 #include "console/shown_name.h"
 #include "console/word_wrap.h"
 #include "editions/today_sources.h"
+#include "engine/learn_scheduler.h"
 #include "engine/screen_keys.h"
 
 #ifndef GEOVANTA_VERSION
@@ -24,26 +28,51 @@ const std::vector<OptionRow>& optionTable() {
        "once Esc or X has ended the quiz and the terminal is back as it was, prints the final "
        "score and the nations missed, with their capitals, on standard output"},
       {nullptr, "--learn", Request::kRunQuiz, &RunOptions::learn,
-       "the learn mode: asks first for the nations missed and due, then for new ones, keeps "
-       "each nation's progress from run to run and shows it under the introduction; with "
-       "--summary, the progress and the nations moved up follow the score"},
+       "the learn mode: each day asks for the nations due, then for a few new ones, says when "
+       "the day's lesson is done, keeps each nation's progress from run to run and shows it "
+       "under the introduction; with --summary, the progress, the nations moved up, those met "
+       "and when to come back follow the score"},
+      {nullptr, "--new", Request::kRunQuiz, nullptr,
+       "with --learn, at most N new nations a day, 1 to {mostNewPerDay} ({newPerDay} without "
+       "it)",
+       "N"},
+      {nullptr, "--map", Request::kRunQuiz, &RunOptions::map,
+       "beside the screen, in a terminal of 80 columns or more, a map of the region: after "
+       "each answer the nation, its neighbours and its capital, in braille where the locale "
+       "is UTF-8, in blocks on the Linux console and in letters otherwise"},
       {nullptr, "--progress", Request::kProgress, nullptr,
-       "prints every nation with its capital, its box (0 to 5), its state (known, learning, "
-       "new) and the day it is next due in the learn mode, and exits"},
+       "prints every nation with its capital, its state (known, learning, new), its interval "
+       "and the day it is next due in the learn mode, those due first, and exits"},
       {nullptr, "--forget", Request::kForget, nullptr,
-       "puts the learn mode's progress aside, in the same file with .old added to its name, "
-       "and exits"},
+       "puts the learn mode's progress aside, in the same file with the day and .old added to "
+       "its name, never over an earlier one, and exits"},
+      {nullptr, "--import", Request::kImport, nullptr,
+       "merges the learn mode's progress in FILE (saved by the learn page, or another "
+       "machine's) into this drill's, nation by nation, the one answered later winning, says "
+       "what changed, and exits",
+       "FILE"},
   };
   return rows;
 }
 
 std::string optionMeaning(const OptionRow& row, const Program& program) {
   std::string meaning = row.meaning;
-  const std::string placeholder = "{today}";
-  if (const std::size_t at = meaning.find(placeholder); at != std::string::npos) {
-    meaning.replace(at, placeholder.size(), program.todayRegion);
+  const std::pair<std::string, std::string> values[] = {
+      {"{today}", program.todayRegion},
+      {"{newPerDay}", std::to_string(engine::learn_rules::kDefaultNewPerDay)},
+      {"{mostNewPerDay}", std::to_string(engine::learn_rules::kMostNewPerDay)},
+  };
+  for (const auto& [placeholder, value] : values) {
+    if (const std::size_t at = meaning.find(placeholder); at != std::string::npos) {
+      meaning.replace(at, placeholder.size(), value);
+    }
   }
   return meaning;
+}
+
+std::string optionForm(const OptionRow& row) {
+  return std::string(row.longName) +
+         (row.valueName != nullptr ? std::string(" ") + row.valueName : "");
 }
 
 namespace {
@@ -58,7 +87,17 @@ const OptionRow* findOption(const std::string& argument) {
 }
 
 CommandLine wrong(std::string problem) {
-  return {Request::kWrongArgument, {}, std::move(problem)};
+  return {Request::kWrongArgument, {}, std::move(problem), {}};
+}
+
+// --new's value: a whole number from 1 to the most new nations a day.
+int newPerDayOf(const std::string& value) {
+  if (value.empty() || value.size() > 2 ||
+      value.find_first_not_of("0123456789") != std::string::npos) {
+    return 0;
+  }
+  const int number = std::stoi(value);
+  return number <= engine::learn_rules::kMostNewPerDay ? number : 0;
 }
 
 }  // namespace
@@ -66,17 +105,37 @@ CommandLine wrong(std::string problem) {
 CommandLine parseArguments(const std::vector<std::string>& arguments) {
   CommandLine commandLine;
   bool requested = false;
-  for (const std::string& argument : arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
     const OptionRow* row = findOption(argument);
     if (row == nullptr) return wrong("unknown argument " + console::shownName(argument));
-    if (row->switchOn != nullptr) {
+    std::string value;
+    if (row->valueName != nullptr) {
+      if (i + 1 == arguments.size()) {
+        return wrong(argument + " needs " + row->valueName + " after it");
+      }
+      value = arguments[++i];
+    }
+    if (row->request == Request::kRunQuiz && row->valueName != nullptr) {
+      commandLine.options.newPerDay = newPerDayOf(value);
+      if (commandLine.options.newPerDay == 0) {
+        return wrong(argument + " takes a whole number from 1 to " +
+                     std::to_string(engine::learn_rules::kMostNewPerDay) + ", not " +
+                     console::shownName(value));
+      }
+    } else if (row->switchOn != nullptr) {
       commandLine.options.*(row->switchOn) = true;
     } else if (requested) {
       return wrong("too many arguments");
     } else {
       requested = true;
       commandLine.request = row->request;
+      commandLine.importFile = value;
     }
+  }
+  if (commandLine.options.newPerDay != 0 && !commandLine.options.learn &&
+      commandLine.request == Request::kRunQuiz) {
+    return wrong("--new goes with --learn");
   }
   return commandLine;
 }
@@ -84,13 +143,14 @@ CommandLine parseArguments(const std::vector<std::string>& arguments) {
 namespace {
 
 bool asksForProgress(const OptionRow& row) {
-  return row.request == Request::kProgress || row.request == Request::kForget;
+  return row.request == Request::kProgress || row.request == Request::kForget ||
+         row.request == Request::kImport;
 }
 
 std::vector<std::string> namesOf(const OptionRow& row) {
   std::vector<std::string> names;
   if (row.shortName != nullptr) names.emplace_back(row.shortName);
-  names.emplace_back(row.longName);
+  names.emplace_back(optionForm(row));
   return names;
 }
 
@@ -114,7 +174,7 @@ std::vector<std::vector<std::string>> usageGroups() {
   for (const OptionRow& row : optionTable()) {
     if (asksForProgress(row)) continue;
     const std::vector<std::string> names = namesOf(row);
-    auto& into = row.switchOn != nullptr ? groups.emplace_back() : requests;
+    auto& into = row.request == Request::kRunQuiz ? groups.emplace_back() : requests;
     into.insert(into.end(), names.begin(), names.end());
   }
   if (!requests.empty()) groups.push_back(requests);
@@ -175,14 +235,62 @@ std::string progressPlaces(const Program& program) {
          "set";
 }
 
+namespace {
+
+// "2.5" for 250 per cent.
+std::string timesOf(int percent) {
+  std::string text = std::to_string(percent / 100);
+  if (percent % 100 != 0) {
+    text += "." + std::to_string(percent % 100 / 10) +
+            (percent % 10 != 0 ? std::to_string(percent % 10) : "");
+  }
+  return text;
+}
+
+// The intervals of a nation answered right on time, from its first answer:
+// "1, 3, 8, 20".
+std::string onTimeIntervals(int count) {
+  engine::NationProgress progress;
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    const int day = progress.isNew() ? 0 : progress.due;
+    progress = engine::changed(progress, {true, day, 0.5});
+    text += (i == 0 ? "" : ", ") + std::to_string(progress.interval);
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string learnModeText(const Program& program) {
-  return "With --learn each nation has a box, from 0 (new) to 5. A right answer at the first "
-         "try moves it one box up, and it is due again 1, 3, 7, 16 or 35 days later for boxes 1 "
-         "to 5; a wrong answer puts it back in box 1, and it comes back after three other "
-         "questions. A nation is known from box 3. The progress is saved after every answer in " +
-         progressPlaces(program) + ". " + program.name +
-         " --forget puts it aside (to the same name with .old added); the next learn run then "
-         "starts afresh.";
+  namespace rules = engine::learn_rules;
+  const std::string name = program.name;
+  return "With --learn each nation has an interval in days, a due day and the day it was last "
+         "answered. A right answer at the first try makes a new nation, or one missed, due " +
+         std::string(rules::kFirstInterval == 1
+                         ? "the next day"
+                         : "in " + std::to_string(rules::kFirstInterval) + " days") +
+         "; after that the interval becomes the days waited since the last answer times " +
+         timesOf(rules::kGrowthPercent) + ", never shorter than it was, so " + onTimeIntervals(4) +
+         " days for answers on time. An answer on the day of the last one, or before the due "
+         "day, counts only the days waited, so practice never makes an interval longer. Due days "
+         "are spread by up to " +
+         std::to_string(rules::kSpreadPercent) +
+         " % either way, at least a day from intervals of " + std::to_string(rules::kSpreadFrom) +
+         " days. A wrong answer makes the nation due again the same day, and it comes back "
+         "after " +
+         std::to_string(rules::kQuestionsBeforeComeback) +
+         " other questions. A nation is known once its interval is at least " +
+         std::to_string(rules::kKnownInterval) +
+         " days. Each day's lesson is the nations due, most overdue first, then new ones, up to " +
+         std::to_string(rules::kDefaultNewPerDay) +
+         " a day (--new N); once it is done, the score panel says so with the next due day, and "
+         "the learner may end or go on practising. The learner's day starts at " +
+         std::to_string(console::kDayStartHour) +
+         " a.m. local time. The progress is saved after every answer in " +
+         progressPlaces(program) + ". " + name +
+         " --forget puts it aside (to the same name with the day and .old added); " + name +
+         " --import FILE merges a copy saved by the learn page or another machine.";
 }
 
 const char* classicTablesNote() {
@@ -278,6 +386,28 @@ std::string wrapped(const std::string& paragraph, std::size_t indent,
   return text;
 }
 
+// A form of the usage in lines of the help's width, broken between groups,
+// each line after the first under the first group.
+std::string usageLines(const std::string& prefix, const std::string& line) {
+  const std::size_t firstGroup = line.find(' ') + 1;
+  std::string text = prefix;
+  std::size_t width = prefix.size();
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t end =
+        std::min({line.find(" [", at + 1), line.find(" {", at + 1), line.size()});
+    const std::string part = line.substr(at, end - at);
+    if (at > 0 && width + part.size() > kHelpWidth) {
+      text += "\n" + std::string(prefix.size() + firstGroup - 1, ' ');
+      width = prefix.size() + firstGroup - 1;
+    }
+    text += part;
+    width += part.size();
+    at = end;
+  }
+  return text + "\n";
+}
+
 }  // namespace
 
 std::string keyList(const std::vector<KeyHelp>& keys) {
@@ -295,8 +425,8 @@ std::string keyList(const std::vector<KeyHelp>& keys) {
 }
 
 std::string helpText(const Program& program, const engine::Edition& edition) {
-  std::string text = "Usage: " + usageLine(program) + "\n";
-  text += "       " + progressUsageLine(program) + "\n";
+  std::string text = usageLines("Usage: ", usageLine(program));
+  text += usageLines("       ", progressUsageLine(program));
   std::string summary = oneLineSummary(program, edition);
   summary[0] = static_cast<char>(summary[0] - 'a' + 'A');
   text += wrapped(summary +
@@ -309,7 +439,7 @@ std::string helpText(const Program& program, const engine::Edition& edition) {
   for (const OptionRow& row : optionTable()) {
     std::string names =
         "  " + std::string(row.shortName != nullptr ? row.shortName + std::string(", ") : "    ") +
-        row.longName;
+        optionForm(row);
     if (names.size() >= 16) {
       text += names + "\n";  // too long to stand beside its meaning
       names.clear();

@@ -15,13 +15,15 @@ namespace programs {
 
 using editions::Program;
 
-enum class Request { kRunQuiz, kHelp, kVersion, kProgress, kForget, kWrongArgument };
+enum class Request { kRunQuiz, kHelp, kVersion, kProgress, kForget, kImport, kWrongArgument };
 
 // How the quiz runs, as its options set it.
 struct RunOptions {
   bool today = false;    // the present-day edition
   bool summary = false;  // the score and the nations missed, after the quiz
   bool learn = false;    // the learn mode, with the progress kept between runs
+  bool map = false;      // the region's map beside the screen, where there is room
+  int newPerDay = 0;     // --new N: new nations a day in the learn mode; 0 when not given
 };
 
 // The options a program takes, one row each. An option either asks for
@@ -29,13 +31,17 @@ struct RunOptions {
 // switches on something in the run; the run's switches go with any of the
 // others.
 struct OptionRow {
-  const char* shortName;       // "-h", or nullptr
-  const char* longName;        // "--help"
-  Request request;             // kRunQuiz for a switch of the run
-  bool RunOptions::*switchOn;  // what a switch of the run turns on, else nullptr
-  const char* meaning;         // for --help and the manual page; see optionMeaning
+  const char* shortName = nullptr;       // "-h", or nullptr
+  const char* longName = nullptr;        // "--help"
+  Request request = Request::kRunQuiz;   // kRunQuiz for a switch of the run
+  bool RunOptions::*switchOn = nullptr;  // what a switch of the run turns on, else nullptr
+  const char* meaning = nullptr;         // for --help and the manual page; see optionMeaning
+  const char* valueName = nullptr;       // "N" for an option followed by a value, else nullptr
 };
 const std::vector<OptionRow>& optionTable();
+
+// "--new N": the option as the usage shows it.
+std::string optionForm(const OptionRow& row);
 
 // What an option does in `program`: its meaning, with "{today}" standing
 // for the region of the program's present-day edition.
@@ -44,23 +50,26 @@ std::string optionMeaning(const OptionRow& row, const Program& program);
 struct CommandLine {
   Request request = Request::kRunQuiz;
   RunOptions options;
-  std::string problem;  // what is wrong, for kWrongArgument
+  std::string problem;     // what is wrong, for kWrongArgument
+  std::string importFile;  // for kImport
 };
 
-// No arguments runs the quiz; see optionTable for the rest.
+// No arguments runs the quiz; see optionTable for the rest. An option with
+// a value takes the next argument.
 CommandLine parseArguments(const std::vector<std::string>& arguments);
 
 // The forms the usage shows, one per group of options, each a list of the
 // names that may stand there: {"--today"}, {"--summary"}, {"--learn"},
-// {"-h", "--help", "--version"}.
+// {"--new N"}, {"--map"}, {"-h", "--help", "--version"}.
 std::vector<std::vector<std::string>> usageGroups();
 // The second form, for the learn mode's progress: {"--today"},
-// {"--progress", "--forget"}.
+// {"--progress", "--forget", "--import FILE"}.
 std::vector<std::vector<std::string>> progressUsageGroups();
 
-// "africa [--today] [--summary] [--learn] [-h | --help | --version]"
+// "africa [--today] [--summary] [--learn] [--new N] [--map] [-h | --help |
+// --version]"
 std::string usageLine(const Program& program);
-// "africa [--today] {--progress | --forget}"
+// "africa [--today] {--progress | --forget | --import FILE}"
 std::string progressUsageLine(const Program& program);
 
 // "africa (geovanta) 1.0.0", then the copyright notice and the licence lines.

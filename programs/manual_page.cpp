@@ -111,7 +111,13 @@ std::string synopsisForm(const Manual& manual, const std::vector<std::vector<std
     const bool braced = lastBraced && g + 1 == groups.size();
     text += braced ? ".RB {" : ".RB [";
     for (std::size_t i = 0; i < groups[g].size(); ++i) {
-      text += std::string(i == 0 ? " " : " \" | \" ") + roff(groups[g][i]);
+      // An option and its value ("--new N") stay one word, the value in
+      // italics.
+      std::string form = roff(groups[g][i]);
+      if (const std::size_t blank = form.find(' '); blank != std::string::npos) {
+        form = form.substr(0, blank) + "\\ \\fI" + form.substr(blank + 1) + "\\fP";
+      }
+      text += std::string(i == 0 ? " " : " \" | \" ") + form;
     }
     text += braced ? " }\n" : " ]\n";
   }
@@ -166,6 +172,8 @@ std::string optionsSubsection(const Manual& manual) {
     text += ".TP\n";
     text += row.shortName != nullptr
                 ? ".BR " + roff(row.shortName) + " \", \" " + roff(row.longName) + "\n"
+            : row.valueName != nullptr
+                ? ".BI " + roff(row.longName) + " \" " + row.valueName + "\"\n"
                 : ".B " + roff(row.longName) + "\n";
     std::string meaning = programs::optionMeaning(row, manual.program);
     meaning[0] = static_cast<char>(meaning[0] - 'a' + 'A');
@@ -182,12 +190,15 @@ std::string optionsSubsection(const Manual& manual) {
 
 std::string learnModeSection(const Manual& manual) {
   return ".SH LEARN MODE\n" + roff(programs::learnModeText(manual.program)) +
-         "\n.PP\nThe next nation is one missed in this run once three other questions have "
-         "passed; else the most overdue one; else a new one, drawn at random; else the one due "
-         "soonest.\nThe nation just asked is not asked again while another can be.\nThe "
+         "\n.PP\nThe next nation is one missed in this run once its questions on other nations "
+         "have passed; else the most overdue one; else, while the day's new nations are not all "
+         "met, a new one, drawn at random; else, the day's lesson done, the one answered longest "
+         "ago, as practice.\nThe nation just asked is not asked again while another can be.\nThe "
          "screens, the keys, the judging and the options are those of the quiz without "
          "\n.BR \\-\\-learn ;\nthe introduction shows, under its text, how many nations are "
-         "known, due today and new.\n.PP\nA progress file that cannot be read stops the learn "
+         "known, due today (or, when none is, the next due day) and met today of the day's "
+         "limit, and the score panel says when the day's lesson is done.\n.PP\nA progress file "
+         "that cannot be read stops the learn "
          "mode before it starts, with the file and the line named, and is left as it is.\nA "
          "save that fails does not stop the quiz; once the terminal is back, one line on "
          "standard error says why, and the exit status is 1.\n";
@@ -221,10 +232,16 @@ std::string filesSection(const Manual& manual) {
   return ".SH FILES\n.TP\n.I ~/.local/state/geovanta/" + name +
          ".progress\nThe learn mode's progress (with\n.BR \\-\\-today ,\n.IR " + name +
          "\\-today.progress ):\na first line naming the format and its version, then one line "
-         "per nation with its box, its due day and its name, then a line \\(lqend\\(rq.\nThe "
+         "per nation with its interval, its due day, its last and first days and its name, then "
+         "a line \\(lqend\\(rq.\nThe learn page saves and loads the same text.\nThe "
          "folder is made readable by its owner only, and so is the file.\n.TP\n.I "
          "~/.local/state/geovanta/" +
-         name + ".progress.old\nThe progress put aside by\n.BR \\-\\-forget .\n";
+         name +
+         ".progress.YYYY\\-MM\\-DD.old\nThe progress put aside by\n.BR \\-\\-forget "
+         "on that day.\n.TP\n.I ~/.local/state/geovanta/" +
+         name +
+         ".progress.v1\nA file of the first version, kept as it was when the first save "
+         "wrote the second.\n";
 }
 
 std::string dataSection() {

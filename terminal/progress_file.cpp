@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <thread>
@@ -43,142 +44,18 @@ constexpr std::size_t kLargestFile = 1 << 20;
 // How long a save waits for another run's save to end.
 constexpr int kLockWaitMs = 5000;
 
+// ", line 3: " or ": ", before a problem's message.
+std::string problemPlace(const engine::ProgressProblem& problem) {
+  return problem.line > 0 ? ", line " + std::to_string(problem.line) + ": " : ": ";
+}
+
 std::string errorText(int error) {
   if (error == kNotARegularFile) return "not a regular file";
   if (error == kTooLarge) return "larger than a progress file can be";
   return std::strerror(error);
 }
 
-std::string progressLine(const engine::NationProgress& progress, std::string_view name) {
-  return std::to_string(progress.box) + " " +
-         (progress.box == 0 ? std::string("-") : console::isoDate(progress.due)) + " " +
-         std::string(name);
-}
-
-// One nation's line: its progress and name, or what is wrong with it.
-bool readLine(std::string_view line, engine::NationProgress& progress, std::string_view& name,
-              std::string& problem) {
-  const std::size_t boxEnd = line.find(' ');
-  const std::size_t dueEnd = boxEnd == std::string_view::npos ? boxEnd : line.find(' ', boxEnd + 1);
-  if (dueEnd == std::string_view::npos || dueEnd + 1 >= line.size()) {
-    problem = "expected a box, a due day and a nation's name";
-    return false;
-  }
-  const std::string_view box = line.substr(0, boxEnd);
-  const std::string_view due = line.substr(boxEnd + 1, dueEnd - boxEnd - 1);
-  name = line.substr(dueEnd + 1);
-  if (box.size() != 1 || box[0] < '0' || box[0] - '0' > engine::kTopBox) {
-    problem = "the box \"" + std::string(box) + "\" is not 0 to 5";
-    return false;
-  }
-  progress.box = box[0] - '0';
-  if (progress.box == 0) {
-    if (due != "-") {
-      problem = "a new nation (box 0) has \"-\" as its due day";
-      return false;
-    }
-    progress.due = 0;
-    return true;
-  }
-  const auto day = console::dayFromIsoDate(due);
-  if (!day) {
-    problem = "the due day \"" + std::string(due) + "\" is not a date as YYYY-MM-DD";
-    return false;
-  }
-  progress.due = *day;
-  return true;
-}
-
 }  // namespace
-
-std::optional<ProgressText> readProgressText(std::string_view text, const engine::Edition& edition,
-                                             ProgressTextProblem& problem) {
-  auto fault = [&problem](int line, std::string message) {
-    problem = {line, std::move(message)};
-    return std::nullopt;
-  };
-  if (text.empty()) return fault(1, "the file is empty");
-
-  std::map<std::string_view, int> nations;
-  for (int n = 1; n <= edition.nationCount(); ++n) {
-    nations.emplace(edition.nations[static_cast<std::size_t>(n - 1)].name, n);
-  }
-  std::map<std::string_view, int> seenOn;
-
-  ProgressText read;
-  read.progress.resize(static_cast<std::size_t>(edition.nationCount()));
-  int number = 0;
-  bool ended = false;
-  for (std::size_t at = 0; at < text.size();) {
-    ++number;
-    const std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) return fault(number, "cut short: the line has no end");
-    const std::string_view line = text.substr(at, end - at);
-    at = end + 1;
-    if (!console::isPlainText(line))
-      return fault(number, "holds a character that is not plain text");
-    if (number == 1) {
-      const std::string prefix = std::string(kProgressFormat) + " ";
-      const std::string_view version =
-          line.substr(0, prefix.size()) == prefix ? line.substr(prefix.size()) : "";
-      if (version.empty() || version.size() > 6 ||
-          version.find_first_not_of("0123456789") != std::string_view::npos) {
-        return fault(number, "not a progress file of geovanta (the first line is not \"" + prefix +
-                                 std::to_string(kProgressVersion) + "\")");
-      }
-      const int found = std::stoi(std::string(version));
-      if (found > kProgressVersion) {
-        return fault(number, "format version " + std::to_string(found) +
-                                 " is newer than this program reads (" +
-                                 std::to_string(kProgressVersion) + ")");
-      }
-      if (found != kProgressVersion) {
-        return fault(number, "format version " + std::to_string(found) + " is not known");
-      }
-      continue;
-    }
-    if (ended) return fault(number, "text after the end line");
-    if (line == "end") {
-      ended = true;
-      continue;
-    }
-    engine::NationProgress progress;
-    std::string_view name;
-    std::string message;
-    if (!readLine(line, progress, name, message)) return fault(number, message);
-    if (const auto seen = seenOn.find(name); seen != seenOn.end()) {
-      return fault(number, std::string(name) + " is named twice (also on line " +
-                               std::to_string(seen->second) + ")");
-    }
-    seenOn.emplace(name, number);
-    const auto nation = nations.find(name);
-    if (nation == nations.end()) {
-      read.lines.push_back({0, std::string(line)});
-    } else {
-      read.lines.push_back({nation->second, ""});
-      read.progress[static_cast<std::size_t>(nation->second - 1)] = progress;
-    }
-  }
-  if (!ended) return fault(number + 1, "cut short: the end line is missing");
-  return read;
-}
-
-std::string writeProgressText(const ProgressText& progress, const engine::Edition& edition) {
-  std::string text = std::string(kProgressFormat) + " " + std::to_string(kProgressVersion) + "\n";
-  std::vector<bool> written(static_cast<std::size_t>(edition.nationCount()), false);
-  auto nationLine = [&](int n) {
-    const auto k = static_cast<std::size_t>(n - 1);
-    written[k] = true;
-    return progressLine(progress.progress[k], edition.nations[k].name) + "\n";
-  };
-  for (const ProgressText::Line& line : progress.lines) {
-    text += line.nation == 0 ? line.text + "\n" : nationLine(line.nation);
-  }
-  for (int n = 1; n <= edition.nationCount(); ++n) {
-    if (!written[static_cast<std::size_t>(n - 1)]) text += nationLine(n);
-  }
-  return text + "end\n";
-}
 
 namespace {
 
@@ -345,29 +222,32 @@ bool replaceFile(const fs::path& file, std::string_view text, std::string& probl
 ProgressFile::ProgressFile(ProgressLocation location, const engine::Edition& edition)
     : location_(std::move(location)), edition_(edition) {}
 
-engine::ProgressStore::Loaded ProgressFile::load() {
-  Loaded loaded;
-  loaded.progress.resize(static_cast<std::size_t>(edition_.nationCount()));
-  if (location_.file.empty()) {
-    loaded.readable = true;  // nothing stored; the saves will say why not
-    return loaded;
-  }
+std::optional<engine::StoredProgress> ProgressFile::loadStored() {
+  lastProblem_.clear();
+  if (location_.file.empty()) return engine::freshProgress(edition_.nationCount());
   std::string text;
   if (const int error = readWhole(location_.file, text); error != 0) {
     // No file, or no folder for one (the first save will say why).
-    loaded.readable = error == ENOENT || error == ENOTDIR;
-    if (!loaded.readable) loaded.problem = location_.file.string() + ": " + errorText(error);
-    return loaded;
+    if (error == ENOENT || error == ENOTDIR) return engine::freshProgress(edition_.nationCount());
+    lastProblem_ = location_.file.string() + ": " + errorText(error);
+    return std::nullopt;
   }
-  ProgressTextProblem problem;
-  const auto read = readProgressText(text, edition_, problem);
-  if (!read) {
-    loaded.problem =
-        location_.file.string() + ", line " + std::to_string(problem.line) + ": " + problem.message;
-    return loaded;
-  }
-  loaded.readable = true;
-  loaded.progress = read->progress;
+  engine::ProgressProblem problem;
+  auto read = engine::readProgress(text, edition_, problem);
+  if (!read) lastProblem_ = location_.file.string() + problemPlace(problem) + problem.message;
+  return read;
+}
+
+engine::ProgressStore::Loaded ProgressFile::load() {
+  Loaded loaded;
+  const auto stored = loadStored();
+  loaded.readable = stored.has_value();
+  loaded.problem = lastProblem_;
+  loaded.progress =
+      stored
+          ? stored->nations
+          : std::vector<engine::NationProgress>(static_cast<std::size_t>(edition_.nationCount()));
+  if (stored) loaded.newPerDay = stored->newPerDay;
   return loaded;
 }
 
@@ -378,6 +258,103 @@ void ProgressFile::save(int n, const engine::ProgressChange& change) {
     unsaved_.clear();
   }
 }
+
+namespace {
+
+// The stored progress under the lock, all new when there is no file yet;
+// nothing, having said why, when it cannot be read.
+std::optional<engine::StoredProgress> readStored(const fs::path& file,
+                                                 const engine::Edition& edition,
+                                                 std::string& problem) {
+  std::string text;
+  if (const int error = readWhole(file, text); error == ENOENT) {
+    return engine::freshProgress(edition.nationCount());
+  } else if (error != 0) {
+    problem = "cannot read " + file.string() + ": " + errorText(error);
+    return std::nullopt;
+  }
+  engine::ProgressProblem read;
+  auto stored = engine::readProgress(text, edition, read);
+  if (!stored) {
+    // Changed meanwhile into something this program cannot read: left as
+    // it is.
+    problem = file.string() + " can no longer be read (" +
+              (read.line > 0 ? "line " + std::to_string(read.line) + ": " : "") + read.message +
+              ")";
+  }
+  return stored;
+}
+
+// `stem` + `suffix` for the first copy, `stem`-2 + `suffix` for the second...
+std::string copyName(const std::string& stem, int copy, const std::string& suffix) {
+  std::string name = stem;
+  if (copy > 1) name += "-" + std::to_string(copy);
+  return name += suffix;
+}
+
+// Moves `from` to the first copy's name that no file takes; never replaces
+// one. The name taken, or "" with errno set.
+std::string moveToFreeName(const fs::path& from, const std::string& stem,
+                           const std::string& suffix) {
+  for (int copy = 1; copy < 1000; ++copy) {
+    std::string name = copyName(stem, copy, suffix);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+      return name;
+    }
+    if (errno != EEXIST) return "";
+  }
+  errno = EEXIST;
+  return "";
+}
+
+// Keeps a file of an earlier version beside the one about to replace it,
+// as <file>.v1 (or <file>-2.v1 ... when that is taken): a hard link, so the
+// file itself stays until the rename replaces it.
+bool keepEarlierVersion(const fs::path& file, int version, std::string& problem) {
+  const std::string suffix = ".v" + std::to_string(version);
+  for (int copy = 1; copy < 1000; ++copy) {
+    const std::string name = file.string() + (copy == 1 ? "" : "-" + std::to_string(copy)) + suffix;
+    if (::link(file.c_str(), name.c_str()) == 0) return true;
+    if (errno != EEXIST) break;
+  }
+  problem = "cannot keep " + file.string() + " beside it as " + file.string() + suffix + ": " +
+            errorText(errno);
+  return false;
+}
+
+// Writes `stored` over `file` as the codec's text, keeping an earlier
+// version of it first.
+bool storeWhole(const fs::path& file, const engine::StoredProgress& stored,
+                const engine::Edition& edition, std::string& problem) {
+  const auto text = engine::writeProgress(stored, edition, problem);
+  if (!text) return false;
+  if (stored.version < engine::kProgressVersion && fs::exists(file) &&
+      !keepEarlierVersion(file, stored.version, problem)) {
+    return false;
+  }
+  return replaceFile(file, *text, problem);
+}
+
+void syncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+// "Algeria, Angola and 3 more"
+std::string someNames(const std::vector<std::string>& names) {
+  constexpr std::size_t kNamed = 5;
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) {
+    text += (i == 0 ? "" : ", ") + names[i];
+  }
+  if (names.size() > kNamed) text += " and " + std::to_string(names.size() - kNamed) + " more";
+  return text;
+}
+
+}  // namespace
 
 bool ProgressFile::flush() {
   if (location_.file.empty()) {
@@ -390,33 +367,16 @@ bool ProgressFile::flush() {
     unsaved_ = lock.problem();
     return false;
   }
-  std::string text;
-  ProgressText stored;
-  if (const int error = readWhole(location_.file, text); error == ENOENT) {
-    stored.progress.resize(static_cast<std::size_t>(edition_.nationCount()));
-  } else if (error != 0) {
-    unsaved_ = "cannot read " + location_.file.string() + ": " + errorText(error);
-    return false;
-  } else {
-    ProgressTextProblem problem;
-    auto read = readProgressText(text, edition_, problem);
-    if (!read) {
-      // Changed meanwhile into something this program cannot read: left as
-      // it is.
-      unsaved_ = location_.file.string() + " can no longer be read (line " +
-                 std::to_string(problem.line) + ": " + problem.message + ")";
-      return false;
-    }
-    stored = std::move(*read);
-  }
+  auto stored = readStored(location_.file, edition_, unsaved_);
+  if (!stored) return false;
   for (const auto& [n, change] : pending_) {
-    auto& nation = stored.progress[static_cast<std::size_t>(n - 1)];
+    auto& nation = stored->nations[static_cast<std::size_t>(n - 1)];
     nation = engine::changed(nation, change);
   }
-  return replaceFile(location_.file, writeProgressText(stored, edition_), unsaved_);
+  return storeWhole(location_.file, *stored, edition_, unsaved_);
 }
 
-ForgetOutcome forgetProgress(const ProgressLocation& location) {
+FileOutcome forgetProgress(const ProgressLocation& location, int today) {
   if (location.file.empty()) return {false, "no progress to forget: " + location.problem};
   std::error_code error;
   if (!fs::exists(location.file, error)) {
@@ -424,18 +384,55 @@ ForgetOutcome forgetProgress(const ProgressLocation& location) {
   }
   const Lock lock(location.file);
   if (!lock.held()) return {false, lock.problem()};
-  const fs::path aside = location.file.string() + ".old";
-  if (::rename(location.file.c_str(), aside.c_str()) != 0) {
-    return {false, "cannot move " + location.file.string() + " to " + aside.string() + ": " +
-                       errorText(errno)};
+  const std::string aside =
+      moveToFreeName(location.file, location.file.string() + "." + console::isoDate(today), ".old");
+  if (aside.empty()) {
+    return {false, "cannot move " + location.file.string() + " aside: " + errorText(errno)};
   }
-  const int folder =
-      ::open(location.file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
+  syncFolder(location.file.parent_path());
+  return {true, "progress put aside in " + aside + "; the next learn run starts afresh"};
+}
+
+FileOutcome importProgress(const ProgressLocation& location, const engine::Edition& edition,
+                           const fs::path& other) {
+  std::string text;
+  if (const int error = readWhole(other, text); error != 0) {
+    return {false, "cannot read " + other.string() + ": " + errorText(error)};
   }
-  return {true, "progress put aside in " + aside.string() + "; the next learn run starts afresh"};
+  engine::ProgressProblem problem;
+  const auto theirs = engine::readProgress(text, edition, problem);
+  if (!theirs) {
+    return {false, "cannot import " + other.string() + problemPlace(problem) + problem.message};
+  }
+  if (location.file.empty()) return {false, "nowhere to import to: " + location.problem};
+  std::string failure;
+  if (!makeFolders(location.file.parent_path(), failure)) return {false, failure};
+  const Lock lock(location.file);
+  if (!lock.held()) return {false, lock.problem()};
+  auto mine = readStored(location.file, edition, failure);
+  if (!mine) return {false, failure};
+  const engine::MergeOutcome merged = engine::mergeProgress(*mine, *theirs, edition);
+  if ((!merged.taken.empty() || !merged.added.empty() ||
+       mine->version < engine::kProgressVersion) &&
+      !storeWhole(location.file, *mine, edition, failure)) {
+    return {false, failure};
+  }
+  std::string message = "imported " + other.string() + " into " + location.file.string() + ": ";
+  if (merged.taken.empty() && merged.added.empty()) {
+    message += "nothing changed, every nation in it was answered as late here";
+  } else {
+    message += std::to_string(merged.taken.size()) +
+               (merged.taken.size() == 1 ? " nation" : " nations") + " answered later there";
+    if (!merged.taken.empty()) message += " (" + someNames(merged.taken) + ")";
+    if (!merged.added.empty()) {
+      message += ", " + std::to_string(merged.added.size()) +
+                 " kept that this edition does not "
+                 "hold (" +
+                 someNames(merged.added) + ")";
+    }
+    message += "; " + std::to_string(merged.unchanged) + " left as they were here";
+  }
+  return {true, message};
 }
 
 }  // namespace terminal

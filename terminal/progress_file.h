@@ -8,6 +8,7 @@
 
 #include "engine/edition.h"
 #include "engine/learn_scheduler.h"
+#include "engine/progress_codec.h"
 #include "engine/progress_store.h"
 
 namespace terminal {
@@ -23,49 +24,14 @@ struct ProgressLocation {
 ProgressLocation progressLocation(std::string_view drill, const char* xdgStateHome,
                                   const char* home);
 
-// The progress file's text, a person can read and edit it:
-//
-//   geovanta progress 1
-//   2 2026-12-27 Algeria
-//   0 - Angola
-//   end
-//
-// The first line names the format and its version. Each line after it holds
-// a nation's box (0 to 5), its due day (YYYY-MM-DD, "-" for a new nation in
-// box 0) and its name, exactly as the edition spells it. Lines of nations
-// the edition does not hold are kept as they are. The last line, "end",
-// shows that nothing was cut off.
-inline constexpr std::string_view kProgressFormat = "geovanta progress";
-inline constexpr int kProgressVersion = 1;
-
-struct ProgressText {
-  struct Line {
-    int nation = 0;    // 1 to N for a nation of the edition, 0 for another
-    std::string text;  // as read, for a line of another nation
-  };
-  std::vector<Line> lines;
-  std::vector<engine::NationProgress> progress;  // one per nation of the edition
-};
-
-struct ProgressTextProblem {
-  int line = 0;  // 1-based
-  std::string message;
-};
-
-// Reads the text of a progress file; on a fault, which line and what.
-std::optional<ProgressText> readProgressText(std::string_view text, const engine::Edition& edition,
-                                             ProgressTextProblem& problem);
-
-// The text of a progress file: its lines in their order, then any nation of
-// the edition it had no line for.
-std::string writeProgressText(const ProgressText& progress, const engine::Edition& edition);
+// The file holds the text of engine/progress_codec.h.
 
 // The progress of one drill in its file. Every save takes the lock (an
 // exclusive flock on <file>.lock), reads the file again, applies only this
 // run's changes not yet saved, and replaces the file atomically: a
 // temporary file in the same folder, fsync, rename, fsync of the folder. A
-// save that fails keeps its change for the next save and says why in
-// unsaved().
+// file of an earlier version is kept beside it first, as <file>.v1. A save
+// that fails keeps its change for the next save and says why in unsaved().
 class ProgressFile final : public engine::ProgressStore {
  public:
   ProgressFile(ProgressLocation location, const engine::Edition& edition);
@@ -73,6 +39,9 @@ class ProgressFile final : public engine::ProgressStore {
   // All new when there is no file yet (or no place for one); not readable,
   // naming the file and the line, when there is one that cannot be read.
   Loaded load() override;
+  // The same, whole: the kept nations and the setting too; nothing when
+  // load() is not readable.
+  std::optional<engine::StoredProgress> loadStored();
   void save(int n, const engine::ProgressChange& change) override;
 
   // Why some change of this run is not in the file, "" when all are.
@@ -87,14 +56,25 @@ class ProgressFile final : public engine::ProgressStore {
   const engine::Edition& edition_;
   std::vector<std::pair<int, engine::ProgressChange>> pending_;
   std::string unsaved_;
+  std::string lastProblem_;  // why the last load could not read the file
 };
 
-// Puts a drill's progress aside: moves the file to <file>.old, under the
-// lock. Returns what to tell the learner; `ok` false when it failed.
-struct ForgetOutcome {
+// What to tell the learner of a step on the progress file; `ok` false when
+// it failed.
+struct FileOutcome {
   bool ok = false;
   std::string message;
 };
-ForgetOutcome forgetProgress(const ProgressLocation& location);
+
+// Puts a drill's progress aside, under the lock: moves the file to a name of
+// its own with the day `today`, <file>.YYYY-MM-DD.old, or with -2, -3 and so
+// on added to the day when that name is taken. Never replaces a file.
+FileOutcome forgetProgress(const ProgressLocation& location, int today);
+
+// Merges the progress in `other` (a file of any version the codec reads,
+// from the page or another machine) into the drill's, nation by nation,
+// under the lock: the one answered later wins. Says what changed.
+FileOutcome importProgress(const ProgressLocation& location, const engine::Edition& edition,
+                           const std::filesystem::path& other);
 
 }  // namespace terminal

@@ -9,6 +9,7 @@
 #include "console/cell_style.h"
 #include "console/plain_text.h"
 #include "terminal/cell_attributes.h"
+#include "terminal/map_view.h"
 #include "terminal/size_notice.h"
 
 namespace terminal {
@@ -50,14 +51,24 @@ void Renderer::present(const SignalPolicy& signals) {
     noticeShown_ = false;
     erase();
     shownValid_ = false;
+    if (beside_ != nullptr) beside_->redrawAll();
   }
   if (shownValid_ && unchanged()) return;
 
+  // With a map beside it, the screen's own columns only; the map has the
+  // rest.
+  const bool withMap = beside_ != nullptr && MapView::hasRoom(screen_);
+  const int lastColumn = withMap ? screen_.width() : TextScreen::kMaxWidth;
   for (int row = 1; row <= TextScreen::kRows && row <= LINES; ++row) {
-    for (int column = 1; column <= TextScreen::kMaxWidth && column <= COLS; ++column) {
+    for (int column = 1; column <= lastColumn && column <= COLS; ++column) {
       const Cell cell = shownCell(screen_, row, column);
       mvaddch(row - 1, column - 1, glyph(cell.ch) | terminalAttributes(cell.attr));
     }
+  }
+  if (withMap) {
+    beside_->draw(screen_);
+  } else if (beside_ != nullptr) {
+    beside_->redrawAll();
   }
   {
     const OutputWindow window(signals);
@@ -71,6 +82,7 @@ void Renderer::present(const SignalPolicy& signals) {
 void Renderer::redrawAll() {
   shownValid_ = false;
   noticeShown_ = false;
+  if (beside_ != nullptr) beside_->redrawAll();
 }
 
 // Shown in place of the screen while the terminal is too small for it. The

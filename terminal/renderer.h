@@ -4,6 +4,10 @@
 #include "terminal/signal_policy.h"
 
 namespace terminal {
+class MapView;
+}
+
+namespace terminal {
 
 // Draws the text screen in the terminal's top left corner through ncurses,
 // which sends only the cells that differ from what the terminal shows. A
@@ -24,11 +28,16 @@ class Renderer {
   // a stop, when the terminal may show anything).
   void redrawAll();
 
+  // A map to draw beside the screen where the terminal has room for it
+  // (map_view.h); nullptr for none, the screen alone as before.
+  void showBeside(MapView* map) { beside_ = map; }
+
  private:
   void presentNotice(const SignalPolicy& signals);
   bool unchanged() const;
 
   const console::TextScreen& screen_;
+  MapView* beside_ = nullptr;
   // The screen's cells and width as last shown.
   console::TextScreen::Cells shown_{};
   int shownWidth_ = 0;

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "console/calendar.h"
 #include "console/clock.h"
 #include "console/random.h"
 #include "console/text_screen.h"
+#include "editions/maps/edition_map.h"
 #include "engine/quiz.h"
 #include "programs/command_line.h"
 #include "programs/summary.h"
@@ -91,28 +93,52 @@ void sayUnreadable(const Program& program, const std::string& problem) {
                program.name, problem.c_str(), program.name);
 }
 
-int showProgress(const Program& program, const engine::Edition& played,
-                 const terminal::ProgressLocation& location) {
-  terminal::ProgressFile file(location, played);
-  const auto loaded = file.load();
-  if (!loaded.readable) {
-    sayUnreadable(program, loaded.problem);
-    return 1;
-  }
-  const std::string keptIn = location.file.empty() ? "Not kept: " + location.problem + "."
-                                                   : "Kept in " + location.file.string() + ".";
+// The learner's day, when the progress can hold it: a clock before 1970 or
+// after 9999 is refused, having said so, rather than stored wrongly.
+std::optional<int> learnerToday(const Program& program) {
   console::SystemClock clock;
-  return printed(programs::progressTable(played, loaded.progress, clock.localDay(), keptIn),
-                 program.name);
+  const int today = clock.localDay();
+  if (console::isStoredDay(today)) return today;
+  std::fprintf(stderr,
+               "%s: the clock says %s, and the learn mode keeps days from 1970-01-01 to "
+               "9999-12-31 only\n",
+               program.name, console::isoDate(today).c_str());
+  return std::nullopt;
 }
 
-int forget(const Program& program, const terminal::ProgressLocation& location) {
-  const terminal::ForgetOutcome outcome = terminal::forgetProgress(location);
+int showProgress(const Program& program, const engine::Edition& played,
+                 const terminal::ProgressLocation& location, int newPerDay) {
+  terminal::ProgressFile file(location, played);
+  const auto stored = file.loadStored();
+  if (!stored) {
+    sayUnreadable(program, file.load().problem);
+    return 1;
+  }
+  const auto today = learnerToday(program);
+  if (!today) return 1;
+  const std::string keptIn = location.file.empty() ? "Not kept: " + location.problem + "."
+                                                   : "Kept in " + location.file.string() + ".";
+  const int perDay = newPerDay != 0
+                         ? newPerDay
+                         : stored->newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay);
+  const engine::ProgressCounts counts = engine::countProgress(stored->nations, *today, perDay);
+  return printed(programs::progressTable(played, *stored, counts, *today, keptIn), program.name);
+}
+
+// What a step on the progress file says: on standard output when it went
+// well, on standard error with status 1 when not.
+int told(const Program& program, const terminal::FileOutcome& outcome) {
   if (!outcome.ok) {
     std::fprintf(stderr, "%s: %s\n", program.name, outcome.message.c_str());
     return 1;
   }
   return printed(std::string(program.name) + ": " + outcome.message + "\n", program.name);
+}
+
+int forget(const Program& program, const terminal::ProgressLocation& location) {
+  const auto today = learnerToday(program);
+  if (!today) return 1;
+  return told(program, terminal::forgetProgress(location, *today));
 }
 
 }  // namespace
@@ -130,9 +156,15 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
       return 2;
     case Request::kProgress:
       return showProgress(program, commandLine.options.today ? *program.today : *program.classic,
-                          progressLocation(program, commandLine.options.today));
+                          progressLocation(program, commandLine.options.today),
+                          commandLine.options.newPerDay);
     case Request::kForget:
       return forget(program, progressLocation(program, commandLine.options.today));
+    case Request::kImport:
+      return told(program, terminal::importProgress(
+                               progressLocation(program, commandLine.options.today),
+                               commandLine.options.today ? *program.today : *program.classic,
+                               commandLine.importFile));
     case Request::kRunQuiz:
       break;
   }
@@ -142,6 +174,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   std::optional<terminal::ProgressFile> progressFile;
   engine::ProgressStore::Loaded loaded;
   if (commandLine.options.learn) {
+    if (!learnerToday(program)) return 1;
     progressFile.emplace(progressLocation(program, commandLine.options.today), played);
     loaded = progressFile->load();
     if (!loaded.readable) {
@@ -154,18 +187,29 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   if (commandLine.options.summary && !redirect.takeTerminal(program.name)) return 1;
   console::TextScreen screen;
   std::string error;
+  if (commandLine.options.map) Terminal::takeLocaleCharacters();
   auto tty = Terminal::open(screen, error);
   if (!tty) {
     std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
     return 1;
+  }
+  if (commandLine.options.map) {
+    if (const auto* map = editions::maps::findMap(program.name, commandLine.options.today)) {
+      tty->showMap(played, *map);
+    }
   }
   console::SystemClock clock;
   console::LinearCongruential generator;
   engine::Platform platform{screen, *tty, *tty, clock, generator, *tty};
   engine::RunResult result;
   try {
-    result = progressFile ? engine::learnQuiz(played, platform, *progressFile, loaded.progress)
-                          : engine::runQuiz(played, platform);
+    // --new for this run, else the setting stored with the progress.
+    const int newPerDay = commandLine.options.newPerDay != 0
+                              ? commandLine.options.newPerDay
+                              : loaded.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay);
+    result = progressFile
+                 ? engine::learnQuiz(played, platform, *progressFile, loaded.progress, newPerDay)
+                 : engine::runQuiz(played, platform);
   } catch (const TerminalLost&) {
     return 1;  // the terminal put back as far as it can be; nobody to tell
   }
@@ -174,7 +218,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   int status = 0;
   if (commandLine.options.summary) {
     std::string summary = summaryText(played, result);
-    if (progressFile) summary += programs::learnSummaryText(result, clock.localDay());
+    if (progressFile) summary += programs::learnSummaryText(played, result, clock.localDay());
     status = printed(summary, program.name);
   }
   if (progressFile && !progressFile->unsaved().empty()) {

@@ -1,11 +1,17 @@
 #include "terminal/terminal.h"
 
+#include <langinfo.h>
+
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include "console/text_screen.h"
 #include "terminal/curses_session.h"
 #include "terminal/key_reader.h"
+#include "terminal/map_view.h"
 #include "terminal/renderer.h"
 #include "terminal/signal_policy.h"
 #include "terminal/terminal_type.h"
@@ -27,8 +33,14 @@ struct Terminal::State {
   CursesSession curses;
   Renderer renderer;
   KeyReader keys;
+  std::string terminalType;
+  std::optional<MapView> map;
   bool restored = false;
 };
+
+void Terminal::takeLocaleCharacters() {
+  std::setlocale(LC_CTYPE, "");
+}
 
 std::unique_ptr<Terminal> Terminal::open(const console::TextScreen& screen, std::string& error) {
   if (!tty_modes::save(error)) return nullptr;
@@ -36,6 +48,7 @@ std::unique_ptr<Terminal> Terminal::open(const console::TextScreen& screen, std:
   if (!terminalType) return nullptr;
 
   auto state = std::make_unique<State>(screen);
+  state->terminalType = *terminalType;
   state->signals.install();
   // Started in the background (`africa &`): nothing is taken or drawn until
   // the shell brings the program to the foreground.
@@ -55,6 +68,12 @@ Terminal::Terminal(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 Terminal::~Terminal() {
   restore();
+}
+
+void Terminal::showMap(const engine::Edition& edition, const editions::maps::EditionMap& map) {
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  state_->map.emplace(edition, map, mapStyleFor(state_->terminalType, utf8));
+  state_->renderer.showBeside(&*state_->map);
 }
 
 void Terminal::present() {

@@ -6,6 +6,8 @@
 #include "console/display.h"
 #include "console/keyboard.h"
 #include "console/program_end.h"
+#include "editions/maps/edition_map.h"
+#include "engine/edition.h"
 
 namespace console {
 class TextScreen;
@@ -46,9 +48,23 @@ class Terminal final : public console::Display,
   // unset, empty or unknown falls back to a plain ANSI terminal.
   static std::unique_ptr<Terminal> open(const console::TextScreen& screen, std::string& error);
 
+  // Before open: ncurses takes the characters of the environment's locale
+  // (LC_CTYPE; numbers and the rest stay as in the C locale), which the
+  // map's braille and blocks need. Without it the program keeps the C
+  // locale, where ncurses sends the screen's bytes as it always has: in a
+  // multibyte locale it gives up the terminal's repeat capability, and a
+  // row of asterisks goes out in full.
+  static void takeLocaleCharacters();
+
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
   ~Terminal() override;
+
+  // Draws the edition's map beside the screen from the next present on,
+  // where the terminal has room for it: in braille where the locale's
+  // characters are UTF-8, in blocks on the Linux console, in letters
+  // otherwise.
+  void showMap(const engine::Edition& edition, const editions::maps::EditionMap& map);
 
   void present() override;
   std::string waitForKey() override;

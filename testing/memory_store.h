@@ -14,7 +14,7 @@ class MemoryProgressStore final : public engine::ProgressStore {
   explicit MemoryProgressStore(std::vector<engine::NationProgress> stored)
       : progress(std::move(stored)) {}
 
-  Loaded load() override { return {true, progress, ""}; }
+  Loaded load() override { return {true, progress, "", {}}; }
   void save(int n, const engine::ProgressChange& change) override {
     saves.emplace_back(n, change);
     auto& nation = progress[static_cast<std::size_t>(n - 1)];

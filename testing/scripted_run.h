@@ -38,7 +38,7 @@ struct ScriptedRun {
     played = true;
     try {
       result = store != nullptr
-                   ? engine::learnQuiz(edition, platform, *store, store->load().progress)
+                   ? engine::learnQuiz(edition, platform, *store, store->load().progress, newPerDay)
                    : engine::runQuiz(edition, platform);
     } catch (const OutOfKeys&) {
       if (end.calls() != 0) faults.emplace_back("endProgram was called, yet the run went on");
@@ -65,6 +65,7 @@ struct ScriptedRun {
   std::vector<std::string> faults;
   // Set before play() for a run in the learn mode over this store.
   engine::ProgressStore* store = nullptr;
+  int newPerDay = engine::learn_rules::kDefaultNewPerDay;
 
  private:
   void noteUnpresentedWaits() {

@@ -160,6 +160,17 @@ class TmuxSession {
     return rows;
   }
 
+  // Row r (1-based) as tmux writes it out: the characters' UTF-8, without
+  // attributes or the blanks that end it.
+  std::string utf8Row(int r) {
+    std::stringstream lines(tmux("capture-pane -t e2e -p"));
+    std::string line;
+    for (int i = 1; i <= r && std::getline(lines, line); ++i) {
+      if (i == r) return line;
+    }
+    return "";
+  }
+
   // Row r (1-based) as text of `width` characters.
   std::string row(int r, std::size_t width = 40) {
     const auto rows = screen();

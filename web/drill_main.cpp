@@ -103,10 +103,10 @@ int main(int argc, char** argv) {
     // One call of each wait, so that the optimizer takes them into main.
     std::string endScreen;
     if (learn) {
-      web::PageProgress store(edition);
+      web::PageProgress store(edition, clock.localDay());
       const engine::RunResult result =
           engine::learnQuiz(edition, platform, store, store.load().progress);
-      endScreen = web::learnEndJson(result, edition, clock.localDay(), store.kept());
+      endScreen = web::learnEndJson(result, edition, store.kept());
     } else {
       endScreen = web::endJson(engine::runQuiz(edition, platform), edition);
     }

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "console/calendar.h"
+#include "engine/progress_codec.h"
+
 namespace web {
 
 namespace {
@@ -119,15 +122,40 @@ std::string endJson(const engine::RunResult& result, const engine::Edition& edit
       .text();
 }
 
-std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, int today,
+std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition,
                          bool kept) {
-  const engine::ProgressCounts counts = engine::countProgress(result.progressAfter, today);
-  const std::string learn = JsonObject()
-                                .field("known", std::to_string(counts.known))
-                                .field("due", std::to_string(counts.dueToday))
-                                .field("fresh", std::to_string(counts.fresh))
-                                .field("total", std::to_string(counts.total))
-                                .field("movedUp", std::to_string(result.nationsMovedUp))
+  const engine::ProgressCounts& counts = result.countsAfter;
+  // Nations by their place in the table, 1 to N, as the page's list of
+  // nations (nationsJson) has them.
+  auto places = [](const std::vector<int>& nations) {
+    std::string out = "[";
+    for (const int n : nations) {
+      if (out.size() > 1) out += ',';
+      out += std::to_string(n);
+    }
+    return out + "]";
+  };
+  // The next due day as the engine counts days (0 is 1970-01-01), or null.
+  const std::string nextDue =
+      counts.nextDueDay == engine::kNoDay ? "null" : std::to_string(counts.nextDueDay);
+  // The counts in a loop over one table: each field written out would
+  // take its own code in the page's WebAssembly.
+  const std::pair<const char*, long> numbers[] = {
+      {"known", counts.known},
+      {"due", counts.dueToday},
+      {"fresh", counts.fresh},
+      {"total", counts.total},
+      {"newToday", counts.newToday},
+      {"newPerDay", counts.newPerDay},
+      {"nextDueCount", counts.nextDueCount},
+      {"movedUp", static_cast<long>(result.nationsMovedUp.size())},
+  };
+  JsonObject object;
+  for (const auto& [name, value] : numbers) object.field(name, std::to_string(value));
+  const std::string learn = object.field("nextDue", nextDue)
+                                .field("lessonDone", counts.lessonDone() ? "true" : "false")
+                                .field("moved", places(result.nationsMovedUp))
+                                .field("met", places(result.nationsMet))
                                 .field("kept", kept ? "true" : "false")
                                 .text();
   std::string json = endJson(result, edition);

@@ -19,10 +19,12 @@ std::string meaningJson(const ScreenMeaning& meaning);
 // missed with their capitals.
 std::string endJson(const engine::RunResult& result, const engine::Edition& edition);
 
-// The end screen of a learn run: endJson's, and under "learn" the progress
-// at the end on the day `today` (nations known, due, new and in all), how
-// many nations moved up in the run, and whether every save was kept.
-std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, int today,
+// The end screen of a learn run: endJson's, and under "learn" the engine's
+// counts at the end (nations known, due, met today of the day's limit, never
+// met, in all, the next due day and how many fall due then, whether the
+// day's lesson is done), the nations moved up and those met in the run, by
+// name, and whether every save was kept.
+std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition,
                          bool kept);
 
 // The edition's nations for the learn page's progress table: each one's

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "engine/progress_codec.h"
+
 // The page's side is Module.geovanta.progress (web/page/drill.mjs). A
 // nation's progress crosses as one number, its due day times 8 plus its box
 // (0 for a nation not stored: new).
@@ -26,8 +28,24 @@ namespace {
 
 constexpr int kBoxBits = 8;
 
-engine::NationProgress unpacked(int packed) {
-  return {packed % kBoxBits, packed / kBoxBits};
+// Until the page's storage holds the progress codec's text, the page keeps
+// the boxes of the first version: read as the codec reads that version,
+// and written as the box whose interval the nation's reaches. A nation
+// missed is written in box 1 due that day, and so read back: box 1 due
+// `today` or before is a miss on its due day.
+engine::NationProgress unpacked(int packed, int today) {
+  const int box = packed % kBoxBits;
+  const int due = packed / kBoxBits;
+  if (box == 0) return {};
+  if (box == 1 && due <= today) return {0, due, due, due};
+  return engine::fromVersion1(box, due);
+}
+
+int boxOf(const engine::NationProgress& progress) {
+  constexpr int kBoxFrom[] = {3, 7, 16, 35};  // the first version's intervals of boxes 2 to 5
+  int box = 1;
+  for (const int from : kBoxFrom) box += progress.interval >= from ? 1 : 0;
+  return box;
 }
 
 }  // namespace
@@ -39,7 +57,7 @@ engine::ProgressStore::Loaded PageProgress::load() {
   loaded.progress.reserve(edition_.nations.size());
   for (const engine::NationRow& nation : edition_.nations) {
     const std::string name(nation.name);
-    loaded.progress.push_back(unpacked(geovanta_progress_of(name.c_str())));
+    loaded.progress.push_back(unpacked(geovanta_progress_of(name.c_str()), today_));
   }
   return loaded;
 }
@@ -48,8 +66,8 @@ void PageProgress::save(int n, const engine::ProgressChange& change) {
   const std::string name(edition_.nations[static_cast<std::size_t>(n - 1)].name);
   geovanta_progress_read();
   const engine::NationProgress next =
-      engine::changed(unpacked(geovanta_progress_of(name.c_str())), change);
-  if (geovanta_progress_write(name.c_str(), next.box, next.due) == 0) kept_ = false;
+      engine::changed(unpacked(geovanta_progress_of(name.c_str()), today_), change);
+  if (geovanta_progress_write(name.c_str(), boxOf(next), next.due) == 0) kept_ = false;
 }
 
 }  // namespace web

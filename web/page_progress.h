@@ -20,7 +20,8 @@ namespace web {
 // screen then says that progress could not be kept.
 class PageProgress final : public engine::ProgressStore {
  public:
-  explicit PageProgress(const engine::Edition& edition) : edition_(edition) {}
+  // `today`: the learner's day, by which the page's boxes are read.
+  PageProgress(const engine::Edition& edition, int today) : edition_(edition), today_(today) {}
 
   Loaded load() override;
   void save(int n, const engine::ProgressChange& change) override;
@@ -30,6 +31,7 @@ class PageProgress final : public engine::ProgressStore {
 
  private:
   const engine::Edition& edition_;
+  int today_;
   bool kept_ = true;
 };
 

@@ -156,7 +156,7 @@ test("a learn page keeps its progress across a reload: served, its offline file 
     assert.equal(
       spaced(await page.locator("#end-progress").textContent()),
       `Progress: 0 of ${drill.nations} nations known, 1 due today, ${drill.nations - 2} new. ` +
-        "1 nation moved up in this run.",
+        "0 nations moved up in this run.",
       url,
     );
     assert.ok(await page.locator("#end-not-kept").isHidden());
@@ -170,7 +170,7 @@ test("a learn page keeps its progress across a reload: served, its offline file 
     const grid = await gridText(page);
     assert.match(grid, new RegExp(`Known: 0 of ${drill.nations} nations`), url);
     assert.match(grid, /Due today: 1\b/, url);
-    assert.match(grid, new RegExp(`New: ${drill.nations - 2}\\b`), url);
+    assert.match(grid, /New today: 2 of 10\b/, url);
     const after = await progressTable(page);
     assert.equal(
       spaced(after.line),
@@ -209,16 +209,17 @@ test("two tabs of a learn page at once: every answer of both is counted", async 
   const two = await openPage(context, served());
   const table = await progressTable(one.page);
   // Both started from nothing and draw alike: each answers the first nation
-  // right, and the second save finds the first's and builds on it.
+  // right, and the second save finds the first's and builds on it (on the
+  // same day: due the next day still).
   const first = await answer(one.page, table);
   assert.equal(await answer(two.page, table), first);
-  expectValue(await stored(one.page), { [first]: { box: 2, due: "2026-12-25" } });
+  expectValue(await stored(one.page), { [first]: { box: 1, due: tomorrow } });
   // The first tab's next answer keeps what the second saved meanwhile.
   const second = await answer(one.page, table, { missFirst: true });
   const third = await answer(two.page, table);
-  const expected = { [first]: { box: 2, due: "2026-12-25" } };
+  const expected = { [first]: { box: 1, due: tomorrow } };
   if (third === second) {
-    expected[second] = { box: 2, due: "2026-12-25" };
+    expected[second] = { box: 1, due: tomorrow };
   } else {
     expected[second] = { box: 1, due: today };
     expected[third] = { box: 1, due: tomorrow };
@@ -350,29 +351,96 @@ test("a stored value keeps the nations the drill does not hold", async () => {
   await context.close();
 });
 
-test("Forget this progress asks first, then puts the progress aside and starts afresh", async () => {
+test("Forget this progress asks first, puts each copy aside under a key of its own, and the last comes back", async () => {
   const context = await newContext();
   const { page, problems } = await openPage(context, served());
   const table = await progressTable(page);
   const nation = await answer(page, table);
-  const before = await page.evaluate((k) => localStorage.getItem(k), key);
-  assert.ok(before);
+  const first = await page.evaluate((k) => localStorage.getItem(k), key);
+  assert.ok(first);
+  assert.ok(await page.locator("#restore").isHidden(), "nothing put aside yet");
 
   await page.click("#forget");
   assert.ok(await page.locator("#forget-confirm").isVisible(), "it asks");
-  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), before, "nothing yet");
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), first, "nothing yet");
   await page.click("#forget-no");
   assert.ok(await page.locator("#forget-confirm").isHidden());
-  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), before, "kept");
-
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), first, "kept");
+  // Esc closes the question too, and leaves the focus on Forget.
   await page.click("#forget");
-  await Promise.all([page.waitForEvent("load"), page.click("#forget-yes")]);
+  await page.keyboard.press("Escape");
+  assert.ok(await page.locator("#forget-confirm").isHidden(), "Esc closes it");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "forget");
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), first, "still kept");
+
+  const aside = `${key}.forgotten-${today}`;
+  for (const [copy, name] of [
+    [1, aside],
+    [2, `${aside}-2`],
+  ]) {
+    await page.click("#forget");
+    await Promise.all([page.waitForEvent("load"), page.click("#forget-yes")]);
+    await waitForFirstFrame(page);
+    assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), null, `forget ${copy}`);
+    assert.equal(
+      spaced(await page.locator("#learn-note").textContent()),
+      `The progress was put aside as ${name}; the drill starts afresh.`,
+    );
+    assert.match(await gridText(page), /New today: 0 of 10\b/);
+    if (copy === 1) {
+      const after = await progressTable(page);
+      assert.equal(after.rows.find((r) => r.nation === nation).box, "0");
+      await answer(page, after, { missFirst: true });
+    }
+  }
+  // Neither copy was put over the other.
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), aside), first);
+  const second = await page.evaluate((k) => localStorage.getItem(k), `${aside}-2`);
+  assert.ok(second && second !== first);
+
+  // The last copy comes back; nothing stored now, nothing else moves.
+  assert.ok(await page.locator("#restore").isVisible());
+  await Promise.all([page.waitForEvent("load"), page.click("#restore")]);
   await waitForFirstFrame(page);
-  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), null);
-  assert.equal(await page.evaluate((k) => localStorage.getItem(k), `${key}.old`), before);
-  assert.match(await gridText(page), new RegExp(`New: ${drill.nations}\\b`));
-  const after = await progressTable(page);
-  assert.equal(after.rows.find((r) => r.nation === nation).box, "0");
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), second);
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), `${aside}-2`), null);
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), aside), first);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("the progress button says whether it shows, gives the keys back to the drill, and the table follows each answer", async () => {
+  const context = await newContext();
+  const { page, problems } = await openPage(context, served());
+  const button = page.locator("#progress-show");
+  assert.equal(await button.getAttribute("aria-expanded"), "false");
+  await button.click();
+  assert.equal(await button.getAttribute("aria-expanded"), "true");
+  assert.equal(spaced(await button.textContent()), "Hide the progress");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "drill");
+  const rows = () =>
+    page
+      .locator("#progress-rows tr")
+      .evaluateAll((trs) => trs.map((tr) => [...tr.children].map((td) => td.textContent)));
+  const before = await rows();
+  assert.ok(before.every((row) => row[2] === "0"));
+  // The drill's keys work at once: the introduction, then an answer, while
+  // the table is shown.
+  const table = {
+    rows: before.map(([nation, capital, box, state, due]) => ({
+      nation,
+      capital,
+      box,
+      state,
+      due,
+    })),
+  };
+  const nation = await answer(page, table);
+  const after = await rows();
+  assert.equal(after.find((row) => row[0] === spaced(nation))[2], "1", "updated after the answer");
+  await button.click();
+  assert.equal(await button.getAttribute("aria-expanded"), "false");
+  assert.ok(await page.locator("#progress").isHidden());
   assert.deepEqual(problems, []);
   await context.close();
 });

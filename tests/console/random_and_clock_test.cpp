@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
+#include "console/calendar.h"
 #include "console/clock.h"
 #include "console/random.h"
 
@@ -72,6 +75,82 @@ TEST(ClockTest, SystemClockRoundsTheSecondsOfItsTimeSource) {
     console::SystemClock clock(&testInstant);
     EXPECT_EQ(clock.clockSeconds(), c.clockSeconds) << c.seconds << " " << c.nanoseconds;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The learner's day turns at 4 a.m. local time, whatever the calendar.
+TEST(ClockTest, TheLearnersDayStartsAtFourInTheMorning) {
+  struct Case {
+    int year, month, day, hour;
+    int learnerDay;
+  };
+  const int mar28 = console::dayFromDate(2026, 3, 28);
+  for (const Case c :
+       {Case{2026, 3, 28, 23, mar28}, Case{2026, 3, 29, 0, mar28}, Case{2026, 3, 29, 3, mar28},
+        Case{2026, 3, 29, 4, mar28 + 1}, Case{2026, 1, 1, 2, console::dayFromDate(2025, 12, 31)},
+        Case{2024, 3, 1, 1, console::dayFromDate(2024, 2, 29)}, Case{1970, 1, 1, 4, 0},
+        Case{1970, 1, 1, 3, -1}, Case{9999, 12, 31, 23, console::kLastStoredDay},
+        Case{10000, 1, 1, 3, console::kLastStoredDay}}) {
+    EXPECT_EQ(console::learnerDay(c.year, c.month, c.day, c.hour), c.learnerDay)
+        << c.year << "-" << c.month << "-" << c.day << " " << c.hour << "h";
+  }
+}
+
+// The instant of a UTC date and time.
+timespec utc(int year, int month, int day, int hour, int minute, int second) {
+  std::tm time{};
+  time.tm_year = year - 1900;
+  time.tm_mon = month - 1;
+  time.tm_mday = day;
+  time.tm_hour = hour;
+  time.tm_min = minute;
+  time.tm_sec = second;
+  return timespec{timegm(&time), 0};
+}
+
+// The system clock reads the local wall clock: in Berlin, the nights
+// summer time begins (2026-03-29, 2 a.m. to 3) and ends (2026-10-25, 3 a.m.
+// back to 2), the day still turns at 4 a.m. local time, and not at
+// midnight.
+TEST(ClockTest, TheSystemClocksLearnersDayFollowsTheLocalWallClock) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "under Node the local time is JavaScript's, which TZ set here does not change";
+#endif
+  const char* before = std::getenv("TZ");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  struct Case {
+    timespec instant;
+    const char* local;
+    int day;
+  };
+  const int mar28 = console::dayFromDate(2026, 3, 28);
+  const int oct24 = console::dayFromDate(2026, 10, 24);
+  for (const Case& c : {
+           Case{utc(2026, 3, 28, 22, 59, 50), "23:59:50 CET", mar28},
+           Case{utc(2026, 3, 28, 23, 0, 10), "00:00:10 CET", mar28},
+           Case{utc(2026, 3, 28, 23, 30, 0), "00:30 CET", mar28},
+           Case{utc(2026, 3, 29, 1, 30, 0), "03:30 CEST, after the change", mar28},
+           Case{utc(2026, 3, 29, 1, 59, 59), "03:59:59 CEST", mar28},
+           Case{utc(2026, 3, 29, 2, 0, 0), "04:00 CEST", mar28 + 1},
+           Case{utc(2026, 10, 25, 0, 30, 0), "02:30 CEST, before the change", oct24},
+           Case{utc(2026, 10, 25, 2, 59, 59), "03:59:59 CET, after it", oct24},
+           Case{utc(2026, 10, 25, 3, 0, 0), "04:00 CET", oct24 + 1},
+       }) {
+    gTestInstant = c.instant;
+    console::SystemClock clock(&testInstant);
+    EXPECT_EQ(clock.localDay(), c.day) << c.local;
+  }
+  if (before != nullptr) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "console/calendar.h"
 #include "console/clock.h"
 #include "editions/editions.h"
+#include "engine/progress_codec.h"
 #include "testing/tmux_session.h"
 
 namespace {
@@ -69,6 +72,7 @@ class LearnTerminalTest : public testing::Test {
   // The introduction's progress rows, under its twelve lines.
   static void expectProgress(TmuxSession& pane, const std::string& known, const std::string& due,
                              const std::string& fresh) {
+    SCOPED_TRACE(pane.text());
     ASSERT_TRUE(TmuxSession::waitFor([&] {
       return pane.row(24).starts_with("Strike any key to begin ...");
     })) << pane.text();
@@ -86,7 +90,7 @@ TEST_F(LearnTerminalTest, ARunLearnsAndQuitsAndTheNextRunShowsTheProgress) {
   int learned = 0;
   {
     TmuxSession pane(program(), 80, 25, setup(), "--learn");
-    expectProgress(pane, "Known: 0 of 33 nations", "Due today: 0", "New: 33");
+    expectProgress(pane, "Known: 0 of 33 nations", "Due today: 0", "New today: 0 of 10");
     pane.send("a");
     ASSERT_TRUE(TmuxSession::waitFor([&] { return readQuestion(pane).rightKey != 0; }))
         << pane.text();
@@ -99,14 +103,17 @@ TEST_F(LearnTerminalTest, ARunLearnsAndQuitsAndTheNextRunShowsTheProgress) {
     pane.send("x");
     pane.expectEndedAsFound("0\n");
   }
-  const std::string name(europe.nations[static_cast<std::size_t>(learned - 1)].name);
+  const std::string name =
+      engine::shownNationName(europe.nations[static_cast<std::size_t>(learned - 1)].name);
   const std::string stored = e2e::readFile(dir_ / "geovanta" / "europe.progress");
-  EXPECT_NE(stored.find("\n1 " + console::isoDate(today + 1) + " " + name + "\n"),
+  EXPECT_NE(stored.find("\n1 " + console::isoDate(today + 1) + " " + console::isoDate(today) + " " +
+                        console::isoDate(today) + " " + name + "\n"),
             std::string::npos)
       << stored;
   {
     TmuxSession pane(program(), 80, 25, setup(), "--learn");
-    expectProgress(pane, "Known: 0 of 33 nations", "Due today: 0", "New: 32");
+    expectProgress(pane, "Known: 0 of 33 nations",
+                   "Due today: 0; next: 1 on " + console::isoDate(today + 1), "New today: 1 of 10");
     pane.send("a");
     ASSERT_TRUE(TmuxSession::waitFor([&] { return readQuestion(pane).nation != 0; }))
         << pane.text();
@@ -120,17 +127,81 @@ TEST_F(LearnTerminalTest, ARunLearnsAndQuitsAndTheNextRunShowsTheProgress) {
     ASSERT_TRUE(pane.waitForEnd()) << pane.text();
     EXPECT_EQ(pane.exitStatus(), "0\n");
     std::string shown;
-    for (int r = 1; r <= 50; ++r) shown += pane.row(r, 80) + "\n";
-    std::string oneSpaced;
-    for (const char ch : name) {
-      if (ch != ' ' || oneSpaced.back() != ' ') oneSpaced += ch;
-    }
-    EXPECT_NE(shown.find("Progress: 0 of 33 nations known, 0 due today, 32 new."),
+    // Rows run on into each other, as a line wider than the pane wraps.
+    for (int r = 1; r <= 50; ++r) shown += pane.row(r, 80);
+    EXPECT_NE(shown.find("Progress: 0 of 33 nations known, 0 due today, 1 of 10 new met today, "
+                         "32 never met."),
               std::string::npos)
         << shown;
-    EXPECT_NE(shown.find("  1  learning  " + console::isoDate(today + 1) + "  " + oneSpaced + ": "),
+    EXPECT_NE(shown.find("learning       1 d  " + console::isoDate(today + 1) +
+                         " (tomorrow)         " + name + ": "),
               std::string::npos)
         << shown;
+  }
+}
+
+// What --progress prints at a local time in Berlin, under libfaketime.
+std::string progressAt(const fs::path& stateHome, const std::string& localTime) {
+  const std::string command = "TZ=Europe/Berlin XDG_STATE_HOME='" + stateHome.string() +
+                              "' faketime '" + localTime + "' '" + PROGRAM_DIR +
+                              "/europe' --progress </dev/null 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return "";
+  std::string output;
+  char buffer[4096];
+  for (std::size_t got = 0; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    output.append(buffer, got);
+  }
+  pclose(pipe);
+  return output;
+}
+
+// The learner's day starts at 4 a.m. local time, summer time or not: a run
+// after midnight belongs to the evening before, and midnight itself moves
+// nothing. In Berlin, summer time began on 2026-03-29 at 2 a.m.
+TEST_F(LearnTerminalTest, TheDayStartsAtFourInTheMorningAcrossSummerTime) {
+  if (std::system("command -v faketime >/dev/null 2>&1") != 0) GTEST_SKIP() << "no faketime";
+  int learned = 0;
+  {
+    TmuxSession pane("faketime", 80, 25, setup() + " TZ=Europe/Berlin",
+                     "'2026-03-29 00:30:00' '" + program() + "' --learn");
+    expectProgress(pane, "Known: 0 of 33 nations", "Due today: 0", "New today: 0 of 10");
+    pane.send("a");
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return readQuestion(pane).rightKey != 0; }))
+        << pane.text();
+    const Asked asked = readQuestion(pane);
+    learned = asked.nation;
+    pane.send(std::string(1, asked.rightKey));
+    ASSERT_TRUE(TmuxSession::waitFor([&] {
+      return pane.text().find("That is correct.") != std::string::npos;
+    })) << pane.text();
+    pane.send("x");
+    pane.expectEndedAsFound("0\n");
+  }
+  const std::string name =
+      engine::shownNationName(europe.nations[static_cast<std::size_t>(learned - 1)].name);
+  const std::string stored = e2e::readFile(dir_ / "geovanta" / "europe.progress");
+  EXPECT_NE(stored.find("\n1 2026-03-29 2026-03-28 2026-03-28 " + name + "\n"), std::string::npos)
+      << stored;
+  struct Moment {
+    const char* localTime;
+    const char* today;
+    const char* due;
+    const char* counts;
+  };
+  for (const Moment& m : {
+           Moment{"2026-03-29 03:30:00", "2026-03-28", "(tomorrow)", "0 due today"},
+           Moment{"2026-03-29 04:00:30", "2026-03-29", "(today)", "1 due today"},
+           Moment{"2026-03-30 23:59:50", "2026-03-30", "(1 day overdue)", "1 due today"},
+           Moment{"2026-03-31 00:00:10", "2026-03-30", "(1 day overdue)", "1 due today"},
+           Moment{"2026-03-31 04:00:10", "2026-03-31", "(2 days overdue)", "1 due today"},
+       }) {
+    const std::string shown = progressAt(dir_, m.localTime);
+    SCOPED_TRACE(m.localTime + std::string("\n") + shown);
+    EXPECT_NE(shown.find(std::string("Today is ") + m.today + "."), std::string::npos);
+    EXPECT_NE(shown.find("learning       1 d  2026-03-29 " + std::string(m.due)),
+              std::string::npos);
+    EXPECT_NE(shown.find(m.counts), std::string::npos);
   }
 }
 

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "editions/editions.h"
 #include "engine/learn_scheduler.h"
 #include "engine/quiz.h"
+#include "engine/screen_texts.h"
 #include "testing/catalogue_editions.h"
 #include "testing/memory_store.h"
 #include "testing/quiz_run.h"
@@ -42,30 +44,48 @@ int askedIndex(const engine::Edition& edition, const console::TextScreen& screen
   return nation == nullptr ? 0 : nation->recordNumber;
 }
 
-TEST(LearnQuizTest, IntroductionShowsTheProgressUnderItsText) {
-  for (const testing_support::NamedEdition& named : testing_support::everyEdition()) {
-    const engine::Edition* edition = named.edition;
-    SCOPED_TRACE(named.name);
-    std::vector<NationProgress> progress = allNew(*edition);
-    progress[0] = {3, kDay + 4};  // known, not due
-    progress[1] = {5, kDay - 2};  // known, overdue
-    progress[2] = {1, kDay};      // learning, due today
+// A nation answered right `interval` days before it falls due on `due`.
+NationProgress dueOn(int interval, int due) {
+  return {interval, due, due - interval, due - interval};
+}
+
+class LearnIntroductionTest : public testing::TestWithParam<testing_support::NamedEdition> {};
+
+TEST_P(LearnIntroductionTest, ShowsTheProgressUnderItsText) {
+  const engine::Edition& edition = *GetParam().edition;
+  const int below = static_cast<int>(edition.titleLines.size() + 1 + edition.introLines.size());
+  const std::string count = std::to_string(edition.nationCount());
+  struct Case {
+    std::vector<NationProgress> first;  // the first nations; the others new
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {{dueOn(7, kDay + 4), dueOn(16, kDay - 2), dueOn(1, kDay), {0, kDay, kDay, kDay}},
+       {"Known: 2 of " + count + " nations", "Due today: 3", "New today: 1 of 10"}},
+      {{dueOn(7, kDay + 4), dueOn(3, kDay + 2), dueOn(16, kDay + 2)},
+       {"Known: 2 of " + count + " nations", "Due today: 0; next: 2 on 2026-01-07",
+        "New today: 0 of 10"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<NationProgress> progress = allNew(edition);
+    std::copy(c.first.begin(), c.first.end(), progress.begin());
     MemoryProgressStore store(progress);
-    QuizRun run(*edition);
+    QuizRun run(edition);
     run.store = &store;
     ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
-    const int below = static_cast<int>(edition->titleLines.size() + 1 + edition->introLines.size());
     SCOPED_TRACE(screenText(run.screen));
-    const int count = edition->nationCount();
     EXPECT_EQ(rowText(run.screen, below + 1), padded(""));
-    EXPECT_EQ(rowText(run.screen, below + 2),
-              padded("Known: 2 of " + std::to_string(count) + " nations"));
-    EXPECT_EQ(rowText(run.screen, below + 3), padded("Due today: 2"));
-    EXPECT_EQ(rowText(run.screen, below + 4), padded("New: " + std::to_string(count - 3)));
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_EQ(rowText(run.screen, below + 2 + static_cast<int>(i)), padded(c.lines[i]));
+    }
     EXPECT_EQ(rowText(run.screen, 24), padded("Strike any key to begin ..."));
     for (int row = below + 5; row < 24; ++row) EXPECT_EQ(rowText(run.screen, row), padded(""));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryEdition, LearnIntroductionTest,
+                         testing::ValuesIn(testing_support::everyEdition()),
+                         testing_support::editionName);
 
 // With every nation new, the first nation is drawn among all of them by the
 // one draw the drill makes: the first question is the drill's, screen for
@@ -122,15 +142,50 @@ TEST(LearnQuizTest, EveryJudgedAnswerIsSavedBeforeThePanel) {
   const int missed = asked[0];
   const int next = asked[3];
   const std::vector<std::pair<int, ProgressChange>> saves = {
-      {missed, {false, kDay}}, {missed, {false, kDay}}, {next, {true, kDay}}};
+      {missed, {false, kDay, 0.5}}, {missed, {false, kDay, 0.5}}, {next, {true, kDay, 0.5}}};
   EXPECT_EQ(store.saves, saves);  // the right answer after the misses changes nothing
   EXPECT_EQ(savesAtPanel, (std::vector<std::size_t>{1, 2, 2}));
   EXPECT_EQ(run.result.score.questionsAsked, 4);
   EXPECT_EQ(run.result.score.answersRight, 2);
   EXPECT_EQ(run.result.progressBefore, allNew(europe));
   EXPECT_EQ(run.result.progressAfter, store.progress);
-  EXPECT_EQ(store.progress[static_cast<std::size_t>(missed - 1)], (NationProgress{1, kDay}));
-  EXPECT_EQ(store.progress[static_cast<std::size_t>(next - 1)], (NationProgress{1, kDay + 1}));
+  EXPECT_EQ(store.progress[static_cast<std::size_t>(missed - 1)],
+            (NationProgress{0, kDay, kDay, kDay}));
+  EXPECT_EQ(store.progress[static_cast<std::size_t>(next - 1)],
+            (NationProgress{1, kDay + 1, kDay, kDay}));
+}
+
+// Once nothing is due and the day's new nations are met, the panel says so
+// under its prompt, with the next due day; the learner may go on.
+TEST(LearnQuizTest, ThePanelSaysWhenTheDaysLessonIsDone) {
+  const engine::Edition& europe = editions::europeClassic;
+  std::vector<NationProgress> progress = allNew(europe);
+  for (std::size_t k = 2; k < progress.size(); ++k) progress[k] = dueOn(3, kDay + 2);
+  MemoryProgressStore store(progress);
+  QuizRun run(europe, {5});
+  run.store = &store;
+  run.newPerDay = 2;
+  const int noteRow = europe.promptRow + engine::screen_texts::kLessonDoneRowAfterPrompt;
+  std::vector<std::string> notes;
+  auto goOn = [&](const console::TextScreen& screen) {
+    notes.push_back(rowText(screen, noteRow));
+    return std::string(" ");
+  };
+  run.keys.add("a");
+  for (int question = 0; question < 3; ++question) {
+    run.keys.add(rightAnswer(europe));
+    run.keys.add(goOn);
+  }
+  run.keys.add(rightAnswer(europe));
+  run.keys.add("x");
+  ASSERT_EQ(run.play(), Outcome::kEnded);
+  // Two new nations, then practice: both due the next day.
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{padded(""), padded("Done for today. 2 due on 2026-01-06."),
+                                      padded("Done for today. 2 due on 2026-01-06.")}));
+  EXPECT_EQ(run.result.nationsMet, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(run.result.countsAfter.lessonDone());
+  EXPECT_EQ(run.result.countsAfter.nextDueDay, kDay + 1);
 }
 
 TEST(LearnQuizTest, TheDrillKeepsNoProgress) {

@@ -12,6 +12,7 @@
 #include "console/scan_codes.h"
 #include "editions/catalogue.h"
 #include "editions/editions.h"
+#include "engine/learn_scheduler.h"
 
 namespace programs {
 namespace {
@@ -108,8 +109,11 @@ TEST(CommandLineTest, TheLearnModeAndItsProgress) {
            Case{{"--today", "--progress"}, Request::kProgress, false, true, false},
            Case{{"--forget"}, Request::kForget, false, false, false},
            Case{{"--forget", "--today"}, Request::kForget, false, true, false},
+           Case{{"--import", "a file"}, Request::kImport, false, false, false},
+           Case{{"--today", "--import", "--learn"}, Request::kImport, false, true, false},
            Case{{"--progress", "--forget"}, Request::kWrongArgument, false, false, false},
            Case{{"--forget", "--help"}, Request::kWrongArgument, false, false, false},
+           Case{{"--import", "x", "--forget"}, Request::kWrongArgument, false, false, false},
        }) {
     const CommandLine parsed = parseArguments(c.arguments);
     const std::string shown = testing::PrintToString(c.arguments);
@@ -122,6 +126,42 @@ TEST(CommandLineTest, TheLearnModeAndItsProgress) {
     EXPECT_EQ(parsed.options.today, c.today) << shown;
     EXPECT_EQ(parsed.options.summary, c.summary) << shown;
   }
+  EXPECT_EQ(parseArguments({"--today", "--import", "--learn"}).importFile, "--learn");
+}
+
+TEST(CommandLineTest, NewTakesTheNewNationsADayWithTheLearnMode) {
+  struct Case {
+    Arguments arguments;
+    int newPerDay;
+    std::string problem;
+  };
+  for (const Case& c : {
+           Case{{"--learn", "--new", "5"}, 5, ""},
+           Case{{"--new", "1", "--learn"}, 1, ""},
+           Case{{"--learn", "--new", "99", "--new", "3"}, 3, ""},
+           Case{{"--progress", "--new", "4"}, 4, ""},
+           Case{{"--learn"}, 0, ""},
+           Case{{"--learn", "--new", "0"}, 0, "--new takes a whole number from 1 to 99, not \"0\""},
+           Case{{"--learn", "--new", "100"},
+                0,
+                "--new takes a whole number from 1 to 99, not \"100\""},
+           Case{{"--learn", "--new", "-3"},
+                0,
+                "--new takes a whole number from 1 to 99, not \"-3\""},
+           Case{{"--learn", "--new", " 5"},
+                0,
+                "--new takes a whole number from 1 to 99, not \" 5\""},
+           Case{{"--learn", "--new"}, 0, "--new needs N after it"},
+           Case{{"--new", "5"}, 0, "--new goes with --learn"},
+           Case{{"--import"}, 0, "--import needs FILE after it"},
+       }) {
+    const CommandLine parsed = parseArguments(c.arguments);
+    const std::string shown = testing::PrintToString(c.arguments);
+    EXPECT_EQ(parsed.problem, c.problem) << shown;
+    if (c.problem.empty()) {
+      EXPECT_EQ(parsed.options.newPerDay, c.newPerDay) << shown;
+    }
+  }
 }
 
 TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt) {
@@ -131,50 +171,76 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
     const char shown = ch == '\n' ? ' ' : ch;
     if (shown != ' ' || oneLine.empty() || oneLine.back() != ' ') oneLine += shown;
   }
-  for (const char* words :
-       {"--learn the learn mode", "--progress prints every nation with its capital, its box",
-        "$XDG_STATE_HOME/geovanta/andes.progress (andes-today.progress with --today)",
-        "or ~/.local/state/geovanta/ when XDG_STATE_HOME is not set",
-        "andes --forget puts it aside (to the same name with .old added)",
-        "due again 1, 3, 7, 16 or 35 days later", "A nation is known from box 3."}) {
+  namespace rules = engine::learn_rules;
+  // The intervals of answers on time, as the scheduler's rule gives them.
+  std::string onTime;
+  engine::NationProgress nation;
+  for (int answer = 0; answer < 4; ++answer) {
+    nation = engine::changed(nation, {true, nation.isNew() ? 0 : nation.due, 0.5});
+    onTime += (answer == 0 ? "" : ", ") + std::to_string(nation.interval);
+  }
+  for (const std::string& words : std::vector<std::string>{
+           "--learn the learn mode",
+           "--new N with --learn, at most N new nations a day, 1 to " +
+               std::to_string(rules::kMostNewPerDay) + " (" +
+               std::to_string(rules::kDefaultNewPerDay) + " without it)",
+           "--progress prints every nation with its capital, its state",
+           "--import FILE merges the learn mode's progress in FILE",
+           "$XDG_STATE_HOME/geovanta/andes.progress (andes-today.progress with --today)",
+           "or ~/.local/state/geovanta/ when XDG_STATE_HOME is not set",
+           "andes --forget puts it aside (to the same name with the day and .old added)",
+           "so " + onTime + " days for answers on time",
+           "comes back after " + std::to_string(rules::kQuestionsBeforeComeback) +
+               " other questions",
+           "known once its interval is at least " + std::to_string(rules::kKnownInterval) + " days",
+           "up to " + std::to_string(rules::kDefaultNewPerDay) + " a day (--new N)",
+           "spread by up to " + std::to_string(rules::kSpreadPercent) + " % either way",
+           "starts at 4 a.m. local time"}) {
     EXPECT_NE(oneLine.find(words), std::string::npos) << words << "\n" << help;
   }
 }
 
 TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
   EXPECT_EQ(usageLine(program("africa")),
-            "africa [--today] [--summary] [--learn] [-h | --help | --version]");
-  EXPECT_EQ(usageGroups(),
-            (std::vector<Arguments>{
-                {"--today"}, {"--summary"}, {"--learn"}, {"-h", "--help", "--version"}}));
-  EXPECT_EQ(progressUsageLine(program("africa")), "africa [--today] {--progress | --forget}");
+            "africa [--today] [--summary] [--learn] [--new N] [--map] [-h | --help | --version]");
+  EXPECT_EQ(usageGroups(), (std::vector<Arguments>{{"--today"},
+                                                   {"--summary"},
+                                                   {"--learn"},
+                                                   {"--new N"},
+                                                   {"--map"},
+                                                   {"-h", "--help", "--version"}}));
+  EXPECT_EQ(progressUsageLine(program("africa")),
+            "africa [--today] {--progress | --forget | --import FILE}");
   EXPECT_EQ(progressUsageGroups(),
-            (std::vector<Arguments>{{"--today"}, {"--progress", "--forget"}}));
+            (std::vector<Arguments>{{"--today"}, {"--progress", "--forget", "--import FILE"}}));
   for (const OptionRow& row : optionTable()) {
-    EXPECT_EQ(row.request == Request::kRunQuiz, row.switchOn != nullptr) << row.longName;
+    // A switch of the run turns something on, or takes a value.
+    if (row.request == Request::kRunQuiz) {
+      EXPECT_TRUE(row.switchOn != nullptr || row.valueName != nullptr) << row.longName;
+    } else {
+      EXPECT_EQ(row.switchOn, nullptr) << row.longName;
+    }
   }
 }
 
 TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
   EXPECT_EQ(wrongArgumentText(program("africa"), parseArguments({"--colour"}).problem),
             "africa: unknown argument \"--colour\"; usage: africa [--today] [--summary] [--learn] "
-            "[-h | --help | "
-            "--version]\n");
-  EXPECT_EQ(
-      wrongArgumentText(program("europe"), parseArguments({"--help", "--version"}).problem),
-      "europe: too many arguments; usage: europe [--today] [--summary] [--learn] [-h | --help | "
-      "--version]\n");
+            "[--new N] [--map] [-h | --help | --version]\n");
+  EXPECT_EQ(wrongArgumentText(program("europe"), parseArguments({"--help", "--version"}).problem),
+            "europe: too many arguments; usage: europe [--today] [--summary] [--learn] [--new N] "
+            "[--map] [-h | --help | --version]\n");
   EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"\x1b]0;x\x07"}).problem),
-            "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [--learn] [-h "
-            "| --help | "
-            "--version]\n");
+            "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [--learn] "
+            "[--new N] [--map] [-h | --help | --version]\n");
 }
 
 TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
   const std::string help = helpText(program("monsoon"), editions::monsoonClassic);
-  EXPECT_TRUE(
-      help.starts_with("Usage: monsoon [--today] [--summary] [--learn] [-h | --help | --version]\n"
-                       "       monsoon [--today] {--progress | --forget}\nDrill on "))
+  EXPECT_TRUE(help.starts_with(
+      "Usage: monsoon [--today] [--summary] [--learn] [--new N] [--map]\n"
+      "               [-h | --help | --version]\n"
+      "       monsoon [--today] {--progress | --forget | --import FILE}\nDrill on "))
       << help;
   // The help's words on one line, one blank between them.
   std::string oneLine;

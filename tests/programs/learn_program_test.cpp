@@ -79,25 +79,30 @@ class LearnProgramTest : public testing::Test {
 };
 
 TEST_F(LearnProgramTest, AFileThatCannotBeReadStopsTheLearnModeAndIsLeftAsItIs) {
-  const std::string head = "geovanta progress 1\n";
+  const std::string head = "geovanta progress 2\n";
   struct Case {
     const char* what;
     std::string text;
     std::string where;  // ", line 2: ..." as told
   };
   const std::vector<Case> cases = {
-      {"another format", "{\"Albania\": 2}\n",
+      {"another format", "[progress]\n",
        ", line 1: not a progress file of geovanta (the first line is not \"geovanta progress "
-       "1\")"},
-      {"a newer version", "geovanta progress 2\n2 2026-01-08 Albania\nend\n",
-       ", line 1: format version 2 is newer than this program reads (1)"},
-      {"cut short", head + "2 2026-01-08 Albania\n0 - Andorra\n0 - Aus",
+       "2\")"},
+      {"another value of the page", "{\"Albania\": 2}\n",
+       ": not a progress value of geovanta's page that this program reads"},
+      {"a newer version", "geovanta progress 3\n2 2026-01-08 Albania\nend\n",
+       ", line 1: format version 3 is newer than this program reads (2)"},
+      {"cut short", head + "0 - - - Albania\n0 - - - Andorra\n0 - Aus",
        ", line 4: cut short: the line has no end"},
-      {"cut short at a line end", head + "2 2026-01-08 Albania\n",
+      {"cut short at a line end", head + "0 - - - Albania\n",
        ", line 3: cut short: the end line is missing"},
-      {"edited wrongly", head + "2 2026-01-08 Albania\n7 2026-01-08 Andorra\nend\n",
-       ", line 3: the box \"7\" is not 0 to 5"},
-      {"edited on another system", head + "2 2026-01-08 Albania\r\nend\r\n",
+      {"edited wrongly", head + "0 - - - Albania\n7 - - - Andorra\nend\n",
+       ", line 3: a nation never answered has the interval 0"},
+      {"a name copied with a blank too many", head + "0 - - - Albania  \nend\n",
+       ", line 2: the name \"Albania  \" is not as the program shows it (one blank between "
+       "words, none at either end)"},
+      {"edited on another system", head + "0 - - - Albania\r\nend\r\n",
        ", line 2: holds a character that is not plain text"},
   };
   for (const Case& c : cases) {
@@ -128,9 +133,11 @@ TEST_F(LearnProgramTest, AFileThatCannotBeReadStopsTheLearnModeAndIsLeftAsItIs) 
   const std::string damaged = readAll(file_);
   const Ended forgot = runEurope({"--forget"}, dir_.string());
   EXPECT_EQ(forgot.status, 0);
-  EXPECT_EQ(forgot.output, "europe: progress put aside in " + file_.string() +
-                               ".old; the next learn run starts afresh\r\n");
-  EXPECT_EQ(readAll(file_.string() + ".old"), damaged);
+  const std::string aside =
+      file_.string() + "." + console::isoDate(console::SystemClock().localDay()) + ".old";
+  EXPECT_EQ(forgot.output,
+            "europe: progress put aside in " + aside + "; the next learn run starts afresh\r\n");
+  EXPECT_EQ(readAll(aside), damaged);
   EXPECT_FALSE(fs::exists(file_));
   const Ended learned = runEurope({"--learn"}, dir_.string(), "a\x1b");
   EXPECT_EQ(learned.status, 0) << learned.output;
@@ -162,16 +169,23 @@ TEST_F(LearnProgramTest, ProgressPrintsEveryNationWithoutATerminal) {
   std::vector<std::string> lines;
   std::stringstream stream(output);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  ASSERT_EQ(lines.size(), 5u + 33u) << output;
+  ASSERT_EQ(lines.size(), 7u + 33u) << output;
   EXPECT_EQ(lines[0], "Kept in " + file_.string() + ".");
-  EXPECT_EQ(lines[1], "Progress: 0 of 33 nations known, 1 due today, 30 new.");
-  EXPECT_EQ(lines[2], "Today is " + console::isoDate(today) + ".");
-  EXPECT_EQ(lines[4], "Box  State     Due         Nation: capital");
-  EXPECT_EQ(lines[5], "  1  learning  " + console::isoDate(today + 1) + "  Albania: Tirana");
-  EXPECT_EQ(lines[6], "  0  new       -           Andorra: Andorra la Vella");
-  EXPECT_EQ(lines[34], "  2  learning  " + console::isoDate(today + 3) +
-                           "  Union of Soviet Socialist Republics (USSR): Moscow");
-  EXPECT_EQ(lines[37], "  1  learning  " + console::isoDate(today) + "  Yugoslavia: Belgrade");
+  EXPECT_EQ(lines[1], "Today is " + console::isoDate(today) + ".");
+  EXPECT_EQ(lines[3], "State     Interval  Due                           Nation: capital");
+  // Due first: Yugoslavia, missed today; then by due day; the new last.
+  EXPECT_EQ(lines[4], "learning       0 d  " + console::isoDate(today) +
+                          " (today)            Yugoslavia: Belgrade");
+  EXPECT_EQ(lines[5], "learning       1 d  " + console::isoDate(today + 1) +
+                          " (tomorrow)         Albania: Tirana");
+  EXPECT_EQ(lines[6], "learning       1 d  " + console::isoDate(today + 1) +
+                          " (tomorrow)         Union of Soviet Socialist Republics (USSR): Moscow");
+  EXPECT_EQ(lines[7],
+            "new              -  -                             Andorra: Andorra la Vella");
+  EXPECT_EQ(lines[38],
+            "Progress: 0 of 33 nations known, 1 due today, 3 of 10 new met today, 30 "
+            "never met.");
+  EXPECT_EQ(lines[39], "Today's lesson is not done yet: 1 due, 7 new left.");
 }
 
 TEST_F(LearnProgramTest, ASaveThatFailsIsToldOnceTheTerminalIsBack) {

@@ -24,20 +24,70 @@ engine::RunResult runOf(std::int64_t asked, std::int64_t right, std::vector<int>
   return run;
 }
 
-TEST(SummaryTest, TheLearnModeAddsTheProgressAndTheNationsMovedUp) {
-  constexpr int kDay = 20458;
+TEST(SummaryTest, TheLearnModeNamesTheNationsMovedUpAndMetAndWhenToComeBack) {
+  constexpr int kDay = 20458;  // 2026-01-05
   engine::RunResult run = runOf(6, 4, {2});
-  run.progressBefore.resize(33);
-  run.progressAfter.resize(33);
-  run.progressAfter[0] = {1, kDay + 1};
-  run.progressAfter[1] = {1, kDay};
-  run.progressAfter[2] = {3, kDay - 1};
-  run.nationsMovedUp = 2;
-  EXPECT_EQ(learnSummaryText(run, kDay),
-            "Progress: 1 of 33 nations known, 2 due today, 30 new.\n"
-            "2 nations moved up in this run.\n");
-  run.nationsMovedUp = 1;
-  EXPECT_TRUE(learnSummaryText(run, kDay + 1).ends_with("\n1 nation moved up in this run.\n"));
+  run.nationsMovedUp = {1, 30};
+  run.nationsMet = {2};
+  run.countsAfter = {.known = 1,
+                     .dueToday = 0,
+                     .newToday = 10,
+                     .newPerDay = 10,
+                     .fresh = 20,
+                     .total = 33,
+                     .nextDueDay = kDay + 2,
+                     .nextDueCount = 3};
+  const engine::Edition& europe = editions::europeClassic;
+  EXPECT_EQ(learnSummaryText(europe, run, kDay),
+            "Progress: 1 of 33 nations known, 0 due today, 10 of 10 new met today, 20 never met.\n"
+            "Moved up: Albania, Union of Soviet Socialist Republics (USSR).\n"
+            "Met for the first time: Andorra.\n"
+            "Done for today. Come back in 2 days (2026-01-07): 3 nations fall due then.\n");
+  run.nationsMovedUp.clear();
+  run.nationsMet.clear();
+  run.countsAfter.dueToday = 2;
+  run.countsAfter.newToday = 4;
+  EXPECT_EQ(learnSummaryText(europe, run, kDay),
+            "Progress: 1 of 33 nations known, 2 due today, 4 of 10 new met today, 20 never met.\n"
+            "No nation moved up in this run.\n"
+            "No new nation met in this run.\n"
+            "Today's lesson is not done yet: 2 due, 6 new left.\n");
+}
+
+TEST(SummaryTest, DaysAreToldRelativeToToday) {
+  constexpr int kDay = 20458;
+  EXPECT_EQ(relativeDay(kDay, kDay), "today");
+  EXPECT_EQ(relativeDay(kDay + 1, kDay), "tomorrow");
+  EXPECT_EQ(relativeDay(kDay + 3, kDay), "in 3 days");
+  EXPECT_EQ(relativeDay(kDay - 1, kDay), "1 day overdue");
+  EXPECT_EQ(relativeDay(kDay - 2, kDay), "2 days overdue");
+}
+
+TEST(SummaryTest, TheProgressTableListsTheDueFirstThenByDueDayTheKeptAndTheCounts) {
+  constexpr int kDay = 20458;
+  const engine::Edition& europe = editions::europeClassic;
+  engine::StoredProgress stored = engine::freshProgress(33);
+  stored.nations[0] = {8, kDay + 3, kDay - 5, kDay - 20};
+  stored.nations[1] = {3, kDay - 2, kDay - 5, kDay - 9};
+  stored.nations[2] = {1, kDay, kDay - 1, kDay - 1};
+  stored.kept = {{"Kosovo", {3, kDay + 1, kDay - 2, kDay - 2}}};
+  const engine::ProgressCounts counts = engine::countProgress(stored.nations, kDay, 10);
+  const std::string table = progressTable(europe, stored, counts, kDay, "Kept in /x.");
+  EXPECT_TRUE(table.starts_with(
+      "Kept in /x.\nToday is 2026-01-05.\n\n"
+      "State     Interval  Due                           Nation: capital\n"
+      "learning       3 d  2026-01-03 (2 days overdue)   Andorra: Andorra la Vella\n"
+      "learning       1 d  2026-01-05 (today)            Austria: Vienna\n"
+      "known          8 d  2026-01-08 (in 3 days)        Albania: Tirana\n"
+      "new              -  -                             Belgium: Brussels\n"))
+      << table;
+  EXPECT_TRUE(table.ends_with(
+      "new              -  -                             Yugoslavia: Belgrade\n"
+      "\nKept, not in this edition:\n"
+      "learning       3 d  2026-01-06 (tomorrow)         Kosovo\n"
+      "\nProgress: 1 of 33 nations known, 2 due today, 0 of 10 new met today, 30 never met.\n"
+      "Today's lesson is not done yet: 2 due, 10 new left.\n"))
+      << table;
 }
 
 TEST(SummaryTest, TheScoreThenEachNationMissedWithItsCapital) {

@@ -27,6 +27,7 @@
 #include "console/calendar.h"
 #include "editions/editions.h"
 #include "engine/learn_scheduler.h"
+#include "engine/progress_codec.h"
 
 namespace {
 
@@ -94,68 +95,12 @@ TEST(ProgressLocationTest, FromXdgStateHomeElseHomeElseNowhere) {
             "/s/geovanta/andes-today.progress");
 }
 
-TEST(ProgressTextTest, WrittenAndReadBackWithTheLinesOfOtherNationsKept) {
-  terminal::ProgressText progress;
-  progress.progress.resize(33);
-  progress.progress[0] = {2, kDay + 3};
-  progress.progress[29] = {5, kDay + 35};  // the name with runs of blanks
-  progress.lines = {{0, "3 2025-11-30 Soviet Union"}, {1, ""}, {30, ""}};
-  const std::string text = terminal::writeProgressText(progress, europe);
-  EXPECT_TRUE(
-      text.starts_with("geovanta progress 1\n"
-                       "3 2025-11-30 Soviet Union\n"
-                       "2 2026-01-08 Albania\n"
-                       "5 2026-02-09 Union of Soviet Socialist Republics     (USSR)\n"
-                       "0 - Andorra\n"
-                       "0 - Austria\n"))
-      << text;
-  EXPECT_TRUE(text.ends_with("0 - Yugoslavia\nend\n")) << text;
-
-  terminal::ProgressTextProblem problem;
-  const auto read = terminal::readProgressText(text, europe, problem);
-  ASSERT_TRUE(read) << problem.line << ": " << problem.message;
-  EXPECT_EQ(read->progress, progress.progress);
-  EXPECT_EQ(terminal::writeProgressText(*read, europe), text);  // unknown line kept in place
+// A nation first met and answered right on `day`, or missed on it.
+NationProgress metRight(int day) {
+  return {1, day + 1, day, day};
 }
-
-TEST(ProgressTextTest, WhatCannotBeReadIsNamedByItsLine) {
-  const std::string head = "geovanta progress 1\n";
-  struct Case {
-    std::string text;
-    int line;
-    std::string message;
-  };
-  const std::vector<Case> cases = {
-      {"", 1, "the file is empty"},
-      {"{\"version\":1}\n", 1,
-       "not a progress file of geovanta (the first line is not \"geovanta progress 1\")"},
-      {"geovanta progress\n", 1,
-       "not a progress file of geovanta (the first line is not \"geovanta progress 1\")"},
-      {"geovanta progress 2\n1 2026-01-05 Albania\nend\n", 1,
-       "format version 2 is newer than this program reads (1)"},
-      {"geovanta progress 0\nend\n", 1, "format version 0 is not known"},
-      {head + "1 2026-01-05 Albania\n0 - Andorra", 3, "cut short: the line has no end"},
-      {head + "1 2026-01-05 Albania\n0 - Andorra\n", 4, "cut short: the end line is missing"},
-      {head, 2, "cut short: the end line is missing"},
-      {head + "6 2026-01-05 Albania\nend\n", 2, "the box \"6\" is not 0 to 5"},
-      {head + "x 2026-01-05 Albania\nend\n", 2, "the box \"x\" is not 0 to 5"},
-      {head + "1 2026-02-30 Albania\nend\n", 2,
-       "the due day \"2026-02-30\" is not a date as YYYY-MM-DD"},
-      {head + "1 - Albania\nend\n", 2, "the due day \"-\" is not a date as YYYY-MM-DD"},
-      {head + "0 2026-01-05 Albania\nend\n", 2, "a new nation (box 0) has \"-\" as its due day"},
-      {head + "1 2026-01-05\nend\n", 2, "expected a box, a due day and a nation's name"},
-      {head + "\nend\n", 2, "expected a box, a due day and a nation's name"},
-      {head + "1 2026-01-05 Albania\r\nend\n", 2, "holds a character that is not plain text"},
-      {head + "0 - Malta\n1 2026-01-05 Albania\n2 2026-01-05 Malta\nend\n", 4,
-       "Malta is named twice (also on line 2)"},
-      {head + "end\n0 - Malta\n", 3, "text after the end line"},
-  };
-  for (const Case& c : cases) {
-    terminal::ProgressTextProblem problem;
-    EXPECT_FALSE(terminal::readProgressText(c.text, europe, problem)) << c.text;
-    EXPECT_EQ(problem.line, c.line) << c.text;
-    EXPECT_EQ(problem.message, c.message) << c.text;
-  }
+NationProgress metWrong(int day) {
+  return {0, day, day, day};
 }
 
 TEST_F(ProgressFileTest, NoFileIsAllNewAndTheFirstSaveMakesFolderAndFileForTheOwnerOnly) {
@@ -174,8 +119,9 @@ TEST_F(ProgressFileTest, NoFileIsAllNewAndTheFirstSaveMakesFolderAndFileForTheOw
             fs::perms::owner_read | fs::perms::owner_write);
   const auto again = ProgressFile(where, europe).load();
   ASSERT_TRUE(again.readable) << again.problem;
-  EXPECT_EQ(again.progress[2], (NationProgress{1, kDay + 1}));
-  EXPECT_EQ(again.progress[4], (NationProgress{1, kDay}));
+  EXPECT_EQ(again.progress[2], metRight(kDay));
+  EXPECT_EQ(again.progress[4], metWrong(kDay));
+  EXPECT_TRUE(readAll(where.file).starts_with("geovanta progress 2\n")) << readAll(where.file);
   EXPECT_FALSE(fs::exists(where.file.string() + ".new"));
 }
 
@@ -187,32 +133,113 @@ TEST_F(ProgressFileTest, ASaveAppliesOnlyItsOwnChangeToWhatIsStoredNow) {
   second.save(2, {true, kDay});  // saved by another run meanwhile: both kept
   first.save(1, {true, kDay + 1});
   const auto loaded = ProgressFile(where, europe).load();
-  EXPECT_EQ(loaded.progress[0], (NationProgress{2, kDay + 4}));
-  EXPECT_EQ(loaded.progress[1], (NationProgress{1, kDay + 1}));
+  EXPECT_EQ(loaded.progress[0], (NationProgress{2, kDay + 3, kDay + 1, kDay}));
+  EXPECT_EQ(loaded.progress[1], metRight(kDay));
 
   // A line a later edition wrote, for a nation this one does not hold, stays.
   std::string text = readAll(where.file);
-  text.insert(text.find('\n') + 1, "4 2026-03-01 Kosovo\n");
+  text.insert(text.rfind("end\n"), "4 2026-03-01 2026-02-25 2026-01-01 Kosovo\n");
   writeAll(where.file, text);
   first.save(4, {false, kDay});
   const std::string after = readAll(where.file);
-  EXPECT_NE(after.find("\n4 2026-03-01 Kosovo\n"), std::string::npos) << after;
-  EXPECT_NE(after.find("\n1 2026-01-05 Belgium\n"), std::string::npos) << after;
+  EXPECT_NE(after.find("\n4 2026-03-01 2026-02-25 2026-01-01 Kosovo\n"), std::string::npos)
+      << after;
+  EXPECT_NE(after.find("\n0 2026-01-05 2026-01-05 2026-01-05 Belgium\n"), std::string::npos)
+      << after;
 }
 
-TEST_F(ProgressFileTest, ForgetPutsTheFileAsideAndSaysWhere) {
+TEST_F(ProgressFileTest, AFileOfTheFirstVersionIsKeptBesideTheFirstSave) {
   const ProgressLocation where = location();
-  EXPECT_EQ(terminal::forgetProgress(where).message,
-            "no progress to forget in " + where.file.string());
-  ProgressFile(where, europe).save(7, {true, kDay});
+  fs::create_directories(where.file.parent_path());
+  const std::string first =
+      "geovanta progress 1\n2 2026-01-08 Albania\n"
+      "5 2026-02-09 Union of Soviet Socialist Republics     (USSR)\n3 2026-01-01 Kosovo\nend\n";
+  writeAll(where.file, first);
+  ProgressFile file(where, europe);
+  const auto loaded = file.load();
+  ASSERT_TRUE(loaded.readable) << loaded.problem;
+  EXPECT_EQ(loaded.progress[0].interval, 3);
+  EXPECT_EQ(readAll(where.file), first);  // reading changes nothing
+  file.save(2, {true, kDay});
+  EXPECT_EQ(readAll(where.file.string() + ".v1"), first);
+  const std::string text = readAll(where.file);
+  EXPECT_TRUE(
+      text.starts_with("geovanta progress 2\n3 2026-01-08 2026-01-05 2026-01-05 Albania\n"
+                       "1 2026-01-06 2026-01-05 2026-01-05 Andorra\n"))
+      << text;
+  EXPECT_NE(text.find("\n35 2026-02-09 2026-01-05 2026-01-05 Union of Soviet Socialist Republics "
+                      "(USSR)\n"),
+            std::string::npos)
+      << text;
+  EXPECT_TRUE(text.ends_with("\n7 2026-01-01 2025-12-25 2025-12-25 Kosovo\nend\n")) << text;
+  file.save(3, {true, kDay});  // once only
+  EXPECT_FALSE(fs::exists(where.file.string() + "-2.v1"));
+}
+
+TEST_F(ProgressFileTest, AnImportMergesNationByNationAndSaysWhatChanged) {
+  const ProgressLocation where = location();
+  ProgressFile mine(where, europe);
+  mine.save(1, {true, kDay + 2});  // Albania, later here
+  mine.save(2, {true, kDay});      // Andorra, later there
+  const fs::path other = dir_ / "from-the-page.progress";
+  writeAll(
+      other,
+      "geovanta progress 2\n8 2026-01-12 2026-01-04 2026-01-01 Albania\n"
+      "3 2026-01-09 2026-01-06 2026-01-01 Andorra\n1 2026-01-07 2026-01-06 2026-01-06 Austria\n"
+      "0 - - - Belgium\n0 2026-01-06 2026-01-06 2026-01-06 Kosovo\nend\n");
+  const terminal::FileOutcome outcome = terminal::importProgress(where, europe, other);
+  EXPECT_TRUE(outcome.ok) << outcome.message;
+  EXPECT_EQ(outcome.message, "imported " + other.string() + " into " + where.file.string() +
+                                 ": 2 nations answered later there (Andorra, Austria), 1 kept "
+                                 "that this edition does not hold (Kosovo); 1 left as they were "
+                                 "here");
+  const auto stored = ProgressFile(where, europe).loadStored();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->nations[0], metRight(kDay + 2));
+  EXPECT_EQ(stored->nations[1], (NationProgress{3, kDay + 4, kDay + 1, kDay - 4}));
+  EXPECT_EQ(stored->nations[2], metRight(kDay + 1));
+  ASSERT_EQ(stored->kept.size(), 1u);
+  EXPECT_EQ(stored->kept[0].name, "Kosovo");
+
+  // The same again changes nothing; an unreadable copy changes nothing.
+  EXPECT_EQ(terminal::importProgress(where, europe, other).message,
+            "imported " + other.string() + " into " + where.file.string() +
+                ": nothing changed, every nation in it was answered as late here");
   const std::string before = readAll(where.file);
-  const terminal::ForgetOutcome outcome = terminal::forgetProgress(where);
-  EXPECT_TRUE(outcome.ok);
-  EXPECT_EQ(outcome.message, "progress put aside in " + where.file.string() +
-                                 ".old; the next learn run starts afresh");
-  EXPECT_FALSE(fs::exists(where.file));
-  EXPECT_EQ(readAll(where.file.string() + ".old"), before);
+  writeAll(other, "geovanta progress 2\n0 - - - Albania \nend\n");
+  const terminal::FileOutcome wrong = terminal::importProgress(where, europe, other);
+  EXPECT_FALSE(wrong.ok);
+  EXPECT_TRUE(wrong.message.starts_with("cannot import " + other.string() + ", line 2: "))
+      << wrong.message;
+  EXPECT_EQ(readAll(where.file), before);
+  EXPECT_FALSE(terminal::importProgress(where, europe, dir_ / "none").ok);
+}
+
+TEST_F(ProgressFileTest, ForgetPutsEachCopyAsideUnderANameOfItsOwn) {
+  const ProgressLocation where = location();
+  EXPECT_EQ(terminal::forgetProgress(where, kDay).message,
+            "no progress to forget in " + where.file.string());
+  const std::string stem = where.file.string() + ".2026-01-05";
+  std::vector<std::string> copies;
+  for (int nation = 1; nation <= 3; ++nation) {
+    ProgressFile(where, europe).save(nation, {true, kDay});
+    copies.push_back(readAll(where.file));
+    const terminal::FileOutcome outcome = terminal::forgetProgress(where, kDay);
+    EXPECT_TRUE(outcome.ok);
+    const std::string aside = stem + (nation == 1 ? "" : "-" + std::to_string(nation)) + ".old";
+    EXPECT_EQ(outcome.message,
+              "progress put aside in " + aside + "; the next learn run starts afresh");
+    EXPECT_FALSE(fs::exists(where.file));
+  }
+  // Forgetting twice the same day lost neither copy.
+  EXPECT_EQ(readAll(stem + ".old"), copies[0]);
+  EXPECT_EQ(readAll(stem + "-2.old"), copies[1]);
+  EXPECT_EQ(readAll(stem + "-3.old"), copies[2]);
   EXPECT_EQ(ProgressFile(where, europe).load().progress, std::vector<NationProgress>(33));
+  ProgressFile(where, europe).save(4, {true, kDay + 1});
+  EXPECT_EQ(terminal::forgetProgress(where, kDay + 1).message,
+            "progress put aside in " + where.file.string() +
+                ".2026-01-06.old; the next learn run starts afresh");
 }
 
 // A child process that saves in a loop, as a learner answering without
@@ -252,8 +279,8 @@ TEST_F(ProgressFileTest, SavesKilledAtAnyMomentLeaveTheFileWhole) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     ++kills;
     const std::string text = readAll(where.file);
-    terminal::ProgressTextProblem problem;
-    ASSERT_TRUE(terminal::readProgressText(text, europe, problem))
+    engine::ProgressProblem problem;
+    ASSERT_TRUE(engine::readProgress(text, europe, problem))
         << "after kill " << kills << ", line " << problem.line << ": " << problem.message << "\n"
         << text;
     if (text != last) ++changed;
@@ -269,12 +296,13 @@ TEST_F(ProgressFileTest, SavesKilledAtAnyMomentLeaveTheFileWhole) {
 
 TEST_F(ProgressFileTest, TwoProcessesSavingAtOnceLoseNoAnswer) {
   const ProgressLocation where = location();
-  // Each process answers every nation right twice, one from the first
-  // nation, the other from the last: four moves up for each nation.
+  // Each process answers every nation right on each of three days, one
+  // from the first nation, the other from the last: six answers for each
+  // nation, the last of them on the third day whatever their order.
   auto learner = [&](bool forward) {
     ProgressFile file(where, europe);
-    for (int round = 0; round < 2; ++round) {
-      for (int i = 0; i < 33; ++i) file.save(forward ? i + 1 : 33 - i, {true, kDay});
+    for (int day = kDay; day < kDay + 3; ++day) {
+      for (int i = 0; i < 33; ++i) file.save(forward ? i + 1 : 33 - i, {true, day});
     }
     std::_Exit(file.unsaved().empty() ? 0 : 1);
   };
@@ -293,7 +321,8 @@ TEST_F(ProgressFileTest, TwoProcessesSavingAtOnceLoseNoAnswer) {
   const auto loaded = ProgressFile(where, europe).load();
   ASSERT_TRUE(loaded.readable) << loaded.problem;
   for (std::size_t k = 0; k < 33; ++k) {
-    EXPECT_EQ(loaded.progress[k], (NationProgress{4, kDay + 16})) << europe.nations[k].name;
+    EXPECT_EQ(loaded.progress[k], (NationProgress{2, kDay + 4, kDay + 2, kDay}))
+        << europe.nations[k].name;
   }
 }
 
@@ -323,7 +352,7 @@ TEST_F(ProgressFileTest, FailingSavesSayWhyAndAreTriedAgainAtTheNextSave) {
     file.save(2, {true, kDay});
     EXPECT_EQ(file.unsaved(), where.file.string() +
                                   " can no longer be read (line 1: format version 9 is newer "
-                                  "than this program reads (1))");
+                                  "than this program reads (2))");
     EXPECT_EQ(readAll(where.file), "geovanta progress 9\n");
     // Put right, the next save brings both changes in.
     fs::remove(where.file);
@@ -331,8 +360,8 @@ TEST_F(ProgressFileTest, FailingSavesSayWhyAndAreTriedAgainAtTheNextSave) {
     EXPECT_EQ(file.unsaved(), "");
     const auto loaded = ProgressFile(where, europe).load();
     EXPECT_EQ(loaded.progress[0], NationProgress{});  // lost with the file removed by hand
-    EXPECT_EQ(loaded.progress[1], (NationProgress{1, kDay + 1}));
-    EXPECT_EQ(loaded.progress[2], (NationProgress{1, kDay}));
+    EXPECT_EQ(loaded.progress[1], metRight(kDay));
+    EXPECT_EQ(loaded.progress[2], metWrong(kDay));
   }
 }
 
@@ -363,8 +392,8 @@ TEST_F(ProgressFileTest, ALockHeldTooLongFailsTheSaveWithoutStoppingTheQuiz) {
   file.save(3, {true, kDay});
   EXPECT_EQ(file.unsaved(), "");
   const auto loaded = ProgressFile(where, europe).load();
-  EXPECT_EQ(loaded.progress[1], (NationProgress{1, kDay + 1}));  // kept, and saved with the next
-  EXPECT_EQ(loaded.progress[2], (NationProgress{1, kDay + 1}));
+  EXPECT_EQ(loaded.progress[1], metRight(kDay));  // kept, and saved with the next
+  EXPECT_EQ(loaded.progress[2], metRight(kDay));
 }
 
 TEST_F(ProgressFileTest, OnlyARegularFileIsRead) {
@@ -471,8 +500,8 @@ TEST_F(ProgressFileTest, AFullDiskFailsTheSaveAndLeavesTheOldFileWhole) {
     fs::remove(folder / "filler");
     file.save(3, {true, kDay});
     const auto loaded = ProgressFile(where, europe).load();
-    const bool caughtUp =
-        file.unsaved().empty() && loaded.progress[1].box == 1 && loaded.progress[2].box == 1;
+    const bool caughtUp = file.unsaved().empty() && loaded.progress[1] == metRight(kDay) &&
+                          loaded.progress[2] == metRight(kDay);
     std::_Exit(toldWhy ? (untouched ? (caughtUp ? 0 : 5) : 4) : 3);
   }
   int status = 0;

@@ -14,6 +14,7 @@ import { createGrid } from "./grid.mjs";
 import { keyQueue, listenForKeys, showKeys } from "./keys.mjs";
 import { createLearnPanel } from "./learn-panel.mjs";
 import { beginLoading, showNotice, startLoaded } from "./loading.mjs";
+import { mapSlot } from "./map-slot.mjs";
 import { createReader } from "./reader.mjs";
 
 // The run as the page's parts see it.
@@ -33,12 +34,15 @@ function newRun() {
 // names `allDrills`, the file with every drill, which its end screen
 // offers when it stands beside it. A learn page names `learn`, the drill
 // whose progress it keeps (see progress.mjs), and adds "learn" to `args`.
-export function startDrill({ load, args, allDrills, learn }) {
+// `map` gives the map's code and the way to the program's map (map.mjs),
+// asked for at the first answer (map-slot.mjs).
+export function startDrill({ load, args, allDrills, learn, map: loadMap }) {
   const loading = beginLoading(load);
   const run = newRun();
   const keys = keyQueue(run);
   const grid = createGrid();
   const reader = createReader();
+  const map = mapSlot(loadMap, args[1] === "today");
   const end = createEndScreen({
     allDrills,
     onPlayAgain() {
@@ -61,6 +65,7 @@ export function startDrill({ load, args, allDrills, learn }) {
       run.phase = meaning.phase;
       showKeys(run.phase);
       reader.describe(meaning);
+      map.describe(meaning);
     },
     takeKey: keys.takeKey,
     nextKey: keys.nextKey,

@@ -7,10 +7,15 @@ import {
   forgetProgress,
   isoDay,
   KNOWN_BOX,
+  lastPutAside,
   localToday,
   progressLine,
   progressStore,
+  restoreProgress,
 } from "./progress.mjs";
+
+// What a step said before the page reloaded, told once after it.
+const NOTE_KEY = "geovanta.learn-note";
 
 function saySetAside(aside) {
   $("learn-note").textContent =
@@ -66,20 +71,60 @@ function showProgressTable(instance, drill) {
   show("progress", true);
 }
 
+// A step's message, told once after the reload it ends with.
+function reloadSaying(note) {
+  try {
+    sessionStorage.setItem(NOTE_KEY, note);
+  } catch {
+    // The reload says nothing then.
+  }
+  location.reload();
+}
+
+function sayNoteOfBefore() {
+  let note = null;
+  try {
+    note = sessionStorage.getItem(NOTE_KEY);
+    sessionStorage.removeItem(NOTE_KEY);
+  } catch {
+    // No note without session storage.
+  }
+  if (note) {
+    $("learn-note").textContent = note;
+    show("learn-note", true);
+  }
+}
+
 function listenForForget(drill) {
+  const keep = () => {
+    show("forget-confirm", false);
+    $("forget").focus();
+  };
   $("forget").addEventListener("click", () => {
     show("forget-confirm", true);
     $("forget-no").focus();
   });
-  $("forget-no").addEventListener("click", () => {
-    show("forget-confirm", false);
-    $("forget").focus();
+  $("forget-no").addEventListener("click", keep);
+  $("forget-confirm").addEventListener("keydown", (event) => {
+    if (event.key !== "Escape") return;
+    event.preventDefault();
+    event.stopPropagation();
+    keep();
   });
   $("forget-yes").addEventListener("click", () => {
-    if (forgetProgress(drill)) {
-      location.reload();
-    } else {
+    const aside = forgetProgress(drill);
+    if (aside === null) {
       $("forget-question").textContent = "The progress could not be put aside: storage is off.";
+    } else {
+      reloadSaying(`The progress was put aside as ${aside}; the drill starts afresh.`);
+    }
+  });
+  show("restore", lastPutAside(drill) !== null);
+  $("restore").addEventListener("click", () => {
+    if (restoreProgress(drill)) {
+      reloadSaying("The last progress put aside is back.");
+    } else {
+      $("forget-question").textContent = "Nothing could be restored: storage is off.";
     }
   });
 }
@@ -88,11 +133,27 @@ function listenForForget(drill) {
 // drill keeps its progress in.
 export function createLearnPanel(run, drill) {
   show("learn", true);
-  $("progress-show").addEventListener("click", () => {
-    if (!run.instance) return;
-    if ($("progress").hidden) showProgressTable(run.instance, drill);
+  sayNoteOfBefore();
+  const button = $("progress-show");
+  const showTable = (shown) => {
+    if (shown) showProgressTable(run.instance, drill);
     else show("progress", false);
+    button.setAttribute("aria-expanded", String(shown));
+    button.textContent = shown ? "Hide the progress" : "Show the progress";
+  };
+  button.addEventListener("click", () => {
+    if (!run.instance) return;
+    showTable($("progress").hidden);
+    $("drill").focus();
   });
   listenForForget(drill);
-  return progressStore(drill, saySetAside);
+  // The table, when shown, follows every answer saved.
+  const store = progressStore(drill, saySetAside);
+  const write = store.write;
+  store.write = (...args) => {
+    const kept = write(...args);
+    if (!$("progress").hidden && run.instance) showTable(true);
+    return kept;
+  };
+  return store;
 }

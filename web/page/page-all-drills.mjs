@@ -3,8 +3,9 @@
 // (geovanta.html#africa-today). "geovanta:page" holds each page's
 // arguments, title and, for a learn page, the drill whose progress it
 // keeps; the module and WebAssembly are those with every drill (see
-// page-single-file.mjs).
+// page-single-file.mjs), and "geovanta:maps" every program's map.
 
+import maps from "geovanta:maps";
 import createDrill from "geovanta:module";
 import page from "geovanta:page";
 import wasm from "geovanta:wasm";
@@ -14,6 +15,7 @@ import { $ } from "./dom.mjs";
 import { startDrill } from "./drill.mjs";
 import { answerLookBeside } from "./end-screen.mjs";
 import { inflate } from "./loading.mjs";
+import { createMap } from "./map.mjs";
 
 addEventListener("hashchange", () => location.reload());
 const chosen = location.hash.slice(1);
@@ -25,7 +27,12 @@ if (answerLookBeside()) {
   $("drill-page").hidden = false;
   document.title = title;
   $("drill").setAttribute("aria-label", `${title}: type here`);
-  startDrill({ load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }), args, learn });
+  startDrill({
+    load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }),
+    args,
+    learn,
+    map: async () => ({ createMap, loadData: async () => maps[args[0]] }),
+  });
 } else {
   showChooserProgress();
 }

@@ -1,7 +1,7 @@
 // The script of a served drill or learn page. The build bundles it with the
 // page's modules; "geovanta:page" is what the build says of the page: the
-// module it loads, the drill's arguments and, on a learn page, the drill
-// whose progress it keeps.
+// module it loads, the drill's arguments, the program's map and, on a learn
+// page, the drill whose progress it keeps.
 
 import page from "geovanta:page";
 
@@ -9,4 +9,21 @@ import { startDrill } from "./drill.mjs";
 import { fetchModule, keepOffline } from "./loading.mjs";
 
 keepOffline();
-startDrill({ load: () => fetchModule(page.module), args: page.args, learn: page.learn });
+async function fetchMap() {
+  const response = await fetch(page.map);
+  if (!response.ok) throw new Error(`${page.map}: ${response.status}`);
+  return response.json();
+}
+
+// The map's code, a module of the site's own (map.mjs, bundled).
+async function loadMap() {
+  const { createMap } = await import(new URL("map.js", location.href).href);
+  return { createMap, loadData: fetchMap };
+}
+
+startDrill({
+  load: () => fetchModule(page.module),
+  args: page.args,
+  learn: page.learn,
+  map: loadMap,
+});

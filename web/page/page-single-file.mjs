@@ -1,19 +1,23 @@
 // The script of a drill's or a learn page's single file, which works opened
 // from disk: the build bundles it with the page's modules, the drill's
 // Emscripten module ("geovanta:module") and its WebAssembly, gzipped, as
-// base64 text ("geovanta:wasm"). "geovanta:page" is what the build says of
-// the page (see page-served.mjs) and names the file with every drill.
+// base64 text ("geovanta:wasm"), and the program's map ("geovanta:map").
+// "geovanta:page" is what the build says of the page (see page-served.mjs)
+// and names the file with every drill.
 
+import map from "geovanta:map";
 import createDrill from "geovanta:module";
 import page from "geovanta:page";
 import wasm from "geovanta:wasm";
 
 import { startDrill } from "./drill.mjs";
 import { inflate } from "./loading.mjs";
+import { createMap } from "./map.mjs";
 
 startDrill({
   load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }),
   args: page.args,
   allDrills: page.allDrills,
   learn: page.learn,
+  map: async () => ({ createMap, loadData: async () => map }),
 });

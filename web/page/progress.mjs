@@ -109,14 +109,52 @@ export function progressStore(drill, onUnreadable) {
   };
 }
 
-// Puts a drill's progress aside, under "<key>.old"; the drill then starts
-// afresh. Says whether it could.
-export function forgetProgress(drill) {
+// The keys a drill's progress was put aside under, oldest first:
+// "<key>.forgotten-YYYY-MM-DD", then "-2", "-3" ... for a second one that
+// day (numbers compared as numbers).
+const asideKeys = (key) =>
+  Object.keys(storage())
+    .filter((name) => name.startsWith(`${key}.forgotten-`))
+    .sort((a, b) => a.localeCompare(b, "en", { numeric: true }));
+
+// Puts a drill's progress aside under a key of its own with the day, never
+// over an earlier copy; the drill then starts afresh. The key, or null when
+// storage is off.
+export function forgetProgress(drill, today = localToday()) {
   const key = progressKey(drill);
   try {
     const text = storage().getItem(key);
-    if (text !== null) storage().setItem(`${key}.old`, text);
+    const stem = `${key}.forgotten-${isoDay(today)}`;
+    let aside = stem;
+    for (let copy = 2; storage().getItem(aside) !== null; copy++) aside = `${stem}-${copy}`;
+    if (text !== null) storage().setItem(aside, text);
     storage().removeItem(key);
+    return aside;
+  } catch {
+    return null;
+  }
+}
+
+// The last copy put aside, or null.
+export function lastPutAside(drill) {
+  try {
+    return asideKeys(progressKey(drill)).at(-1) ?? null;
+  } catch {
+    return null;
+  }
+}
+
+// Brings back the last copy put aside; what is stored now is put aside
+// first, so nothing is lost. Says whether it could.
+export function restoreProgress(drill) {
+  const key = progressKey(drill);
+  const last = lastPutAside(drill);
+  try {
+    const text = last === null ? null : storage().getItem(last);
+    if (text === null) return false;
+    if (storage().getItem(key) !== null) forgetProgress(drill);
+    storage().setItem(key, text);
+    storage().removeItem(last);
     return true;
   } catch {
     return false;

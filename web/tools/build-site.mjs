@@ -11,7 +11,7 @@
 // browser's storage.
 //
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
-//                       --zopfli PATH --description TEXT --keys keys.json
+//                       --maps DIR --zopfli PATH --description TEXT --keys keys.json
 //
 // The description, the web app's, is the project's, which counts the
 // catalogue's programs; keys.json is the on-screen keys as the drill
@@ -31,13 +31,14 @@ const { values: options } = parseArgs({
     drills: { type: "string" },
     modules: { type: "string" },
     page: { type: "string" },
+    maps: { type: "string" },
     out: { type: "string" },
     zopfli: { type: "string" },
     description: { type: "string" },
     keys: { type: "string" },
   },
 });
-for (const name of ["drills", "modules", "page", "out", "zopfli", "description", "keys"]) {
+for (const name of ["drills", "modules", "page", "maps", "out", "zopfli", "description", "keys"]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
@@ -46,6 +47,13 @@ const drills = JSON.parse(readFileSync(options.drills, "utf8"));
 // screen takes: the buttons under the grid, and the page's keys module
 // (as "geovanta:keys").
 const onScreenKeys = JSON.parse(readFileSync(options.keys, "utf8"));
+// Each program's map (editions/maps/), both eras: served as a file of its
+// own, which a page asks for after its first answer, and inside the
+// offline files.
+const mapText = (program) => readFileSync(join(options.maps, `${program}.json`), "utf8");
+const mapFile = (program) => `${program}-map.json`;
+const programs = [...new Set(drills.map((drill) => drill.program))];
+const maps = Object.fromEntries(programs.map((program) => [program, JSON.parse(mapText(program))]));
 const read = (name) => readFileSync(join(options.page, name), "utf8");
 const drillTemplate = read("drill.html");
 const chooserTemplate = read("chooser.html");
@@ -189,7 +197,7 @@ const pageValue = (drill, learn) => ({
 async function servedDrillPage(drill, learn) {
   const module = moduleOf(drill, learn);
   const script = await pageScript("page-served.mjs", {
-    "geovanta:page": { value: { ...pageValue(drill, learn), module } },
+    "geovanta:page": { value: { ...pageValue(drill, learn), module, map: mapFile(drill.program) } },
   });
   return page({
     pageTitle: pageTitleOf(drill, learn),
@@ -213,6 +221,7 @@ async function singleDrillFile(drill, learn) {
     "geovanta:module": moduleFile(module),
     "geovanta:wasm": wasmBase64(module),
     "geovanta:page": { value: { ...pageValue(drill, learn), allDrills: allDrillsFile } },
+    "geovanta:map": { value: maps[drill.program] },
   });
   return page({
     pageTitle: pageTitleOf(drill, learn),
@@ -243,6 +252,7 @@ async function allDrillsPage() {
     "geovanta:module": moduleFile("geovanta"),
     "geovanta:wasm": wasmBase64("geovanta"),
     "geovanta:page": { value: { pages } },
+    "geovanta:maps": { value: maps },
   });
   return page({
     pageTitle: title,
@@ -318,6 +328,9 @@ for (const program of new Set(drills.flatMap((drill) => [drill.program, learnPag
     site.set(program + suffix, readFileSync(join(options.modules, program + suffix)));
   }
 }
+for (const program of programs) site.set(mapFile(program), mapText(program));
+// The map's code, which a served page imports at its first answer.
+site.set("map.js", await bundle(entry("map.mjs")));
 site.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
 site.set("icon.svg", `${svg}\n`);
 site.set("icon-192.png", png(192));

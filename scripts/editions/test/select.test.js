@@ -210,6 +210,28 @@ test("reviewed rejects and renames", () => {
   assert.ok(Math.abs(towns[0].km - 100) < 0.01);
 });
 
+test("a place spelled like a capital stays out under any name it is shown by", () => {
+  // A rename must not bring back a capital's namesake: the gazetteer's own
+  // spelling is held against the capitals as well as the name shown.
+  const places = [
+    capital,
+    place(2, "Kingston", 800000), // another nation's capital in the edition
+    place(3, "Capital-Town", 700000), // the nation's own capital, spelled loosely alike
+    place(4, "Harbour", 600000),
+    place(5, "Inland", 500000),
+  ];
+  const reviewed = {
+    rejects: new Map(),
+    renames: new Map([
+      ["Kingston", "Kingston Harbour"],
+      ["Capital-Town", "Old Capital"],
+    ]),
+  };
+  assert.deepStrictEqual(names(otherTowns(nation(), places, ["Kingston"], reviewed)), [
+    "Harbour",
+    "Inland",
+  ]);
+});
 test("reviewed towns are held to the rules of spelling", () => {
   const own = nation(500000, ["Port Vila"]);
   const places = [capital, place(2, "Lobamba", 4557, "PPLG", 20)];

@@ -1,0 +1,116 @@
+// The drawing of one edition's map: the region's projection fitted to its
+// frame, the shapes simplified for that scale, projected, clipped to the
+// frame and rounded to whole map units.
+
+import { createRequire } from "node:module";
+
+import * as d3 from "d3-geo";
+
+const require = createRequire(import.meta.url);
+const topojsonSimplify = require("topojson-simplify");
+
+// Every map is this many units wide; its height follows from its frame.
+export const MAP_WIDTH = 600;
+
+// Triangles of less than this many square map units go in the
+// simplification; rings of less area after it (islets) are left out, the
+// largest ring of every shape aside.
+const SIMPLIFY_AREA = 3;
+const ISLET_AREA = 0.6;
+
+const PROJECTIONS = {
+  azimuthal: ([lon, lat]) => d3.geoAzimuthalEqualArea().rotate([-lon, -lat]),
+  "equal-earth": ([lon]) => d3.geoEqualEarth().rotate([-lon, 0]),
+};
+
+export class DrawFault extends Error {}
+
+// The frame's edges, a point every degree, which the projection is fitted
+// to: the frame's corners and edges lie on the map, however it bends them.
+function frameOutline({ west, south, east, north }) {
+  const points = [];
+  for (let lon = west; lon <= east; lon += 1) points.push([lon, south], [lon, north]);
+  for (let lat = south; lat <= north; lat += 1) points.push([west, lat], [east, lat]);
+  return { type: "MultiPoint", coordinates: points };
+}
+
+export function projectionOf(frame) {
+  const make = PROJECTIONS[frame.projection];
+  if (!make) throw new DrawFault(`${frame.edition}: no projection "${frame.projection}"`);
+  const projection = make(frame.centre).fitWidth(MAP_WIDTH, frameOutline(frame));
+  const bounds = d3.geoPath(projection).bounds(frameOutline(frame));
+  const height = Math.ceil(bounds[1][1]);
+  projection.clipExtent([
+    [0, 0],
+    [MAP_WIDTH, height],
+  ]);
+  return { projection, width: MAP_WIDTH, height };
+}
+
+// The topology with every point's weight, once; simplified for a
+// projection's scale, so that what is dropped is under SIMPLIFY_AREA on
+// the map whatever the region's size.
+export function presimplified(topology) {
+  return topojsonSimplify.presimplify(topology, topojsonSimplify.sphericalTriangleArea);
+}
+
+export function simplifiedFor(presimplifiedTopology, projection) {
+  const unitAngle = 1 / projection.scale();
+  return topojsonSimplify.simplify(presimplifiedTopology, SIMPLIFY_AREA * unitAngle * unitAngle);
+}
+
+function ringArea(ring) {
+  let twice = 0;
+  for (let i = 0; i < ring.length; i++) {
+    const [x1, y1] = ring[i];
+    const [x2, y2] = ring[(i + 1) % ring.length];
+    twice += x1 * y2 - x2 * y1;
+  }
+  return twice / 2;
+}
+
+// A shape as the projection draws it: rings of whole map units, without
+// repeated points or islets.
+export function drawShape(projection, shape) {
+  const rings = [];
+  let ring = null;
+  const context = {
+    moveTo(x, y) {
+      ring = [[Math.round(x), Math.round(y)]];
+      rings.push(ring);
+    },
+    lineTo(x, y) {
+      const point = [Math.round(x), Math.round(y)];
+      const last = ring[ring.length - 1];
+      if (point[0] !== last[0] || point[1] !== last[1]) ring.push(point);
+    },
+    closePath() {
+      const [first, last] = [ring[0], ring[ring.length - 1]];
+      if (ring.length > 1 && first[0] === last[0] && first[1] === last[1]) ring.pop();
+    },
+    arc() {},
+  };
+  d3.geoPath(projection, context)(shape);
+  const drawn = rings.filter((r) => r.length >= 3 && ringArea(r) !== 0);
+  if (drawn.length === 0) return [];
+  const largest = drawn.reduce((a, b) => (Math.abs(ringArea(b)) > Math.abs(ringArea(a)) ? b : a));
+  return drawn.filter((r) => r === largest || Math.abs(ringArea(r)) >= ISLET_AREA);
+}
+
+// The area of a drawn shape in square map units, its holes taken out.
+export function drawnArea(rings) {
+  return Math.abs(rings.reduce((sum, ring) => sum + ringArea(ring), 0));
+}
+
+// Whether a point lies inside a drawn shape (even-odd, as the edges fill).
+export function insideDrawn(rings, [x, y]) {
+  let inside = false;
+  for (const ring of rings) {
+    for (let i = 0, j = ring.length - 1; i < ring.length; j = i++) {
+      const [xi, yi] = ring[i];
+      const [xj, yj] = ring[j];
+      if (yi > y !== yj > y && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) inside = !inside;
+    }
+  }
+  return inside;
+}

@@ -1,0 +1,299 @@
+import assert from "node:assert";
+import fs from "node:fs";
+import path from "node:path";
+import test from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { drawShape, drawnArea, insideDrawn, projectionOf } from "../map_draw.js";
+import { classicNations, parseFrames, parseRegions, parseShapes } from "../map_data.js";
+import { parseRecipe, ShapeFault, unitsOf, worldOf } from "../map_shapes.js";
+import { svgPath } from "../render_maps.js";
+
+const HERE = path.dirname(fileURLToPath(import.meta.url));
+const MAPS = path.join(HERE, "..", "..", "..", "editions", "maps");
+
+// A world of four squares in a row along the equator, one degree each: AAA
+// and BBB share a border; CCC has two islands, one east of 0 and one west
+// of it; and a nation DDD divided into two subdivisions, north and south.
+function square(lon, lat) {
+  return [
+    [lon, lat],
+    [lon, lat + 1],
+    [lon + 1, lat + 1],
+    [lon + 1, lat],
+    [lon, lat],
+  ];
+}
+
+function topology() {
+  // Arcs: 0 A's west, top and bottom; 1 the A-B border; 2 B's east, top and
+  // bottom; 3 and 4 C's islands; 5 D's outline.
+  const arcs = [
+    [
+      [11, 0],
+      [10, 0],
+      [10, 1],
+      [11, 1],
+    ],
+    [
+      [11, 1],
+      [11, 0],
+    ],
+    [
+      [11, 0],
+      [12, 0],
+      [12, 1],
+      [11, 1],
+    ],
+    square(-5, 0),
+    square(5, 0),
+    square(20, 0),
+  ];
+  return {
+    type: "Topology",
+    arcs,
+    objects: {
+      countries: {
+        type: "GeometryCollection",
+        geometries: [
+          { type: "Polygon", arcs: [[0, 1]], properties: { a3: "AAA" } },
+          { type: "Polygon", arcs: [[2, ~1]], properties: { a3: "BBB" } },
+          { type: "MultiPolygon", arcs: [[[3]], [[4]]], properties: { a3: "CCC" } },
+          { type: "Polygon", arcs: [[5]], properties: { a3: "DDD" } },
+        ],
+      },
+    },
+  };
+}
+
+function subdivisions() {
+  return {
+    DDD: {
+      type: "Topology",
+      arcs: [
+        [
+          [20, 0.5],
+          [20, 0],
+          [21, 0],
+          [21, 0.5],
+        ],
+        [
+          [21, 0.5],
+          [20, 0.5],
+        ],
+        [
+          [20, 0.5],
+          [20, 1],
+          [21, 1],
+          [21, 0.5],
+        ],
+      ],
+      objects: {
+        ddd: {
+          type: "GeometryCollection",
+          geometries: [
+            { type: "Polygon", arcs: [[0, 1]], id: "D.S", properties: { name: "South" } },
+            { type: "Polygon", arcs: [[2, ~1]], id: "D.N", properties: { name: "North" } },
+          ],
+        },
+      },
+    },
+  };
+}
+
+const nameOf = (code) => `the land of ${code}`;
+
+test("shape recipes: codes, one side of a meridian, subdivisions", () => {
+  assert.deepStrictEqual(parseRecipe("CZE, SVK", "x"), [
+    { code: "CZE", side: null, lon: null },
+    { code: "SVK", side: null, lon: null },
+  ]);
+  assert.deepStrictEqual(parseRecipe("NLD[lon<-30]", "x"), [{ code: "NLD", side: "<", lon: -30 }]);
+  assert.deepStrictEqual(parseRecipe("deu/Baden-Württemberg", "x"), [
+    { subdivisionsOf: "DEU", subdivision: "Baden-Württemberg" },
+  ]);
+  for (const wrong of ["cze", "NLD[lat<3]", "DEU/Berlin", "CZE SVK"]) {
+    assert.throws(() => parseRecipe(wrong, "x"), ShapeFault, wrong);
+  }
+});
+
+test("an era's units: the recipes, then every shape no recipe takes", () => {
+  const world = worldOf(topology(), subdivisions());
+  const units = unitsOf(
+    world,
+    new Map([
+      ["Union", "AAA, BBB"],
+      ["West Islands", "CCC[lon<0]"],
+      ["East Islands", "CCC[lon>0]"],
+      ["North", "ddd/North"],
+      ["South", "ddd/South"],
+    ]),
+    nameOf,
+  );
+  assert.deepStrictEqual(
+    units.map((unit) => unit.name),
+    ["Union", "West Islands", "East Islands", "North", "South"],
+  );
+  // The union is one polygon: the border between its members is gone.
+  assert.strictEqual(units[0].shape.coordinates.length, 1);
+  assert.strictEqual(units[1].shape.coordinates[0][0][0][0], -5);
+  assert.strictEqual(units[2].shape.coordinates[0][0][0][0], 5);
+  const rest = unitsOf(world, new Map([["Union", "AAA, BBB"]]), nameOf);
+  assert.deepStrictEqual(
+    rest.map((unit) => unit.name),
+    ["Union", "the land of CCC", "the land of DDD"],
+  );
+});
+
+test("no land is drawn twice in an era, and none is lost", () => {
+  const world = worldOf(topology(), subdivisions());
+  const cases = [
+    [["AAA", "AAA, BBB"], /AAA is drawn for/],
+    [["CCC[lon<0]"], /CCC: only one of its sides/],
+    [["CCC", "CCC[lon<0]", "CCC[lon>0]"], /CCC is drawn whole and in parts/],
+    [["ddd/North"], /South of DDD is drawn for no nation/],
+    [["DDD", "ddd/North", "ddd/South"], /DDD is drawn whole and by its subdivisions/],
+    [["ddd/North", "ddd/North, ddd/South"], /DDD\/North is drawn for/],
+    [["ddd/West"], /no subdivision West/],
+    [["EEE"], /no present-day shape EEE/],
+    [["AAA, ddd/North"], /subdivisions and present-day shapes/],
+    [["CCC[lon<-10]"], /no polygon on that side/],
+  ];
+  for (const [recipes, fault] of cases) {
+    const named = new Map(recipes.map((recipe, i) => [`Nation ${i}`, recipe]));
+    assert.throws(() => unitsOf(world, named, nameOf), fault, recipes.join(" | "));
+  }
+});
+
+test("a projection about the Pacific draws a nation across the antimeridian whole", () => {
+  const frame = {
+    edition: "pacific",
+    projection: "equal-earth",
+    centre: [115, 0],
+    west: 25,
+    south: -48,
+    east: 205,
+    north: 56,
+  };
+  const { projection, width, height } = projectionOf(frame);
+  // Islands on both sides of 180 degrees, as the atlas draws Fiji.
+  const fiji = {
+    type: "MultiPolygon",
+    coordinates: [[square(178, -18)], [square(-180, -17).map(([lon, lat]) => [lon, lat])]],
+  };
+  const rings = drawShape(projection, fiji);
+  assert.strictEqual(rings.length, 2);
+  const xs = rings.flat().map(([x]) => x);
+  assert.ok(
+    Math.max(...xs) - Math.min(...xs) < 20,
+    `drawn ${Math.min(...xs)} to ${Math.max(...xs)}`,
+  );
+  assert.ok(Math.min(...xs) > 0 && Math.max(...xs) < width && height > 0);
+  assert.ok(drawnArea(rings) > 0);
+  assert.ok(insideDrawn(rings, projection([178.5, -17.5]).map(Math.round)));
+  assert.ok(!insideDrawn(rings, projection([175, -17.5]).map(Math.round)));
+});
+
+test("paths: each ring from its first point, then steps", () => {
+  assert.strictEqual(
+    svgPath([
+      [
+        [10, 20],
+        [12, 20],
+        [12, 17],
+      ],
+      [
+        [0, 0],
+        [1, 1],
+        [0, 2],
+      ],
+    ]),
+    "M10 20l2 0 0-3zM0 0l1 1-1 1z",
+  );
+});
+
+test("reviewed map files: fields by tab, every line with its reason", () => {
+  const shapes = parseShapes("# c\nclassic\tZaire\tCOD\tWhy.\ntoday\tCyprus\tCYP, CYN\tWhy.\n");
+  assert.strictEqual(shapes.classic.get("Zaire"), "COD");
+  assert.strictEqual(shapes.today.get("Cyprus"), "CYP, CYN");
+  assert.throws(() => parseShapes("1985\tZaire\tCOD\tWhy.\n"), /want era/);
+  assert.throws(() => parseShapes("classic\tZaire\tCOD\n"), /want era/);
+  assert.throws(
+    () => parseShapes("classic\tZaire\tCOD\tWhy.\nclassic\tZaire\tZAR\tWhy.\n"),
+    /again/,
+  );
+  const regions = parseRegions("classic\tEast Germany\tCentral Europe\tWhy.\n");
+  assert.strictEqual(regions.classic.get("East Germany"), "Central Europe");
+  assert.throws(() => parseRegions("classic\tEast Germany\tCentral Europe\n"), /want era/);
+  const frames = parseFrames("europe\tazimuthal\t15\t52\t-25\t34\t45\t71\tWhy.\n");
+  assert.deepStrictEqual(frames.get("europe").centre, [15, 52]);
+  assert.throws(
+    () => parseFrames("europe\tazimuthal\t15\t52\t-25\t34\t45\tnorth\tWhy.\n"),
+    /number/,
+  );
+});
+
+test("the classic tables as their sources write them", () => {
+  const source =
+    '    {1, "Albania", "Tirana", "Durres", "Shkoder"},\n' +
+    '    {30, "Union of Soviet Socialist Republics     (USSR)", "Moscow", "Kiev", "Minsk"},\n';
+  assert.deepStrictEqual(classicNations(source), [
+    { name: "Albania", capital: "Tirana" },
+    { name: "Union of Soviet Socialist Republics     (USSR)", capital: "Moscow" },
+  ]);
+});
+
+// The maps as committed: every nation of both eras with a shape or a ring,
+// its capital on the map, its borders among the shapes drawn.
+test("the committed maps: a shape or a ring for every nation of both eras", () => {
+  const files = fs.readdirSync(MAPS).filter((file) => file.endsWith(".json"));
+  assert.deepStrictEqual(files.sort(), [
+    "africa.json",
+    "andes.json",
+    "europe.json",
+    "monsoon.json",
+  ]);
+  for (const file of files) {
+    const map = JSON.parse(fs.readFileSync(path.join(MAPS, file), "utf8"));
+    for (const era of [map.classic, map.today]) {
+      const shapes = [...era.n, ...era.o];
+      const names = shapes.map((shape) => shape.n);
+      assert.strictEqual(new Set(names).size, names.length, file);
+      for (const nation of era.n) {
+        assert.ok(map.paths[nation.s] !== "" || nation.o, `${file}: ${nation.n} has no shape`);
+        const [x, y] = nation.a;
+        assert.ok(x >= 0 && x <= map.width && y >= 0 && y <= map.height, `${file}: ${nation.n}`);
+        for (const shape of nation.b) assert.ok(shape >= 0 && shape < shapes.length, file);
+      }
+    }
+  }
+});
+
+// The points of a path as svgPath writes it.
+function pathPoints(d) {
+  const points = [];
+  for (const ring of d.split("z").filter(Boolean)) {
+    const [start, steps = ""] = ring.slice(1).split("l");
+    let [x, y] = start.split(" ").map(Number);
+    points.push([x, y]);
+    const numbers = steps.match(/-?\d+/g)?.map(Number) ?? [];
+    for (let i = 0; i + 1 < numbers.length; i += 2) {
+      x += numbers[i];
+      y += numbers[i + 1];
+      points.push([x, y]);
+    }
+  }
+  return points;
+}
+
+test("the nations across the antimeridian are drawn whole, in the middle of their map", () => {
+  const map = JSON.parse(fs.readFileSync(path.join(MAPS, "monsoon.json"), "utf8"));
+  for (const name of ["Fiji", "Kiribati", "Tuvalu", "Samoa", "Tonga"]) {
+    const nation = map.today.n.find((n) => n.n === name);
+    const xs = [...pathPoints(map.paths[nation.s]), nation.a].map(([x]) => x);
+    const [west, east] = [Math.min(...xs), Math.max(...xs)];
+    // Kiribati, the widest, spans 40 degrees of longitude: a third of the map.
+    assert.ok(east - west < map.width / 3, `${name}: from ${west} to ${east}`);
+    assert.ok(west > map.width / 4 && east < map.width, `${name}: from ${west} to ${east}`);
+  }
+});
