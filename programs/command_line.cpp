@@ -86,8 +86,33 @@ const OptionRow* findOption(const std::string& argument) {
   return nullptr;
 }
 
-CommandLine wrong(std::string problem) {
-  return {Request::kWrongArgument, {}, std::move(problem), {}};
+CommandLine wrong(std::string problem, bool progressForm = false) {
+  return {Request::kWrongArgument, {}, std::move(problem), {}, progressForm};
+}
+
+// An argument as a message shows it: quoted, made printable, and cut when
+// long (a stray paste).
+constexpr std::size_t kShownArgumentBytes = 40;
+std::string shownArgument(const std::string& argument) {
+  if (argument.size() <= kShownArgumentBytes) return console::shownName(argument);
+  return console::shownName(argument.substr(0, kShownArgumentBytes) + "...");
+}
+
+bool asksForProgress(const OptionRow& row) {
+  return row.request == Request::kProgress || row.request == Request::kForget ||
+         row.request == Request::kImport;
+}
+
+// Whether an option of the run goes with a progress request: those of the
+// usage's progress form, and --new with --progress, whose counts it sets.
+bool goesWithProgress(const OptionRow& row, Request request) {
+  if (row.valueName != nullptr && row.request == Request::kRunQuiz) {
+    return request == Request::kProgress;
+  }
+  const auto groups = progressUsageGroups();
+  return std::any_of(groups.begin(), groups.end() - 1, [&](const std::vector<std::string>& names) {
+    return std::find(names.begin(), names.end(), optionForm(row)) != names.end();
+  });
 }
 
 // --new's value: a whole number from 1 to the most new nations a day.
@@ -102,13 +127,22 @@ int newPerDayOf(const std::string& value) {
 
 }  // namespace
 
+// "--" ends the options, as with every program: what follows it is no
+// option, and these programs take nothing else.
 CommandLine parseArguments(const std::vector<std::string>& arguments) {
   CommandLine commandLine;
-  bool requested = false;
+  const OptionRow* requested = nullptr;
+  std::vector<const OptionRow*> runOptions;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
+    if (argument == "--") {
+      if (i + 1 < arguments.size()) {
+        return wrong("unexpected argument " + shownArgument(arguments[i + 1]) + " after --");
+      }
+      break;
+    }
     const OptionRow* row = findOption(argument);
-    if (row == nullptr) return wrong("unknown argument " + console::shownName(argument));
+    if (row == nullptr) return wrong("unknown argument " + shownArgument(argument));
     std::string value;
     if (row->valueName != nullptr) {
       if (i + 1 == arguments.size()) {
@@ -121,16 +155,25 @@ CommandLine parseArguments(const std::vector<std::string>& arguments) {
       if (commandLine.options.newPerDay == 0) {
         return wrong(argument + " takes a whole number from 1 to " +
                      std::to_string(engine::learn_rules::kMostNewPerDay) + ", not " +
-                     console::shownName(value));
+                     shownArgument(value));
       }
+      runOptions.push_back(row);
     } else if (row->switchOn != nullptr) {
       commandLine.options.*(row->switchOn) = true;
-    } else if (requested) {
+      runOptions.push_back(row);
+    } else if (requested != nullptr) {
       return wrong("too many arguments");
     } else {
-      requested = true;
+      requested = row;
       commandLine.request = row->request;
       commandLine.importFile = value;
+    }
+  }
+  if (requested != nullptr && asksForProgress(*requested)) {
+    for (const OptionRow* row : runOptions) {
+      if (!goesWithProgress(*row, requested->request)) {
+        return wrong(std::string(row->longName) + " does not go with " + requested->longName, true);
+      }
     }
   }
   if (commandLine.options.newPerDay != 0 && !commandLine.options.learn &&
@@ -141,11 +184,6 @@ CommandLine parseArguments(const std::vector<std::string>& arguments) {
 }
 
 namespace {
-
-bool asksForProgress(const OptionRow& row) {
-  return row.request == Request::kProgress || row.request == Request::kForget ||
-         row.request == Request::kImport;
-}
 
 std::vector<std::string> namesOf(const OptionRow& row) {
   std::vector<std::string> names;
@@ -298,8 +336,9 @@ const char* classicTablesNote() {
          "drawn up, corrected where they were wrong for their own years.";
 }
 
-std::string wrongArgumentText(const Program& program, const std::string& problem) {
-  return std::string(program.name) + ": " + problem + "; usage: " + usageLine(program) + "\n";
+std::string wrongArgumentText(const Program& program, const CommandLine& commandLine) {
+  return std::string(program.name) + ": " + commandLine.problem + "; usage: " +
+         (commandLine.progressForm ? progressUsageLine(program) : usageLine(program)) + "\n";
 }
 
 std::string oneLineSummary(const Program& program, const engine::Edition& edition) {

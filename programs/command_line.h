@@ -50,12 +50,14 @@ std::string optionMeaning(const OptionRow& row, const Program& program);
 struct CommandLine {
   Request request = Request::kRunQuiz;
   RunOptions options;
-  std::string problem;     // what is wrong, for kWrongArgument
-  std::string importFile;  // for kImport
+  std::string problem;        // what is wrong, for kWrongArgument
+  std::string importFile;     // for kImport
+  bool progressForm = false;  // kWrongArgument outside the usage's progress form
 };
 
-// No arguments runs the quiz; see optionTable for the rest. An option with
-// a value takes the next argument.
+// No arguments runs the quiz; see optionTable and the usage's two forms for
+// the rest. An option with a value takes the next argument; "--" ends the
+// options.
 CommandLine parseArguments(const std::vector<std::string>& arguments);
 
 // The forms the usage shows, one per group of options, each a list of the
@@ -81,7 +83,7 @@ const char* copyrightNotice();
 const std::vector<const char*>& licenceLines();
 
 // The one line on standard error for a wrong argument.
-std::string wrongArgumentText(const Program& program, const std::string& problem);
+std::string wrongArgumentText(const Program& program, const CommandLine& commandLine);
 
 // What --help prints.
 std::string helpText(const Program& program, const engine::Edition& edition);

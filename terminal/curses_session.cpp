@@ -20,21 +20,16 @@ namespace terminal {
 
 namespace {
 
-// Where tputs puts the bytes it makes; only while prepareWayOut runs.
-std::string* tputsTarget = nullptr;
-
-int toTarget(int byte) {
-  tputsTarget->push_back(static_cast<char>(byte));
-  return byte;
+// A capability's bytes as the terminal is to get them: without the
+// padding ("$<2>"), which is never waited out here.
+std::string bytesOf(const char* capability) {
+  return capability == nullptr ? std::string() : withoutPadding(capability);
 }
 
-// A capability as the terminal is to get it: padding processed by the
-// terminal's rules, not left in as "$<2>".
-void append(std::string& bytes, const char* capability) {
-  if (capability == nullptr) return;
-  tputsTarget = &bytes;
-  tputs(capability, 1, toTarget);
-  tputsTarget = nullptr;
+// Written at once, ahead of the next frame.
+void put(const char* capability) {
+  const std::string bytes = bytesOf(capability);
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
 // The terminal's size as ncurses is to take it, each side clamped to what
@@ -102,10 +97,8 @@ void CursesSession::takeSize() {
 void CursesSession::reenter() const {
   // ncurses takes itself as never having left; putp writes through the
   // output stream, ahead of the next frame, which clearok makes a whole one.
-  if (const char* enter = terminalCapability("smcup")) putp(enter);
-  if (savedCursor_ != ERR) {
-    if (const char* hide = terminalCapability("civis")) putp(hide);
-  }
+  put(terminalCapability("smcup"));
+  if (savedCursor_ != ERR) put(terminalCapability("civis"));
   std::fflush(stdout);
 }
 
@@ -125,11 +118,11 @@ void CursesSession::end() {
 // counts most, then the cursor and the attributes; the move least.
 void CursesSession::prepareWayOut() const {
   const auto piece = [](const char* capability, int rank) {
-    way_out::Piece made{"", rank};
-    append(made.bytes, capability);
-    return made;
+    return way_out::Piece{bytesOf(capability), rank};
   };
   std::vector<way_out::Piece> leave{piece(terminalCapability("sgr0"), 2)};
+  // The terminal type was chosen for a cursor movement that takes numbers
+  // (chooseTerminalType); tiparm gives nothing for one it cannot fill.
   if (const char* move = terminalCapability("cup"))
     leave.push_back(piece(tiparm(move, LINES - 1, 0), 1));
   if (savedCursor_ != ERR) leave.push_back(piece(terminalCapability("cnorm"), 2));

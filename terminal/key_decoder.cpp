@@ -357,9 +357,13 @@ bool KeyDecoder::skipString(std::size_t end, bool expired) {
   std::size_t i = head_;
   while (i < end && at(bytes_, i) != kEsc && !(belEndsString_ && at(bytes_, i) == kBel)) ++i;
   if (i == end) {
+    // All of it the string's. No byte of a string waits for a later run:
+    // the reader hears of a gap only after it has listened, which it does
+    // only once the string has been dropped up to all that had come, but
+    // for the escape of a terminator cut short (below). A gap then finds
+    // nothing of the string waiting, and feed ends the string.
     consume(end - head_);
-    if (end < bytes_.size()) inString_ = false;  // cut off by a gap
-    return end < bytes_.size();
+    return false;
   }
   consume(i - head_);
   if (at(bytes_, i) == kBel) {

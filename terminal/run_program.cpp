@@ -84,13 +84,20 @@ terminal::ProgressLocation progressLocation(const Program& program, bool today) 
   return terminal::progressLocation(drill, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }
 
-// A progress file that cannot be read stops the program before it starts,
-// and is left as it is.
-void sayUnreadable(const Program& program, const std::string& problem) {
-  std::fprintf(stderr,
-               "%s: cannot read the learn mode's progress in %s; the file is left as it is (%s "
-               "--forget puts it aside)\n",
-               program.name, problem.c_str(), program.name);
+// Progress that cannot be read, or is not to be used, stops the program
+// before it starts, and the file is left as it is. Only a file whose text
+// is wrong is put right by putting it aside.
+void sayUnreadable(const Program& program, const terminal::ProgressFile& file,
+                   const std::string& problem) {
+  if (file.textIsWrong()) {
+    std::fprintf(stderr,
+                 "%s: cannot read the learn mode's progress in %s; the file is left as it is (%s "
+                 "--forget puts it aside)\n",
+                 program.name, problem.c_str(), program.name);
+  } else {
+    std::fprintf(stderr, "%s: cannot use the learn mode's progress: %s\n", program.name,
+                 problem.c_str());
+  }
 }
 
 // The learner's day, when the progress can hold it: a clock before 1970 or
@@ -109,15 +116,23 @@ std::optional<int> learnerToday(const Program& program) {
 int showProgress(const Program& program, const engine::Edition& played,
                  const terminal::ProgressLocation& location, int newPerDay) {
   terminal::ProgressFile file(location, played);
-  const auto stored = file.loadStored();
+  std::vector<std::string> warnings;
+  const auto stored = file.inspect(warnings);
   if (!stored) {
-    sayUnreadable(program, file.load().problem);
+    sayUnreadable(program, file, file.lastProblem());
     return 1;
+  }
+  for (const std::string& warning : warnings) {
+    std::fprintf(stderr,
+                 "%s: warning: %s; others may have changed the progress shown, and the learn "
+                 "mode does not use it\n",
+                 program.name, warning.c_str());
   }
   const auto today = learnerToday(program);
   if (!today) return 1;
-  const std::string keptIn = location.file.empty() ? "Not kept: " + location.problem + "."
-                                                   : "Kept in " + location.file.string() + ".";
+  const std::string keptIn = location.file.empty()
+                                 ? "Not kept: " + location.problem + "."
+                                 : "Kept in " + terminal::shownPath(location.file) + ".";
   const int perDay = newPerDay != 0
                          ? newPerDay
                          : stored->newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay);
@@ -152,7 +167,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     case Request::kVersion:
       return printed(versionText(program), program.name);
     case Request::kWrongArgument:
-      std::fputs(wrongArgumentText(program, commandLine.problem).c_str(), stderr);
+      std::fputs(wrongArgumentText(program, commandLine).c_str(), stderr);
       return 2;
     case Request::kProgress:
       return showProgress(program, commandLine.options.today ? *program.today : *program.classic,
@@ -178,7 +193,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     progressFile.emplace(progressLocation(program, commandLine.options.today), played);
     loaded = progressFile->load();
     if (!loaded.readable) {
-      sayUnreadable(program, loaded.problem);
+      sayUnreadable(program, *progressFile, loaded.problem);
       return 1;
     }
   }
@@ -220,6 +235,11 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     std::string summary = summaryText(played, result);
     if (progressFile) summary += programs::learnSummaryText(played, result, clock.localDay());
     status = printed(summary, program.name);
+  }
+  if (progressFile && !progressFile->unsynced().empty()) {
+    std::fprintf(stderr, "%s: progress was saved, but may not outlast a crash of the system: %s\n",
+                 program.name, progressFile->unsynced().c_str());
+    status = 1;
   }
   if (progressFile && !progressFile->unsaved().empty()) {
     std::fprintf(stderr, "%s: progress was not saved: %s\n", program.name,

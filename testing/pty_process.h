@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/hostile_system.h"
+
 namespace testing_support {
 
 // Whether `signal` waits, sent to a process that has not taken it: read
@@ -66,6 +68,10 @@ class PtyProcess {
     // Standard output to this descriptor instead of the terminal.
     int standardOutput = -1;
     std::vector<std::string> arguments;
+    // System calls that fail with EIO in the program (hostile_system.h).
+    std::vector<long> failingSystemCalls;
+    // The program run as nobody, when the test may change users.
+    bool asNobody = false;
   };
 
   using Clock = std::chrono::steady_clock;
@@ -88,6 +94,11 @@ class PtyProcess {
       if (options.standardOutput >= 0) dup2(options.standardOutput, STDOUT_FILENO);
       const rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
+      if (options.asNobody && canChangeUsers() && !becomeNobody()) _exit(126);
+      if (!options.failingSystemCalls.empty() &&
+          !failSystemCalls(options.failingSystemCalls, EIO)) {
+        _exit(126);
+      }
       std::vector<char*> argv{const_cast<char*>(program.c_str())};
       for (const std::string& argument : options.arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -87,6 +92,97 @@ inline TerminalRow parseCapturedLine(const std::string& line, TerminalCell& pen)
   return row;
 }
 
+// A control-mode client of a tmux server (tmux -C), kept open: each command
+// a line on its input, each answer the lines between its %begin and %end,
+// with no process started for a command. Without pane output (no-output).
+class TmuxControl {
+ public:
+  TmuxControl(const std::string& socket, const std::string& session) {
+    int commands[2] = {-1, -1};
+    int answers[2] = {-1, -1};
+    if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(commands[0], STDIN_FILENO);
+      dup2(answers[1], STDOUT_FILENO);
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      if (quiet >= 0) dup2(quiet, STDERR_FILENO);
+      execlp("tmux", "tmux", "-L", socket.c_str(), "-C", "attach-session", "-f", "no-output", "-t",
+             session.c_str(), nullptr);
+      _exit(127);
+    }
+    close(commands[0]);
+    close(answers[1]);
+    commands_ = commands[1];
+    answers_ = answers[0];
+  }
+  ~TmuxControl() {
+    if (commands_ >= 0) close(commands_);
+    if (answers_ >= 0) close(answers_);
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  TmuxControl(const TmuxControl&) = delete;
+  TmuxControl& operator=(const TmuxControl&) = delete;
+
+  bool running() const { return pid_ > 0; }
+
+  // What the command printed, each line ending in a line end, as tmux run
+  // alone prints it; a command that fails, or gets no answer within ten
+  // seconds, fails the test.
+  std::string run(const std::string& command) {
+    const std::string line = command + "\n";
+    if (write(commands_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+      ADD_FAILURE() << "tmux took no command: " << command;
+      return "";
+    }
+    std::string number;  // of the answer: %begin <time> <number> 1 for our commands
+    std::string answer;
+    for (std::string got; readLine(got);) {
+      std::istringstream fields(got);
+      std::string mark, time, at, flags;
+      fields >> mark >> time >> at >> flags;
+      if (number.empty()) {
+        if (mark == "%begin" && flags == "1") number = at;
+      } else if ((mark == "%end" || mark == "%error") && at == number) {
+        if (mark == "%error") ADD_FAILURE() << "tmux: " << command << "\n" << answer;
+        return answer;
+      } else {
+        answer += got + "\n";
+      }
+    }
+    ADD_FAILURE() << "tmux did not answer: " << command;
+    return answer;
+  }
+
+ private:
+  bool readLine(std::string& line) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      if (const std::size_t end = buffer_.find('\n'); end != std::string::npos) {
+        line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        return true;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      pollfd ready{answers_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+      char bytes[4096];
+      const ssize_t count = read(answers_, bytes, sizeof bytes);
+      if (count <= 0) return false;
+      buffer_.append(bytes, static_cast<std::size_t>(count));
+    }
+  }
+
+  pid_t pid_ = -1;
+  int commands_ = -1;
+  int answers_ = -1;
+  std::string buffer_;
+};
+
 // A program running in a pane of a private tmux server, in a shell script
 // that records the terminal's modes before and after it and its exit status.
 class TmuxSession {
@@ -123,8 +219,10 @@ class TmuxSession {
                                     << "stty -g > '" << d << "/modes.after'\n"
                                     << "touch '" << d << "/done'\n"
                                     << "exec sleep 600\n";
-    tmux("-f /dev/null new-session -d -s e2e -x " + std::to_string(columns) + " -y " +
-         std::to_string(rows) + " \"bash --noprofile --norc '" + d + "/pane.sh'\"");
+    shell("tmux -L " + socket_ + " -f /dev/null new-session -d -s e2e -x " +
+          std::to_string(columns) + " -y " + std::to_string(rows) + " \"bash --noprofile --norc '" +
+          d + "/pane.sh'\"");
+    control_ = std::make_unique<TmuxControl>(socket_, "e2e");
     EXPECT_TRUE(waitFor([&] { return row(1).substr(0, 5) == "ready"; }))
         << "the pane did not start";
     paneTty_ = tmux("display -p -t e2e '#{pane_tty}'");
@@ -135,6 +233,7 @@ class TmuxSession {
   }
 
   ~TmuxSession() {
+    control_.reset();
     // The server may have gone already; either way it is gone after this.
     [[maybe_unused]] const int status =
         std::system(("tmux -L " + socket_ + " kill-server >/dev/null 2>&1").c_str());
@@ -171,20 +270,32 @@ class TmuxSession {
     return "";
   }
 
-  // Row r (1-based) as text of `width` characters.
-  std::string row(int r, std::size_t width = 40) {
-    const auto rows = screen();
-    std::string text;
-    if (r <= static_cast<int>(rows.size())) {
-      for (const TerminalCell& cell : rows[static_cast<std::size_t>(r - 1)]) text += cell.ch;
+  // Every row at one moment, each as text of `width` characters; at least
+  // 25 of them.
+  std::vector<std::string> rows(std::size_t width = 40) {
+    const auto cells = screen();
+    std::vector<std::string> texts(std::max<std::size_t>(cells.size(), 25));
+    for (std::size_t r = 0; r < texts.size(); ++r) {
+      if (r < cells.size()) {
+        for (const TerminalCell& cell : cells[r]) texts[r] += cell.ch;
+      }
+      texts[r].resize(width, ' ');
     }
-    text.resize(width, ' ');
-    return text;
+    return texts;
   }
 
+  // Row r (1-based) as text of `width` characters.
+  std::string row(int r, std::size_t width = 40) {
+    const auto texts = rows(width);
+    return r <= static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(r - 1)]
+                                               : std::string(width, ' ');
+  }
+
+  // The first 25 rows, 80 characters and a line end each.
   std::string text() {
     std::string all;
-    for (int r = 1; r <= 25; ++r) all += row(r, 80) + "\n";
+    const auto texts = rows(80);
+    for (std::size_t r = 0; r < 25; ++r) all += texts[r] + "\n";
     return all;
   }
 
@@ -259,17 +370,19 @@ class TmuxSession {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {
       if (condition()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return condition();
   }
 
  private:
   std::string tmux(const std::string& arguments) {
-    return shell("tmux -L " + socket_ + " " + arguments);
+    if (control_ && control_->running()) return control_->run(arguments);
+    return shell("exec tmux -L " + socket_ + " " + arguments);
   }
 
   std::string socket_;
+  std::unique_ptr<TmuxControl> control_;
   std::filesystem::path dir_;
   std::string paneTty_;
   std::string modesBefore_;

@@ -1,8 +1,9 @@
 // Prints the drills the web edge offers, as JSON, for the site's build: for
 // each program and edition, the page's name, the argument the drill takes,
-// the title as the heading shows it, the number of nations and their names
-// (for the count of today's nations, which programs whose regions overlap
-// share) and, for a present-day edition, the note on its data. With --protocol it prints
+// the title as the heading shows it, the region it covers as the catalogue
+// names it, the number of nations and their names (for the count of today's
+// nations, which programs whose regions overlap share) and, for a
+// present-day edition, the note on its data. With --protocol it prints
 // instead the numbers of web/page_protocol.h, which the web build's test
 // holds against the page's; with --keys, the page's on-screen keys, built
 // from the keys each screen takes (web/page_keys.h).
@@ -71,6 +72,9 @@ void printProtocol() {
       {"STYLE.reverse", p::kStyleReverse},
       {"STYLE.blink", p::kStyleBlink},
       {"STYLE.bright", p::kStyleBright},
+      {"PROGRESS.boxBits", p::kBoxBits},
+      {"PROGRESS.topBox", p::kTopBox},
+      {"PROGRESS.knownBox", p::kKnownBox},
   };
   std::string out = "{";
   for (const auto& [name, value] : values) {
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
     out += "{\"page\":" + web::jsonString(page) + ",\"program\":" + web::jsonString(drill.program) +
            ",\"argument\":" + web::jsonString(drill.argument) +
            ",\"title\":" + web::jsonString(title(*drill.edition)) +
+           ",\"region\":" + web::jsonString(drill.region) +
            ",\"nations\":" + std::to_string(drill.edition->nationCount()) +
            ",\"nationNames\":" + nationNames(*drill.edition) +
            ",\"note\":" + web::jsonString(drill.argument.empty() ? "" : dataNote(*drill.edition)) +

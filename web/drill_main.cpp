@@ -86,6 +86,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_nations() {
   if (nations.empty()) nations = web::nationsJson(*shownEdition);
   return nations.c_str();
 }
+
+// The progress stored now, as the drill counts it, for the same table.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_progress_counts() {
+  static std::string counts;
+  if (shownEdition == nullptr) return "null";
+  console::SystemClock clock;
+  counts = web::progressCountsJson(web::storedProgressCounts(*shownEdition, clock.localDay()));
+  return counts.c_str();
+}
 #endif
 
 int main(int argc, char** argv) {

@@ -14,6 +14,7 @@ namespace web {
 struct Drill {
   std::string_view program;
   std::string_view argument;
+  std::string_view region;  // as the catalogue names the edition's
   const engine::Edition* edition;
 };
 
@@ -22,8 +23,8 @@ constexpr std::array<Drill, 2 * editions::kPrograms.size()> drillsOfTheCatalogue
   std::array<Drill, 2 * editions::kPrograms.size()> drills{};
   std::size_t next = 0;
   for (const editions::Program& program : editions::kPrograms) {
-    drills[next++] = Drill{program.name, "", program.classic};
-    drills[next++] = Drill{program.name, "today", program.today};
+    drills[next++] = Drill{program.name, "", program.region, program.classic};
+    drills[next++] = Drill{program.name, "today", program.todayRegion, program.today};
   }
   return drills;
 }

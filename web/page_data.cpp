@@ -1,6 +1,7 @@
 #include "web/page_data.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "console/calendar.h"
 #include "engine/progress_codec.h"
@@ -34,6 +35,19 @@ class JsonObject {
  private:
   std::string text_ = "{";
 };
+
+// The rows of a screen's meaning, by name; a loop, which keeps the pages'
+// modules small.
+std::string rowsJson(const ScreenMeaning::Rows& rows) {
+  const std::pair<const char*, int> named[] = {
+      {"question", rows.question}, {"firstOption", rows.firstOption},
+      {"chosen", rows.chosen},     {"verdict", rows.verdict},
+      {"score", rows.score},       {"scoreEnd", rows.scoreEnd},
+  };
+  JsonObject object;
+  for (const auto& [name, row] : named) object.field(name, std::to_string(row));
+  return object.text();
+}
 
 }  // namespace
 
@@ -97,6 +111,8 @@ std::string meaningJson(const ScreenMeaning& meaning) {
       .field("verdict", jsonString(meaning.verdict))
       .field("score", jsonString(meaning.score))
       .field("prompt", jsonString(meaning.prompt))
+      .field("right", meaning.right ? "true" : "false")
+      .field("rows", rowsJson(meaning.rows))
       .text();
 }
 
@@ -161,6 +177,15 @@ std::string learnEndJson(const engine::RunResult& result, const engine::Edition&
   std::string json = endJson(result, edition);
   json.pop_back();
   return json + ",\"learn\":" + learn + "}";
+}
+
+std::string progressCountsJson(const engine::ProgressCounts& counts) {
+  return JsonObject()
+      .field("known", std::to_string(counts.known))
+      .field("due", std::to_string(counts.dueToday))
+      .field("fresh", std::to_string(counts.fresh))
+      .field("total", std::to_string(counts.total))
+      .text();
 }
 
 std::string nationsJson(const engine::Edition& edition) {

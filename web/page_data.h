@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/edition.h"
+#include "engine/learn_scheduler.h"
 #include "engine/quiz.h"
 #include "web/page_keys.h"
 #include "web/screen_meaning.h"
@@ -26,6 +27,9 @@ std::string endJson(const engine::RunResult& result, const engine::Edition& edit
 // name, and whether every save was kept.
 std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition,
                          bool kept);
+
+// Progress counted: nations known, due today, new and in all.
+std::string progressCountsJson(const engine::ProgressCounts& counts);
 
 // The edition's nations for the learn page's progress table: each one's
 // name and capital, in table order.

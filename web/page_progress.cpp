@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/progress_codec.h"
+#include "web/page_protocol.h"
 
 // The page's side is Module.geovanta.progress (web/page/drill.mjs). A
 // nation's progress crosses as one number, its due day times 8 plus its box
@@ -26,7 +27,9 @@ namespace web {
 
 namespace {
 
-constexpr int kBoxBits = 8;
+namespace protocol = web::protocol;
+
+constexpr int kBoxBits = protocol::kBoxBits;
 
 // Until the page's storage holds the progress codec's text, the page keeps
 // the boxes of the first version: read as the codec reads that version,
@@ -68,6 +71,12 @@ void PageProgress::save(int n, const engine::ProgressChange& change) {
   const engine::NationProgress next =
       engine::changed(unpacked(geovanta_progress_of(name.c_str()), today_), change);
   if (geovanta_progress_write(name.c_str(), boxOf(next), next.due) == 0) kept_ = false;
+}
+
+engine::ProgressCounts storedProgressCounts(const engine::Edition& edition, int today) {
+  PageProgress store(edition, today);
+  return engine::countProgress(store.load().progress, today,
+                               engine::learn_rules::kDefaultNewPerDay);
 }
 
 }  // namespace web

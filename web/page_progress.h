@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/edition.h"
+#include "engine/learn_scheduler.h"
 #include "engine/progress_store.h"
 
 namespace web {
@@ -34,5 +35,11 @@ class PageProgress final : public engine::ProgressStore {
   int today_;
   bool kept_ = true;
 };
+
+// The progress of `edition` as the page's storage holds it now, counted as
+// the drill counts it (engine::countProgress) on the day `today`: for the
+// chooser and the learn page's table, so that every screen shows the one
+// count.
+engine::ProgressCounts storedProgressCounts(const engine::Edition& edition, int today);
 
 }  // namespace web

@@ -89,11 +89,13 @@ void readQuestion(const console::TextScreen& screen, const engine::Edition& edit
                   int questionRow, ScreenMeaning& meaning) {
   meaning.phase = ScreenMeaning::Phase::kQuestion;
   meaning.question = std::string(kQuestion);
+  meaning.rows.question = questionRow;
   int row = questionRow + 1;
   for (; row <= console::TextScreen::kRows && !spokenRow(screen, row).empty(); ++row) {
     meaning.question = joined(meaning.question, spokenRow(screen, row));
   }
   const int firstOption = row + 1;
+  meaning.rows.firstOption = firstOption;
   for (std::size_t i = 0; i < meaning.options.size(); ++i) {
     const std::string text = spokenRow(screen, firstOption + static_cast<int>(i));
     const std::string prefix = std::to_string(i + 1) + " " + std::string(texts::kOptionDash);
@@ -111,8 +113,15 @@ void readQuestion(const console::TextScreen& screen, const engine::Edition& edit
   meaning.phase = ScreenMeaning::Phase::kPanel;
   meaning.prompt = prompt;
   for (int panelRow = edition.scoreRow; panelRow < edition.promptRow; ++panelRow) {
-    meaning.score = joined(meaning.score, spokenRow(screen, panelRow));
+    const std::string text = spokenRow(screen, panelRow);
+    meaning.score = joined(meaning.score, text);
+    if (!text.empty()) meaning.rows.scoreEnd = panelRow;
   }
+  meaning.right = meaning.verdict == texts::kRight;
+  meaning.rows.verdict = verdictRow;
+  meaning.rows.score = edition.scoreRow;
+  const int chosen = meaning.answer.size() == 1 ? meaning.answer[0] - '1' : -1;
+  if (chosen >= 0 && chosen < texts::kOptionCount) meaning.rows.chosen = firstOption + chosen;
 }
 
 }  // namespace

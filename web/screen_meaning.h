@@ -24,6 +24,18 @@ struct ScreenMeaning {
   std::string verdict;  // "That is correct." or "Sorry, that is not correct."
   std::string score;    // both panel rows, as one line
   std::string prompt;   // "Strike any key to begin ..." or the panel's prompt
+  bool right = false;   // the verdict is "That is correct."
+  // Where these stand on the screen, so that the page can keep them in view
+  // and mark them: 1-based rows, 0 where the screen has none.
+  struct Rows {
+    int question = 0;     // the question's first row
+    int firstOption = 0;  // the others follow it
+    int chosen = 0;       // the option the key typed chose
+    int verdict = 0;
+    int score = 0;     // the score panel's first row
+    int scoreEnd = 0;  // and its last that says something
+    friend bool operator==(const Rows&, const Rows&) = default;
+  } rows;
   friend bool operator==(const ScreenMeaning&, const ScreenMeaning&) = default;
 };
 

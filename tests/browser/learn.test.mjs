@@ -1,144 +1,33 @@
 // The learn pages: the progress kept in the browser's storage across
 // reloads, served and from the offline files; two tabs of one drill saving
-// at once; storage turned off; a stored value that cannot be read; and
-// forgetting, which asks first. Each test opens pages of its own, so that any
+// at once; a stored value that cannot be read; and forgetting, which asks
+// first (storage off or full: storage.test.mjs). Each test opens pages of its own, so that any
 // of them runs alone by its name.
 
 import assert from "node:assert/strict";
-import path from "node:path";
-import { test } from "node:test";
-import { pathToFileURL } from "node:url";
 
-import { fixedTime, press, waitForFirstFrame } from "./support/drill.mjs";
-import { readGrid } from "./support/page.mjs";
-import { browserAndSite, drills, siteDir } from "./support/site.mjs";
+import { press, waitForFirstFrame } from "./support/drill.mjs";
+import {
+  answer,
+  drill,
+  expectValue,
+  gridText,
+  key,
+  learnPages,
+  openPage,
+  progressTable,
+  question,
+  spaced,
+  stored,
+  storedKeys,
+  today,
+  tomorrow,
+} from "./support/learn.mjs";
+import { browserAndSite, drills, test } from "./support/site.mjs";
 
 const shared = browserAndSite();
 
-const drill = drills.find((d) => d.page === "europe") ?? drills[0];
-const learnPage = `${drill.page}-learn`;
-const key = `geovanta.progress.${drill.page}`;
-// The contexts' fixed time is 2026-12-22 in their time zone.
-const today = "2026-12-22";
-const tomorrow = "2026-12-23";
-
-const served = () => `${shared.site.origin}/${learnPage}.html`;
-const offlineFile = () => pathToFileURL(path.join(siteDir, "offline", `${learnPage}.html`)).href;
-const allDrillsFile = () =>
-  `${pathToFileURL(path.join(siteDir, "offline", "geovanta.html")).href}#${learnPage}`;
-
-async function newContext(options = {}) {
-  const context = await shared.browser.newContext({
-    timezoneId: "Asia/Kolkata",
-    viewport: { width: 1024, height: 768 },
-    ...options,
-  });
-  await context.clock.setFixedTime(fixedTime(0));
-  return context;
-}
-
-// A learn page open and at its first frame, with its errors noted.
-async function openPage(context, url) {
-  const page = await context.newPage();
-  const problems = [];
-  page.on("pageerror", (error) => problems.push(error.message));
-  page.on("console", (message) => {
-    if (message.type() === "error") problems.push(message.text());
-  });
-  await page.goto(url);
-  await waitForFirstFrame(page);
-  return { page, problems };
-}
-
-const spaced = (text) => text.replace(/\s+/g, " ").trim();
-
-// The learn page's progress table, row by row.
-async function progressTable(page) {
-  await page.click("#progress-show");
-  const rows = await page
-    .locator("#progress-rows tr")
-    .evaluateAll((trs) => trs.map((tr) => [...tr.children].map((td) => td.textContent)));
-  const line = await page.locator("#progress-today").textContent();
-  await page.click("#progress-show");
-  // Back to the drill, as a click on its screen does.
-  await page.focus("#drill");
-  return {
-    line,
-    rows: rows.map(([nation, capital, box, state, due]) => ({ nation, capital, box, state, due })),
-  };
-}
-
-// The question shown: its nation (found among the table's) and the key of
-// its right option and of a wrong one.
-async function question(page, table) {
-  const { text, options } = await page.evaluate(() => ({
-    text: document.querySelector("#reader-question-text").textContent,
-    options: [...document.querySelectorAll("#reader-options button")].map((b) =>
-      b.textContent.replace(/, option \d$/, ""),
-    ),
-  }));
-  const asked = spaced(text).toUpperCase();
-  const nation = table.rows
-    .filter((row) => asked.includes(spaced(row.nation).toUpperCase()))
-    .sort((a, b) => b.nation.length - a.nation.length)[0];
-  assert.ok(nation, `a nation in "${text}"`);
-  const right = options.findIndex(
-    (option) => spaced(option).toUpperCase() === spaced(nation.capital).toUpperCase(),
-  );
-  assert.ok(right >= 0, `${nation.capital} among ${options.join(", ")}`);
-  return { nation: nation.nation, right: String(right + 1), wrong: String(((right + 1) % 5) + 1) };
-}
-
-const phase = (page) =>
-  page.evaluate(() => {
-    const shown = (id) => !document.getElementById(id).hidden;
-    if (!document.getElementById("end").hidden) return "end";
-    if (shown("reader-panel")) return "panel";
-    if (shown("reader-options")) return "question";
-    return "introduction";
-  });
-
-// Answers the question shown: right at once, or wrong first and then right.
-// Leaves the page at the panel of the right answer; returns the nation.
-async function answer(page, table, { missFirst = false } = {}) {
-  if ((await phase(page)) === "introduction") await press(page, "a");
-  if ((await phase(page)) === "panel") await press(page, " ");
-  const asked = await question(page, table);
-  if (missFirst) {
-    await press(page, asked.wrong);
-    assert.equal(
-      spaced(await page.locator("#reader-verdict").textContent()),
-      "Sorry, that is not correct.",
-    );
-    await press(page, " ");
-    const again = await question(page, table);
-    assert.equal(again.nation, asked.nation, "the same nation again after a miss");
-    await press(page, again.right);
-  } else {
-    await press(page, asked.right);
-  }
-  assert.equal(spaced(await page.locator("#reader-verdict").textContent()), "That is correct.");
-  return asked.nation;
-}
-
-const stored = (page, name = key) =>
-  page.evaluate((k) => JSON.parse(localStorage.getItem(k)), name);
-
-const storedKeys = (page) => page.evaluate(() => Object.keys(localStorage).sort());
-
-const gridText = async (page) => (await readGrid(page)).map((row) => row.text).join("\n");
-
-// A stored value against the nations expected, their names as the table
-// shows them.
-function expectValue(value, nations) {
-  const shown = Object.fromEntries(
-    Object.entries(value?.nations ?? {}).map(([name, entry]) => [spaced(name), entry]),
-  );
-  assert.deepEqual(
-    { ...value, nations: shown },
-    { format: "geovanta progress", version: 1, nations },
-  );
-}
+const { served, offlineFile, allDrillsFile, newContext } = learnPages(shared);
 
 test("a learn page keeps its progress across a reload: served, its offline file and the all-drills file", async () => {
   for (const url of [served(), offlineFile(), allDrillsFile()]) {
@@ -187,6 +76,7 @@ test("a learn page keeps its progress across a reload: served, its offline file 
     if (url === served()) {
       const chooser = await context.newPage();
       await chooser.goto(`${shared.site.origin}/index.html`);
+      await chooser.locator("#chooser[data-counted]").waitFor();
       assert.equal(
         spaced(await chooser.locator(`[data-progress="${drill.page}"]`).textContent()),
         `Progress: 0 of ${drill.nations} nations known, 1 due today, ${drill.nations - 2} new.`,
@@ -194,7 +84,7 @@ test("a learn page keeps its progress across a reload: served, its offline file 
       const other = drills.find((d) => d.page === `${drill.page}-today`);
       assert.equal(
         spaced(await chooser.locator(`[data-progress="${other.page}"]`).textContent()),
-        `Progress: 0 of ${other.nations} nations known, 0 due today, ${other.nations} new.`,
+        "Not started.",
         "nothing stored for another drill",
       );
     }
@@ -232,45 +122,41 @@ test("two tabs of a learn page at once: every answer of both is counted", async 
   await context.close();
 });
 
-test("with storage turned off a learn page still plays, and its end says progress was not kept", async () => {
-  for (const [what, script] of [
-    [
-      "storage that throws",
-      () => {
-        Object.defineProperty(window, "localStorage", {
-          get() {
-            throw new DOMException("The storage is turned off.", "SecurityError");
-          },
-        });
-      },
-    ],
-    [
-      "storage that is full",
-      () => {
-        Storage.prototype.setItem = function () {
-          throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
-        };
-      },
-    ],
-  ]) {
-    const context = await newContext();
-    await context.addInitScript(script);
-    const { page, problems } = await openPage(context, served());
-    const table = await progressTable(page);
-    assert.equal(table.rows.length, drill.nations, what);
-    await answer(page, table);
-    await answer(page, table, { missFirst: true });
-    await press(page, "x");
-    assert.ok(await page.locator("#end-not-kept").isVisible(), what);
-    assert.match(
-      await page.locator("#end-not-kept").textContent(),
-      /Progress could not be kept/,
-      what,
-    );
-    assert.match(await page.locator("#end-score").textContent(), /2 correct out of 3/, what);
-    assert.deepEqual(problems, [], what);
-    await context.close();
-  }
+test("after another tab's Forget, this tab's next answer writes back none of the forgotten nations", async () => {
+  const context = await newContext();
+  const one = await openPage(context, served());
+  const table = await progressTable(one.page);
+  const first = await answer(one.page, table);
+  expectValue(await stored(one.page), { [first]: { box: 1, due: tomorrow } });
+  const two = await openPage(context, served());
+  await two.page.click("#forget");
+  await two.page.click("#forget-yes");
+  await two.page.waitForFunction((k) => localStorage.getItem(k) === null, key);
+  const second = await answer(one.page, table);
+  assert.notEqual(second, first);
+  expectValue(await stored(one.page), { [second]: { box: 1, due: tomorrow } });
+  await context.close();
+});
+
+test("a nation stored in the top box is read, and known", async () => {
+  const context = await newContext();
+  const { page } = await openPage(context, served());
+  const table = await progressTable(page);
+  const top = table.rows[0].nation;
+  const value = JSON.stringify({
+    format: "geovanta progress",
+    version: 1,
+    nations: { [top]: { box: 5, due: "2027-01-20" } },
+  });
+  await page.evaluate(([k, v]) => localStorage.setItem(k, v), [key, value]);
+  await page.reload();
+  await waitForFirstFrame(page);
+  assert.ok(await page.locator("#learn-note").isHidden(), "nothing put aside");
+  const row = (await progressTable(page)).rows.find((r) => r.nation === top);
+  assert.deepEqual(row, { ...row, box: "5", state: "known", due: "2027-01-20" });
+  assert.match(await gridText(page), new RegExp(`Known: 1 of ${drill.nations} nations`));
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), value);
+  await context.close();
 });
 
 test("a stored value that cannot be read is kept aside, said once, and the drill starts afresh", async () => {
@@ -311,7 +197,19 @@ test("a stored value that cannot be read is kept aside, said once, and the drill
     assert.ok(await note.isVisible(), `${what}: said`);
     const aside = (await storedKeys(page)).filter((k) => k.startsWith(`${key}.unreadable-`));
     assert.equal(aside.length, 1, `${what}: kept aside once`);
-    assert.match(await note.textContent(), new RegExp(aside[0].replace(/\./g, "\\.")), what);
+    assert.equal(
+      await page.locator("#learn-note-text").textContent(),
+      "Your earlier progress could not be read; it is kept aside and this drill starts afresh.",
+      what,
+    );
+    // The storage's key only behind Details, which the learner opens.
+    assert.ok(await page.locator("#learn-note-details").isHidden(), `${what}: details closed`);
+    await page.locator("#learn-note summary").click();
+    assert.match(
+      await page.locator("#learn-note-details").textContent(),
+      new RegExp(aside[0].replace(/\./g, "\\.")),
+      what,
+    );
     assert.equal(await page.evaluate((k) => localStorage.getItem(k), aside[0]), value, what);
     assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), null, what);
     assert.match(await gridText(page), new RegExp(`Known: 0 of ${drill.nations} nations`), what);
@@ -383,7 +281,7 @@ test("Forget this progress asks first, puts each copy aside under a key of its o
     await waitForFirstFrame(page);
     assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), null, `forget ${copy}`);
     assert.equal(
-      spaced(await page.locator("#learn-note").textContent()),
+      spaced(await page.locator("#learn-note-text").textContent()),
       `The progress was put aside as ${name}; the drill starts afresh.`,
     );
     assert.match(await gridText(page), /New today: 0 of 10\b/);

@@ -58,12 +58,21 @@ const layoutOf = (page) =>
       row: box(document.querySelector("#screen .row")).height,
       fontSize: parseFloat(style.fontSize),
       letterSpacing: parseFloat(style.letterSpacing) || 0,
+      fortyGlyphs: (() => {
+        const probe = document.createElement("span");
+        probe.style.cssText = "position: absolute; white-space: pre";
+        probe.textContent = "M".repeat(40);
+        grid.appendChild(probe);
+        const glyphs = probe.getBoundingClientRect().width;
+        probe.remove();
+        return glyphs;
+      })(),
       keys: [...document.querySelectorAll("#keys button")].map(box),
       keysBox: box(document.querySelector("#keys")),
     };
   });
 
-test("the screen fits every window: 4:3 where it can, rows of 16 px at least, keys of 44 px", async () => {
+test("the screen fits every window: cells as wide as the font's advance, rows of 24 px at least, keys of 44 px", async () => {
   for (const [width, height] of [
     [1366, 768],
     [1024, 768],
@@ -83,10 +92,13 @@ test("the screen fits every window: 4:3 where it can, rows of 16 px at least, ke
           screen.left >= 0 && screen.right <= width,
           `${what}: the screen across the window`,
         );
-        assert.ok(layout.row >= 16, `${what}: rows of ${layout.row} px`);
-        // Glyphs keep their shape: the cells' width is made up by spacing,
-        // never by squashing them.
-        assert.ok(layout.letterSpacing >= 0, `${what}: spacing ${layout.letterSpacing}`);
+        assert.ok(layout.row >= 24, `${what}: rows of ${layout.row} px`);
+        // Words read as words: each cell is the font's own advance.
+        assert.equal(layout.letterSpacing, 0, `${what}: no spacing between glyphs`);
+        assert.ok(
+          Math.abs(screen.width - layout.fortyGlyphs) < 1,
+          `${what}: 40 glyphs of ${layout.fortyGlyphs} px across a screen of ${screen.width}`,
+        );
         assert.ok(layout.fontSize <= layout.row, `${what}: glyphs within their rows`);
         // An inner margin: no column touches the outline.
         assert.ok(
@@ -100,16 +112,16 @@ test("the screen fits every window: 4:3 where it can, rows of 16 px at least, ke
             `${what}: key of ${key.width}x${key.height}`,
           );
         }
-        if (width >= 1024) {
-          assert.ok(Math.abs(screen.width / screen.height - 4 / 3) < 0.01, `${what}: 4:3`);
-          assert.ok(screen.bottom <= height, `${what}: the screen inside the window`);
+        // Where the window is tall enough the whole screen shows.
+        if (height >= 768) {
+          assert.ok(screen.bottom <= layout.keysBox.top, `${what}: the screen above the keys`);
+          assert.ok(screen.top >= 0, `${what}: the screen inside the window`);
         }
         if (width === 320) {
           assert.ok(screen.width >= 0.85 * width, `${what}: the 40 columns fill the width`);
-          assert.ok(layout.row >= 16 && layout.row < 20, `${what}: rows of ${layout.row} px`);
         }
         // The grid grows with the window: a 4K screen is not drawn at phone size.
-        if (width === 3840) assert.ok(screen.width > 2000, `${what}: the screen uses the window`);
+        if (width === 3840) assert.ok(screen.height > 1500, `${what}: the screen uses the window`);
       },
     );
   }
@@ -187,6 +199,26 @@ test("blinking stops for reduced motion; reverse video holds in forced colours",
       `reverse video has a background, forced colours ${forcedColors}`,
     );
   }
+  // In forced colours the chosen option keeps an outline and its sign, and
+  // a drill without the focus is not dimmed into illegibility.
+  await withDrill({}, async ({ page }) => {
+    await page.emulateMedia({ forcedColors: "active" });
+    await press(page, "a");
+    await press(page, "5");
+    const chosen = await page.evaluate(() => {
+      const row = document.querySelector(".row.chosen");
+      return {
+        outline: getComputedStyle(row).outlineStyle,
+        sign: getComputedStyle(row, "::before").content,
+        verdict: getComputedStyle(document.querySelector(".row.verdict"), "::after").content,
+      };
+    });
+    assert.deepEqual(chosen, { outline: "solid", sign: '"▶"', verdict: '"✗"' });
+    const keysBox = await page.locator("#keys").boundingBox();
+    await page.mouse.click(keysBox.x + 2, keysBox.y + 2);
+    await page.locator("#paused").waitFor();
+    assert.equal(await page.locator("#screen").evaluate((e) => getComputedStyle(e).opacity), "1");
+  });
 });
 
 // What a screen shows and what has the focus.
@@ -266,6 +298,40 @@ test("the keys the browser keeps do not start the drill", async () => {
     await press(page, "ArrowDown");
     await expectScreen(assert, page, model(drill, 0, ["ext:Down"]), "an arrow begins");
   });
+});
+
+// The row of the screen that shows `text`, 1-based.
+const rowOf = (screen, text) => screen.rows.findIndex((row) => row.includes(text)) + 1;
+
+test("a tap or a click on an option's row answers it as its digit does; each row a 24 px target", async () => {
+  for (const [how, hasTouch] of [
+    ["tap", true],
+    ["click", false],
+  ]) {
+    for (const answer of ["right", "wrong"]) {
+      await withDrill({ context: { hasTouch } }, async ({ page }) => {
+        const question = model(drill, 0, ["a"]);
+        await press(page, "a");
+        const key = question[answer];
+        const row = page.locator(`#screen .row:nth-child(${rowOf(question, `${key} - `)})`);
+        const box = await row.boundingBox();
+        assert.ok(box.width >= 24 && box.height >= 24, `a target of ${box.width}x${box.height}`);
+        // A row that is no option does nothing.
+        const heading = page.locator("#screen .row:nth-child(1)");
+        if (hasTouch) await heading.tap();
+        else await heading.click();
+        await expectScreen(assert, page, question, `${how}: the question still`);
+        const before = await frames(page);
+        if (hasTouch) await row.tap();
+        else await row.click();
+        await page.waitForFunction(
+          (n) => Number(document.querySelector("#screen").dataset.frames) > n,
+          before,
+        );
+        await expectScreen(assert, page, model(drill, 0, ["a", key]), `${how}, ${answer}`);
+      });
+    }
+  }
 });
 
 test("digits typed with the focus on an on-screen key or a button in words answer", async () => {
@@ -393,10 +459,48 @@ test("the accessible layer: options read once, the panel's Continue and what was
       "You chose None of the above. Sorry, that is not correct. " +
         "0 correct out of 1 for a score of 0 %. Space to continue, X to end.",
     );
+    // After the miss the same nation again, the focus where the learner
+    // answered from, not back at option 1.
     await press(page, "Space");
     await page.waitForFunction(() => document.querySelector("#reader-panel").hidden);
-    assert.match(await page.evaluate(() => document.activeElement.textContent), /, option 1$/);
+    assert.match(await page.evaluate(() => document.activeElement.textContent), /, option 5$/);
+    // And from another place, after a right answer too.
+    const right = model(drill, 0, ["a", "5", "space"]).right;
+    await page
+      .locator("#reader-options button")
+      .nth(Number(right) - 1)
+      .focus();
+    await press(page, "Enter");
+    await press(page, "Space");
+    await page.waitForFunction(() => document.querySelector("#reader-panel").hidden);
+    assert.match(
+      await page.evaluate(() => document.activeElement.textContent),
+      new RegExp(`, option ${right}$`),
+    );
   });
+});
+
+test("with the focus in the accessible layer the screen keeps its height from question to panel", async () => {
+  for (const [width, height] of [
+    [1024, 768],
+    [568, 320],
+  ]) {
+    await withDrill({ context: { viewport: { width, height } } }, async ({ page }) => {
+      const heights = [];
+      const measure = async () =>
+        heights.push(
+          await page.evaluate(() => document.querySelector("#screen-area").offsetHeight),
+        );
+      await press(page, "a");
+      await page.locator("#reader-options button").first().focus();
+      await measure();
+      await press(page, "5");
+      await measure();
+      await press(page, "Space");
+      await measure();
+      assert.equal(new Set(heights).size, 1, `${width}x${height}: ${heights.join(", ")} px`);
+    });
+  }
 });
 
 test("the accessible layer covers neither the score nor the keys", async () => {
@@ -404,6 +508,10 @@ test("the accessible layer covers neither the score nor the keys", async () => {
     await press(page, "a");
     await press(page, "5");
     await page.locator("#reader-continue").focus();
+    // As painted: after the resize it makes, and the screen's scroll.
+    await page.evaluate(
+      () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+    );
     const boxes = await page.evaluate(() => {
       const box = (element) => element.getBoundingClientRect().toJSON();
       const rows = [...document.querySelectorAll("#screen .row")];
@@ -593,8 +701,12 @@ test("the all-drills file plays from an empty folder, alone", async () => {
     const url = pathToFileURL(path.join(folder, "geovanta.html")).href;
     await page.goto(url);
     for (const chosen of [drills.at(-1), drills[2]]) {
+      // Each view's heading names what it shows.
+      assert.equal(await page.locator("h1:visible").textContent(), "Geovanta: capital-city drills");
       await page.click(`#chooser a[href="#${chosen.page}"]`);
       await waitForFirstFrame(page);
+      assert.equal(await page.locator("#drill-heading").textContent(), chosen.title);
+      assert.equal(await page.title(), chosen.title);
       await expectScreen(assert, page, model(chosen, 17, []), `${chosen.page}: the introduction`);
       await press(page, "a");
       await expectScreen(assert, page, model(chosen, 17, ["a"]), `${chosen.page}: a question`);
@@ -673,18 +785,34 @@ test("the served site is installable and plays every drill offline after a first
     ["any", "192x192", "512x512"],
   );
 
+  // Every file the chooser links: each drill, its learn page and the file
+  // with every drill.
+  const links = await page
+    .locator("#chooser a")
+    .evaluateAll((anchors) => anchors.map((a) => a.href));
+  assert.equal(links.length, 2 * drills.length + 1);
   await context.setOffline(true);
   await page.reload();
   assert.match(await page.locator("#chooser h1").textContent(), /Geovanta/);
-  for (const each of drills) {
-    await page.goto(`${shared.site.origin}/${each.page}.html`);
+  // The bare address of the site too.
+  await page.goto(`${shared.site.origin}/`);
+  assert.match(await page.locator("#chooser h1").textContent(), /Geovanta/, "the site's address");
+  for (const link of links) {
+    await page.goto(link);
+    if (link.endsWith("/offline/geovanta.html")) {
+      assert.match(await page.locator("#chooser h1").textContent(), /Geovanta/, link);
+      continue;
+    }
+    const each = drills.find(
+      (d) => link.endsWith(`/${d.page}.html`) || link.endsWith(`/${d.page}-learn.html`),
+    );
     await waitForFirstFrame(page);
     await press(page, "a");
     const grid = await readGrid(page);
     assert.equal(
       grid[each.title.includes("PACIFIC") ? 3 : 2].text,
       "Which of the following is the capital of",
-      each.page,
+      link,
     );
   }
   await context.close();

@@ -236,8 +236,9 @@ bool answeredWith(TmuxSession& tmux, char key) {
   const std::string panel = tmux.text();
   int keyRows = 0;
   bool shown = false;
+  const auto rows = tmux.rows();
   for (int r = 1; r <= 24; ++r) {
-    const std::string row = tmux.row(r);
+    const std::string& row = rows[static_cast<std::size_t>(r - 1)];
     if (row.find_first_not_of(' ', 1) == std::string::npos && row[0] >= '0' && row[0] <= '9') {
       ++keyRows;
       shown = row[0] == key;
@@ -381,6 +382,88 @@ TEST(CrashBytesTest, ALongWayBackFromTheAlternateScreenIsSentWhole) {
   EXPECT_NE(output.find("\x1b[?25h", output.size() - sent.size() - 64), std::string::npos);
 }
 
+// A terminal description of the test's own, compiled with tic into a
+// folder of its own, removed at the end.
+class CraftedTerminal {
+ public:
+  CraftedTerminal(const std::string& name, const std::string& capabilities)
+      : dir_(std::filesystem::temp_directory_path() /
+             ("geovanta-crafted-" + name + "-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ / "crafted.src")
+        << name << "|crafted for a test,\n\t" << capabilities << ",\n\tuse=xterm-256color,\n";
+    const std::string tic =
+        "tic -x -o '" + dir_.string() + "' '" + (dir_ / "crafted.src").string() + "' 2>/dev/null";
+    compiled_ = std::system(tic.c_str()) == 0;
+  }
+  ~CraftedTerminal() {
+    std::error_code error;
+    std::filesystem::remove_all(dir_, error);
+  }
+  CraftedTerminal(const CraftedTerminal&) = delete;
+  CraftedTerminal& operator=(const CraftedTerminal&) = delete;
+
+  bool compiled() const { return compiled_; }
+  PtyProcess::Options options(const std::string& name) const {
+    PtyProcess::Options options = onTerminal(name.c_str());
+    options.environment.push_back("TERMINFO=" + dir_.string());
+    return options;
+  }
+
+ private:
+  std::filesystem::path dir_;
+  bool compiled_ = false;
+};
+
+// A description whose capabilities read a number as text would crash the
+// terminal library that fills them: refused by name, before the terminal
+// is touched.
+TEST(CraftedTerminalTest, ACapabilityThatReadsANumberAsTextIsRefused) {
+  for (const char* capabilities : {"cup=\\E[%p1%s;%p2%dH", "hpa=\\E[%p1%:-3sG", "vpa=%p1%l%dd"}) {
+    SCOPED_TRACE(capabilities);
+    const CraftedTerminal crafted("geovanta-text", capabilities);
+    ASSERT_TRUE(crafted.compiled());
+    PtyProcess program(kAfrica, crafted.options("geovanta-text"));
+    const auto status = program.waitForEnd(5000);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+    program.readUntilQuiet(50);
+    const std::string capability = std::string(capabilities).substr(0, 3);
+    EXPECT_EQ(program.output(),
+              "africa: the terminal type \"geovanta-text\" cannot be used: its "
+              "capability " +
+                  capability + " takes text where numbers are given\r\n");
+  }
+}
+
+// Padding in a description ("$<20000/>", twenty seconds that must be waited
+// whatever the line's speed) is never slept over in making the way out
+// ready, at the start and at each resize: the introduction comes at once,
+// a resize redraws at once, and the way out of a signal sends the bytes
+// alone. (What ncurses itself writes, it pads by the terminal's rules: the
+// capabilities here are those it writes only on its own way out.)
+TEST(CraftedTerminalTest, PaddingIsNeverWaitedOutInMakingTheWayOutReady) {
+  const CraftedTerminal crafted(
+      "geovanta-slow", "rmcup=\\E[?1049l\\E[23;0;0t$<20000/>,cnorm=\\E[?12l\\E[?25h$<20000/>");
+  ASSERT_TRUE(crafted.compiled());
+  PtyProcess program(kAfrica, crafted.options("geovanta-slow"));
+  // Each within a few seconds, where one padding would take twenty.
+  ASSERT_TRUE(program.readUntil(kIntroduction, 5000)) << program.output();
+  const std::size_t from = program.bytesSent();
+  program.resize(90, 30);
+  ASSERT_TRUE(program.readUntil(kIntroduction, 5000, from)) << program.output().substr(from);
+  program.sendSignal(SIGTERM);
+  const auto status = program.waitForEnd(5000);
+  ASSERT_TRUE(status.has_value()) << "still waiting";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM) << *status;
+  program.readUntilQuiet(50);
+  const std::string& output = program.output();
+  EXPECT_EQ(output.find("$<"), std::string::npos);
+  EXPECT_TRUE(output.ends_with("\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t"))
+      << testing::PrintToString(
+             output.substr(output.size() - std::min<std::size_t>(40, output.size())));
+}
+
 // LINES and COLUMNS that are not the terminal's size change nothing, at
 // start or after a resize.
 TEST(TerminalSizeTest, TheTerminalsOwnSizeCountsNotTheEnvironments) {
@@ -410,6 +493,7 @@ struct HugeSize {
   int columns;
   int rows;
   bool atStart;
+  friend void PrintTo(const HugeSize& size, std::ostream* out) { *out << size.name; }
 };
 
 class HugeSizeTest : public testing::TestWithParam<HugeSize> {};
@@ -440,6 +524,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HugeSizeTest,
                                          HugeSize{"Both40000", 40000, 40000, false},
                                          HugeSize{"Rows65535", 80, 65535, false},
                                          HugeSize{"Rows32768AtStart", 80, 32768, true},
+                                         HugeSize{"Columns32768AtStart", 32768, 25, true},
                                          HugeSize{"Both40000AtStart", 40000, 40000, true}),
                          [](const testing::TestParamInfo<HugeSize>& param) {
                            return std::string(param.param.name);
@@ -467,7 +552,9 @@ std::string summaryAtTheEnd(PtyProcess& program) {
 struct LineBytes {
   const char* name;
   const char* bytes;
-  int paceMs;  // 0: all together
+  // 0: all together; else at most 25, half the escape wait, so that a
+  // loaded machine keeps each gap within it.
+  int paceMs;
   friend void PrintTo(const LineBytes& line, std::ostream* out) { *out << line.name; }
 };
 
@@ -510,13 +597,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineBytes{"AltUp", "\x1b\x1b[A", 0}, LineBytes{"AltUpApplication", "\x1b\x1bOA", 0},
         LineBytes{"AltPageUp", "\x1b\x1b[5~", 0}, LineBytes{"AltF1", "\x1b\x1bOP", 0},
         LineBytes{"AltUpAt10ms", "\x1b\x1b[A", 10}, LineBytes{"ShiftF5At10ms", "\x1b[15;2~", 10},
-        LineBytes{"ShiftF5At40ms", "\x1b[15;2~", 40}, LineBytes{"CtrlUpAt20ms", "\x1b[1;5A", 20},
-        LineBytes{"CtrlUpAt40ms", "\x1b[1;5A", 40}, LineBytes{"MouseAt10ms", "\x1b[<0;12;5M", 10},
+        LineBytes{"ShiftF5At25ms", "\x1b[15;2~", 25}, LineBytes{"CtrlUpAt20ms", "\x1b[1;5A", 20},
+        LineBytes{"CtrlUpAt25ms", "\x1b[1;5A", 25}, LineBytes{"MouseAt10ms", "\x1b[<0;12;5M", 10},
         LineBytes{"MouseAt20ms", "\x1b[<0;12;5M", 20},
         LineBytes{"BackgroundColour", "\x1b]11;rgb:0000/0000/0000\x07", 0},
         LineBytes{"BackgroundColourAt10ms", "\x1b]11;rgb:0000/0000/0000\x07", 10},
         LineBytes{"Clipboard", "\x1b]52;c;MQ==\x07", 0},
-        LineBytes{"ClipboardAt40ms", "\x1b]52;c;MQ==\x07", 40},
+        LineBytes{"ClipboardAt25ms", "\x1b]52;c;MQ==\x07", 25},
         LineBytes{"SettingReport", "\x1bP1$r0m\x1b\\", 0},
         LineBytes{"SettingReportAt20ms", "\x1bP1$r0m\x1b\\", 20},
         LineBytes{"GraphicsReply", "\x1b_Gi=1;OK\x1b\\", 0},

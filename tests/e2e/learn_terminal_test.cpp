@@ -32,8 +32,9 @@ struct Asked {
 Asked readQuestion(TmuxSession& pane) {
   std::string options[5];
   int found = 0;
+  const auto rows = pane.rows();
   for (int row = 1; row <= 24 && found < 5; ++row) {
-    std::string text = pane.row(row);
+    std::string text = rows[static_cast<std::size_t>(row - 1)];
     const std::string prefix = "     " + std::to_string(found + 1) + " - ";
     if (text.compare(0, prefix.size(), prefix) != 0) continue;
     text.erase(text.find_last_not_of(' ') + 1);

@@ -50,7 +50,8 @@ bool reachQuestion(TmuxSession& tmux) {
 
 std::string rows(TmuxSession& tmux, int first, int last) {
   std::string text;
-  for (int r = first; r <= last; ++r) text += tmux.row(r) + "\n";
+  const auto shown = tmux.rows();
+  for (int r = first; r <= last; ++r) text += shown[static_cast<std::size_t>(r - 1)] + "\n";
   return text;
 }
 
@@ -108,6 +109,31 @@ TEST(JobControlTest, StopFromOutsideGivesTheTerminalBackAndContinueRedrawsIt) {
   tmux.send("x");
   tmux.expectEndedAsFound("0\n");
 }
+
+// Stopped, brought back with `fg`, then asked to end: the way out is taken
+// as on any other end, the terminal put back and no quiz screen left for
+// the shell to write over.
+class StopThenEndTest : public testing::TestWithParam<int> {};
+
+TEST_P(StopThenEndTest, PutsTheTerminalBack) {
+  const int signal = GetParam();
+  TmuxSession tmux(kAfrica, 40, 25);
+  ASSERT_TRUE(reachQuestion(tmux)) << tmux.text();
+  const pid_t pid = tmux.programPid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGTSTP), 0);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return TmuxSession::processState(pid) == 'T'; }));
+  tmux.send("Enter");
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; })) << tmux.text();
+  ASSERT_EQ(kill(pid, signal), 0);
+  tmux.expectEndedAsFound(std::to_string(128 + signal) + "\n");
+  EXPECT_EQ(tmux.text().find(kQuestion), std::string::npos) << tmux.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopThenEndTest, testing::Values(SIGTERM, SIGHUP, SIGQUIT),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return std::string(sigabbrev_np(param.param));
+                         });
 
 // Whether the process sits in the system call `number` (readable for one's
 // own processes).
@@ -185,11 +211,17 @@ TEST_P(BackgroundJobTest, AnEndingSignalEndsItByThatSignal) {
   })) << "still running: "
       << TmuxSession::processState(pid);
   // How it ended, as the shell tells of a job ended by a signal: before a
-  // prompt, or asked with `jobs` (which of the two depends on the timing).
-  shell.run("jobs");
-  const std::string told = shell.terminal().output().substr(killed);
-  EXPECT_NE(told.find(std::string("  ") + strsignal(job.signal)), std::string::npos)
-      << testing::PrintToString(told);
+  // prompt, or asked with `jobs`. The shell takes the news when a child of
+  // its own changes state; the end of a stopped job, killed and continued,
+  // can pass it by, and `jobs` then tells the job as stopped for as long as
+  // no other child ends: a command of its own ends first.
+  const std::string ended = std::string("  ") + strsignal(job.signal);
+  std::string told;
+  EXPECT_TRUE(TmuxSession::waitFor([&] {
+    shell.run("/bin/true; jobs");
+    told = shell.terminal().output().substr(killed);
+    return told.find(ended) != std::string::npos;
+  })) << testing::PrintToString(told);
   EXPECT_EQ(shell.value("echo modes=$(stty -g)", "modes"), modes);
   EXPECT_EQ(TmuxSession::processState(pid), 0) << "still there";
 }
@@ -303,6 +335,38 @@ TEST_F(ReturnOutputTest, StartedInTheBackgroundTheIntroductionIsDrawnOnceAtFg) {
   endWithEsc();
 }
 
+// A stop sent to the job waiting in the background takes effect there and
+// then, not once it is brought back; `fg` then draws the introduction once.
+TEST_F(ReturnOutputTest, StartedInTheBackgroundAStopTakesEffectThere) {
+  const std::size_t started = shell_.terminal().bytesSent();
+  pid_ = startInTheBackground(shell_);
+  ASSERT_GT(pid_, 0);
+  ASSERT_TRUE(TmuxSession::waitFor([&] { return inSystemCall(pid_, SYS_ppoll); }));
+  ASSERT_EQ(kill(pid_, SIGTSTP), 0);
+  EXPECT_TRUE(TmuxSession::waitFor([&] { return TmuxSession::processState(pid_) == 'T'; }))
+      << TmuxSession::processState(pid_);
+  const std::string sent = fgUntilTheQuiz();
+  EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 1u) << testing::PrintToString(sent);
+  EXPECT_EQ(occurrences(shell_.terminal().output().substr(started), kIntroductionPrompt), 1u);
+  endWithEsc();
+}
+
+// Stopped, continued in the background with `bg`, where it waits drawing
+// nothing, then brought back with `fg`: one frame.
+TEST_F(ReturnOutputTest, FgAfterBgSendsOneFrame) {
+  startInForeground();
+  stopFromOutside();
+  const std::size_t stopped = shell_.terminal().bytesSent();
+  shell_.run("bg");
+  ASSERT_TRUE(TmuxSession::waitFor(
+      [&] { return TmuxSession::processState(pid_) == 'S' && inSystemCall(pid_, SYS_ppoll); }));
+  const std::string sent = fgUntilTheQuiz();
+  EXPECT_EQ(occurrences(sent, kEnterAlternateScreen), 1u) << testing::PrintToString(sent);
+  EXPECT_EQ(occurrences(sent, kIntroductionPrompt), 1u) << testing::PrintToString(sent);
+  EXPECT_EQ(occurrences(shell_.terminal().output().substr(stopped), kIntroductionPrompt), 1u);
+  endWithEsc();
+}
+
 TEST_F(ReturnOutputTest, EachFgAfterAStopSendsOneFrame) {
   startInForeground();
   std::size_t fgFrom = 0;
@@ -396,8 +460,10 @@ TEST_P(TerminalTypeTest, FallsBackToAPlainAnsiTerminal) {
   ASSERT_EQ(model.play(), testing_support::QuizRun::Outcome::kWaitingForKey);
   ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(24).starts_with("Strike any key"); }))
       << tmux.text();
+  const auto shown = tmux.rows();
   for (int r = 1; r <= 24; ++r) {
-    EXPECT_EQ(tmux.row(r), testing_support::rowText(model.screen, r)) << "row " << r;
+    EXPECT_EQ(shown[static_cast<std::size_t>(r - 1)], testing_support::rowText(model.screen, r))
+        << "row " << r;
   }
   tmux.send("F1");
   ASSERT_TRUE(TmuxSession::waitFor([&] { return tmux.row(3) == kQuestion; })) << tmux.text();

@@ -77,9 +77,10 @@ class TerminalTest : public testing::TestWithParam<Program> {
                                                testing_support::ShownOptions& shown) {
     console::TextScreen mirror;
     mirror.setWidth(40);
+    const auto rows = tmux.rows();
     for (int r = 1; r <= 24; ++r) {
       mirror.locate(r, 1);
-      std::string text = tmux.row(r);
+      std::string text = rows[static_cast<std::size_t>(r - 1)];
       text.erase(text.find_last_not_of(' ') + 1);
       mirror.printText(text, LineEnd::kNone);
     }
@@ -114,8 +115,10 @@ TEST_P(TerminalTest, PlaysAndEndsWithEscPuttingTheTerminalBack) {
   // The introduction, cell by cell as the screen model has it.
   const auto model = introduction();
   const auto shown = tmux.screen();
+  const auto shownRows = tmux.rows();
   for (int r = 1; r <= 25; ++r) {
-    EXPECT_EQ(tmux.row(r), testing_support::rowText(model.screen, r)) << "row " << r;
+    EXPECT_EQ(shownRows[static_cast<std::size_t>(r - 1)], testing_support::rowText(model.screen, r))
+        << "row " << r;
     for (const e2e::TerminalCell& cell : shown[static_cast<std::size_t>(r - 1)]) {
       EXPECT_FALSE(cell.reverse || cell.blink) << "row " << r;
     }

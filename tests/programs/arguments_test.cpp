@@ -41,12 +41,10 @@ Outcome run(const char* program, std::vector<std::string> arguments, bool output
   Outcome outcome;
   int ends[2] = {-1, -1};
   if (outputToPipe && pipe(ends) != 0) return outcome;
-  PtyProcess process(std::string(PROGRAM_DIR) + "/" + program, {.columns = 80,
-                                                                .rows = 25,
-                                                                .environment = {},
-                                                                .ignoreHangUp = false,
-                                                                .standardOutput = ends[1],
-                                                                .arguments = std::move(arguments)});
+  PtyProcess::Options options;
+  options.standardOutput = ends[1];
+  options.arguments = std::move(arguments);
+  PtyProcess process(std::string(PROGRAM_DIR) + "/" + program, options);
   if (outputToPipe) close(ends[1]);
   const auto status = process.waitForEnd(5000);
   if (!status) return outcome;
@@ -86,11 +84,13 @@ TEST(ArgumentsTest, AWrongArgumentGivesTheUsageOnStandardErrorAndStatusTwo) {
                                                     {"quiz"},
                                                     {"--help", "--version"},
                                                     {""},
-                                                    {"--today", "now"}}) {
+                                                    {"--today", "now"},
+                                                    {"--progress", "--learn"},
+                                                    {"--", "--summary"}}) {
     const Outcome outcome = run("andes", arguments, true);
     EXPECT_EQ(outcome.status, 2) << testing::PrintToString(arguments);
     EXPECT_EQ(outcome.onTerminal,
-              asOnTerminal(wrongArgumentText(program("andes"), parseArguments(arguments).problem)));
+              asOnTerminal(wrongArgumentText(program("andes"), parseArguments(arguments))));
     EXPECT_EQ(outcome.onOutput, "");
     EXPECT_TRUE(sameModes(outcome.modes, fresh));
   }

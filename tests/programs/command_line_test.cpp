@@ -69,7 +69,30 @@ TEST(CommandLineTest, TheQuizOrOneRequestWithTheRunsSwitches) {
            Case{{"--vers"}, Request::kWrongArgument, false, false, "unknown argument \"--vers\""},
            Case{{"-hh"}, Request::kWrongArgument, false, false, "unknown argument \"-hh\""},
            Case{{"-"}, Request::kWrongArgument, false, false, "unknown argument \"-\""},
-           Case{{"--"}, Request::kWrongArgument, false, false, "unknown argument \"--\""},
+           // "--" ends the options; nothing may follow it.
+           Case{{"--"}, Request::kRunQuiz, false, false, ""},
+           Case{{"--summary", "--"}, Request::kRunQuiz, false, true, ""},
+           Case{{"--", "--summary"},
+                Request::kWrongArgument,
+                false,
+                false,
+                "unexpected argument \"--summary\" after --"},
+           Case{{"--", "--"},
+                Request::kWrongArgument,
+                false,
+                false,
+                "unexpected argument \"--\" after --"},
+           Case{{"--", "x"},
+                Request::kWrongArgument,
+                false,
+                false,
+                "unexpected argument \"x\" after --"},
+           // A long argument is shown cut.
+           Case{{std::string(131072, 'a')},
+                Request::kWrongArgument,
+                false,
+                false,
+                "unknown argument \"" + std::string(40, 'a') + "...\""},
            Case{{""}, Request::kWrongArgument, false, false, "unknown argument \"\""},
            Case{
                {"--summary", "x"}, Request::kWrongArgument, false, false, "unknown argument \"x\""},
@@ -122,6 +145,7 @@ TEST(CommandLineTest, TheLearnModeAndItsProgress) {
       EXPECT_EQ(parsed.problem, "too many arguments") << shown;
       continue;
     }
+    EXPECT_FALSE(parsed.progressForm) << shown;
     EXPECT_EQ(parsed.options.learn, c.learn) << shown;
     EXPECT_EQ(parsed.options.today, c.today) << shown;
     EXPECT_EQ(parsed.options.summary, c.summary) << shown;
@@ -162,6 +186,32 @@ TEST(CommandLineTest, NewTakesTheNewNationsADayWithTheLearnMode) {
       EXPECT_EQ(parsed.options.newPerDay, c.newPerDay) << shown;
     }
   }
+}
+
+// The progress form of the usage takes --today alone beside its request:
+// any other switch is outside it, and its usage is the one shown.
+TEST(CommandLineTest, TheProgressRequestsTakeNoSwitchButToday) {
+  struct Case {
+    Arguments arguments;
+    std::string problem;
+  };
+  for (const Case& c : {
+           Case{{"--forget", "--summary"}, "--summary does not go with --forget"},
+           Case{{"--progress", "--summary"}, "--summary does not go with --progress"},
+           Case{{"--progress", "--learn"}, "--learn does not go with --progress"},
+           Case{{"--learn", "--today", "--forget"}, "--learn does not go with --forget"},
+           Case{{"--new", "5", "--forget"}, "--new does not go with --forget"},
+           Case{{"--import", "copy.progress", "--map"}, "--map does not go with --import"},
+       }) {
+    const CommandLine parsed = parseArguments(c.arguments);
+    const std::string shown = testing::PrintToString(c.arguments);
+    EXPECT_EQ(parsed.request, Request::kWrongArgument) << shown;
+    EXPECT_EQ(parsed.problem, c.problem) << shown;
+    EXPECT_TRUE(parsed.progressForm) << shown;
+  }
+  EXPECT_EQ(wrongArgumentText(program("europe"), parseArguments({"--progress", "--summary"})),
+            "europe: --summary does not go with --progress; usage: europe [--today] {--progress "
+            "| --forget | --import FILE}\n");
 }
 
 TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt) {
@@ -224,13 +274,13 @@ TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
 }
 
 TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
-  EXPECT_EQ(wrongArgumentText(program("africa"), parseArguments({"--colour"}).problem),
+  EXPECT_EQ(wrongArgumentText(program("africa"), parseArguments({"--colour"})),
             "africa: unknown argument \"--colour\"; usage: africa [--today] [--summary] [--learn] "
             "[--new N] [--map] [-h | --help | --version]\n");
-  EXPECT_EQ(wrongArgumentText(program("europe"), parseArguments({"--help", "--version"}).problem),
+  EXPECT_EQ(wrongArgumentText(program("europe"), parseArguments({"--help", "--version"})),
             "europe: too many arguments; usage: europe [--today] [--summary] [--learn] [--new N] "
             "[--map] [-h | --help | --version]\n");
-  EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"\x1b]0;x\x07"}).problem),
+  EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"\x1b]0;x\x07"})),
             "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [--learn] "
             "[--new N] [--map] [-h | --help | --version]\n");
 }

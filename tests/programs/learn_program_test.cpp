@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,17 +39,19 @@ struct Ended {
 };
 
 // europe on a terminal of its own, with XDG_STATE_HOME (or none) as given
-// and HOME removed; `keys` typed once the introduction is up, if it comes.
+// and HOME removed unless `home` gives it; `keys` typed once the
+// introduction is up, if it comes; the system calls given fail in it.
 Ended runEurope(const std::vector<std::string>& arguments, const std::string& stateHome,
-                const std::string& keys = "") {
-  std::vector<std::string> environment = {"TERM=xterm-256color", "HOME"};
+                const std::string& keys = "", const std::string& home = "",
+                const std::vector<long>& failing = {}) {
+  std::vector<std::string> environment = {"TERM=xterm-256color",
+                                          home.empty() ? "HOME" : "HOME=" + home};
   environment.push_back(stateHome.empty() ? "XDG_STATE_HOME" : "XDG_STATE_HOME=" + stateHome);
-  PtyProcess program(std::string(PROGRAM_DIR) + "/europe", {.columns = 80,
-                                                            .rows = 25,
-                                                            .environment = environment,
-                                                            .ignoreHangUp = false,
-                                                            .standardOutput = -1,
-                                                            .arguments = arguments});
+  PtyProcess::Options options;
+  options.environment = environment;
+  options.arguments = arguments;
+  options.failingSystemCalls = failing;
+  PtyProcess program(std::string(PROGRAM_DIR) + "/europe", options);
   if (!keys.empty()) {
     EXPECT_TRUE(program.readUntil("Strike any key to begin ...", 5000)) << program.output();
     program.type(keys);
@@ -211,6 +215,103 @@ TEST_F(LearnProgramTest, ASaveThatFailsIsToldOnceTheTerminalIsBack) {
     EXPECT_NE(ended.output.find("nations known,", summary), std::string::npos) << ended.output;
     EXPECT_EQ(ended.output.find(told), ended.output.size() - told.size()) << "told once";
   }
+}
+
+// How often `text` comes in `output`.
+std::size_t occurrences(const std::string& output, const std::string& text) {
+  std::size_t count = 0;
+  for (std::size_t at = output.find(text); at != std::string::npos;
+       at = output.find(text, at + text.size())) {
+    ++count;
+  }
+  return count;
+}
+
+// A progress folder that others can write is not used: the learn mode says
+// so before it takes the terminal, and --progress shows what it holds with
+// a warning.
+TEST_F(LearnProgramTest, AFolderOthersCanWriteStopsTheLearnModeBeforeItStarts) {
+  std::ofstream(file_) << "geovanta progress 1\n2 2026-01-08 Albania\nend\n";
+  fs::permissions(dir_ / "geovanta", fs::perms::all);
+  const std::string why = "the folder " + (dir_ / "geovanta").string() +
+                          " can be written by others than its owner (mode 0777)";
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--learn"}, {"--learn", "--summary"}}) {
+    const Ended ended = runEurope(arguments, dir_.string());
+    EXPECT_EQ(ended.status, 1);
+    EXPECT_EQ(ended.output, "europe: cannot use the learn mode's progress: " + why + "\r\n");
+  }
+  const Ended shown = runEurope({"--progress"}, dir_.string());
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_TRUE(shown.output.starts_with("europe: warning: " + why +
+                                       "; others may have changed the progress shown, and the "
+                                       "learn mode does not use it\r\n"))
+      << shown.output;
+  EXPECT_NE(shown.output.find("Albania"), std::string::npos) << shown.output;
+  EXPECT_EQ(readAll(file_), "geovanta progress 1\n2 2026-01-08 Albania\nend\n");
+}
+
+// Told by its real cause, with --forget pointed to only where putting a
+// file aside helps; --forget that cannot tell whether there is progress
+// fails.
+TEST_F(LearnProgramTest, WhatCannotBeUsedIsToldByItsCause) {
+  std::string deep = dir_.string();
+  while (deep.size() <= PATH_MAX) deep += "/state";
+  const Ended learn = runEurope({"--learn"}, deep);
+  EXPECT_EQ(learn.status, 1);
+  EXPECT_TRUE(learn.output.starts_with(
+      "europe: cannot use the learn mode's progress: cannot open the folder " + dir_.string()))
+      << learn.output;
+  EXPECT_TRUE(learn.output.ends_with("...: File name too long\r\n")) << learn.output;
+  EXPECT_EQ(learn.output.find("--forget"), std::string::npos) << learn.output;
+  EXPECT_LT(learn.output.size(), 400u);
+
+  const Ended forget = runEurope({"--forget"}, deep);
+  EXPECT_EQ(forget.status, 1);
+  EXPECT_TRUE(forget.output.starts_with(
+      "europe: cannot tell whether there is progress to forget: cannot open the folder "))
+      << forget.output;
+  EXPECT_TRUE(forget.output.ends_with("...: File name too long\r\n")) << forget.output;
+}
+
+// A home folder that is not there (Debian's /nonexistent for system users)
+// is never made: the quiz runs, and the end says why nothing was saved.
+TEST_F(LearnProgramTest, AHomeFolderThatIsNotThereIsNeverMade) {
+  const fs::path home = dir_ / "nonexistent";
+  const Ended ended = runEurope({"--learn", "--summary"}, "", "a1x", home.string());
+  EXPECT_EQ(ended.status, 1);
+  EXPECT_TRUE(ended.output.ends_with("europe: progress was not saved: cannot make the folder " +
+                                     (home / ".local/state/geovanta").string() +
+                                     ": the home folder " + home.string() + " does not exist\r\n"))
+      << ended.output;
+  EXPECT_FALSE(fs::exists(home));
+}
+
+// The folder's sync fails after every rename: each answer is in the file,
+// counted once, and the end tells of the sync once, on its own.
+TEST_F(LearnProgramTest, AFolderSyncThatFailsIsToldOnceOnItsOwn) {
+  const Ended ended =
+      runEurope({"--learn", "--summary"}, dir_.string(), "a1 1 1x", "", {SYS_fsync});
+  if (ended.status == 126) GTEST_SKIP() << "this kernel does not filter system calls";
+  EXPECT_EQ(ended.status, 1);
+  const std::string told =
+      "europe: progress was saved, but may not outlast a crash of the system: cannot sync the "
+      "folder " +
+      (dir_ / "geovanta").string() + ": Input/output error\r\n";
+  EXPECT_TRUE(ended.output.ends_with(told)) << ended.output;
+  EXPECT_EQ(occurrences(ended.output, "cannot sync"), 1u) << ended.output;
+  EXPECT_EQ(ended.output.find("not saved"), std::string::npos) << ended.output;
+  const auto loaded =
+      terminal::ProgressFile(terminal::progressLocation("europe", dir_.c_str(), nullptr),
+                             editions::europeClassic)
+          .load();
+  ASSERT_TRUE(loaded.readable) << loaded.problem;
+  int asked = 0;
+  for (const auto& nation : loaded.progress) {
+    EXPECT_LE(nation.interval, 1) << "three answers move no nation up twice";
+    if (!nation.isNew()) ++asked;
+  }
+  EXPECT_GE(asked, 1);
 }
 
 }  // namespace

@@ -109,12 +109,10 @@ TEST(SummaryTest, TheScoreThenEachNationMissedWithItsCapital) {
 // The program's output once it has ended, from `keys` typed all at once
 // after the introduction.
 std::string outputOfARun(const std::vector<std::string>& arguments, const std::string& keys) {
-  PtyProcess program(std::string(PROGRAM_DIR) + "/africa", {.columns = 80,
-                                                            .rows = 25,
-                                                            .environment = {"TERM=xterm-256color"},
-                                                            .ignoreHangUp = false,
-                                                            .standardOutput = -1,
-                                                            .arguments = arguments});
+  PtyProcess::Options options;
+  options.environment = {"TERM=xterm-256color"};
+  options.arguments = arguments;
+  PtyProcess program(std::string(PROGRAM_DIR) + "/africa", options);
   EXPECT_TRUE(program.readUntil("Strike any key to begin ...", 5000)) << program.output();
   program.type(keys);
   const auto status = program.waitForEnd(5000);

@@ -388,6 +388,37 @@ TEST(KeyDecoderTest, AGapEndsAStringLeftUnfinished) {
   EXPECT_EQ(drain(decoder, 500 + kWait), Keys{"\x1b"});
 }
 
+// An escape inside a string that is not its terminator (ESC \\) ends the
+// string and begins a sequence of its own, as on a terminal: whatever byte
+// follows it is that sequence's, never dropped with the string.
+TEST(KeyDecoderTest, AnEscapeInsideAStringBeginsASequenceOfItsOwn) {
+  struct Case {
+    const char* afterTheString;
+    Keys keys;
+  };
+  for (const Case& c : {
+           Case{"\x1b[A5", {extendedKey(scan::kUp), "5"}}, Case{"\x1bOP", {extendedKey(scan::kF1)}},
+           Case{"\x1b"
+                "1",
+                {extendedKey(scan::kAlt1)}},
+           Case{"\x1b"
+                "a2",
+                {extendedKey(scan::kAltLetters[0]), "2"}},
+           Case{"\x1b\x1b", {"\x1b"}},  // Esc, with Alt: the Esc key
+           Case{"\x1b\\"
+                "3",
+                {"3"}},  // the terminator itself
+       }) {
+    for (const char* string : {"\x1b]11;rgb:00", "\x1bP1$r", "\x1b_Gi=1"}) {
+      KeyDecoder decoder;
+      decoder.feed(std::string(string) + c.afterTheString, 0);
+      Keys keys = drain(decoder, 0);
+      for (const std::string& key : drain(decoder, kWait)) keys.push_back(key);
+      EXPECT_EQ(keys, c.keys) << testing::PrintToString(std::string(string) + c.afterTheString);
+    }
+  }
+}
+
 TEST(KeyDecoderTest, AltSpaceIsASpace) {
   EXPECT_EQ(decodeTogether("\x1b "), Keys{" "});
   EXPECT_EQ(decodeTogether("\x1b \x1b"

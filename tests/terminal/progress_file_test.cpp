@@ -50,6 +50,21 @@ void writeAll(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
+// How many temporary files of a save stand beside the file.
+int temporariesBeside(const fs::path& file) {
+  int count = 0;
+  const std::string prefix = file.filename().string() + ".new-";
+  for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+    if (entry.path().filename().string().starts_with(prefix)) ++count;
+  }
+  return count;
+}
+
+// The temporary name a save in process `pid` tries first.
+std::string firstTemporary(const fs::path& file, pid_t pid) {
+  return file.string() + ".new-" + std::to_string(pid);
+}
+
 // A folder of the test's own, removed at the end.
 class ProgressFileTest : public testing::Test {
  protected:
@@ -122,7 +137,7 @@ TEST_F(ProgressFileTest, NoFileIsAllNewAndTheFirstSaveMakesFolderAndFileForTheOw
   EXPECT_EQ(again.progress[2], metRight(kDay));
   EXPECT_EQ(again.progress[4], metWrong(kDay));
   EXPECT_TRUE(readAll(where.file).starts_with("geovanta progress 2\n")) << readAll(where.file);
-  EXPECT_FALSE(fs::exists(where.file.string() + ".new"));
+  EXPECT_EQ(temporariesBeside(where.file), 0);
 }
 
 TEST_F(ProgressFileTest, ASaveAppliesOnlyItsOwnChangeToWhatIsStoredNow) {
@@ -284,7 +299,7 @@ TEST_F(ProgressFileTest, SavesKilledAtAnyMomentLeaveTheFileWhole) {
         << "after kill " << kills << ", line " << problem.line << ": " << problem.message << "\n"
         << text;
     if (text != last) ++changed;
-    if (fs::exists(where.file.string() + ".new")) ++midWrite;
+    if (temporariesBeside(where.file) > 0) ++midWrite;
     last = text;
   }
   // The kills fell while saves were going on: almost every round left a
@@ -292,6 +307,9 @@ TEST_F(ProgressFileTest, SavesKilledAtAnyMomentLeaveTheFileWhole) {
   EXPECT_GT(changed, 120) << "of " << kills;
   EXPECT_GT(midWrite, 0) << "no kill fell while a new file was being written";
   RecordProperty("kills_while_writing", midWrite);
+  // What those kills left, the next save takes away.
+  ProgressFile(where, europe).save(2, {true, kDay});
+  EXPECT_EQ(temporariesBeside(where.file), 0);
 }
 
 TEST_F(ProgressFileTest, TwoProcessesSavingAtOnceLoseNoAnswer) {
@@ -367,7 +385,7 @@ TEST_F(ProgressFileTest, FailingSavesSayWhyAndAreTriedAgainAtTheNextSave) {
 
 TEST_F(ProgressFileTest, ALockHeldTooLongFailsTheSaveWithoutStoppingTheQuiz) {
   const ProgressLocation where = location();
-  ProgressFile file(where, europe);
+  ProgressFile file(where, europe, std::chrono::milliseconds(100));
   file.save(1, {true, kDay});
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -382,9 +400,11 @@ TEST_F(ProgressFileTest, ALockHeldTooLongFailsTheSaveWithoutStoppingTheQuiz) {
   }
   char byte = 0;
   ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  const auto asked = std::chrono::steady_clock::now();
   file.save(2, {true, kDay});
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(100));
   EXPECT_EQ(file.unsaved(),
-            "another run has held the lock " + where.file.string() + ".lock for 5 seconds");
+            "another run has held the lock " + where.file.string() + ".lock for 100 milliseconds");
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   close(ready[0]);
@@ -400,17 +420,21 @@ TEST_F(ProgressFileTest, OnlyARegularFileIsRead) {
   const ProgressLocation where = location();
   fs::create_directories(where.file.parent_path());
   ASSERT_EQ(mkfifo(where.file.c_str(), 0600), 0);  // reading it would wait for ever
-  const auto fifo = ProgressFile(where, europe).load();
-  EXPECT_FALSE(fifo.readable);
-  EXPECT_EQ(fifo.problem, where.file.string() + ": not a regular file");
+  ProgressFile fifo(where, europe);
+  EXPECT_FALSE(fifo.load().readable);
+  EXPECT_EQ(fifo.load().problem, where.file.string() + " is not a regular file");
+  EXPECT_FALSE(fifo.textIsWrong());
   fs::remove(where.file);
   fs::create_directory(where.file);
   EXPECT_EQ(ProgressFile(where, europe).load().problem,
-            where.file.string() + ": not a regular file");
+            where.file.string() + " is not a regular file");
   fs::remove(where.file);
   writeAll(where.file, "geovanta progress 1\n" + std::string(2 << 20, '#'));
-  EXPECT_EQ(ProgressFile(where, europe).load().problem,
-            where.file.string() + ": larger than a progress file can be");
+  ProgressFile large(where, europe);
+  EXPECT_EQ(
+      large.load().problem,
+      where.file.string() + " is larger than 1048576 bytes, more than the program ever keeps");
+  EXPECT_TRUE(large.textIsWrong());
 }
 
 TEST_F(ProgressFileTest, FolderAndFileAreTheOwnersWhateverTheUmask) {
@@ -445,8 +469,8 @@ TEST_F(ProgressFileTest, AFileSizeLimitFailsTheSaveAndLeavesTheOldFileWhole) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
     ProgressFile file(where, europe);
     file.save(2, {true, kDay});
-    const bool toldWhy =
-        file.unsaved() == "cannot write " + where.file.string() + ".new: File too large";
+    const bool toldWhy = file.unsaved() == "cannot write " + firstTemporary(where.file, getpid()) +
+                                               ": File too large";
     std::_Exit(toldWhy ? 0 : 1);
   }
   int status = 0;
@@ -454,7 +478,7 @@ TEST_F(ProgressFileTest, AFileSizeLimitFailsTheSaveAndLeavesTheOldFileWhole) {
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(readAll(where.file), before);
-  EXPECT_FALSE(fs::exists(where.file.string() + ".new"));
+  EXPECT_EQ(temporariesBeside(where.file), 0);
 }
 
 // Becomes root of a mount namespace of its own (through a user namespace
@@ -492,10 +516,9 @@ TEST_F(ProgressFileTest, AFullDiskFailsTheSaveAndLeavesTheOldFileWhole) {
       for (int i = 0; i < 64 && filler; ++i) filler << block << std::flush;
     }
     file.save(2, {true, kDay});
-    const bool toldWhy =
-        file.unsaved() == "cannot write " + where.file.string() + ".new: No space left on device";
-    const bool untouched =
-        readAll(where.file) == before && !fs::exists(where.file.string() + ".new");
+    const bool toldWhy = file.unsaved() == "cannot write " + firstTemporary(where.file, getpid()) +
+                                               ": No space left on device";
+    const bool untouched = readAll(where.file) == before && temporariesBeside(where.file) == 0;
     // Room again: the next save brings in the change that failed too.
     fs::remove(folder / "filler");
     file.save(3, {true, kDay});

@@ -110,6 +110,43 @@ TEST(ScreenMeaningTest, ThePanelGivesTheKeyTheVerdictTheScoreAndThePrompt) {
   EXPECT_EQ(meaning.prompt, "Strike the SPACE BAR to continue (or the X key to end the quiz) ...");
 }
 
+// The rows the page keeps in view and marks, after a wrong and a right
+// answer, on editions of one and of two title lines.
+TEST(ScreenMeaningTest, ThePanelSaysWhereTheQuestionTheChosenOptionTheVerdictAndTheScoreStand) {
+  for (const engine::Edition* edition : {&editions::monsoonClassic, &editions::europeToday}) {
+    for (const bool right : {false, true}) {
+      QuizRun run(*edition);
+      run.keys.add("a");
+      run.keys.add(testing_support::answer(*edition, right));
+      ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
+      const web::ScreenMeaning meaning = readScreen(run.screen, *edition);
+      const std::string& key = meaning.answer;
+      const auto& rows = meaning.rows;
+      const std::string what = meaning.title + (right ? ", right" : ", wrong");
+      EXPECT_EQ(meaning.right, right) << what;
+      EXPECT_EQ(web::spokenRow(run.screen, rows.question), engine::screen_texts::kQuestion) << what;
+      EXPECT_EQ(web::spokenRow(run.screen, rows.firstOption).rfind("1 - ", 0), 0u) << what;
+      EXPECT_EQ(web::spokenRow(run.screen, rows.chosen).rfind(key + " - ", 0), 0u) << what;
+      EXPECT_EQ(web::spokenRow(run.screen, rows.verdict), meaning.verdict) << what;
+      EXPECT_EQ(rows.score, edition->scoreRow) << what;
+      EXPECT_EQ(web::spokenRow(run.screen, rows.scoreEnd).rfind("for a score of", 0), 0u) << what;
+      EXPECT_EQ(web::spokenRow(run.screen, rows.scoreEnd + 1), "") << what;
+    }
+  }
+}
+
+TEST(ScreenMeaningTest, AQuestionHasNoChosenOptionVerdictOrScoreYet) {
+  QuizRun run(editions::africaClassic);
+  run.keys.add("a");
+  ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
+  const web::ScreenMeaning meaning = readScreen(run.screen, editions::africaClassic);
+  EXPECT_GT(meaning.rows.question, 0);
+  EXPECT_EQ(meaning.rows.firstOption, meaning.rows.question + 3);
+  EXPECT_EQ(meaning.rows.chosen, 0);
+  EXPECT_EQ(meaning.rows.verdict, 0);
+  EXPECT_EQ(meaning.rows.score, 0);
+}
+
 TEST(ScreenMeaningTest, TheHeadingAloneSaysNothingYet) {
   console::TextScreen screen = testing_support::fortyColumns();
   screen.printText("     GEOVANTA OF EUROPE\r" + std::string(40, '*'), LineEnd::kAfter);

@@ -12,7 +12,6 @@ import { createEndScreen } from "./end-screen.mjs";
 import { showFocus, watchFocus } from "./focus.mjs";
 import { createGrid } from "./grid.mjs";
 import { keyQueue, listenForKeys, showKeys } from "./keys.mjs";
-import { createLearnPanel } from "./learn-panel.mjs";
 import { beginLoading, showNotice, startLoaded } from "./loading.mjs";
 import { mapSlot } from "./map-slot.mjs";
 import { createReader } from "./reader.mjs";
@@ -33,10 +32,11 @@ function newRun() {
 // `args` are the program and the edition's argument. A single drill's file
 // names `allDrills`, the file with every drill, which its end screen
 // offers when it stands beside it. A learn page names `learn`, the drill
-// whose progress it keeps (see progress.mjs), and adds "learn" to `args`.
+// whose progress it keeps (see progress.mjs), adds "learn" to `args`, and
+// gives its panel's maker (learn-panel.mjs), which only its page carries.
 // `map` gives the map's code and the way to the program's map (map.mjs),
 // asked for at the first answer (map-slot.mjs).
-export function startDrill({ load, args, allDrills, learn, map: loadMap }) {
+export function startDrill({ load, args, allDrills, learn, createLearnPanel, map: loadMap }) {
   const loading = beginLoading(load);
   const run = newRun();
   const keys = keyQueue(run);
@@ -51,10 +51,11 @@ export function startDrill({ load, args, allDrills, learn, map: loadMap }) {
     },
   });
   showKeys(run.phase);
-  watchFocus(run, keys);
-  listenForKeys(run, keys);
+  watchFocus(run);
+  listenForKeys(run, keys, grid);
+  const panel = learn ? createLearnPanel(run, learn) : null;
   const geovanta = {
-    progress: learn ? createLearnPanel(run, learn) : null,
+    progress: panel?.store ?? null,
     present(cells, width) {
       if (!grid.present(cells, width)) return;
       run.ready = true;
@@ -63,7 +64,9 @@ export function startDrill({ load, args, allDrills, learn, map: loadMap }) {
     },
     describe(meaning) {
       run.phase = meaning.phase;
+      if (run.phase === "question") panel?.begun();
       showKeys(run.phase);
+      grid.describe(meaning);
       reader.describe(meaning);
       map.describe(meaning);
     },

@@ -27,8 +27,10 @@ function showMissed(missed) {
 }
 
 // A learn page's progress after the run, and whether it was kept.
+// Where a save of the run was not kept, no progress is claimed: only that
+// it could not be kept.
 function showLearned(learned) {
-  show("end-progress", Boolean(learned));
+  show("end-progress", Boolean(learned) && learned.kept);
   show("end-not-kept", Boolean(learned) && !learned.kept);
   if (!learned) return;
   const moved = `${learned.movedUp} nation${learned.movedUp === 1 ? "" : "s"}`;

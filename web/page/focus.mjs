@@ -1,9 +1,8 @@
 // The drill's focus. When the drill does not have it, keys do not reach
 // the drill: the screen says so, dimmed, until a click or tap on the screen
-// brings the focus back (and, at the introduction, begins).
+// brings the focus back.
 
 import { $ } from "./dom.mjs";
-import { BUTTON_KEYS } from "./keys.mjs";
 
 function showAway(away) {
   $("paused").hidden = !away;
@@ -17,7 +16,7 @@ export function showFocus(run) {
   showAway(run.ready && run.running && !here);
 }
 
-export function watchFocus(run, keys) {
+export function watchFocus(run) {
   const play = $("play");
   const area = $("screen-area");
   const drill = $("drill");
@@ -31,8 +30,5 @@ export function watchFocus(run, keys) {
     event.preventDefault();
     drill.focus();
   });
-  area.addEventListener("click", () => {
-    drill.focus();
-    if (run.phase === "introduction") keys.send(BUTTON_KEYS.space);
-  });
+  area.addEventListener("click", () => drill.focus());
 }

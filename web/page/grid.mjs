@@ -1,12 +1,8 @@
-// The 40x25 grid drawn as text, and its size in the window.
+// The 40x25 grid drawn as text, its size in the window, and the marks and
+// the view that a screen's meaning gives it.
 //
 // The grid is 25 rows of spans, one span per run of cells with the same
-// style; a row is rebuilt only when it changed. Its rows are as tall as the
-// window allows at the 4:3 of a PC's monitor, but never below the user's
-// font size, so that zooming in makes the text larger: then the grid keeps
-// the window's width and grows downwards. Glyphs keep their own shape; the
-// cells' width is made up by the spacing between them, and a row has room
-// for their descenders.
+// style; a row is rebuilt only when it changed.
 
 import { $ } from "./dom.mjs";
 import { CELL_BYTES, MAX_COLUMNS, ROW_BYTES, ROWS, STYLE } from "./protocol.mjs";
@@ -50,7 +46,38 @@ function drawRow(row, cells, start, width) {
   }
 }
 
-// The grid: present() draws a frame and says whether it was the first.
+// The marks a screen's meaning puts on its rows: at a question the options
+// that answer when tapped, after an answer the option chosen and the
+// verdict (see drill.css).
+function markRows(rows, meaning) {
+  for (const row of rows) row.classList.remove("option", "chosen", "verdict", "right", "wrong");
+  const at = meaning.rows ?? {};
+  if (meaning.phase === "question") {
+    for (let i = 0; i < meaning.options.length; i++) {
+      rows[at.firstOption - 1 + i]?.classList.add("option");
+    }
+  }
+  if (meaning.phase !== "panel") return;
+  rows[at.chosen - 1]?.classList.add("chosen");
+  const verdict = rows[at.verdict - 1];
+  if (!verdict) return;
+  verdict.classList.add("verdict", meaning.right ? "right" : "wrong");
+  verdict.style.setProperty("--verdict-length", String(meaning.verdict.length));
+}
+
+// The rows to keep in view on a screen, first and last: the question and
+// its options, or the verdict and the score; the top of any other screen.
+function rowsToShow(meaning) {
+  const at = meaning.rows ?? {};
+  if (meaning.phase === "question")
+    return [at.question, at.firstOption + meaning.options.length - 1];
+  if (meaning.phase === "panel") return [at.verdict, at.scoreEnd];
+  return [1, 1];
+}
+
+// The grid: present() draws a frame and says whether it was the first;
+// describe() marks its rows and keeps those that matter in view; optionAt()
+// gives the option (1 to 5) of a row tapped at a question, or 0.
 export function createGrid() {
   const screen = $("screen");
   const rows = [];
@@ -62,8 +89,9 @@ export function createGrid() {
     rows.push(row);
     shown.push("");
   }
-  const fitter = fitScreen();
+  const fitter = fitScreen(rows);
   let frames = 0;
+  let meaning = { phase: "other" };
   return {
     present(cells, width) {
       fitter.setColumns(width);
@@ -78,15 +106,21 @@ export function createGrid() {
       screen.dataset.frames = String(frames);
       return frames === 1;
     },
+    describe(described) {
+      meaning = described;
+      markRows(rows, meaning);
+      fitter.show(rowsToShow(meaning));
+    },
+    optionAt(element) {
+      const row = element.closest?.(".row.option");
+      return row ? rows.indexOf(row) + 2 - meaning.rows.firstOption : 0;
+    },
     // Every row drawn anew at the next frame.
     forget() {
       shown.fill("");
     },
   };
 }
-
-const outlineRoom = 6;
-const glyphShare = 0.85;
 
 // A glyph's width per unit of font size, measured on ten zeros.
 function measureAdvance(screen) {
@@ -99,31 +133,62 @@ function measureAdvance(screen) {
   return width > 0 ? width / 1000 : 0.6;
 }
 
-// The sizes the style sheet lays the screen out by, for `columns` columns.
+const outlineRoom = 6;
+// A row's height per unit of font size, where the window leaves room.
+const lineSpacing = 1.2;
+
+// The sizes the style sheet lays the screen out by, for `columns` columns:
+// the font as large as the area allows, each cell as wide as its advance,
+// and rows as tall as the line spacing makes them but never below one and a
+// half times the user's font size (24 CSS px by default), so that each row
+// is a target a finger can tap and zooming in makes the text larger. Where
+// the window is too short for 25 such rows, the screen scrolls in its area
+// and only its width limits the font.
 function screenSizes(area, advance, columns) {
   const rem = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
   const margin = rem / 2;
-  const width = area.clientWidth - 2 * (outlineRoom + margin);
-  const height = area.clientHeight - 2 * (outlineRoom + margin);
-  const fitted = Math.min(height / ROWS, (width * 3) / 4 / ROWS);
-  const row = Math.max(fitted, rem);
-  const gridWidth = Math.max(0, Math.min(width, (row * ROWS * 4) / 3));
-  const cell = gridWidth / columns;
-  const font = Math.min(row * glyphShare, cell / advance);
-  return { margin, row, font, spacing: cell - font * advance, width: gridWidth };
+  const lowest = 1.5 * rem;
+  const width = Math.max(0, area.clientWidth - 2 * (outlineRoom + margin));
+  const height = Math.max(0, area.clientHeight - 2 * (outlineRoom + margin));
+  const byHeight = height / (ROWS * lineSpacing);
+  const tallest = byHeight * lineSpacing >= lowest ? byHeight : lowest / lineSpacing;
+  const font = Math.min(width / (columns * advance), tallest);
+  const cell = font * advance;
+  return { margin, font, cell, row: Math.max(font * lineSpacing, lowest), width: cell * columns };
 }
 
 // Keeps the screen fitted to its area, as the window and the width shown
-// (40 columns, or 80 on the way out) change.
-function fitScreen() {
+// (40 columns, or 80 on the way out) change, and the rows that matter in
+// view.
+function fitScreen(rows) {
   const drill = $("drill");
   const area = $("screen-area");
   const advance = measureAdvance($("screen"));
   let columns = 40;
+  let showing = [1, 1];
+  const keepInView = () => {
+    const [first, last] = showing;
+    // The last row first, then the first: where both do not fit, the
+    // first wins.
+    rows[last - 1]?.scrollIntoView({ block: "nearest" });
+    rows[first - 1]?.scrollIntoView({ block: "nearest" });
+  };
+  // After a key, at the next frame, when the page lays itself out anyway:
+  // scrolling then costs the key no layout of its own.
+  let pending = false;
+  const keepInViewSoon = () => {
+    if (pending) return;
+    pending = true;
+    requestAnimationFrame(() => {
+      pending = false;
+      keepInView();
+    });
+  };
   const fit = () => {
     for (const [name, value] of Object.entries(screenSizes(area, advance, columns))) {
       drill.style.setProperty(`--${name}`, `${value}px`);
     }
+    keepInView();
   };
   fit();
   new ResizeObserver(fit).observe(area);
@@ -133,6 +198,10 @@ function fitScreen() {
       if (wanted === columns) return;
       columns = wanted;
       fit();
+    },
+    show(span) {
+      showing = span;
+      keepInViewSoon();
     },
   };
 }

@@ -89,8 +89,15 @@ function drillKeyOf(event, instance) {
 
 // Listens for keys typed in the drill and for on-screen keys and the
 // accessible layer's buttons, which send the same keys. A tap or click on
-// an on-screen key leaves the focus on the drill.
-export function listenForKeys(run, keys) {
+// an on-screen key leaves the focus on the drill. A tap or click on the
+// screen begins at the introduction, and on an option's row at a question
+// answers as its digit does.
+export function listenForKeys(run, keys, grid) {
+  $("screen-area").addEventListener("click", (event) => {
+    if (run.phase === "introduction") keys.send(BUTTON_KEYS.space);
+    const option = run.phase === "question" ? grid.optionAt(event.target) : 0;
+    if (option > 0) keys.send(BUTTON_KEYS[option]);
+  });
   $("play").addEventListener("keydown", (event) => {
     if (!run.instance || event.isComposing) return;
     const code = drillKeyOf(event, run.instance);

@@ -1,45 +1,79 @@
-// A learn page's panel below the drill: a stored value that could not be
-// read is said once, the progress table on demand, and Forget after a
+// A learn page's panel below the drill and its notice above it: a stored
+// value that could not be read, or storage that keeps nothing, is said
+// before the drill begins; the progress table on demand, and Forget after a
 // confirmation. The progress itself is kept by progress.mjs.
 
 import { $, show } from "./dom.mjs";
 import {
   forgetProgress,
   isoDay,
-  KNOWN_BOX,
   lastPutAside,
   localToday,
+  progressKey,
   progressLine,
   progressStore,
   restoreProgress,
 } from "./progress.mjs";
+import { PROGRESS } from "./protocol.mjs";
 
 // What a step said before the page reloaded, told once after it.
 const NOTE_KEY = "geovanta.learn-note";
 
-function saySetAside(aside) {
-  $("learn-note").textContent =
-    `The stored progress could not be read: it is kept aside as ${aside}, ` +
-    "and the drill starts afresh.";
+// A notice in plain words, and what only someone looking into the
+// browser's storage needs behind its Details.
+function sayNote(text, details) {
+  $("learn-note-text").textContent = text;
+  $("learn-note-details").textContent = details;
+  $("learn-note-details").parentElement.hidden = !details;
   show("learn-note", true);
 }
 
-// The drill's nations, each with its capital, from the WebAssembly.
-function nationsOf(instance) {
-  const pointer = instance._geovanta_nations();
+const storageSays = {
+  off: "This browser's storage is turned off, so this drill plays without keeping your progress.",
+  full: "This browser's storage is full, so this drill plays without keeping your progress.",
+};
+
+// What the learner must know before the drill begins (see progressStore):
+// a stored value that could not be read, and storage that keeps nothing.
+function sayState(key, { storage, unreadable }) {
+  const storageNote = storageSays[storage] ?? "";
+  if (!unreadable) {
+    if (storageNote) sayNote(storageNote, `The progress would be kept under the key ${key}.`);
+    return;
+  }
+  const when = new Date().toLocaleString();
+  if (unreadable.aside === null) {
+    sayNote(
+      "Your earlier progress could not be read, and this browser's storage has no room to " +
+        "keep a copy of it aside: it is left as it is, and this drill plays without saving.",
+      `It is in this browser's storage under the key ${key}, as it was on ${when}.`,
+    );
+    return;
+  }
+  sayNote(
+    "Your earlier progress could not be read; it is kept aside and this drill starts afresh." +
+      (storageNote ? ` ${storageNote}` : ""),
+    `It is kept in this browser's storage under the key ${unreadable.aside}, put there on ` +
+      `${when}.`,
+  );
+}
+
+// A JSON text the WebAssembly gives.
+function jsonAt(instance, pointer) {
   const bytes = instance.HEAPU8.subarray(pointer, instance.HEAPU8.indexOf(0, pointer));
   return JSON.parse(new TextDecoder().decode(bytes));
 }
 
 // Each nation with what is stored of it now.
 function progressRows(instance, drill) {
-  const stored = progressStore(drill, saySetAside);
+  const stored = progressStore(drill, { readOnly: true });
   stored.read();
-  return nationsOf(instance).map(([name, capital]) => {
+  return jsonAt(instance, instance._geovanta_nations()).map(([name, capital]) => {
     const packed = stored.of(name);
-    const box = packed % 8;
-    const state = box === 0 ? "new" : box >= KNOWN_BOX ? "known" : "learning";
-    return { name, capital, box, state, due: box === 0 ? "-" : isoDay((packed - box) / 8) };
+    const box = packed % PROGRESS.boxBits;
+    const state = box === 0 ? "new" : box >= PROGRESS.knownBox ? "known" : "learning";
+    const due = box === 0 ? "-" : isoDay((packed - box) / PROGRESS.boxBits);
+    return { name, capital, box, state, due };
   });
 }
 
@@ -60,13 +94,8 @@ function showProgressTable(instance, drill) {
   const today = isoDay(localToday());
   const nations = progressRows(instance, drill);
   $("progress-rows").replaceChildren(...nations.map(tableRow));
-  const counted = (test) => nations.filter(test).length;
-  const counts = {
-    known: counted((nation) => nation.state === "known"),
-    due: counted((nation) => nation.box > 0 && nation.due <= today),
-    fresh: counted((nation) => nation.box === 0),
-    total: nations.length,
-  };
+  // Counted by the drill itself, as its screens count it.
+  const counts = jsonAt(instance, instance._geovanta_progress_counts());
   $("progress-today").textContent = `${progressLine(counts)} Today is ${today}.`;
   show("progress", true);
 }
@@ -89,10 +118,7 @@ function sayNoteOfBefore() {
   } catch {
     // No note without session storage.
   }
-  if (note) {
-    $("learn-note").textContent = note;
-    show("learn-note", true);
-  }
+  if (note) sayNote(note, "");
 }
 
 function listenForForget(drill) {
@@ -129,9 +155,10 @@ function listenForForget(drill) {
   });
 }
 
-// Shows the panel of the learn page of `drill` and gives the store the
-// drill keeps its progress in.
-export function createLearnPanel(run, drill) {
+// Shows the panel of the learn page of `drill`. Gives the store the drill
+// keeps its progress in, and begun(), which puts the notice away once the
+// drill has begun.
+export default function createLearnPanel(run, drill) {
   show("learn", true);
   sayNoteOfBefore();
   const button = $("progress-show");
@@ -148,12 +175,12 @@ export function createLearnPanel(run, drill) {
   });
   listenForForget(drill);
   // The table, when shown, follows every answer saved.
-  const store = progressStore(drill, saySetAside);
+  const store = progressStore(drill, { onState: (state) => sayState(progressKey(drill), state) });
   const write = store.write;
   store.write = (...args) => {
     const kept = write(...args);
     if (!$("progress").hidden && run.instance) showTable(true);
     return kept;
   };
-  return store;
+  return { store, begun: () => show("learn-note", false) };
 }

@@ -13,6 +13,7 @@ import wasm from "geovanta:wasm";
 import { showChooserProgress } from "./chooser.mjs";
 import { $ } from "./dom.mjs";
 import { startDrill } from "./drill.mjs";
+import createLearnPanel from "./learn-panel.mjs";
 import { answerLookBeside } from "./end-screen.mjs";
 import { inflate } from "./loading.mjs";
 import { createMap } from "./map.mjs";
@@ -26,13 +27,18 @@ if (answerLookBeside()) {
   $("chooser").hidden = true;
   $("drill-page").hidden = false;
   document.title = title;
+  $("drill-heading").textContent = title;
   $("drill").setAttribute("aria-label", `${title}: type here`);
   startDrill({
     load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }),
     args,
     learn,
+    createLearnPanel,
     map: async () => ({ createMap, loadData: async () => maps[args[0]] }),
   });
 } else {
-  showChooserProgress();
+  // The module with every drill counts their progress, and runs none.
+  showChooserProgress(async (options) =>
+    createDrill({ ...options, noInitialRun: true, wasmBinary: await inflate(wasm) }),
+  );
 }

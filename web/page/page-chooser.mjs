@@ -1,8 +1,12 @@
-// The script of the served chooser (index.html): each drill's progress, and
-// the site kept for use offline.
+// The script of the served chooser (index.html): each drill's progress,
+// counted by the chooser's module (chooser.js), and the site kept for use
+// offline.
 
 import { showChooserProgress } from "./chooser.mjs";
-import { keepOffline } from "./loading.mjs";
+import { fetchModule, keepOffline } from "./loading.mjs";
 
 keepOffline();
-showChooserProgress();
+showChooserProgress(async (options) => {
+  const { createDrill: createChooser, wasmBinary } = await fetchModule("chooser");
+  return createChooser({ ...options, wasmBinary });
+});

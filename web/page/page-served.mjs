@@ -1,9 +1,12 @@
 // The script of a served drill or learn page. The build bundles it with the
 // page's modules; "geovanta:page" is what the build says of the page: the
 // module it loads, the drill's arguments, the program's map and, on a learn
-// page, the drill whose progress it keeps.
+// page, the drill whose progress it keeps; "geovanta:learn" is a learn
+// page's panel (learn-panel.mjs), and nothing on a drill's page.
 
 import page from "geovanta:page";
+
+import createLearnPanel from "geovanta:learn";
 
 import { startDrill } from "./drill.mjs";
 import { fetchModule, keepOffline } from "./loading.mjs";
@@ -25,5 +28,6 @@ startDrill({
   load: () => fetchModule(page.module),
   args: page.args,
   learn: page.learn,
+  createLearnPanel,
   map: loadMap,
 });

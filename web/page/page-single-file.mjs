@@ -3,12 +3,15 @@
 // Emscripten module ("geovanta:module") and its WebAssembly, gzipped, as
 // base64 text ("geovanta:wasm"), and the program's map ("geovanta:map").
 // "geovanta:page" is what the build says of the page (see page-served.mjs)
-// and names the file with every drill.
+// and names the file with every drill; "geovanta:learn" is a learn page's
+// panel, or nothing.
 
 import map from "geovanta:map";
 import createDrill from "geovanta:module";
 import page from "geovanta:page";
 import wasm from "geovanta:wasm";
+
+import createLearnPanel from "geovanta:learn";
 
 import { startDrill } from "./drill.mjs";
 import { inflate } from "./loading.mjs";
@@ -19,5 +22,6 @@ startDrill({
   args: page.args,
   allDrills: page.allDrills,
   learn: page.learn,
+  createLearnPanel,
   map: async () => ({ createMap, loadData: async () => map }),
 });

@@ -9,10 +9,10 @@
 // later release) are kept as they are. Pages opened from disk share one
 // origin, so the key names the drill.
 
+import { PROGRESS } from "./protocol.mjs";
+
 export const PROGRESS_FORMAT = "geovanta progress";
 export const PROGRESS_VERSION = 1;
-const TOP_BOX = 5;
-export const KNOWN_BOX = 3;
 const DAY_MS = 86400000;
 
 export const progressKey = (drill) => `geovanta.progress.${drill}`;
@@ -42,7 +42,7 @@ export function readProgress(text) {
   if (value.version !== PROGRESS_VERSION || !isObject(value.nations)) return null;
   for (const entry of Object.values(value.nations)) {
     if (!isObject(entry) || !Number.isInteger(entry.box)) return null;
-    if (entry.box < 0 || entry.box > TOP_BOX) return null;
+    if (entry.box < 0 || entry.box > PROGRESS.topBox) return null;
     if (entry.box > 0 ? dayOfIso(entry.due) === null : entry.due !== "-") return null;
   }
   return value.nations;
@@ -57,46 +57,99 @@ export function storage() {
   }
 }
 
+// Whether storage is turned off (or missing): it throws at every use.
+export function storageOff() {
+  try {
+    storage().getItem(progressKey("probe"));
+    return false;
+  } catch {
+    return true;
+  }
+}
+
+// Whether storage takes a value now: a small one written and taken away
+// again under a name of the page's own. Storage that is full throws at a
+// write.
+function storageState() {
+  if (storageOff()) return "off";
+  const probe = progressKey("probe");
+  try {
+    storage().setItem(probe, "1");
+    storage().removeItem(probe);
+    return "ok";
+  } catch {
+    return "full";
+  }
+}
+
+// Puts a stored value that cannot be read aside, under a name of its own,
+// and takes it from its key only once the copy reads back whole. Gives the
+// name, or null when it could not be kept aside (storage full): the value
+// is then left where it is.
+function setAside(key, text) {
+  const aside = `${key}.unreadable-${Date.now()}`;
+  try {
+    storage().setItem(aside, text);
+    if (storage().getItem(aside) !== text) return null;
+    storage().removeItem(key);
+    return aside;
+  } catch {
+    return null;
+  }
+}
+
 // The store the drill reads and writes (web/page_progress.cpp): read()
 // takes the stored value again; of() gives a nation's progress as the drill
 // takes it, its due day times 8 plus its box; write() stores one nation's
-// new progress over the value just read, and says whether it was kept. A
-// value that cannot be read is put aside under "<key>.unreadable-<time>"
-// and `onUnreadable` is told where, once.
-export function progressStore(drill, onUnreadable) {
+// new progress over the value just read, and says whether it was kept.
+//
+// Nothing stored is ever lost: a value that cannot be read is put aside
+// before anything is written, and where it cannot be, the store writes
+// nothing more. `onState` is told once, at the first read, what the learner
+// must know before the drill begins: { storage: "ok", "off" or "full",
+// unreadable: null, or { aside } with the name the value is kept under (null
+// where it could not be kept aside and is left as it is) }. A `readOnly`
+// store (the chooser's) writes nothing at all, and tells whether what it
+// read could be read (readable()).
+export function progressStore(drill, { onState, readOnly = false } = {}) {
   const key = progressKey(drill);
   let nations = {};
+  let readable = true;
+  let writable = !readOnly;
+  let told = readOnly;
+  const unreadable = (text) => {
+    readable = false;
+    if (readOnly) return null;
+    const aside = setAside(key, text);
+    if (aside === null) writable = false;
+    return { aside };
+  };
   return {
     read() {
       nations = {};
+      readable = true;
       let text = null;
       try {
         text = storage()?.getItem(key) ?? null;
       } catch {
-        return 0;
+        // Turned off: nothing to read.
       }
-      if (text === null) return 0;
-      const read = readProgress(text);
-      if (read) {
-        nations = read;
-        return 0;
+      const read = text === null ? {} : readProgress(text);
+      if (read) nations = read;
+      const found = read ? null : unreadable(text);
+      if (!told) {
+        told = true;
+        onState?.({ storage: storageState(), unreadable: found });
       }
-      const aside = `${key}.unreadable-${Date.now()}`;
-      try {
-        storage().setItem(aside, text);
-        storage().removeItem(key);
-      } catch {
-        // Left where it is; the next save replaces it.
-      }
-      onUnreadable?.(aside);
-      return 1;
+      return read ? 0 : 1;
     },
     of(name) {
       if (!Object.hasOwn(nations, name)) return 0;
       const { box, due } = nations[name];
-      return box === 0 ? 0 : dayOfIso(due) * 8 + box;
+      return box === 0 ? 0 : dayOfIso(due) * PROGRESS.boxBits + box;
     },
     write(name, box, due) {
+      if (!writable) return false;
       nations[name] = { box, due: box === 0 ? "-" : isoDay(due) };
       const value = { format: PROGRESS_FORMAT, version: PROGRESS_VERSION, nations };
       try {
@@ -106,6 +159,7 @@ export function progressStore(drill, onUnreadable) {
         return false;
       }
     },
+    readable: () => readable,
   };
 }
 

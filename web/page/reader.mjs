@@ -36,17 +36,19 @@ function showPanel(meaning) {
 }
 
 // Within the layer the focus goes to what acts next: Continue at the
-// panel, the option that had it (or the first) at a question, Begin at the
+// panel, at a question the option in the place the learner last answered
+// from (so that after a miss they are where they were), Begin at the
 // introduction.
-function nextFocus(phase, focusedOption) {
+function nextFocus(phase, lastOption) {
   if (phase === "introduction") return $("reader-begin");
   if (phase === "panel") return $("reader-continue");
-  return optionButtons()[Math.max(0, focusedOption)];
+  return optionButtons()[lastOption] ?? optionButtons()[0];
 }
 
 export function createReader() {
   let announced = "";
   let shownOptions = "";
+  let lastOption = 0;
   const announce = (text) => {
     if (text === announced) return;
     announced = text;
@@ -80,6 +82,7 @@ export function createReader() {
       const focused = document.activeElement;
       const focusWasHere = $("reader").contains(focused);
       const focusedOption = optionButtons().indexOf(focused);
+      if (focusedOption >= 0) lastOption = focusedOption;
       const phase = meaning.phase;
       $("reader-title").textContent = meaning.title || "The drill in words";
       show("reader-introduction", phase === "introduction");
@@ -87,7 +90,7 @@ export function createReader() {
       show("reader-options", phase === "question");
       show("reader-panel", phase === "panel");
       announce(shown(meaning));
-      const next = focusWasHere ? nextFocus(phase, focusedOption) : null;
+      const next = focusWasHere ? nextFocus(phase, lastOption) : null;
       if (next && next !== document.activeElement) next.focus();
     },
   };

@@ -23,7 +23,7 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 
-import { bundle, minifiedStyle } from "./bundle.mjs";
+import { bundle, minifiedModule, minifiedStyle } from "./bundle.mjs";
 import { png, svg } from "./icons.mjs";
 
 const { values: options } = parseArgs({
@@ -58,6 +58,7 @@ const read = (name) => readFileSync(join(options.page, name), "utf8");
 const drillTemplate = read("drill.html");
 const chooserTemplate = read("chooser.html");
 const learnSection = read("learn.html");
+const learnNote = read("learn-note.html").trimEnd();
 const style = await minifiedStyle(read("drill.css"));
 // Without JavaScript only the notice that it is needed shows.
 const noscriptStyle = "#drill-page,#chooser{display:none}";
@@ -142,20 +143,28 @@ function drillLabel(drill) {
   return `${drill.nations} nations of today (data of ${years.join(" and ")})`;
 }
 
+// A learn page's link, which names its drill's region.
+const learnLinkText = (drill) =>
+  drill.argument === "today"
+    ? `Learn today's capitals of ${drill.region}`
+    : `Learn the capitals of ${drill.region}`;
+
 // Each drill's learn page: its page name, and the drill whose progress it
 // keeps.
 const learnPage = (drill) => `${drill.page}-learn`;
 const learnTitle = (drill) => `${drill.title}, learn mode`;
 
 // Each drill, then its learn page with the learner's progress there, which
-// the chooser's script fills in from the browser's storage.
+// the chooser's script fills in (chooser.mjs), each on a line of its own.
 function chooserSection({ href, more, hidden }) {
   const today = drills.filter((drill) => drill.argument === "today");
-  const items = drills.map(
-    (drill) =>
-      `<li><a href="${href(drill.page)}">${escapeHtml(drill.title)}</a>: ` +
-      `${escapeHtml(drillLabel(drill))}. <a href="${href(learnPage(drill))}">Learn mode</a>` +
-      `<span data-progress="${drill.page}" data-nations="${drill.nations}"></span></li>`,
+  const items = drills.map((drill, index) =>
+    [
+      `<li><p><a class="drill-link" href="${href(drill.page)}">${escapeHtml(drill.title)}</a></p>`,
+      `<p>${escapeHtml(drillLabel(drill))}.</p>`,
+      `<p><a href="${href(learnPage(drill))}">${escapeHtml(learnLinkText(drill))}</a></p>`,
+      `<p data-progress="${drill.page}" data-drill="${index}"></p></li>`,
+    ].join(""),
   );
   return fill(chooserTemplate, {
     chooserHidden: hidden ? " hidden" : "",
@@ -178,6 +187,7 @@ function page({ pageTitle, script, served, head, chooser, drillHidden, choose, l
     drillHidden: drillHidden ? " hidden" : "",
     choose,
     learn: learn ? learnSection : "",
+    learnNote: learn ? learnNote : "",
     keys: keyButtons,
     script,
   });
@@ -194,10 +204,14 @@ const pageValue = (drill, learn) => ({
   ...(learn ? { learn: drill.page } : {}),
 });
 
+// A learn page's panel, which a drill's page does without.
+const learnPanel = (learn) => (learn ? { file: entry("learn-panel.mjs") } : { value: null });
+
 async function servedDrillPage(drill, learn) {
   const module = moduleOf(drill, learn);
   const script = await pageScript("page-served.mjs", {
     "geovanta:page": { value: { ...pageValue(drill, learn), module, map: mapFile(drill.program) } },
+    "geovanta:learn": learnPanel(learn),
   });
   return page({
     pageTitle: pageTitleOf(drill, learn),
@@ -221,6 +235,7 @@ async function singleDrillFile(drill, learn) {
     "geovanta:module": moduleFile(module),
     "geovanta:wasm": wasmBase64(module),
     "geovanta:page": { value: { ...pageValue(drill, learn), allDrills: allDrillsFile } },
+    "geovanta:learn": learnPanel(learn),
     "geovanta:map": { value: maps[drill.program] },
   });
   return page({
@@ -262,7 +277,9 @@ async function allDrillsPage() {
     learn: true,
     chooser: chooserSection({
       href: (name) => `#${name}`,
-      more: "<p>This one file holds every drill and works opened from disk, with no network.</p>",
+      more:
+        "<h2>Without a network</h2>" +
+        "<p>This one file holds every drill and works opened from disk, with no network.</p>",
       hidden: false,
     }),
     drillHidden: true,
@@ -275,9 +292,11 @@ async function chooserPage() {
   const body = chooserSection({
     href: (name) => `${name}.html`,
     more:
-      `<p><a href="offline/${allDrillsFile}">Every drill in one file</a> that works opened ` +
-      "from disk, with no network, for a USB stick or a school's file share; beside it, " +
-      "each drill as a file of its own.</p>",
+      "<h2>Without a network</h2>" +
+      "<p>Once visited, this site works offline in this browser. " +
+      `<a href="offline/${allDrillsFile}" download>Every drill in one file</a> ` +
+      `(${allDrillsFile}) works opened from disk with no network: save it to a USB stick ` +
+      "or a school's file share.</p>",
     hidden: false,
   });
   return [
@@ -323,11 +342,20 @@ for (const drill of drills) {
   site.set(`${drill.page}.html`, await servedDrillPage(drill, false));
   site.set(`${learnPage(drill)}.html`, await servedDrillPage(drill, true));
 }
-for (const program of new Set(drills.flatMap((drill) => [drill.program, learnPage(drill)]))) {
-  for (const suffix of [".js", ".wasm"]) {
-    site.set(program + suffix, readFileSync(join(options.modules, program + suffix)));
-  }
+// Each drill module, and the chooser's, minified as the offline files have
+// them.
+const modules = new Set([
+  "chooser",
+  ...drills.flatMap((drill) => [drill.program, learnPage(drill)]),
+]);
+for (const module of modules) {
+  const code = readFileSync(join(options.modules, `${module}.js`), "utf8");
+  site.set(`${module}.js`, await minifiedModule(code));
+  site.set(`${module}.wasm`, readFileSync(join(options.modules, `${module}.wasm`)));
 }
+// The chooser links the file with every drill, for use offline: the
+// worker keeps it too.
+site.set(`offline/${allDrillsFile}`, await allDrillsPage());
 for (const program of programs) site.set(mapFile(program), mapText(program));
 // The map's code, which a served page imports at its first answer.
 site.set("map.js", await bundle(entry("map.mjs")));
@@ -356,6 +384,5 @@ for (const drill of drills) {
     writeFileSync(join(options.out, "offline", name), await singleDrillFile(drill, learn));
   }
 }
-writeFileSync(join(options.out, "offline", allDrillsFile), await allDrillsPage());
 // Left by builds before the file with every drill.
 rmSync(join(options.out, "offline", "index.html"), { force: true });

@@ -62,3 +62,16 @@ export async function minifiedStyle(css) {
   failOnWarnings("the style sheet", result.warnings);
   return result.code.trimEnd();
 }
+
+// An ES module already bundled (an Emscripten module), minified.
+export async function minifiedModule(code) {
+  const result = await esbuild.transform(code, {
+    format: "esm",
+    target,
+    minify: true,
+    legalComments: "none",
+    logLevel: "silent",
+  });
+  failOnWarnings("a module", result.warnings);
+  return result.code;
+}

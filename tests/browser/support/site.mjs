@@ -32,6 +32,15 @@ export function launchBrowser() {
   return chromium.launch(launchOptions());
 }
 
+// The same with the back/forward cache a browser has, which the driver
+// turns off: for a page that Back shows again as it was left.
+export function launchWithBackForwardCache() {
+  return chromium.launch({
+    ...launchOptions(),
+    ignoreDefaultArgs: ["--disable-back-forward-cache"],
+  });
+}
+
 // The same with a profile kept in `dir`, as a browser a site is installed
 // into has (a fresh context is a private window, where nothing installs).
 export function launchWithProfile(dir) {

@@ -1,0 +1,256 @@
+// How the pages look, screen by screen, in the dark and the light scheme
+// (as the system prefers) and in forced colours, on a laptop's window and
+// on a phone: every text at 4.5:1 at least against what stands behind it,
+// the option chosen and the verdict marked by colour and by a sign, and no
+// WCAG 2 A or AA violation that axe finds. Each screen is also kept as a
+// screenshot among the browser suite's artefacts (browser-artefacts/screens
+// beside the site in the build tree), for a person to look at.
+
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import path from "node:path";
+
+import { fixedTime, press, waitForFirstFrame } from "./support/drill.mjs";
+import { expectAccessible } from "./support/page.mjs";
+import { browserAndSite, drills, siteDir, test } from "./support/site.mjs";
+
+const shared = browserAndSite();
+
+const drill = drills.find((d) => d.page === "europe") ?? drills[0];
+const screens = path.join(siteDir, "..", "browser-artefacts", "screens");
+mkdirSync(screens, { recursive: true });
+
+// Every visible text on the page, and the signs the marks add, whose
+// contrast with its background is below 4.5:1; each as its text, its
+// ratio and its colours.
+const lowContrast = (page) =>
+  page.evaluate(() => {
+    const rgb = (color) => color.match(/[\d.]+/g).map(Number);
+    const luminance = (color) => {
+      const [r, g, b] = rgb(color).map((v) => {
+        const c = v / 255;
+        return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const ratio = (a, b) => {
+      const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+      return (light + 0.05) / (dark + 0.05);
+    };
+    const backgroundOf = (element) => {
+      for (let e = element; e; e = e.parentElement) {
+        const color = getComputedStyle(e).backgroundColor;
+        if (rgb(color)[3] !== 0) return color;
+      }
+      return getComputedStyle(document.documentElement).backgroundColor === "rgba(0, 0, 0, 0)"
+        ? "rgb(255, 255, 255)"
+        : getComputedStyle(document.documentElement).backgroundColor;
+    };
+    const texts = [];
+    for (const element of document.querySelectorAll("body *")) {
+      const own = [...element.childNodes].some(
+        (node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== "",
+      );
+      const box = element.getBoundingClientRect();
+      if (!own || box.width === 0 || !element.checkVisibility({ visibilityProperty: true })) {
+        continue;
+      }
+      // The screen of a drill without the focus is dimmed on purpose, and
+      // keys that do nothing are disabled.
+      if (element.closest(".visually-hidden, .away #screen, [aria-disabled='true']")) continue;
+      // SVG text is painted in its fill.
+      const style = getComputedStyle(element);
+      const paint = element instanceof SVGElement ? style.fill : style.color;
+      texts.push([element.textContent.trim(), paint, element]);
+    }
+    for (const [selector, pseudo] of [
+      [".row.chosen", "::before"],
+      [".row.verdict", "::after"],
+    ]) {
+      const row = document.querySelector(selector);
+      if (row) texts.push([`${selector}${pseudo}`, getComputedStyle(row, pseudo).color, row]);
+    }
+    return texts
+      .map(([text, color, element]) => {
+        const background = backgroundOf(element);
+        return { text: text.slice(0, 40), ratio: ratio(color, background), color, background };
+      })
+      .filter(({ ratio }) => ratio < 4.5);
+  });
+
+// The marks after an answer: the chosen row's background and sign, the
+// verdict's colour and sign, beside those of an option not chosen and of
+// the screen's text.
+const marks = (page) =>
+  page.evaluate(() => {
+    const style = (selector, pseudo) => {
+      const element = document.querySelector(selector);
+      return element && getComputedStyle(element, pseudo);
+    };
+    const chosen = style(".row.chosen");
+    const other = style("#screen .row:nth-child(1)");
+    return {
+      chosenBackground: chosen.backgroundColor,
+      otherBackground: other.backgroundColor,
+      chosenSign: style(".row.chosen", "::before").content,
+      verdictColour: style(".row.verdict").color,
+      textColour: other.color,
+      verdictSign: style(".row.verdict", "::after").content,
+    };
+  });
+
+// The drill's screens, each reached from a fresh page by its keys.
+const drillScreens = [
+  ["introduction", []],
+  ["question", ["a"]],
+  ["wrong", ["a", "5"]],
+  ["end", ["a", "5", "x"]],
+  ["away", ["a", "away"]],
+  ["in-words", ["a", "5", "in words"]],
+];
+
+// A key, or a step that is none: the focus taken away from the drill, or
+// put in the accessible layer.
+async function step(page, key) {
+  if (key === "away") {
+    const keys = await page.locator("#keys").boundingBox();
+    await page.mouse.click(keys.x + 2, keys.y + 2);
+    await page.locator("#paused").waitFor();
+  } else if (key === "in words") {
+    await page.locator("#reader-continue").focus();
+  } else {
+    await press(page, key);
+  }
+}
+
+const sizes = [
+  ["1366x768", { width: 1366, height: 768 }],
+  ["phone", { width: 360, height: 740 }],
+];
+
+async function openAt(scheme, viewport, url, options = {}) {
+  const context = await shared.browser.newContext({
+    colorScheme: scheme,
+    viewport,
+    hasTouch: viewport.width < 600,
+    timezoneId: "Asia/Kolkata",
+    ...options,
+  });
+  await context.clock.setFixedTime(fixedTime(0));
+  const page = await context.newPage();
+  await page.goto(url);
+  return { context, page };
+}
+
+// The sizes of the buttons of each group of them on show.
+const actionSizes = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll(".actions")]
+      .filter((group) => group.checkVisibility())
+      .map((group) =>
+        [...group.querySelectorAll("button, a")]
+          .filter((button) => button.checkVisibility())
+          .map((button) => {
+            const box = button.getBoundingClientRect();
+            return `${Math.round(box.width)}x${Math.round(box.height)}`;
+          }),
+      ),
+  );
+
+async function look(page, name, what) {
+  await page.screenshot({ path: path.join(screens, `${name}.png`) });
+  assert.deepEqual(await lowContrast(page), [], `${what}: every text at 4.5:1`);
+  for (const sizes of await actionSizes(page)) {
+    assert.equal(new Set(sizes).size, 1, `${what}: buttons of one size, not ${sizes.join(", ")}`);
+  }
+  await expectAccessible(page, what);
+}
+
+for (const scheme of ["dark", "light"]) {
+  for (const [size, viewport] of sizes) {
+    test(`${scheme} scheme, ${size}: the chooser, the drill's screens and the learn page`, async () => {
+      const tag = `${scheme}-${size}`;
+      {
+        const { context, page } = await openAt(
+          scheme,
+          viewport,
+          `${shared.site.origin}/index.html`,
+        );
+        await look(page, `${tag}-chooser`, `${tag}: the chooser`);
+        await context.close();
+      }
+      for (const [name, keys] of drillScreens) {
+        const url = `${shared.site.origin}/${drill.page}.html`;
+        const { context, page } = await openAt(scheme, viewport, url);
+        await waitForFirstFrame(page);
+        for (const key of keys) await step(page, key);
+        await look(page, `${tag}-drill-${name}`, `${tag}: the drill's ${name}`);
+        if (name === "wrong") {
+          const shown = await marks(page);
+          assert.equal(shown.verdictSign, '"✗"', `${tag}: the wrong verdict's sign`);
+          assert.notEqual(shown.verdictColour, shown.textColour, `${tag}: the verdict coloured`);
+        }
+        await context.close();
+      }
+      await lookAtLearnPage(scheme, viewport, tag);
+      await lookAtNotice(scheme, viewport, tag);
+    });
+  }
+}
+
+// The learn page: its introduction with the panel below, the progress
+// table, a right answer's panel and Forget's question.
+async function lookAtLearnPage(scheme, viewport, tag) {
+  const url = `${shared.site.origin}/${drill.page}-learn.html`;
+  const { context, page } = await openAt(scheme, viewport, url);
+  await waitForFirstFrame(page);
+  await look(page, `${tag}-learn-introduction`, `${tag}: the learn page`);
+  await page.click("#progress-show");
+  await look(page, `${tag}-learn-progress`, `${tag}: the progress table`);
+  const capitals = Object.fromEntries(
+    await page
+      .locator("#progress-rows tr")
+      .evaluateAll((rows) =>
+        rows.map((row) => [row.children[0].textContent, row.children[1].textContent]),
+      ),
+  );
+  await page.click("#progress-show");
+  await page.locator("#drill").focus();
+  await press(page, "a");
+  const options = await page.locator("#reader-options button").allTextContents();
+  const question = await page.locator("#reader-question-text").textContent();
+  const nation = question
+    .replace(/^Which of the following is the capital of /, "")
+    .replace(/ \(1-5\)\?$/, "");
+  const right = options.findIndex((option) => option.startsWith(`${capitals[nation]}, option`));
+  assert.ok(right >= 0, `${tag}: the capital of ${nation} among the options`);
+  await press(page, String(right + 1));
+  await look(page, `${tag}-learn-right`, `${tag}: a right answer`);
+  const shown = await marks(page);
+  assert.notEqual(shown.chosenBackground, shown.otherBackground, `${tag}: the chosen row tinted`);
+  assert.equal(shown.chosenSign, '"▶"', `${tag}: the chosen row pointed at`);
+  assert.notEqual(shown.verdictColour, shown.textColour, `${tag}: the verdict coloured`);
+  assert.equal(shown.verdictSign, '"✓"', `${tag}: the verdict's sign`);
+  await page.click("#forget");
+  await look(page, `${tag}-learn-forget`, `${tag}: Forget's question`);
+  await context.close();
+}
+
+// A learn page that found a stored value it could not read, its notice's
+// details open.
+async function lookAtNotice(scheme, viewport, tag) {
+  const url = `${shared.site.origin}/${drill.page}-learn.html`;
+  const { context, page } = await openAt(scheme, viewport, "about:blank");
+  await page.evaluate(() => undefined);
+  await context.addInitScript((key) => {
+    if (sessionStorage.getItem("seeded") === null) {
+      sessionStorage.setItem("seeded", "yes");
+      localStorage.setItem(key, "not progress");
+    }
+  }, `geovanta.progress.${drill.page}`);
+  await page.goto(url);
+  await waitForFirstFrame(page);
+  await page.locator("#learn-note summary").click();
+  await look(page, `${tag}-learn-notice`, `${tag}: the notice of progress kept aside`);
+  await context.close();
+}

@@ -1,0 +1,229 @@
+// A learn page's progress when the browser's storage is turned off, full,
+// or holds a value the page cannot read: nothing stored is ever lost, the
+// learner is told before the drill begins, and no screen claims progress
+// that was not kept. And the chooser's count of each drill's progress,
+// which is the drill's own.
+
+import assert from "node:assert/strict";
+
+import { press, waitForFirstFrame } from "./support/drill.mjs";
+import {
+  answer,
+  drill,
+  gridText,
+  key,
+  learnPages,
+  openPage,
+  progressTable,
+  spaced,
+  storedKeys,
+  today,
+  tomorrow,
+} from "./support/learn.mjs";
+import { browserAndSite, drills, launchWithBackForwardCache, test } from "./support/site.mjs";
+
+const shared = browserAndSite();
+const { served, offlineFile, allDrillsFile, newContext } = learnPages(shared);
+
+// Storage turned off: it throws at every use.
+function turnedOff() {
+  Object.defineProperty(window, "localStorage", {
+    get() {
+      throw new DOMException("The storage is turned off.", "SecurityError");
+    },
+  });
+}
+// Storage full: a page's own storage takes nothing more.
+function full() {
+  const setItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (name, value) {
+    if (this === window.localStorage) {
+      throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+    }
+    return setItem.call(this, name, value);
+  };
+}
+// Puts `value` under `key` once in the context's life, before any other
+// script of the page runs.
+function seed([name, value]) {
+  if (sessionStorage.getItem("seeded") === null) {
+    sessionStorage.setItem("seeded", "yes");
+    localStorage.setItem(name, value);
+  }
+}
+
+const notice = async (page) =>
+  (await page.locator("#learn-note").isVisible())
+    ? spaced(await page.locator("#learn-note-text").textContent())
+    : null;
+
+// Plays a right answer and a miss, ends the run, and gives what the end
+// screen says of the progress.
+async function playAndEnd(page) {
+  const table = await progressTable(page);
+  await answer(page, table);
+  await answer(page, table, { missFirst: true });
+  await press(page, "x");
+  return {
+    notKept: (await page.locator("#end-not-kept").isVisible())
+      ? spaced(await page.locator("#end-not-kept").textContent())
+      : null,
+    claimed: await page.locator("#end-progress").isVisible(),
+  };
+}
+
+test("storage off or full: the introduction says progress will not be kept, and no screen claims it", async () => {
+  for (const [what, script, said] of [
+    ["off", turnedOff, "This browser's storage is turned off"],
+    ["full", full, "This browser's storage is full"],
+  ]) {
+    for (const url of [served(), offlineFile(), allDrillsFile()]) {
+      const context = await newContext();
+      await context.addInitScript(script);
+      const { page, problems } = await openPage(context, url);
+      assert.equal(
+        await notice(page),
+        `${said}, so this drill plays without keeping your progress.`,
+        `${what}, ${url}: said at the introduction`,
+      );
+      const end = await playAndEnd(page);
+      assert.match(end.notKept ?? "", /^Progress could not be kept/, `${what}, ${url}`);
+      assert.equal(end.claimed, false, `${what}, ${url}: no progress claimed`);
+      assert.deepEqual(problems, [], `${what}, ${url}`);
+      await context.close();
+    }
+  }
+});
+
+test("storage full and a value it cannot read: the value is left whole, and the drill plays without saving", async () => {
+  // A value of a later release, of some size, that this page cannot read.
+  const value = JSON.stringify({
+    format: "geovanta progress",
+    version: 2,
+    nations: Object.fromEntries(
+      Array.from({ length: 80 }, (_, i) => [`Nation ${i}`, { interval: i, due: today }]),
+    ),
+  });
+  assert.ok(value.length > 3000);
+  const context = await newContext();
+  await context.addInitScript(seed, [key, value]);
+  await context.addInitScript(full);
+  const { page, problems } = await openPage(context, served());
+  assert.equal(
+    await notice(page),
+    "Your earlier progress could not be read, and this browser's storage has no room to keep " +
+      "a copy of it aside: it is left as it is, and this drill plays without saving.",
+  );
+  await page.locator("#learn-note summary").click();
+  assert.match(await page.locator("#learn-note-details").textContent(), new RegExp(key));
+  await page.locator("#drill").focus();
+  const end = await playAndEnd(page);
+  assert.match(end.notKept ?? "", /^Progress could not be kept/);
+  assert.equal(end.claimed, false);
+  // Every answer came and went; the value is as it was, and nothing else
+  // was written.
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), value);
+  assert.deepEqual(await storedKeys(page), [key]);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a value it cannot read is kept aside before the drill writes, and the chooser says it could not be read", async () => {
+  const value = "geovanta progress 2\nAlbania 1 2026-12-22\n";
+  const context = await newContext();
+  await context.addInitScript(seed, [key, value]);
+  const chooser = await context.newPage();
+  await chooser.goto(`${shared.site.origin}/index.html`);
+  await chooser.locator("#chooser[data-counted]").waitFor();
+  // The chooser reads, and writes nothing.
+  assert.match(
+    await chooser.locator(`[data-progress="${drill.page}"]`).textContent(),
+    /could not be read/,
+  );
+  assert.deepEqual(await storedKeys(chooser), [key]);
+  const { page } = await openPage(context, served());
+  // Kept aside at the first frame, before any answer.
+  const keys = await storedKeys(page);
+  assert.equal(keys.length, 1);
+  assert.match(keys[0], new RegExp(`^${key.replace(/\./g, "\\.")}\\.unreadable-\\d+$`));
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), keys[0]), value);
+  assert.match(await notice(page), /^Your earlier progress could not be read; it is kept aside/);
+  const nation = await answer(page, await progressTable(page));
+  const saved = await page.evaluate((k) => JSON.parse(localStorage.getItem(k)), key);
+  assert.deepEqual(Object.keys(saved.nations).map(spaced), [nation]);
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), keys[0]), value);
+  await context.close();
+});
+
+// A stored value with nations of the drill in every box, names it does not
+// hold, and a name an object's prototype goes by.
+function mixedValue(table) {
+  const nations = {};
+  table.rows.slice(0, 6).forEach((row, box) => {
+    nations[row.nation] =
+      box === 0 ? { box: 0, due: "-" } : { box, due: box < 3 ? today : tomorrow };
+  });
+  nations["Atlantis"] = { box: 5, due: today };
+  nations["Upper Volta Republic"] = { box: 4, due: today };
+  nations["__proto__"] = { box: 3, due: today };
+  return JSON.stringify({ format: "geovanta progress", version: 1, nations });
+}
+
+test("the chooser counts a drill's progress as the drill does, and again on Back and on another tab's answer", async () => {
+  const browser = await launchWithBackForwardCache();
+  const context = await learnPages({ ...shared, browser }).newContext();
+  const { page } = await openPage(context, served());
+  const table = await progressTable(page);
+  const value = mixedValue(table);
+  await page.evaluate(([k, v]) => localStorage.setItem(k, v), [key, value]);
+  await page.reload();
+  await waitForFirstFrame(page);
+  const drillSays = spaced((await progressTable(page)).line).replace(/ Today is .*$/, "");
+  // The drill's own screen says the same.
+  const grid = await gridText(page);
+  const known = /Known: (\d+) of (\d+) nations/.exec(grid);
+  assert.match(drillSays, new RegExp(`^Progress: ${known[1]} of ${known[2]} nations known`));
+  // Boxes 3, 4 and 5 of the drill's own nations, and nothing else.
+  assert.equal(known[1], "3");
+
+  const chooser = await context.newPage();
+  await chooser.goto(`${shared.site.origin}/index.html`);
+  const line = chooser.locator(`[data-progress="${drill.page}"]`);
+  await chooser.locator("#chooser[data-counted]").waitFor();
+  assert.equal(spaced(await line.textContent()), drillSays);
+
+  // Another tab answers: the chooser counts again.
+  const before = spaced(await line.textContent());
+  await answer(page, table);
+  await chooser.waitForFunction(
+    ([selector, was]) => document.querySelector(selector).textContent !== was,
+    [`[data-progress="${drill.page}"]`, before],
+  );
+  const after = spaced((await progressTable(page)).line).replace(/ Today is .*$/, "");
+  assert.equal(spaced(await line.textContent()), after);
+
+  // Back from a learn page that forgot the progress, to the chooser as
+  // the browser kept it: counted again.
+  await chooser.evaluate(() => (window.keptAsItWas = true));
+  await chooser.click(`a[href="${drill.page}-learn.html"]`);
+  await waitForFirstFrame(chooser);
+  await chooser.click("#forget");
+  await chooser.click("#forget-yes");
+  await waitForFirstFrame(chooser);
+  await chooser.goBack({ waitUntil: "commit" });
+  await chooser.waitForFunction(
+    (selector) => document.querySelector(selector).textContent === "Not started.",
+    `[data-progress="${drill.page}"]`,
+  );
+  assert.equal(
+    await chooser.evaluate(() => window.keptAsItWas),
+    true,
+    "the page kept, not reloaded",
+  );
+  const other = drills.find((d) => d.page !== drill.page);
+  assert.equal(
+    await chooser.locator(`[data-progress="${other.page}"]`).textContent(),
+    "Not started.",
+  );
+  await browser.close();
+});
