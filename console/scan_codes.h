@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace console::scan {
 
@@ -44,6 +45,53 @@ constexpr int altDigit(char digit) {
 // F1 to F12 by number.
 constexpr int functionKey(int number) {
   return number <= 10 ? kF1 + number - 1 : kF11 + number - 11;
+}
+
+struct LabelledKey {
+  int scanCode;
+  std::string_view label;
+};
+inline constexpr LabelledKey kLabels[] = {
+    {functionKey(1), "F1"},
+    {functionKey(2), "F2"},
+    {functionKey(3), "F3"},
+    {functionKey(4), "F4"},
+    {functionKey(5), "F5"},
+    {functionKey(6), "F6"},
+    {functionKey(7), "F7"},
+    {functionKey(8), "F8"},
+    {functionKey(9), "F9"},
+    {functionKey(10), "F10"},
+    {functionKey(11), "F11"},
+    {functionKey(12), "F12"},
+    {kUp, "Up"},
+    {kDown, "Down"},
+    {kLeft, "Left"},
+    {kRight, "Right"},
+    {kHome, "Home"},
+    {kEnd, "End"},
+    {kPageUp, "PgUp"},
+    {kPageDown, "PgDn"},
+    {kInsert, "Ins"},
+    {kDelete, "Del"},
+    {kShiftTab, "Shift+Tab"},
+};
+
+// An extended key's label on the keyboard ("F1", "Up"), or "" for one
+// without a label here (the Alt chords).
+constexpr std::string_view label(int scanCode) {
+  for (const LabelledKey& key : kLabels) {
+    if (key.scanCode == scanCode) return key.label;
+  }
+  return "";
+}
+
+// The scan code of the extended key of that label, or 0.
+constexpr int labelled(std::string_view label) {
+  for (const LabelledKey& key : kLabels) {
+    if (key.label == label) return key.scanCode;
+  }
+  return 0;
 }
 
 }  // namespace console::scan

@@ -46,13 +46,13 @@ void showIntroduction(const Edition& edition, const std::string& heading,
 
 // Waits for an answer key, which gives its option; a key that ends the
 // quiz ends the run there and then, and gives nothing.
-std::optional<TakenKey> waitForAnswer(Platform& platform) {
-  TakenKey taken = waitForKeyOn(platform, KeyScreen::kQuestion);
-  if (taken.meaning() == KeyMeaning::kEnd) {
+std::optional<KeyJudged> waitForAnswer(Platform& platform) {
+  const KeyJudged judged = waitForKeyOn(platform, KeyScreen::kQuestion);
+  if (judged.meaning() == KeyMeaning::kEnd) {
     platform.programEnd.endProgram();
     return std::nullopt;
   }
-  return taken;
+  return judged;
 }
 
 void noteMiss(RunResult& result, int n) {
@@ -122,11 +122,11 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
     for (bool right = false; !right;) {
       const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
       showQuestion(nation, options, heading, screen);
-      const std::optional<TakenKey> answer = waitForAnswer(platform);
+      const std::optional<KeyJudged> answer = waitForAnswer(platform);
       if (!answer) return finished(result, learning, platform);
-      screen.printText(answer->key, LineEnd::kAfter);
+      screen.printText(answer->key(), LineEnd::kAfter);
       ++score.questionsAsked;
-      right = options.optionList[answer->judged.place] == nation.capital;
+      right = options.optionList[answer->place] == nation.capital;
       screen.printText("", LineEnd::kAfter);
       if (right) {
         screen.printText(texts::kRight, LineEnd::kAfter);

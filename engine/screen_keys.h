@@ -38,7 +38,6 @@ struct ScreenKeyRow {
   KeyScreen screen;
   KeyMeaning meaning;
   std::span<const std::string_view> keys;
-  std::string_view does;  // for the help and the manual, after the keys' names
 };
 
 namespace screen_keys {
@@ -57,26 +56,50 @@ static_assert(std::size(kAnswerKeys) == screen_texts::kOptionCount, "a key for e
 
 // In the order the help lists them.
 inline constexpr ScreenKeyRow kScreenKeys[] = {
-    {KeyScreen::kIntroduction, KeyMeaning::kBegin, {}, "starts the quiz from the introduction"},
-    {KeyScreen::kQuestion, KeyMeaning::kAnswer, screen_keys::kAnswerKeys,
-     "answers the question with that option"},
-    {KeyScreen::kQuestion, KeyMeaning::kEnd, screen_keys::kQuestionEndKeys,
-     "ends the quiz at a question"},
-    {KeyScreen::kPanel, KeyMeaning::kGoOn, screen_keys::kPanelGoOnKeys,
-     "goes on from the score panel to the next question"},
-    {KeyScreen::kPanel, KeyMeaning::kEnd, screen_keys::kPanelEndKeys,
-     "ends the quiz at the score panel"},
+    {KeyScreen::kIntroduction, KeyMeaning::kBegin, {}},
+    {KeyScreen::kQuestion, KeyMeaning::kAnswer, screen_keys::kAnswerKeys},
+    {KeyScreen::kQuestion, KeyMeaning::kEnd, screen_keys::kQuestionEndKeys},
+    {KeyScreen::kPanel, KeyMeaning::kGoOn, screen_keys::kPanelGoOnKeys},
+    {KeyScreen::kPanel, KeyMeaning::kEnd, screen_keys::kPanelEndKeys},
 };
+
+// What a row's keys do, for the help and the manual, after the keys'
+// names; apart from the rows, so that the page's module, which judges keys
+// by the rows, does not carry the words. "" for a row the engine does not
+// act on.
+constexpr std::string_view keysDo(KeyScreen screen, KeyMeaning meaning) {
+  switch (screen) {
+    case KeyScreen::kIntroduction:
+      if (meaning == KeyMeaning::kBegin) return "starts the quiz from the introduction";
+      break;
+    case KeyScreen::kQuestion:
+      if (meaning == KeyMeaning::kAnswer) return "answers the question with that option";
+      if (meaning == KeyMeaning::kEnd) return "ends the quiz at a question";
+      break;
+    case KeyScreen::kPanel:
+      if (meaning == KeyMeaning::kGoOn) return "goes on from the score panel to the next question";
+      if (meaning == KeyMeaning::kEnd) return "ends the quiz at the score panel";
+      break;
+  }
+  return "";
+}
 
 // What a key does on a screen: its row and its place in the row's keys
 // (0 for any key), or nothing when the screen ignores it.
 struct KeyJudged {
   const ScreenKeyRow* row = nullptr;
   std::size_t place = 0;
+  constexpr KeyMeaning meaning() const { return row->meaning; }
+  // The key as its row names it; "" for any key.
+  constexpr std::string_view key() const {
+    return row->keys.empty() ? std::string_view() : row->keys[place];
+  }
 };
 
-constexpr std::optional<KeyJudged> judgeKey(KeyScreen screen, std::string_view key) {
-  for (const ScreenKeyRow& row : kScreenKeys) {
+// By the rows given; judgeKey below goes by kScreenKeys.
+constexpr std::optional<KeyJudged> judgeKeyIn(std::span<const ScreenKeyRow> rows, KeyScreen screen,
+                                              std::string_view key) {
+  for (const ScreenKeyRow& row : rows) {
     if (row.screen != screen) continue;
     if (row.keys.empty()) return KeyJudged{&row, 0};
     for (std::size_t place = 0; place < row.keys.size(); ++place) {
@@ -84,6 +107,10 @@ constexpr std::optional<KeyJudged> judgeKey(KeyScreen screen, std::string_view k
     }
   }
   return std::nullopt;
+}
+
+constexpr std::optional<KeyJudged> judgeKey(KeyScreen screen, std::string_view key) {
+  return judgeKeyIn(kScreenKeys, screen, key);
 }
 
 // Whether some screen names this key in a row of its own (any key aside).
@@ -96,43 +123,59 @@ constexpr bool isNamedKey(std::string_view key) {
   return false;
 }
 
-// What the engine does on each screen: a row of another meaning would
-// never be acted on.
-constexpr bool actsOn(KeyScreen screen, KeyMeaning meaning) {
-  switch (screen) {
-    case KeyScreen::kIntroduction:
-      return meaning == KeyMeaning::kBegin;
-    case KeyScreen::kQuestion:
-      return meaning == KeyMeaning::kAnswer || meaning == KeyMeaning::kEnd;
-    case KeyScreen::kPanel:
-      return meaning == KeyMeaning::kGoOn || meaning == KeyMeaning::kEnd;
+// The printable characters that some screen names, as a set of the 128
+// ASCII codes: looked up in one step where the table itself is too much
+// (the page's mapping of keys by their place).
+constexpr std::array<bool, 128> namedCharacters() {
+  std::array<bool, 128> named{};
+  for (std::size_t code = 0x20; code < 0x7f; ++code) {
+    const char ch = static_cast<char>(code);
+    named[code] = isNamedKey({&ch, 1});
   }
-  return false;
+  return named;
+}
+inline constexpr std::array<bool, 128> kNamedCharacters = namedCharacters();
+
+constexpr bool isNamedCharacter(char ch) {
+  const auto code = static_cast<unsigned char>(ch);
+  return code < kNamedCharacters.size() && kNamedCharacters[code];
 }
 
-// Every screen takes some key; a screen that takes any key has that row
-// alone; no key stands twice in a screen's rows; and every row means what
-// the engine does on its screen.
-constexpr bool keysAreJudgedOnce() {
+// What the engine does on each screen: the rows it has words for. A row of
+// another meaning would never be acted on.
+constexpr bool actsOn(KeyScreen screen, KeyMeaning meaning) {
+  return !keysDo(screen, meaning).empty();
+}
+
+// The first fault of a table of keys, or "" when it has none: every screen
+// takes some key; a screen that takes any key has that row alone; each key
+// is one as waitForKey gives it (a character, or character 0 and a scan
+// code) and stands once in its screen's rows; and every row means what the
+// engine does on its screen.
+constexpr std::string_view keyTableFault(std::span<const ScreenKeyRow> rows) {
   for (const KeyScreen screen : kKeyScreens) {
     int anyKeyRows = 0;
-    int rows = 0;
-    for (const ScreenKeyRow& row : kScreenKeys) {
+    int screenRows = 0;
+    for (const ScreenKeyRow& row : rows) {
       if (row.screen != screen) continue;
-      if (!actsOn(screen, row.meaning)) return false;
-      ++rows;
+      if (!actsOn(screen, row.meaning)) return "a row means what its screen does not do";
+      ++screenRows;
       if (row.keys.empty()) ++anyKeyRows;
-      for (std::size_t i = 0; i < row.keys.size(); ++i) {
-        if (judgeKey(screen, row.keys[i])->row != &row) return false;
-        for (std::size_t j = i + 1; j < row.keys.size(); ++j) {
-          if (row.keys[i] == row.keys[j]) return false;
+      for (const std::string_view key : row.keys) {
+        if (key.empty() || key.size() > 2 || (key.size() == 2 && key[0] != '\0')) {
+          return "a key that waitForKey never gives";
         }
+        if (judgeKeyIn(rows, screen, key)->row != &row) return "a key stands twice on a screen";
+        int times = 0;
+        for (const std::string_view other : row.keys) times += other == key ? 1 : 0;
+        if (times > 1) return "a key stands twice on a screen";
       }
     }
-    if (rows == 0 || (anyKeyRows > 0 && rows > 1)) return false;
+    if (screenRows == 0) return "a screen takes no key";
+    if (anyKeyRows > 0 && screenRows > 1) return "a screen takes any key and other rows too";
   }
-  return true;
+  return "";
 }
-static_assert(keysAreJudgedOnce());
+static_assert(keyTableFault(kScreenKeys).empty());
 
 }  // namespace engine

@@ -19,20 +19,13 @@ inline std::string waitForKey(Platform& platform) {
   }
 }
 
-// A key a screen takes, and what it does there.
-struct TakenKey {
-  std::string key;
-  KeyJudged judged;
-  KeyMeaning meaning() const { return judged.row->meaning; }
-};
-
 // Waits until a key that the screen takes arrives (engine/screen_keys.h),
-// each other key ignored. Named as waitForKey is, for the Asyncify list.
-inline TakenKey waitForKeyOn(Platform& platform, KeyScreen screen) {
+// each other key ignored, and gives what it does there. Named as
+// waitForKey is, for the Asyncify list.
+inline KeyJudged waitForKeyOn(Platform& platform, KeyScreen screen) {
   for (;;) {
-    std::string key = waitForKey(platform);
-    if (const std::optional<KeyJudged> judged = judgeKey(screen, key)) {
-      return {std::move(key), *judged};
+    if (const std::optional<KeyJudged> judged = judgeKey(screen, waitForKey(platform))) {
+      return *judged;
     }
   }
 }

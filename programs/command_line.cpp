@@ -353,32 +353,9 @@ std::string oneLineSummary(const Program& program, const engine::Edition& editio
 
 namespace {
 
-struct NamedScanCode {
-  int scanCode;
-  const char* name;
-};
-constexpr NamedScanCode kScanCodeNames[] = {
-    {console::scan::kUp, "Up"},
-    {console::scan::kDown, "Down"},
-    {console::scan::kLeft, "Left"},
-    {console::scan::kRight, "Right"},
-    {console::scan::kHome, "Home"},
-    {console::scan::kEnd, "End"},
-    {console::scan::kPageUp, "PgUp"},
-    {console::scan::kPageDown, "PgDn"},
-    {console::scan::kInsert, "Ins"},
-    {console::scan::kDelete, "Del"},
-    {console::scan::kShiftTab, "Shift+Tab"},
-};
-
 std::string extendedKeyName(int scanCode) {
-  for (int number = 1; number <= 12; ++number) {
-    if (console::scan::functionKey(number) == scanCode) return "F" + std::to_string(number);
-  }
-  for (const NamedScanCode& named : kScanCodeNames) {
-    if (named.scanCode == scanCode) return named.name;
-  }
-  return "the key of scan code " + std::to_string(scanCode);
+  const std::string_view label = console::scan::label(scanCode);
+  return label.empty() ? "the key of scan code " + std::to_string(scanCode) : std::string(label);
 }
 
 std::string keyName(std::string_view key) {
@@ -420,7 +397,7 @@ const std::vector<KeyHelp>& keyHelp() {
   static const std::vector<KeyHelp> keys = [] {
     std::vector<KeyHelp> rows;
     for (const engine::ScreenKeyRow& row : engine::kScreenKeys) {
-      rows.push_back({keyNames(row.keys), row.does});
+      rows.push_back({keyNames(row.keys), engine::keysDo(row.screen, row.meaning)});
     }
     return rows;
   }();
@@ -477,6 +454,20 @@ std::string usageLines(const std::string& prefix, const std::string& line) {
 
 }  // namespace
 
+std::string keyList(const std::vector<KeyHelp>& keys) {
+  std::string text;
+  for (const KeyHelp& key : keys) {
+    std::string names = "  " + key.key;
+    if (names.size() >= 14) {
+      text += names + "\n";  // too long to stand beside what the keys do
+      names.clear();
+    }
+    names.resize(14, ' ');
+    text += wrapped(std::string(key.action), 14, names);
+  }
+  return text;
+}
+
 std::string helpText(const Program& program, const engine::Edition& edition) {
   std::string text = usageLines("Usage: ", usageLine(program));
   text += usageLines("       ", progressUsageLine(program));
@@ -500,12 +491,7 @@ std::string helpText(const Program& program, const engine::Edition& edition) {
     names.resize(16, ' ');
     text += wrapped(optionMeaning(row, program), 16, names);
   }
-  text += "\nKeys:\n";
-  for (const KeyHelp& key : keyHelp()) {
-    std::string line = "  " + std::string(key.key);
-    line.resize(14, ' ');
-    text += line + std::string(key.action) + "\n";
-  }
+  text += "\nKeys:\n" + keyList(keyHelp());
   text += "\nExit status:\n";
   for (const StatusHelp& status : exitStatusHelp()) {
     text += wrapped(status.meaning, 5, "  " + std::to_string(status.status) + "  ");

@@ -110,6 +110,9 @@ const std::vector<KeyHelp>& keyHelp();
 // The names of a row's keys: "any key" for none, "1 to 5" for a run of
 // digits, "X or x", "space bar", "Esc", "F1", "Enter".
 std::string keyNames(std::span<const std::string_view> keys);
+// The help's list of keys: names and what they do, the names on a line of
+// their own when too long to stand beside it.
+std::string keyList(const std::vector<KeyHelp>& keys);
 struct StatusHelp {
   int status;
   const char* meaning;

@@ -5,6 +5,7 @@
 #include "console/cell_style.h"
 #include "web/key_mapping.h"
 #include "web/page_data.h"
+#include "web/page_keys.h"
 #include "web/page_protocol.h"
 #include "web/screen_meaning.h"
 
@@ -41,16 +42,6 @@ namespace {
 
 namespace protocol = web::protocol;
 
-std::string keyOfCode(int code) {
-  if (code >= protocol::kExtendedKey) return console::extendedKey(code - protocol::kExtendedKey);
-  return std::string(1, static_cast<char>(code));
-}
-
-int codeOfKey(const std::string& key) {
-  if (key.size() == 2) return protocol::kExtendedKey + static_cast<unsigned char>(key[1]);
-  return static_cast<unsigned char>(key[0]);
-}
-
 std::uint8_t styleBits(std::uint8_t attr) {
   const console::CellStyle style = console::cellStyle(attr);
   return static_cast<std::uint8_t>((style.reverse ? protocol::kStyleReverse : 0) |
@@ -67,7 +58,7 @@ std::array<char, protocol::kKeyTextBytes> codeText{};
 std::string PageKeyboard::waitForKey() {
   int code = geovanta_take_key();
   if (code == protocol::kNoKey) code = geovanta_wait_key();
-  return keyOfCode(code);
+  return keyOfPageCode(code);
 }
 
 void PageDisplay::present() {
@@ -125,5 +116,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE int geovanta_key(int modifiers) {
       .altGraph = (modifiers & protocol::kAltGraph) != 0,
   };
   const std::optional<std::string> key = web::drillKeyOf(dom);
-  return key ? web::codeOfKey(*key) : protocol::kNoKey;
+  return key ? web::pageKeyCode(*key) : protocol::kNoKey;
 }

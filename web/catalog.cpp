@@ -1,9 +1,12 @@
 // Prints the drills the web edge offers, as JSON, for the site's build: for
 // each program and edition, the page's name, the argument the drill takes,
 // the title as the heading shows it, the region it covers as the catalogue
-// names it, the number of nations and, for a present-day edition, the note
-// on its data. With --protocol it prints instead the numbers of
-// web/page_protocol.h, which the web build's test holds against the page's.
+// names it, the number of nations and their names (for the count of today's
+// nations, which programs whose regions overlap share) and, for a
+// present-day edition, the note on its data. With --protocol it prints
+// instead the numbers of web/page_protocol.h, which the web build's test
+// holds against the page's; with --keys, the page's on-screen keys, built
+// from the keys each screen takes (web/page_keys.h).
 
 #include <cstdio>
 #include <string>
@@ -39,6 +42,15 @@ std::string dataNote(const engine::Edition& edition) {
     note += edition.introLines[i];
   }
   return note;
+}
+
+std::string nationNames(const engine::Edition& edition) {
+  std::string names = "[";
+  for (const engine::NationRow& nation : edition.nations) {
+    if (names.size() > 1) names += ',';
+    names += web::jsonString(nation.name);
+  }
+  return names + "]";
 }
 
 void printProtocol() {
@@ -79,6 +91,10 @@ int main(int argc, char** argv) {
     printProtocol();
     return 0;
   }
+  if (argc > 1 && std::string_view(argv[1]) == "--keys") {
+    std::puts(web::onScreenKeysJson().c_str());
+    return 0;
+  }
   std::string out = "[";
   for (const web::Drill& drill : web::kDrills) {
     if (out.size() > 1) out += ",\n";
@@ -89,6 +105,7 @@ int main(int argc, char** argv) {
            ",\"title\":" + web::jsonString(title(*drill.edition)) +
            ",\"region\":" + web::jsonString(drill.region) +
            ",\"nations\":" + std::to_string(drill.edition->nationCount()) +
+           ",\"nationNames\":" + nationNames(*drill.edition) +
            ",\"note\":" + web::jsonString(drill.argument.empty() ? "" : dataNote(*drill.edition)) +
            "}";
   }

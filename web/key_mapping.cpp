@@ -81,7 +81,7 @@ std::optional<char> keyByPlace(const DomKey& dom) {
              dom.code[5] >= '0' && dom.code[5] <= '9') {
     placed = dom.code[5];
   }
-  if (placed && engine::isNamedKey(std::string_view(&*placed, 1))) return placed;
+  if (placed && engine::isNamedCharacter(*placed)) return placed;
   return std::nullopt;
 }
 

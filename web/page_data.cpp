@@ -10,20 +10,6 @@ namespace web {
 
 namespace {
 
-const char* phaseName(ScreenMeaning::Phase phase) {
-  switch (phase) {
-    case ScreenMeaning::Phase::kIntroduction:
-      return "introduction";
-    case ScreenMeaning::Phase::kQuestion:
-      return "question";
-    case ScreenMeaning::Phase::kPanel:
-      return "panel";
-    case ScreenMeaning::Phase::kOther:
-      break;
-  }
-  return "other";
-}
-
 template <typename Strings>
 std::string jsonArray(const Strings& strings) {
   std::string out = "[";
@@ -65,6 +51,20 @@ std::string rowsJson(const ScreenMeaning::Rows& rows) {
 
 }  // namespace
 
+const char* phaseName(ScreenMeaning::Phase phase) {
+  switch (phase) {
+    case ScreenMeaning::Phase::kIntroduction:
+      return "introduction";
+    case ScreenMeaning::Phase::kQuestion:
+      return "question";
+    case ScreenMeaning::Phase::kPanel:
+      return "panel";
+    case ScreenMeaning::Phase::kOther:
+      break;
+  }
+  return "other";
+}
+
 std::string jsonString(std::string_view text) {
   std::string out = "\"";
   for (const char ch : text) {
@@ -85,6 +85,22 @@ std::string jsonString(std::string_view text) {
     }
   }
   return out + "\"";
+}
+
+std::string onScreenKeysJson() {
+  std::string out = "[";
+  for (const OnScreenKey& key : onScreenKeys()) {
+    if (out.size() > 1) out += ',';
+    JsonObject acts;
+    for (const auto& [phase, label] : key.acts) acts.field(phaseName(phase), jsonString(label));
+    out += JsonObject()
+               .field("key", jsonString(key.name))
+               .field("label", jsonString(key.label))
+               .field("code", std::to_string(key.code))
+               .field("acts", acts.text())
+               .text();
+  }
+  return out + "]";
 }
 
 std::string meaningJson(const ScreenMeaning& meaning) {

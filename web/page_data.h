@@ -5,6 +5,7 @@
 #include "engine/edition.h"
 #include "engine/learn_scheduler.h"
 #include "engine/quiz.h"
+#include "web/page_keys.h"
 #include "web/screen_meaning.h"
 
 namespace web {
@@ -33,6 +34,15 @@ std::string progressCountsJson(const engine::ProgressCounts& counts);
 // The edition's nations for the learn page's progress table: each one's
 // name and capital, in table order.
 std::string nationsJson(const engine::Edition& edition);
+
+// The page's on-screen keys (web/page_keys.h): for each, its data-key
+// name, its label, the code it sends, and the screens it acts on by their
+// phase's name, each with what it shows there.
+std::string onScreenKeysJson();
+
+// A screen's phase as meaningJson names it: "introduction", "question",
+// "panel" or "other".
+const char* phaseName(ScreenMeaning::Phase phase);
 
 // A JSON string literal.
 std::string jsonString(std::string_view text);

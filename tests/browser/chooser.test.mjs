@@ -50,7 +50,7 @@ test("the chooser lists every drill, its learn page and what each teaches, serve
     assert.match(text, /USSR, Upper Volta and Bonn among them/);
     assert.match(text, /the United Arab Emirates among Africa's nations/);
     const today = drills.filter((drill) => drill.argument === "today");
-    const total = today.reduce((sum, drill) => sum + drill.nations, 0);
+    const total = new Set(today.flatMap((drill) => drill.nationNames)).size;
     assert.equal(total, 195);
     assert.match(
       text,

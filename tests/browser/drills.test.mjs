@@ -95,7 +95,7 @@ for (const [index, drill] of drills.entries()) {
 
     drillTest("a question, the same as the terminal's in the same clock second", async (played) => {
       const { page } = played;
-      const question = await played.step("F2", { modelKey: "ext:60" });
+      const question = await played.step("F2", { modelKey: "ext:F2" });
       await expectScreen(assert, page, question, "the first question");
       assert.equal(question.ended, false);
       const { question: text, options } = questionOf(question);
@@ -123,7 +123,7 @@ for (const [index, drill] of drills.entries()) {
         ["q", "q"],
         ["Space", "space"],
         ["Enter", "\r"],
-        ["ArrowUp", "ext:72"],
+        ["ArrowUp", "ext:Up"],
         ["Backspace", "\b"],
       ]);
       await expectScreen(assert, played.page, screen, "after ignored keys");

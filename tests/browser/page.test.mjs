@@ -296,7 +296,7 @@ test("the keys the browser keeps do not start the drill", async () => {
     // shows.
     assert.deepEqual(await snapshot(page), before);
     await press(page, "ArrowDown");
-    await expectScreen(assert, page, model(drill, 0, ["ext:80"]), "an arrow begins");
+    await expectScreen(assert, page, model(drill, 0, ["ext:Down"]), "an arrow begins");
   });
 });
 

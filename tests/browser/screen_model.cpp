@@ -9,13 +9,15 @@
 // the capital). Prints JSON: whether the run ended, the screen's rows and
 // their attributes ('.' normal, 'R' reverse, 'B' blinking, '?' other), and
 // the keys of a right and a wrong option while a question is on show. An
-// extended key is "ext:" and its scan code in decimal.
+// extended key is "ext:" and its label on the keyboard ("ext:F2",
+// "ext:Up"; console/scan_codes.h).
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "console/keyboard.h"
+#include "console/scan_codes.h"
 #include "testing/screen_text.h"
 #include "testing/scripted_run.h"
 #include "web/drills.h"
@@ -79,7 +81,12 @@ int main(int argc, char** argv) {
     } else if (key == "esc") {
       run.keys.add("\x1b");
     } else if (key.starts_with("ext:")) {
-      run.keys.add(console::extendedKey(std::stoi(key.substr(4))));
+      const int scanCode = console::scan::labelled(key.substr(4));
+      if (scanCode == 0) {
+        std::fprintf(stderr, "screen_model: no extended key %s\n", key.c_str());
+        return 2;
+      }
+      run.keys.add(console::extendedKey(scanCode));
     } else {
       run.keys.add(key);
     }

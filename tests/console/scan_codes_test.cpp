@@ -50,4 +50,17 @@ TEST(ScanCodesTest, ThePcKeyboardsNumbers) {
   }
 }
 
+// The labels the help and the page name extended keys by, each one key's.
+TEST(ScanCodesTest, ExtendedKeysAreFoundByTheirLabels) {
+  EXPECT_EQ(scan::label(scan::kF1), "F1");
+  EXPECT_EQ(scan::label(scan::functionKey(12)), "F12");
+  EXPECT_EQ(scan::label(scan::kPageDown), "PgDn");
+  EXPECT_EQ(scan::label(scan::altLetter('x')), "");
+  for (const scan::LabelledKey& key : scan::kLabels) {
+    EXPECT_EQ(scan::labelled(key.label), key.scanCode) << key.label;
+    EXPECT_EQ(scan::label(key.scanCode), key.label);
+  }
+  EXPECT_EQ(scan::labelled("F13"), 0);
+}
+
 }  // namespace

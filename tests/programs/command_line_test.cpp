@@ -337,6 +337,17 @@ TEST(CommandLineTest, HelpListsTheKeysOfEachScreen) {
       << help;
 }
 
+TEST(CommandLineTest, KeyNamesTooLongForTheirColumnStandOnALineOfTheirOwn) {
+  EXPECT_EQ(keyList({{"X, x, Q or q", "ends the quiz at the score panel"},
+                     {"1 to 5",
+                      "answers the question with that option and goes on to tell whether "
+                      "it was right, at length"}}),
+            "  X, x, Q or q\n"
+            "              ends the quiz at the score panel\n"
+            "  1 to 5      answers the question with that option and goes on to tell\n"
+            "              whether it was right, at length\n");
+}
+
 TEST(CommandLineTest, KeysAreNamedAsTheKeyboardLabelsThem) {
   using Keys = std::vector<std::string_view>;
   const std::string f1 = console::extendedKey(console::scan::kF1);

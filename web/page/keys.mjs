@@ -3,27 +3,18 @@
 // by a click. The drill takes them one at a time (takeKey, or nextKey when
 // none waits); between keys nothing runs here.
 
+import onScreenKeys from "geovanta:keys";
+
 import { $ } from "./dom.mjs";
 import { KEY_TEXT_BYTES, MODIFIER, NO_KEY } from "./protocol.mjs";
 
-// The keys the page's buttons send, by their data-key.
-export const BUTTON_KEYS = {
-  1: 49,
-  2: 50,
-  3: 51,
-  4: 52,
-  5: 53,
-  space: 32,
-  x: 120,
-  escape: 27,
-};
+// The on-screen keys, which the build writes from the keys each screen
+// takes (web/page_keys.h): by their data-key, the code each sends, its
+// label, and the screens it acts on with what it shows there.
+const KEYS = Object.fromEntries(onScreenKeys.map((key) => [key.key, key]));
 
-// The on-screen keys that act on each screen.
-const KEYS_THAT_ACT = {
-  introduction: ["space"],
-  question: ["1", "2", "3", "4", "5", "escape"],
-  panel: ["space", "x"],
-};
+// The keys the page's buttons send, by their data-key.
+export const BUTTON_KEYS = Object.fromEntries(onScreenKeys.map((key) => [key.key, key.code]));
 
 // The keys waiting for the drill. Keys sent before the first frame, or
 // after a run has ended, are dropped: nobody answers a question they have
@@ -54,13 +45,16 @@ export function keyQueue(run) {
 }
 
 // The on-screen keys: those that do nothing on this screen are shown
-// disabled, and the space bar is the Begin key at the introduction.
+// disabled, and each shows what it does here (the space bar is the Begin
+// key at the introduction).
 export function showKeys(phase) {
-  const acting = KEYS_THAT_ACT[phase] ?? [];
   for (const button of $("keys").querySelectorAll("button[data-key]")) {
-    button.setAttribute("aria-disabled", String(!acting.includes(button.dataset.key)));
+    const key = KEYS[button.dataset.key];
+    const shown = key.acts[phase];
+    button.setAttribute("aria-disabled", String(shown === undefined));
+    const text = shown ?? key.label;
+    if (button.textContent !== text) button.textContent = text;
   }
-  $("key-space").textContent = phase === "introduction" ? "Begin" : "Space";
 }
 
 const isDisabled = (button) => button.getAttribute("aria-disabled") === "true";

@@ -11,10 +11,11 @@
 // browser's storage.
 //
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
-//                       --maps DIR --zopfli PATH --description TEXT
+//                       --maps DIR --zopfli PATH --description TEXT --keys keys.json
 //
 // The description, the web app's, is the project's, which counts the
-// catalogue's programs.
+// catalogue's programs; keys.json is the on-screen keys as the drill
+// catalogue writes them (catalog.cpp --keys).
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -34,13 +35,18 @@ const { values: options } = parseArgs({
     out: { type: "string" },
     zopfli: { type: "string" },
     description: { type: "string" },
+    keys: { type: "string" },
   },
 });
-for (const name of ["drills", "modules", "page", "maps", "out", "zopfli", "description"]) {
+for (const name of ["drills", "modules", "page", "maps", "out", "zopfli", "description", "keys"]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
 const drills = JSON.parse(readFileSync(options.drills, "utf8"));
+// The on-screen keys, as the drill catalogue writes them from the keys each
+// screen takes: the buttons under the grid, and the page's keys module
+// (as "geovanta:keys").
+const onScreenKeys = JSON.parse(readFileSync(options.keys, "utf8"));
 // Each program's map (editions/maps/), both eras: served as a file of its
 // own, which a page asks for after its first answer, and inside the
 // offline files.
@@ -60,6 +66,16 @@ const allDrillsFile = "geovanta.html";
 const title = "Geovanta: capital-city drills";
 
 const escapeHtml = (text) => text.replace(/[&<>"']/g, (ch) => `&#${ch.charCodeAt(0)};`);
+
+// The on-screen keys' buttons, disabled until the drill's first screen
+// says which act; the space bar is the wide one.
+const keyButtons = onScreenKeys
+  .map(
+    ({ key, label }) =>
+      `<button type="button" data-key="${escapeHtml(key)}" id="key-${escapeHtml(key)}"` +
+      `${key === "space" ? ' class="wide"' : ""} aria-disabled="true">${escapeHtml(label)}</button>`,
+  )
+  .join("\n      ");
 const sha256 = (data) => createHash("sha256").update(data).digest("base64");
 const hash = (text) => `'sha256-${sha256(Buffer.from(text, "utf8"))}'`;
 // A script's text inside <script>: nothing in it may close the element.
@@ -76,7 +92,8 @@ function fill(template, values) {
 // modules and what the build gives it (see bundle.mjs).
 const entry = (name) => join(options.page, name);
 const moduleFile = (module) => ({ file: join(options.modules, `${module}.js`) });
-const pageScript = async (name, inputs) => scriptText(await bundle(entry(name), inputs));
+const pageScript = async (name, inputs) =>
+  scriptText(await bundle(entry(name), { "geovanta:keys": { value: onScreenKeys }, ...inputs }));
 // A module's WebAssembly, gzipped, in base64: a quarter of its size again
 // as text, which a page inflates as it starts. Zopfli's gzip is a standard
 // one that any inflater reads, a fifteenth smaller than zlib's best, and the
@@ -151,7 +168,8 @@ function chooserSection({ href, more, hidden }) {
   );
   return fill(chooserTemplate, {
     chooserHidden: hidden ? " hidden" : "",
-    todayTotal: String(today.reduce((sum, drill) => sum + drill.nations, 0)),
+    // Each nation once, however many programs' regions take it.
+    todayTotal: String(new Set(today.flatMap((drill) => drill.nationNames)).size),
     todayDates: escapeHtml(today[0]?.note.split("\n").join("; ") ?? ""),
     drills: items.join("\n  "),
     more,
@@ -170,6 +188,7 @@ function page({ pageTitle, script, served, head, chooser, drillHidden, choose, l
     choose,
     learn: learn ? learnSection : "",
     learnNote: learn ? learnNote : "",
+    keys: keyButtons,
     script,
   });
 }

@@ -11,6 +11,10 @@ import { svgPath } from "../render_maps.js";
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const MAPS = path.join(HERE, "..", "..", "..", "editions", "maps");
+// The programs, as the catalogue lists them.
+const PROGRAMS = JSON.parse(
+  fs.readFileSync(path.join(HERE, "..", "..", "..", "editions", "catalogue.json"), "utf8"),
+).programs.map((program) => program.name);
 
 // A world of four squares in a row along the equator, one degree each: AAA
 // and BBB share a border; CCC has two islands, one east of 0 and one west
@@ -247,12 +251,7 @@ test("the classic tables as their sources write them", () => {
 // its capital on the map, its borders among the shapes drawn.
 test("the committed maps: a shape or a ring for every nation of both eras", () => {
   const files = fs.readdirSync(MAPS).filter((file) => file.endsWith(".json"));
-  assert.deepStrictEqual(files.sort(), [
-    "africa.json",
-    "andes.json",
-    "europe.json",
-    "monsoon.json",
-  ]);
+  assert.deepStrictEqual(files.sort(), PROGRAMS.map((program) => `${program}.json`).sort());
   for (const file of files) {
     const map = JSON.parse(fs.readFileSync(path.join(MAPS, file), "utf8"));
     for (const era of [map.classic, map.today]) {

@@ -1,0 +1,118 @@
+#include "web/page_keys.h"
+
+#include <algorithm>
+
+#include "console/keyboard.h"
+#include "console/scan_codes.h"
+#include "engine/screen_keys.h"
+#include "web/page_protocol.h"
+
+namespace web {
+
+namespace {
+
+namespace keys = engine::screen_keys;
+using Phase = ScreenMeaning::Phase;
+
+Phase phaseOf(engine::KeyScreen screen) {
+  switch (screen) {
+    case engine::KeyScreen::kIntroduction:
+      return Phase::kIntroduction;
+    case engine::KeyScreen::kQuestion:
+      return Phase::kQuestion;
+    case engine::KeyScreen::kPanel:
+      return Phase::kPanel;
+  }
+  return Phase::kOther;
+}
+
+bool isUpper(char ch) {
+  return ch >= 'A' && ch <= 'Z';
+}
+char lower(char ch) {
+  return isUpper(ch) ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+// The key a button sends for a key a row names: a letter's lower case when
+// the table names that too.
+std::string sentKey(std::string_view key) {
+  if (key.size() == 1 && isUpper(key[0])) {
+    const char small = lower(key[0]);
+    if (engine::isNamedKey(std::string_view(&small, 1))) return std::string(1, small);
+  }
+  return std::string(key);
+}
+
+std::string nameOf(std::string_view key) {
+  if (key == keys::kSpace) return "space";
+  if (key == keys::kEsc) return "escape";
+  if (key.size() == 2) return "scan-" + std::to_string(static_cast<unsigned char>(key[1]));
+  return std::string(key);
+}
+
+std::string labelOf(std::string_view key) {
+  if (key == keys::kSpace) return "Space";
+  if (key == keys::kEsc) return "Esc";
+  if (key.size() == 2) {
+    const std::string_view label = console::scan::label(static_cast<unsigned char>(key[1]));
+    return label.empty() ? nameOf(key) : std::string(label);
+  }
+  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
+    return std::string(1, static_cast<char>(key[0] - 'a' + 'A'));
+  }
+  return std::string(key);
+}
+
+// Digits first, then the space bar, letters, and the rest.
+int rank(const OnScreenKey& key) {
+  const char first = key.name.size() == 1 ? key.name[0] : '\0';
+  if (first >= '0' && first <= '9') return 0;
+  if (key.name == "space") return 1;
+  if (first >= 'a' && first <= 'z') return 2;
+  return 3;
+}
+
+void addAct(std::vector<OnScreenKey>& shown, std::string_view key, Phase phase, std::string label) {
+  const std::string sent = sentKey(key);
+  auto found = std::find_if(shown.begin(), shown.end(), [&](const OnScreenKey& other) {
+    return other.code == pageKeyCode(sent);
+  });
+  if (found == shown.end()) {
+    shown.push_back({nameOf(sent), labelOf(sent), pageKeyCode(sent), {}});
+    found = shown.end() - 1;
+  }
+  for (const auto& [actsOn, shownThere] : found->acts) {
+    if (actsOn == phase) return;
+  }
+  found->acts.emplace_back(phase, label.empty() ? found->label : std::move(label));
+}
+
+}  // namespace
+
+int pageKeyCode(std::string_view key) {
+  if (key.size() == 2) return protocol::kExtendedKey + static_cast<unsigned char>(key[1]);
+  return static_cast<unsigned char>(key[0]);
+}
+
+std::string keyOfPageCode(int code) {
+  if (code >= protocol::kExtendedKey) return console::extendedKey(code - protocol::kExtendedKey);
+  return std::string(1, static_cast<char>(code));
+}
+
+std::vector<OnScreenKey> onScreenKeys() {
+  std::vector<OnScreenKey> shown;
+  for (const engine::ScreenKeyRow& row : engine::kScreenKeys) {
+    const Phase phase = phaseOf(row.screen);
+    const std::string label = row.meaning == engine::KeyMeaning::kBegin ? "Begin" : "";
+    if (row.keys.empty()) {
+      addAct(shown, keys::kSpace, phase, label);
+      continue;
+    }
+    for (const std::string_view key : row.keys) addAct(shown, key, phase, label);
+  }
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const OnScreenKey& a, const OnScreenKey& b) { return rank(a) < rank(b); });
+  return shown;
+}
+
+}  // namespace web
