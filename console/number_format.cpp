@@ -103,11 +103,14 @@ std::string formatWholeNumber(std::int64_t value) {
   const double asDouble = static_cast<double>(value);
   const auto magnitude = static_cast<std::uint64_t>(std::fabs(asDouble));
   const std::string out = value < 0 ? "-" : " ";
-  if (magnitude == 0) return out + "0 ";
   std::string digits = std::to_string(magnitude);
+  // Seven digits or fewer show as they are; more always in exponent form,
+  // even once rounded.
+  if (digits.size() <= kDigits) return out + digits + " ";
   int exponent = static_cast<int>(digits.size()) - 1;
   roundToSeven(digits, exponent);
-  return shown(out, digits, exponent);
+  while (digits.back() == '0') digits.pop_back();
+  return out + exponentForm(digits, exponent) + " ";
 }
 
 }  // namespace console

@@ -69,6 +69,24 @@ ProgressCounts countProgress(std::span<const NationProgress> progress, int today
   return counts;
 }
 
+std::vector<std::size_t> dueOrder(std::span<const NationProgress> progress) {
+  // A nation's place: by due day, the new after every day.
+  auto place = [&progress](std::size_t k) {
+    return progress[k].isNew() ? console::kLastStoredDay + 1L : static_cast<long>(progress[k].due);
+  };
+  // Sorted by inserting, which keeps ties in table order: the editions'
+  // few dozen nations need no more, and it is a fraction of the code of
+  // std::stable_sort in the page's WebAssembly.
+  std::vector<std::size_t> order;
+  order.reserve(progress.size());
+  for (std::size_t k = 0; k < progress.size(); ++k) {
+    auto at = order.end();
+    while (at != order.begin() && place(*(at - 1)) > place(k)) --at;
+    order.insert(at, k);
+  }
+  return order;
+}
+
 LearnScheduler::LearnScheduler(std::vector<NationProgress> progress, int newPerDay)
     : progress_(std::move(progress)),
       start_(progress_),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -149,6 +150,11 @@ struct ProgressCounts {
   }
 };
 ProgressCounts countProgress(std::span<const NationProgress> progress, int today, int newPerDay);
+
+// The nations 0 to N - 1 in the order every list of progress shows them:
+// those met by due day, the most overdue first, then the new ones, each in
+// table order.
+std::vector<std::size_t> dueOrder(std::span<const NationProgress> progress);
 
 // Chooses the nation of each question in the learn mode, over nations 1 to
 // N, and keeps their progress through the run. The next nation is, in this

@@ -1,7 +1,7 @@
 #include "engine/progress_codec.h"
 
 #include <cstddef>
-#include <map>
+#include <utility>
 
 #include "console/calendar.h"
 #include "console/plain_text.h"
@@ -33,15 +33,14 @@ std::optional<int> wholeNumber(std::string_view text, std::size_t digits) {
   return value;
 }
 
-// The fields of a line split at single blanks: the first `count`, then the
-// rest, which is the name.
-bool splitFields(std::string_view line, std::size_t count, std::vector<std::string_view>& fields,
+// The fields of a line split at single blanks: the first `count` (at most
+// four) into `fields`, then the rest, which is the name.
+bool splitFields(std::string_view line, std::size_t count, std::string_view (&fields)[4],
                  std::string_view& rest) {
-  fields.clear();
   for (std::size_t i = 0; i < count; ++i) {
     const std::size_t blank = line.find(' ');
     if (blank == std::string_view::npos) return false;
-    fields.push_back(line.substr(0, blank));
+    fields[i] = line.substr(0, blank);
     line.remove_prefix(blank + 1);
   }
   rest = line;
@@ -54,22 +53,28 @@ std::optional<int> storedDay(std::string_view text) {
   return day;
 }
 
-std::string quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+// `before`, then `text` in quotes, then `after`: one function for every
+// message of the kind, which keeps the page's WebAssembly small.
+std::string quotedIn(const char* before, std::string_view text, const char* after) {
+  std::string said = before;
+  said += '"';
+  said += text;
+  said += '"';
+  return said + after;
 }
 
 // A nation's line of version 2: its progress and name, or what is wrong.
 bool readVersion2Line(std::string_view line, NationProgress& progress, std::string_view& name,
                       std::string& problem) {
-  std::vector<std::string_view> fields;
+  std::string_view fields[4];
   if (!splitFields(line, 4, fields, name)) {
     problem = "expected an interval, a due day, a last day, a first day and a nation's name";
     return false;
   }
   if (!isSingleSpaced(name)) {
-    problem = "the name " + quoted(name) +
-              " is not as the program shows it (one blank between "
-              "words, none at either end)";
+    problem = quotedIn("the name ", name,
+                       " is not as the program shows it (one blank between words, none at "
+                       "either end)");
     return false;
   }
   if (fields[1] == "-" && fields[2] == "-" && fields[3] == "-") {
@@ -82,17 +87,16 @@ bool readVersion2Line(std::string_view line, NationProgress& progress, std::stri
   }
   const auto interval = wholeNumber(fields[0], kMostIntervalDigits);
   if (!interval) {
-    problem = "the interval " + quoted(fields[0]) + " is not a whole number of days";
+    problem = quotedIn("the interval ", fields[0], " is not a whole number of days");
     return false;
   }
-  const char* const what[3] = {"due day", "last day", "first day"};
+  const char* const what[3] = {"the due day ", "the last day ", "the first day "};
   int days[3] = {0, 0, 0};
-  for (int f = 0; f < 3; ++f) {
-    const auto day = storedDay(fields[static_cast<std::size_t>(f) + 1]);
+  for (std::size_t f = 0; f < 3; ++f) {
+    const auto day = storedDay(fields[f + 1]);
     if (!day) {
-      problem = std::string("the ") + what[f] + " " +
-                quoted(fields[static_cast<std::size_t>(f) + 1]) +
-                " is not a date from 1970-01-01 to 9999-12-31 as YYYY-MM-DD";
+      problem = quotedIn(what[f], fields[f + 1],
+                         " is not a date from 1970-01-01 to 9999-12-31 as YYYY-MM-DD");
       return false;
     }
     days[f] = *day;
@@ -108,14 +112,14 @@ bool readVersion2Line(std::string_view line, NationProgress& progress, std::stri
 // A nation's line of version 1.
 bool readVersion1Line(std::string_view line, NationProgress& progress, std::string_view& name,
                       std::string& problem) {
-  std::vector<std::string_view> fields;
+  std::string_view fields[4];
   if (!splitFields(line, 2, fields, name)) {
     problem = "expected a box, a due day and a nation's name";
     return false;
   }
   const std::string_view box = fields[0];
   if (box.size() != 1 || box[0] < '0' || box[0] > '5') {
-    problem = "the box " + quoted(box) + " is not 0 to 5";
+    problem = quotedIn("the box ", box, " is not 0 to 5");
     return false;
   }
   if (box[0] == '0') {
@@ -128,7 +132,7 @@ bool readVersion1Line(std::string_view line, NationProgress& progress, std::stri
   }
   const auto due = storedDay(fields[1]);
   if (!due) {
-    problem = "the due day " + quoted(fields[1]) + " is not a date as YYYY-MM-DD";
+    problem = quotedIn("the due day ", fields[1], " is not a date as YYYY-MM-DD");
     return false;
   }
   progress = fromVersion1(box[0] - '0', *due);
@@ -142,35 +146,38 @@ int versionOf(std::string_view line) {
   return wholeNumber(line.substr(prefix.size()), 6).value_or(0);
 }
 
-// Where each nation goes: the edition's by the name shown, or kept.
+// Where each nation goes: the edition's by the name shown, or kept. Found
+// by going through the names: a few dozen, and far less code in the page's
+// WebAssembly than a map's.
 class Placing {
  public:
   Placing(const Edition& edition, StoredProgress& read) : read_(read) {
-    for (std::size_t k = 0; k < edition.nations.size(); ++k) {
-      nations_.emplace(shownNationName(edition.nations[k].name), static_cast<int>(k) + 1);
-    }
+    names_.reserve(edition.nations.size());
+    for (const NationRow& nation : edition.nations) names_.push_back(shownNationName(nation.name));
   }
 
   // False, having said why, for a name seen before.
   bool place(const std::string& name, const NationProgress& progress, int line,
              std::string& problem) {
-    if (const auto seen = seenOn_.find(name); seen != seenOn_.end()) {
-      problem = name + " is named twice (also on line " + std::to_string(seen->second) + ")";
+    for (const auto& [seen, on] : seenOn_) {
+      if (seen != name) continue;
+      problem = name + " is named twice (also on line " + std::to_string(on) + ")";
       return false;
     }
-    seenOn_.emplace(name, line);
-    if (const auto nation = nations_.find(name); nation != nations_.end()) {
-      read_.nations[static_cast<std::size_t>(nation->second - 1)] = progress;
-    } else {
-      read_.kept.push_back({name, progress});
+    seenOn_.emplace_back(name, line);
+    for (std::size_t k = 0; k < names_.size(); ++k) {
+      if (names_[k] != name) continue;
+      read_.nations[k] = progress;
+      return true;
     }
+    read_.kept.push_back({name, progress});
     return true;
   }
 
  private:
   StoredProgress& read_;
-  std::map<std::string, int> nations_;
-  std::map<std::string, int> seenOn_;
+  std::vector<std::string> names_;                   // the edition's, as shown
+  std::vector<std::pair<std::string, int>> seenOn_;  // each name read, and its line
 };
 
 bool readLines(std::string_view text, const Edition& edition, StoredProgress& read,

@@ -4,7 +4,6 @@
 // Read once, and stored as version 2 at the first save.
 
 #include <cstddef>
-#include <map>
 #include <string>
 
 #include "console/calendar.h"
@@ -15,115 +14,25 @@ namespace engine {
 
 namespace {
 
-// A JSON value, as much of it as the page's value holds: objects, strings,
-// numbers (whole ones are all it writes) and the literals.
-struct Json {
-  enum class Kind { kObject, kArray, kString, kNumber, kLiteral } kind = Kind::kLiteral;
-  std::string text;               // a string's value, a number's digits
-  std::vector<std::string> keys;  // an object's, in order
-  std::vector<Json> values;       // an object's members, or an array's items, in order
-
-  const Json* member(std::string_view name) const {
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (keys[i] == name) return &values[i];
-    }
-    return nullptr;
-  }
-};
-
-class JsonReader {
+// The page's value as its script wrote it, with JSON.stringify: the keys in
+// the order it gave them, no blanks, names in plain ASCII. Read token by
+// token rather than as JSON at large: a value edited into another shape is
+// put aside as one that cannot be read, and the page's WebAssembly carries
+// a fraction of a JSON reader's code.
+class PageValue {
  public:
-  explicit JsonReader(std::string_view text) : text_(text) {}
+  explicit PageValue(std::string_view text) : text_(text) {}
 
-  bool whole(Json& value) {
-    if (!read(value, 0)) return false;
-    blanks();
-    return at_ == text_.size();
-  }
-
- private:
-  static constexpr int kDeepest = 8;
-
-  void blanks() {
-    while (at_ < text_.size() &&
-           (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r')) {
-      ++at_;
-    }
-  }
-  bool take(char ch) {
-    blanks();
-    if (at_ < text_.size() && text_[at_] == ch) {
-      ++at_;
-      return true;
-    }
-    return false;
-  }
-
-  bool read(Json& value, int depth) {
-    if (depth > kDeepest) return false;
-    blanks();
-    if (at_ >= text_.size()) return false;
-    const char ch = text_[at_];
-    if (ch == '{') return readObject(value, depth);
-    if (ch == '[') return readArray(value, depth);
-    if (ch == '"') {
-      value.kind = Json::Kind::kString;
-      return readString(value.text);
-    }
-    if (ch == '-' || (ch >= '0' && ch <= '9')) return readNumber(value);
-    for (const std::string_view literal : {"true", "false", "null"}) {
-      if (text_.substr(at_, literal.size()) == literal) {
-        at_ += literal.size();
-        value.kind = Json::Kind::kLiteral;
-        value.text = literal;
-        return true;
-      }
-    }
-    return false;
-  }
-
-  bool readObject(Json& value, int depth) {
-    value.kind = Json::Kind::kObject;
-    ++at_;
-    if (take('}')) return true;
-    do {
-      std::string key;
-      blanks();
-      if (at_ >= text_.size() || text_[at_] != '"' || !readString(key) || !take(':')) return false;
-      Json member;
-      if (!read(member, depth + 1)) return false;
-      value.keys.push_back(std::move(key));
-      value.values.push_back(std::move(member));
-    } while (take(','));
-    return take('}');
-  }
-
-  bool readArray(Json& value, int depth) {
-    value.kind = Json::Kind::kArray;
-    ++at_;
-    if (take(']')) return true;
-    do {
-      Json item;
-      if (!read(item, depth + 1)) return false;
-      value.values.push_back(std::move(item));
-    } while (take(','));
-    return take(']');
-  }
-
-  bool readNumber(Json& value) {
-    value.kind = Json::Kind::kNumber;
-    const std::size_t start = at_;
-    while (at_ < text_.size() &&
-           std::string_view("+-.eE0123456789").find(text_[at_]) != std::string_view::npos) {
-      ++at_;
-    }
-    value.text = text_.substr(start, at_ - start);
+  bool take(std::string_view token) {
+    if (text_.substr(at_, token.size()) != token) return false;
+    at_ += token.size();
     return true;
   }
+  bool atEnd() const { return at_ == text_.size(); }
 
-  // A string's value; a \u escape only for plain ASCII, all that names hold.
-  bool readString(std::string& out) {
-    ++at_;
+  // A string's value; an escape only for plain ASCII, all that names hold.
+  bool string(std::string& out) {
+    if (!take("\"")) return false;
     while (at_ < text_.size()) {
       const char ch = text_[at_++];
       if (ch == '"') return true;
@@ -134,48 +43,49 @@ class JsonReader {
       }
       if (at_ >= text_.size()) return false;
       const char escaped = text_[at_++];
-      const std::string_view simple = "\"\\/bfnrt";
-      const std::string_view meant = "\"\\/\b\f\n\r\t";
-      if (const std::size_t i = simple.find(escaped); i != std::string_view::npos) {
-        out += meant[i];
-        continue;
+      if (escaped == '"' || escaped == '\\' || escaped == '/') {
+        out += escaped;
+      } else if (escaped == 'u' && take("00") && at_ + 2 <= text_.size()) {
+        const int code = hexDigit(text_[at_]) * 16 + hexDigit(text_[at_ + 1]);
+        at_ += 2;
+        if (code < 0 || code >= 0x80) return false;
+        out += static_cast<char>(code);
+      } else {
+        return false;
       }
-      if (escaped != 'u' || at_ + 4 > text_.size()) return false;
-      int code = 0;
-      for (int i = 0; i < 4; ++i) {
-        const char hex = text_[at_++];
-        const int digit = hex >= '0' && hex <= '9'   ? hex - '0'
-                          : hex >= 'a' && hex <= 'f' ? hex - 'a' + 10
-                          : hex >= 'A' && hex <= 'F' ? hex - 'A' + 10
-                                                     : -1;
-        if (digit < 0) return false;
-        code = code * 16 + digit;
-      }
-      if (code >= 0x80) return false;
-      out += static_cast<char>(code);
     }
     return false;
+  }
+
+ private:
+  // 0 to 15, or a value that makes any code made of it negative.
+  static int hexDigit(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    return -256;
   }
 
   std::string_view text_;
   std::size_t at_ = 0;
 };
 
-bool nationOfValue(const Json& entry, NationProgress& progress) {
-  const Json* box = entry.member("box");
-  const Json* due = entry.member("due");
-  if (entry.kind != Json::Kind::kObject || box == nullptr || due == nullptr ||
-      box->kind != Json::Kind::kNumber || box->text.size() != 1 || box->text[0] < '0' ||
-      box->text[0] > '5' || due->kind != Json::Kind::kString) {
-    return false;
+// One nation's {"box":N,"due":"YYYY-MM-DD" or "-"}.
+bool nationOfValue(PageValue& value, NationProgress& progress) {
+  std::string due;
+  if (!value.take("{\"box\":")) return false;
+  int box = -1;
+  for (int b = 0; b <= 5 && box < 0; ++b) {
+    if (value.take(std::string_view("012345").substr(static_cast<std::size_t>(b), 1))) box = b;
   }
-  if (box->text == "0") {
+  if (box < 0 || !value.take(",\"due\":") || !value.string(due) || !value.take("}")) return false;
+  if (box == 0) {
     progress = {};
-    return due->text == "-";
+    return due == "-";
   }
-  const auto day = console::dayFromIsoDate(due->text);
+  const auto day = console::dayFromIsoDate(due);
   if (!day || !console::isStoredDay(*day)) return false;
-  progress = fromVersion1(box->text[0] - '0', *day);
+  progress = fromVersion1(box, *day);
   return true;
 }
 
@@ -183,31 +93,18 @@ bool nationOfValue(const Json& entry, NationProgress& progress) {
 
 bool readPageValue(std::string_view text, const Edition& edition, StoredProgress& read,
                    ProgressProblem& problem) {
-  Json value;
-  const Json* format = nullptr;
-  const Json* version = nullptr;
-  const Json* nations = nullptr;
-  if (JsonReader(text).whole(value) && value.kind == Json::Kind::kObject) {
-    format = value.member("format");
-    version = value.member("version");
-    nations = value.member("nations");
-  }
-  if (format == nullptr || format->text != kProgressFormat || version == nullptr ||
-      version->kind != Json::Kind::kNumber || version->text != "1" || nations == nullptr ||
-      nations->kind != Json::Kind::kObject) {
+  PageValue value(text);
+  if (!value.take(R"({"format":"geovanta progress","version":1,"nations":{)")) {
     problem = {0, "not a progress value of geovanta's page that this program reads"};
     return false;
   }
-  std::map<std::string, int> byName;
-  for (std::size_t k = 0; k < edition.nations.size(); ++k) {
-    byName.emplace(shownNationName(edition.nations[k].name), static_cast<int>(k) + 1);
-  }
   read.version = 1;
-  for (std::size_t i = 0; i < nations->keys.size(); ++i) {
-    const std::string& name = nations->keys[i];
-    const Json& entry = nations->values[i];
+  bool more = !value.take("}");
+  while (more) {
+    std::string name;
     NationProgress progress;
-    if (!console::isPlainText(name) || !nationOfValue(entry, progress)) {
+    if (!value.string(name) || !value.take(":") || !console::isPlainText(name) ||
+        !nationOfValue(value, progress)) {
       problem = {0, "the page's progress of \"" + name + "\" is not a box and a due day"};
       return false;
     }
@@ -216,11 +113,23 @@ bool readPageValue(std::string_view text, const Edition& edition, StoredProgress
       problem = {0, "the page's progress holds a nation without a name"};
       return false;
     }
-    if (const auto nation = byName.find(shown); nation != byName.end()) {
-      read.nations[static_cast<std::size_t>(nation->second - 1)] = progress;
+    // By going through the names, as the lines' reader does.
+    std::size_t k = 0;
+    while (k < edition.nations.size() && shownNationName(edition.nations[k].name) != shown) ++k;
+    if (k < edition.nations.size()) {
+      read.nations[k] = progress;
     } else {
       read.kept.push_back({shown, progress});
     }
+    more = value.take(",");
+    if (!more && !value.take("}")) {
+      problem = {0, "the page's progress is cut short after \"" + name + "\""};
+      return false;
+    }
+  }
+  if (!value.take("}") || !value.atEnd()) {
+    problem = {0, "not a progress value of geovanta's page that this program reads"};
+    return false;
   }
   return true;
 }

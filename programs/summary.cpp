@@ -100,21 +100,10 @@ std::string progressTable(const engine::Edition& edition, const engine::StoredPr
   auto intervalText = [](const engine::NationProgress& nation) {
     return nation.isNew() ? std::string("-") : std::to_string(nation.interval) + " d";
   };
-  // Due first: by due day, the most overdue first; new ones last, in table
-  // order.
-  std::vector<std::size_t> order;
-  for (std::size_t k = 0; k < edition.nations.size() && k < stored.nations.size(); ++k) {
-    order.push_back(k);
-  }
-  std::stable_sort(order.begin(), order.end(), [&stored](std::size_t a, std::size_t b) {
-    const engine::NationProgress& x = stored.nations[a];
-    const engine::NationProgress& y = stored.nations[b];
-    if (x.isNew() != y.isNew()) return y.isNew();
-    return !x.isNew() && x.due < y.due;
-  });
   std::string text = keptIn + "\nToday is " + console::isoDate(today) + ".\n\n";
   text += row("State", "Interval", "Due", "Nation: capital");
-  for (const std::size_t k : order) {
+  for (const std::size_t k : engine::dueOrder(stored.nations)) {
+    if (k >= edition.nations.size()) continue;
     const engine::NationProgress& nation = stored.nations[k];
     text += row(engine::stateName(engine::stateOf(nation)), intervalText(nation), dueText(nation),
                 engine::shownNationName(edition.nations[k].name) + ": " +

@@ -72,9 +72,6 @@ void printProtocol() {
       {"STYLE.reverse", p::kStyleReverse},
       {"STYLE.blink", p::kStyleBlink},
       {"STYLE.bright", p::kStyleBright},
-      {"PROGRESS.boxBits", p::kBoxBits},
-      {"PROGRESS.topBox", p::kTopBox},
-      {"PROGRESS.knownBox", p::kKnownBox},
   };
   std::string out = "{";
   for (const auto& [name, value] : values) {

@@ -8,12 +8,15 @@
 // Built with GEOVANTA_PROGRAM, the module holds that program's editions
 // only, and the drill only, for its pages; with GEOVANTA_LEARN_ONLY too, the
 // learn mode and the one edition that it names ("" or "today") only, for
-// its learn page. Without either, every drill's, in both modes.
+// its learn page. Without either, every drill's, in both modes. With
+// GEOVANTA_LEARN_PANEL, it also answers the learn page's panel
+// (web/learn_page.cpp).
 
 #include <emscripten.h>
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "console/clock.h"
 #include "console/random.h"
@@ -21,6 +24,7 @@
 #include "engine/quiz.h"
 #include "web/browser_platform.h"
 #include "web/drills.h"
+#include "web/learn_page.h"
 #include "web/page_data.h"
 #include "web/page_progress.h"
 
@@ -73,34 +77,21 @@ bool learnMode(int argc, char** argv) {
   return argc > 3 && std::string_view(argv[3]) == "learn";
 }
 
-const engine::Edition* shownEdition = nullptr;
-std::string nations;
+#if defined(GEOVANTA_LEARN_PANEL) && defined(GEOVANTA_LEARN_ONLY)
+// A served learn page makes this module for its panel alone, without
+// running the drill (noInitialRun): the panel knows its edition from the
+// start.
+const bool panelEditionKnown = (web::learnPageOf(*kClassic), true);
+#endif
 
 }  // namespace
 
-#if defined(GEOVANTA_LEARN_ONLY) || !defined(GEOVANTA_PROGRAM)
-// The nations of the learn page's progress table, each with its capital
-// (web/page_data.h); the page adds what is stored of each.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_nations() {
-  if (shownEdition == nullptr) return "[]";
-  if (nations.empty()) nations = web::nationsJson(*shownEdition);
-  return nations.c_str();
-}
-
-// The progress stored now, as the drill counts it, for the same table.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_progress_counts() {
-  static std::string counts;
-  if (shownEdition == nullptr) return "null";
-  console::SystemClock clock;
-  counts = web::progressCountsJson(web::storedProgressCounts(*shownEdition, clock.localDay()));
-  return counts.c_str();
-}
-#endif
-
 int main(int argc, char** argv) {
   const engine::Edition& edition = chosenEdition(argc, argv);
-  shownEdition = &edition;
   const bool learn = learnMode(argc, argv);
+#ifdef GEOVANTA_LEARN_PANEL
+  if (learn) web::learnPageOf(edition);
+#endif
   for (;;) {
     console::TextScreen screen;
     web::PageDisplay display(screen, edition);
@@ -112,10 +103,13 @@ int main(int argc, char** argv) {
     // One call of each wait, so that the optimizer takes them into main.
     std::string endScreen;
     if (learn) {
-      web::PageProgress store(edition, clock.localDay());
+      const int today = clock.localDay();
+      web::PageProgress store(edition, today);
+      engine::ProgressStore::Loaded loaded = store.load();
       const engine::RunResult result =
-          engine::learnQuiz(edition, platform, store, store.load().progress);
-      endScreen = web::learnEndJson(result, edition, store.kept());
+          engine::learnQuiz(edition, platform, store, std::move(loaded.progress),
+                            loaded.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay));
+      endScreen = web::learnEndJson(result, edition, store.kept(), today);
     } else {
       endScreen = web::endJson(engine::runQuiz(edition, platform), edition);
     }

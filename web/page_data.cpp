@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "console/calendar.h"
 #include "engine/progress_codec.h"
@@ -23,10 +24,12 @@ std::string jsonArray(const Strings& strings) {
 // Fields in the order they are added, each value JSON already.
 class JsonObject {
  public:
+  // `name` is a plain word, written as it is.
   JsonObject& field(const char* name, const std::string& value) {
     if (text_.size() > 1) text_ += ',';
-    text_ += jsonString(name);
-    text_ += ':';
+    text_ += '"';
+    text_ += name;
+    text_ += "\":";
     text_ += value;
     return *this;
   }
@@ -141,25 +144,48 @@ std::string endJson(const engine::RunResult& result, const engine::Edition& edit
       .text();
 }
 
-std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition,
-                         bool kept) {
-  const engine::ProgressCounts& counts = result.countsAfter;
-  // Nations by their place in the table, 1 to N, as the page's list of
-  // nations (nationsJson) has them.
-  auto places = [](const std::vector<int>& nations) {
-    std::string out = "[";
-    for (const int n : nations) {
-      if (out.size() > 1) out += ',';
-      out += std::to_string(n);
-    }
-    return out + "]";
-  };
-  // The next due day as the engine counts days (0 is 1970-01-01), or null.
-  const std::string nextDue =
-      counts.nextDueDay == engine::kNoDay ? "null" : std::to_string(counts.nextDueDay);
+namespace {
+
+// "2026-12-24", or null for no day.
+std::string dayJson(int day) {
+  return day == engine::kNoDay ? "null" : jsonString(console::isoDate(day));
+}
+
+std::vector<std::string> shownNames(const engine::Edition& edition,
+                                    const std::vector<int>& nations) {
+  std::vector<std::string> names;
+  for (const int n : nations) {
+    names.push_back(engine::shownNationName(edition.nations[static_cast<std::size_t>(n - 1)].name));
+  }
+  return names;
+}
+
+// One nation of the table, after a comma unless first: [name, capital or
+// "", state, interval, due day or "-", days until it is due or null].
+void addNation(std::string& out, const std::string& name, std::string_view capital,
+               const engine::NationProgress& nation, int today) {
+  const bool met = !nation.isNew();
+  out += out.size() > 1 ? ",[" : "[";
+  out += jsonString(name);
+  out += ',';
+  out += jsonString(engine::shownNationName(capital));
+  out += ',';
+  out += jsonString(engine::stateName(engine::stateOf(nation)));
+  out += ',';
+  out += std::to_string(nation.interval);
+  out += ',';
+  out += met ? jsonString(console::isoDate(nation.due)) : "\"-\"";
+  out += ',';
+  out += met ? std::to_string(nation.due - today) : "null";
+  out += ']';
+}
+
+}  // namespace
+
+std::string countsJson(const engine::ProgressCounts& counts) {
   // The counts in a loop over one table: each field written out would
   // take its own code in the page's WebAssembly.
-  const std::pair<const char*, long> numbers[] = {
+  const std::pair<const char*, int> numbers[] = {
       {"known", counts.known},
       {"due", counts.dueToday},
       {"fresh", counts.fresh},
@@ -167,41 +193,66 @@ std::string learnEndJson(const engine::RunResult& result, const engine::Edition&
       {"newToday", counts.newToday},
       {"newPerDay", counts.newPerDay},
       {"nextDueCount", counts.nextDueCount},
-      {"movedUp", static_cast<long>(result.nationsMovedUp.size())},
   };
   JsonObject object;
   for (const auto& [name, value] : numbers) object.field(name, std::to_string(value));
-  const std::string learn = object.field("nextDue", nextDue)
-                                .field("lessonDone", counts.lessonDone() ? "true" : "false")
-                                .field("moved", places(result.nationsMovedUp))
-                                .field("met", places(result.nationsMet))
-                                .field("kept", kept ? "true" : "false")
-                                .text();
+  return object.field("nextDue", dayJson(counts.nextDueDay))
+      .field("lessonDone", counts.lessonDone() ? "true" : "false")
+      .text();
+}
+
+std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, bool kept,
+                         int today) {
+  const std::string learn =
+      JsonObject()
+          .field("counts", countsJson(result.countsAfter))
+          .field("today", dayJson(today))
+          .field("moved", jsonArray(shownNames(edition, result.nationsMovedUp)))
+          .field("met", jsonArray(shownNames(edition, result.nationsMet)))
+          .field("kept", kept ? "true" : "false")
+          .text();
   std::string json = endJson(result, edition);
   json.pop_back();
   return json + ",\"learn\":" + learn + "}";
 }
 
-std::string progressCountsJson(const engine::ProgressCounts& counts) {
-  return JsonObject()
-      .field("known", std::to_string(counts.known))
-      .field("due", std::to_string(counts.dueToday))
-      .field("fresh", std::to_string(counts.fresh))
-      .field("total", std::to_string(counts.total))
+std::string progressJson(const engine::Edition& edition, const engine::StoredProgress& shown,
+                         bool readable, int today) {
+  const bool storable = console::isStoredDay(today);
+  JsonObject object;
+  object.field("today", storable ? dayJson(today) : "null")
+      .field("readable", readable ? "true" : "false");
+  if (!storable) return object.text();
+  const int perDay = shown.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay);
+  std::string nations = "[";
+  for (const std::size_t k : engine::dueOrder(shown.nations)) {
+    const engine::NationRow& row = edition.nations[k];
+    addNation(nations, engine::shownNationName(row.name), row.capital, shown.nations[k], today);
+  }
+  std::string kept = "[";
+  for (const engine::StoredProgress::Kept& nation : shown.kept) {
+    addNation(kept, nation.name, "", nation.progress, today);
+  }
+  return object.field("counts", countsJson(engine::countProgress(shown.nations, today, perDay)))
+      .field("nations", nations + "]")
+      .field("kept", kept + "]")
       .text();
 }
 
-std::string nationsJson(const engine::Edition& edition) {
-  std::string rows = "[";
-  for (const engine::NationRow& nation : edition.nations) {
-    if (rows.size() > 1) rows += ',';
-    rows += '[';
-    rows += jsonString(nation.name);
-    rows += ',';
-    rows += jsonString(nation.capital);
-    rows += ']';
-  }
-  return rows + "]";
+std::string mergeJson(const engine::MergeOutcome& outcome, bool kept) {
+  return JsonObject()
+      .field("taken", jsonArray(outcome.taken))
+      .field("added", jsonArray(outcome.added))
+      .field("unchanged", std::to_string(outcome.unchanged))
+      .field("kept", kept ? "true" : "false")
+      .text();
+}
+
+std::string problemJson(const engine::ProgressProblem& problem) {
+  return JsonObject()
+      .field("line", std::to_string(problem.line))
+      .field("problem", jsonString(problem.message))
+      .text();
 }
 
 }  // namespace web

@@ -4,6 +4,7 @@
 
 #include "engine/edition.h"
 #include "engine/learn_scheduler.h"
+#include "engine/progress_codec.h"
 #include "engine/quiz.h"
 #include "web/page_keys.h"
 #include "web/screen_meaning.h"
@@ -20,20 +21,35 @@ std::string meaningJson(const ScreenMeaning& meaning);
 // missed with their capitals.
 std::string endJson(const engine::RunResult& result, const engine::Edition& edition);
 
+// The engine's counts of a drill's progress (engine::countProgress):
+// nations known, due, met today of the day's limit, never met, in all, the
+// next due day (YYYY-MM-DD, null when none) and how many fall due then, and
+// whether the day's lesson is done.
+std::string countsJson(const engine::ProgressCounts& counts);
+
 // The end screen of a learn run: endJson's, and under "learn" the engine's
-// counts at the end (nations known, due, met today of the day's limit, never
-// met, in all, the next due day and how many fall due then, whether the
-// day's lesson is done), the nations moved up and those met in the run, by
-// name, and whether every save was kept.
-std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition,
-                         bool kept);
+// counts at the end (countsJson), the learner's day, the nations moved up
+// and those met in the run, by name as shown, and whether every save was
+// kept.
+std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, bool kept,
+                         int today);
 
-// Progress counted: nations known, due today, new and in all.
-std::string progressCountsJson(const engine::ProgressCounts& counts);
+// The learn page's progress `shown` on the day `today`: that day (null
+// when the progress cannot hold it), whether what is stored could be read
+// (when not, `shown` is the fresh progress the drill plays with), then
+// (when the day is one it holds) the counts and each nation as [name,
+// capital, state, interval, due day or "-", days until due or null], in
+// the order of engine::dueOrder, and the nations kept that the edition does
+// not hold, as [name, "", state, ...] in the order stored.
+std::string progressJson(const engine::Edition& edition, const engine::StoredProgress& shown,
+                         bool readable, int today);
 
-// The edition's nations for the learn page's progress table: each one's
-// name and capital, in table order.
-std::string nationsJson(const engine::Edition& edition);
+// What a merge took (by name as shown), added and left, and whether the
+// storage took the result.
+std::string mergeJson(const engine::MergeOutcome& outcome, bool kept);
+
+// Why a progress text cannot be read: its line (0 for the whole) and what.
+std::string problemJson(const engine::ProgressProblem& problem);
 
 // The page's on-screen keys (web/page_keys.h): for each, its data-key
 // name, its label, the code it sends, and the screens it acts on by their

@@ -4,22 +4,32 @@
 
 #include <cstddef>
 
-#include "engine/progress_codec.h"
-#include "web/page_protocol.h"
+#include "console/calendar.h"
 
-// The page's side is Module.geovanta.progress (web/page/drill.mjs). A
-// nation's progress crosses as one number, its due day times 8 plus its box
-// (0 for a nation not stored: new).
+// The page's side is Module.geovanta.progress (web/page/progress.mjs): the
+// stored text, read and written whole.
 
 // clang-format off
+// The stored text's length in UTF-8, -1 when nothing is stored; the text is
+// held until geovanta_progress_copy takes it.
 EM_JS(int, geovanta_progress_read, (), {
-  return Module.geovanta.progress.read();
+  const text = Module.geovanta.progress.read();
+  Module.geovanta.progressText = text;
+  return text === null ? -1 : lengthBytesUTF8(text);
 });
-EM_JS(int, geovanta_progress_of, (const char* name), {
-  return Module.geovanta.progress.of(UTF8ToString(name));
+EM_JS(void, geovanta_progress_copy, (char* out, int size), {
+  stringToUTF8(Module.geovanta.progressText, out, size);
 });
-EM_JS(int, geovanta_progress_write, (const char* name, int box, int due), {
-  return Module.geovanta.progress.write(UTF8ToString(name), box, due) ? 1 : 0;
+EM_JS(int, geovanta_progress_write, (const char* text, int keepBefore), {
+  return Module.geovanta.progress.write(UTF8ToString(text), keepBefore !== 0) ? 1 : 0;
+});
+EM_JS(int, geovanta_progress_unreadable, (), {
+  return Module.geovanta.progress.unreadable() ? 1 : 0;
+});
+// What the learner must know before the drill begins: whether the learner's
+// day is one the progress can keep, and the day's number of new nations.
+EM_JS(void, geovanta_progress_loaded, (int storable, int newPerDay), {
+  Module.geovanta.progress.loaded({storable: storable !== 0, newPerDay: newPerDay});
 });
 // clang-format on
 
@@ -27,56 +37,76 @@ namespace web {
 
 namespace {
 
-namespace protocol = web::protocol;
-
-constexpr int kBoxBits = protocol::kBoxBits;
-
-// Until the page's storage holds the progress codec's text, the page keeps
-// the boxes of the first version: read as the codec reads that version,
-// and written as the box whose interval the nation's reaches. A nation
-// missed is written in box 1 due that day, and so read back: box 1 due
-// `today` or before is a miss on its due day.
-engine::NationProgress unpacked(int packed, int today) {
-  const int box = packed % kBoxBits;
-  const int due = packed / kBoxBits;
-  if (box == 0) return {};
-  if (box == 1 && due <= today) return {0, due, due, due};
-  return engine::fromVersion1(box, due);
+// The stored text, if any.
+std::optional<std::string> storedText() {
+  const int size = geovanta_progress_read();
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size) + 1, '\0');
+  geovanta_progress_copy(text.data(), size + 1);
+  text.resize(static_cast<std::size_t>(size));
+  return text;
 }
 
-int boxOf(const engine::NationProgress& progress) {
-  constexpr int kBoxFrom[] = {3, 7, 16, 35};  // the first version's intervals of boxes 2 to 5
-  int box = 1;
-  for (const int from : kBoxFrom) box += progress.interval >= from ? 1 : 0;
-  return box;
+// The stored progress, or, when it cannot be read, all new once the page
+// has put it aside; nothing when it could not put it aside, and the page
+// must then write nothing.
+std::optional<engine::StoredProgress> progressToChange(const engine::Edition& edition) {
+  engine::ProgressProblem problem;
+  if (auto stored = storedProgress(edition, problem)) return stored;
+  if (geovanta_progress_unreadable() == 0) return std::nullopt;
+  return engine::freshProgress(edition.nationCount());
 }
 
 }  // namespace
 
+std::optional<engine::StoredProgress> storedProgress(const engine::Edition& edition,
+                                                     engine::ProgressProblem& problem) {
+  const std::optional<std::string> text = storedText();
+  if (!text) return engine::freshProgress(edition.nationCount());
+  return engine::readProgress(*text, edition, problem);
+}
+
+bool storeProgress(const engine::StoredProgress& progress, const engine::Edition& edition) {
+  std::string problem;
+  const std::optional<std::string> text = engine::writeProgress(progress, edition, problem);
+  if (!text) return false;
+  const bool earlier = progress.version < engine::kProgressVersion;
+  return geovanta_progress_write(text->c_str(), earlier ? 1 : 0) != 0;
+}
+
 engine::ProgressStore::Loaded PageProgress::load() {
-  // The page has put aside what it could not read: the drill starts afresh.
-  geovanta_progress_read();
-  Loaded loaded{.readable = true, .progress = {}, .problem = {}};
-  loaded.progress.reserve(edition_.nations.size());
-  for (const engine::NationRow& nation : edition_.nations) {
-    const std::string name(nation.name);
-    loaded.progress.push_back(unpacked(geovanta_progress_of(name.c_str()), today_));
+  const std::optional<engine::StoredProgress> stored = progressToChange(edition_);
+  Loaded loaded{.readable = true, .progress = {}, .problem = {}, .newPerDay = {}};
+  if (stored) {
+    loaded.progress = stored->nations;
+    loaded.newPerDay = stored->newPerDay;
+  } else {
+    loaded.progress.resize(edition_.nations.size());
   }
+  geovanta_progress_loaded(console::isStoredDay(today_) ? 1 : 0,
+                           loaded.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay));
   return loaded;
 }
 
 void PageProgress::save(int n, const engine::ProgressChange& change) {
-  const std::string name(edition_.nations[static_cast<std::size_t>(n - 1)].name);
-  geovanta_progress_read();
-  const engine::NationProgress next =
-      engine::changed(unpacked(geovanta_progress_of(name.c_str()), today_), change);
-  if (geovanta_progress_write(name.c_str(), boxOf(next), next.due) == 0) kept_ = false;
+  std::optional<engine::StoredProgress> stored;
+  if (console::isStoredDay(today_)) stored = progressToChange(edition_);
+  if (!stored) {
+    kept_ = false;
+    return;
+  }
+  engine::NationProgress& nation = stored->nations[static_cast<std::size_t>(n - 1)];
+  nation = engine::changed(nation, change);
+  if (!storeProgress(*stored, edition_)) kept_ = false;
 }
 
 engine::ProgressCounts storedProgressCounts(const engine::Edition& edition, int today) {
-  PageProgress store(edition, today);
-  return engine::countProgress(store.load().progress, today,
-                               engine::learn_rules::kDefaultNewPerDay);
+  engine::ProgressProblem problem;
+  const std::optional<engine::StoredProgress> stored = storedProgress(edition, problem);
+  const engine::StoredProgress shown =
+      stored ? *stored : engine::freshProgress(edition.nationCount());
+  return engine::countProgress(shown.nations, today,
+                               shown.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay));
 }
 
 }  // namespace web

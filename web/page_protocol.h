@@ -4,8 +4,6 @@
 // numbers. web/page/protocol.mjs holds the same values for the page; the
 // web build's protocol test holds the two against each other.
 
-#include "engine/learn_scheduler.h"
-
 namespace web::protocol {
 
 // A key as the page queues it: a character's code, or kExtendedKey plus the
@@ -35,14 +33,5 @@ inline constexpr int kFrameBytes = kRows * kRowBytes;
 inline constexpr int kStyleReverse = 1;
 inline constexpr int kStyleBlink = 2;
 inline constexpr int kStyleBright = 4;
-
-// A nation's progress as it crosses between the drill and the page's store:
-// its due day times kBoxBits plus its box, 0 (new) to kTopBox, the nation
-// known from kKnownBox on. These are the boxes of the page's stored value,
-// which are the first version of the progress file's.
-inline constexpr int kBoxBits = 8;
-inline constexpr int kTopBox = 5;
-inline constexpr int kKnownBox = 3;
-static_assert(kTopBox < kBoxBits, "a box fits below the due day");
 
 }  // namespace web::protocol

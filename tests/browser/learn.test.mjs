@@ -20,6 +20,7 @@ import {
   spaced,
   stored,
   storedKeys,
+  storedText,
   today,
   tomorrow,
 } from "./support/learn.mjs";
@@ -35,23 +36,29 @@ test("a learn page keeps its progress across a reload: served, its offline file 
     const { page, problems } = await openPage(context, url);
     const table = await progressTable(page);
     assert.equal(table.rows.length, drill.nations, `${url}: a row for every nation`);
-    assert.ok(table.rows.every((row) => row.box === "0" && row.state === "new" && row.due === "-"));
+    assert.ok(
+      table.rows.every((row) => row.interval === "-" && row.state === "new" && row.due === "-"),
+    );
     assert.match(await gridText(page), new RegExp(`Known: 0 of ${drill.nations} nations`));
 
     const first = await answer(page, table);
     const second = await answer(page, table, { missFirst: true });
     assert.notEqual(first, second);
     await press(page, "x");
+    const met = table.rows
+      .map((row) => row.nation)
+      .filter((name) => [first, second].includes(name));
     assert.equal(
       spaced(await page.locator("#end-progress").textContent()),
       `Progress: 0 of ${drill.nations} nations known, 1 due today, ${drill.nations - 2} new. ` +
-        "0 nations moved up in this run.",
+        `No nation moved up in this run. Met for the first time: ${met.join(", ")}. ` +
+        "Today's lesson is not done yet: 1 due, 8 new left.",
       url,
     );
     assert.ok(await page.locator("#end-not-kept").isHidden());
     expectValue(await stored(page), {
-      [first]: { box: 1, due: tomorrow },
-      [second]: { box: 1, due: today },
+      [first]: { interval: 1, due: tomorrow, last: today, first: today },
+      [second]: { interval: 0, due: today, last: today, first: today },
     });
 
     await page.reload();
@@ -67,8 +74,18 @@ test("a learn page keeps its progress across a reload: served, its offline file 
         `Today is ${today}.`,
     );
     const row = (nation) => after.rows.find((r) => r.nation === nation);
-    assert.deepEqual(row(first), { ...row(first), box: "1", state: "learning", due: tomorrow });
-    assert.deepEqual(row(second), { ...row(second), box: "1", state: "learning", due: today });
+    assert.deepEqual(row(first), {
+      ...row(first),
+      interval: "1 day",
+      state: "learning",
+      due: `${tomorrow} (in 1 day)`,
+    });
+    assert.deepEqual(row(second), {
+      ...row(second),
+      interval: "0 days",
+      state: "learning",
+      due: `${today} (today)`,
+    });
     // The missed nation, due today, is the first question of the new run.
     await press(page, "a");
     assert.equal((await question(page, after)).nation, second, `${url}: the nation due first`);
@@ -103,16 +120,16 @@ test("two tabs of a learn page at once: every answer of both is counted", async 
   // same day: due the next day still).
   const first = await answer(one.page, table);
   assert.equal(await answer(two.page, table), first);
-  expectValue(await stored(one.page), { [first]: { box: 1, due: tomorrow } });
+  expectValue(await stored(one.page), { [first]: { interval: 1, due: tomorrow } });
   // The first tab's next answer keeps what the second saved meanwhile.
   const second = await answer(one.page, table, { missFirst: true });
   const third = await answer(two.page, table);
-  const expected = { [first]: { box: 1, due: tomorrow } };
+  const expected = { [first]: { interval: 1, due: tomorrow } };
   if (third === second) {
-    expected[second] = { box: 1, due: tomorrow };
+    expected[second] = { interval: 1, due: tomorrow };
   } else {
-    expected[second] = { box: 1, due: today };
-    expected[third] = { box: 1, due: tomorrow };
+    expected[second] = { interval: 0, due: today };
+    expected[third] = { interval: 1, due: tomorrow };
   }
   expectValue(await stored(two.page), expected);
   await press(one.page, "x");
@@ -127,18 +144,18 @@ test("after another tab's Forget, this tab's next answer writes back none of the
   const one = await openPage(context, served());
   const table = await progressTable(one.page);
   const first = await answer(one.page, table);
-  expectValue(await stored(one.page), { [first]: { box: 1, due: tomorrow } });
+  expectValue(await stored(one.page), { [first]: { interval: 1, due: tomorrow } });
   const two = await openPage(context, served());
   await two.page.click("#forget");
   await two.page.click("#forget-yes");
   await two.page.waitForFunction((k) => localStorage.getItem(k) === null, key);
   const second = await answer(one.page, table);
   assert.notEqual(second, first);
-  expectValue(await stored(one.page), { [second]: { box: 1, due: tomorrow } });
+  expectValue(await stored(one.page), { [second]: { interval: 1, due: tomorrow } });
   await context.close();
 });
 
-test("a nation stored in the top box is read, and known", async () => {
+test("a value of the page's earlier form is read, and converted at the first save, the old value kept aside", async () => {
   const context = await newContext();
   const { page } = await openPage(context, served());
   const table = await progressTable(page);
@@ -153,34 +170,38 @@ test("a nation stored in the top box is read, and known", async () => {
   await waitForFirstFrame(page);
   assert.ok(await page.locator("#learn-note").isHidden(), "nothing put aside");
   const row = (await progressTable(page)).rows.find((r) => r.nation === top);
-  assert.deepEqual(row, { ...row, box: "5", state: "known", due: "2027-01-20" });
+  assert.deepEqual(row, {
+    ...row,
+    interval: "35 days",
+    state: "known",
+    due: "2027-01-20 (in 29 days)",
+  });
   assert.match(await gridText(page), new RegExp(`Known: 1 of ${drill.nations} nations`));
-  assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), value);
+  assert.equal(await storedText(page), value, "left as it is until a save");
+
+  // The first answer saves the text of today, and keeps the old value
+  // aside under a key of its own.
+  const nation = await answer(page, await progressTable(page));
+  assert.equal(await storedText(page, `${key}.v1`), value);
+  // The box's interval before its due day: answered on 2026-12-16.
+  expectValue(await stored(page), {
+    [top]: { interval: 35, due: "2027-01-20", last: "2026-12-16" },
+    [nation]: { interval: 1, due: tomorrow },
+  });
   await context.close();
 });
 
 test("a stored value that cannot be read is kept aside, said once, and the drill starts afresh", async () => {
   const nationsOf = (box, due) => ({ Albania: { box, due } });
+  const earlier = (nations) => JSON.stringify({ format: "geovanta progress", version: 1, nations });
   for (const [what, value] of [
-    ["not JSON", "geovanta progress 1\n2 2026-12-27 Albania\nend\n"],
+    ["not a progress text", "Albania Tirana\n"],
     ["another format", JSON.stringify({ format: "other", version: 1, nations: {} })],
-    [
-      "a newer version",
-      JSON.stringify({ format: "geovanta progress", version: 2, nations: nationsOf(1, today) }),
-    ],
-    [
-      "a box out of range",
-      JSON.stringify({ format: "geovanta progress", version: 1, nations: nationsOf(9, today) }),
-    ],
-    [
-      "a day that is none",
-      JSON.stringify({
-        format: "geovanta progress",
-        version: 1,
-        nations: nationsOf(2, "2026-02-30"),
-      }),
-    ],
-    ["cut short", JSON.stringify({ format: "geovanta progress", version: 1 }).slice(0, 30)],
+    ["a newer version", "geovanta progress 3\nend\n"],
+    ["a box out of range", earlier(nationsOf(9, today))],
+    ["a day that is none", earlier(nationsOf(2, "2026-02-30"))],
+    ["a day before 1970", earlier(nationsOf(2, "1969-12-31"))],
+    ["cut short", "geovanta progress 2\n1 2026-12-23 2026-12-22 2026-12-22 Albania\n"],
   ]) {
     const context = await newContext();
     await context.addInitScript(
@@ -216,7 +237,7 @@ test("a stored value that cannot be read is kept aside, said once, and the drill
 
     const table = await progressTable(page);
     const nation = await answer(page, table);
-    expectValue(await stored(page), { [nation]: { box: 1, due: tomorrow } });
+    expectValue(await stored(page), { [nation]: { interval: 1, due: tomorrow } });
     await page.reload();
     await waitForFirstFrame(page);
     assert.ok(await note.isHidden(), `${what}: said once`);
@@ -245,7 +266,13 @@ test("a stored value keeps the nations the drill does not hold", async () => {
   const { page } = await openPage(context, served());
   const table = await progressTable(page);
   const nation = await answer(page, table);
-  expectValue(await stored(page), { Atlantis: other, [nation]: { box: 1, due: tomorrow } });
+  // Box 4's interval, 16 days, kept in the text of today and listed.
+  expectValue(await stored(page), {
+    Atlantis: { interval: 16, due: other.due },
+    [nation]: { interval: 1, due: tomorrow },
+  });
+  const listed = (await progressTable(page)).rows.find((r) => r.nation.startsWith("Atlantis"));
+  assert.equal(listed?.nation, "Atlantis (not in this drill)");
   await context.close();
 });
 
@@ -259,7 +286,7 @@ test("Forget this progress asks first, puts each copy aside under a key of its o
   assert.ok(await page.locator("#restore").isHidden(), "nothing put aside yet");
 
   await page.click("#forget");
-  assert.ok(await page.locator("#forget-confirm").isVisible(), "it asks");
+  await page.locator("#forget-confirm").waitFor();
   assert.equal(await page.evaluate((k) => localStorage.getItem(k), key), first, "nothing yet");
   await page.click("#forget-no");
   assert.ok(await page.locator("#forget-confirm").isHidden());
@@ -287,7 +314,7 @@ test("Forget this progress asks first, puts each copy aside under a key of its o
     assert.match(await gridText(page), /New today: 0 of 10\b/);
     if (copy === 1) {
       const after = await progressTable(page);
-      assert.equal(after.rows.find((r) => r.nation === nation).box, "0");
+      assert.equal(after.rows.find((r) => r.nation === nation).state, "new");
       await answer(page, after, { missFirst: true });
     }
   }
@@ -313,6 +340,7 @@ test("the progress button says whether it shows, gives the keys back to the dril
   const button = page.locator("#progress-show");
   assert.equal(await button.getAttribute("aria-expanded"), "false");
   await button.click();
+  await page.locator("#progress").waitFor();
   assert.equal(await button.getAttribute("aria-expanded"), "true");
   assert.equal(spaced(await button.textContent()), "Hide the progress");
   assert.equal(await page.evaluate(() => document.activeElement.id), "drill");
@@ -321,21 +349,25 @@ test("the progress button says whether it shows, gives the keys back to the dril
       .locator("#progress-rows tr")
       .evaluateAll((trs) => trs.map((tr) => [...tr.children].map((td) => td.textContent)));
   const before = await rows();
-  assert.ok(before.every((row) => row[2] === "0"));
+  assert.ok(before.every((row) => row[2] === "new" && row[3] === "-"));
   // The drill's keys work at once: the introduction, then an answer, while
   // the table is shown.
   const table = {
-    rows: before.map(([nation, capital, box, state, due]) => ({
+    rows: before.map(([nation, capital, state, interval, due]) => ({
       nation,
       capital,
-      box,
       state,
+      interval,
       due,
     })),
   };
   const nation = await answer(page, table);
   const after = await rows();
-  assert.equal(after.find((row) => row[0] === spaced(nation))[2], "1", "updated after the answer");
+  assert.equal(
+    after.find((row) => row[0] === spaced(nation))[3],
+    "1 day",
+    "updated after the answer",
+  );
   await button.click();
   assert.equal(await button.getAttribute("aria-expanded"), "false");
   assert.ok(await page.locator("#progress").isHidden());

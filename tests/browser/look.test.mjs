@@ -206,6 +206,8 @@ async function lookAtLearnPage(scheme, viewport, tag) {
   await waitForFirstFrame(page);
   await look(page, `${tag}-learn-introduction`, `${tag}: the learn page`);
   await page.click("#progress-show");
+  // Its first use loads what the panel does.
+  await page.locator("#progress").waitFor();
   await look(page, `${tag}-learn-progress`, `${tag}: the progress table`);
   const capitals = Object.fromEntries(
     await page

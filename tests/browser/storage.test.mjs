@@ -16,6 +16,7 @@ import {
   openPage,
   progressTable,
   spaced,
+  stored,
   storedKeys,
   today,
   tomorrow,
@@ -149,8 +150,9 @@ test("a value it cannot read is kept aside before the drill writes, and the choo
   assert.equal(await page.evaluate((k) => localStorage.getItem(k), keys[0]), value);
   assert.match(await notice(page), /^Your earlier progress could not be read; it is kept aside/);
   const nation = await answer(page, await progressTable(page));
-  const saved = await page.evaluate((k) => JSON.parse(localStorage.getItem(k)), key);
-  assert.deepEqual(Object.keys(saved.nations).map(spaced), [nation]);
+  const saved = await stored(page);
+  assert.equal(saved.first, "geovanta progress 2");
+  assert.deepEqual(Object.keys(saved.nations), [nation]);
   assert.equal(await page.evaluate((k) => localStorage.getItem(k), keys[0]), value);
   await context.close();
 });

@@ -28,7 +28,7 @@ const code = (key) => key.charCodeAt(0);
 // Plays one drill. `ahead` queues each key before the drill asks for it
 // (the queue's way); otherwise each key arrives only while the drill waits
 // (the unwinding way). `learn`: as the learn page, whose saves go to
-// `stored` (the nations' progress by name, as the page's storage holds it).
+// `stored` (the progress text, as the page's storage holds it).
 async function play(drill, ahead, learn) {
   const screens = [];
   const ends = [];
@@ -37,7 +37,7 @@ async function play(drill, ahead, learn) {
   let waiting = null;
   let restart = null;
   let failed = null;
-  const stored = new Map();
+  let stored = null;
   let writes = 0;
 
   const geovanta = {
@@ -61,10 +61,11 @@ async function play(drill, ahead, learn) {
     },
     restart: () => new Promise((resolve) => (restart = resolve)),
     progress: {
-      read: () => 0,
-      of: (name) => stored.get(name) ?? 0,
-      write(name, box, due) {
-        stored.set(name, due * 8 + box);
+      read: () => stored,
+      unreadable: () => true,
+      loaded() {},
+      write(text) {
+        stored = text;
         writes++;
         return true;
       },
@@ -132,15 +133,16 @@ async function play(drill, ahead, learn) {
   assert.equal(ends.length, 1, `${played}: X ends the run`);
   assert.equal(ends[0].right, 1);
   if (learn) {
-    // A save for each miss, none for the right answer after them: the
-    // nation in box 1.
+    // A save for each miss, none for the right answer after them: one
+    // nation met, missed (interval 0), the others new.
     assert.equal(writes, misses, `${played}: a save for each miss`);
-    assert.deepEqual(
-      [...stored.values()].map((packed) => packed % 8),
-      [1],
-    );
+    const lines = stored.split("\n");
+    assert.equal(lines[0], "geovanta progress 2", `${played}: the progress text`);
+    const met = lines.filter((line) => /^\d+ \d{4}-/.test(line));
+    assert.equal(met.length, 1, `${played}: one nation met`);
+    assert.match(met[0], /^0 /, `${played}: missed, so its interval is 0`);
     assert.equal(ends[0].learn.kept, true);
-    assert.equal(ends[0].learn.fresh, drill.nations - 1);
+    assert.equal(ends[0].learn.counts.fresh, drill.nations - 1);
   } else {
     assert.equal(writes, 0, `${played}: nothing saved`);
     assert.equal(ends[0].learn, undefined);
@@ -161,7 +163,7 @@ async function play(drill, ahead, learn) {
     percentage: null,
     missed: [],
   });
-  assert.equal(learned?.movedUp, learn ? 0 : undefined);
+  assert.deepEqual(learned?.moved, learn ? [] : undefined);
   assert.equal(failed, null);
 }
 

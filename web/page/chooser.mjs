@@ -7,17 +7,16 @@
 import { progressLine, progressStore, storageOff } from "./progress.mjs";
 
 // The counts of the drill at `index` in the site's list, whose learn page
-// keeps its progress as `drill`, and whether what is stored could be read.
+// keeps its progress as `drill`: null when what is stored cannot be read.
 function countedBy(counter, drill, index) {
-  const store = progressStore(drill, { readOnly: true });
-  counter.geovanta.progress = store;
+  counter.geovanta.progress = progressStore(drill, { readOnly: true });
   const pointer = counter._geovanta_drill_counts(index);
   const bytes = counter.HEAPU8.subarray(pointer, counter.HEAPU8.indexOf(0, pointer));
-  return { counts: JSON.parse(new TextDecoder().decode(bytes)), readable: store.readable() };
+  return JSON.parse(new TextDecoder().decode(bytes));
 }
 
-function progressText({ counts, readable }) {
-  if (!readable) return "The progress kept here could not be read: its learn page keeps it aside.";
+function progressText(counts) {
+  if (!counts) return "The progress kept here could not be read: its learn page keeps it aside.";
   if (counts.fresh === counts.total) return "Not started.";
   return progressLine(counts);
 }

@@ -33,10 +33,22 @@ function newRun() {
 // names `allDrills`, the file with every drill, which its end screen
 // offers when it stands beside it. A learn page names `learn`, the drill
 // whose progress it keeps (see progress.mjs), adds "learn" to `args`, and
-// gives its panel's maker (learn-panel.mjs), which only its page carries.
+// gives its panel's maker (learn-panel.mjs), which only its page carries,
+// `learnActions`, which gives what the panel's buttons do
+// (learn-actions.mjs), and, where the drill's module lacks the panel's
+// calls, `learnModule(store)`, which makes the module that has them.
 // `map` gives the map's code and the way to the program's map (map.mjs),
 // asked for at the first answer (map-slot.mjs).
-export function startDrill({ load, args, allDrills, learn, createLearnPanel, map: loadMap }) {
+export function startDrill({
+  load,
+  args,
+  allDrills,
+  learn,
+  createLearnPanel,
+  learnActions,
+  learnModule,
+  map: loadMap,
+}) {
   const loading = beginLoading(load);
   const run = newRun();
   const keys = keyQueue(run);
@@ -53,7 +65,14 @@ export function startDrill({ load, args, allDrills, learn, createLearnPanel, map
   showKeys(run.phase);
   watchFocus(run);
   listenForKeys(run, keys, grid);
-  const panel = learn ? createLearnPanel(run, learn) : null;
+  // The drill's own module answers the panel unless the page makes another
+  // for it (`learnModule`).
+  const panel = learn
+    ? createLearnPanel(run, learn, {
+        loadActions: learnActions,
+        panelModule: learnModule ?? (async () => run.instance),
+      })
+    : null;
   const geovanta = {
     progress: panel?.store ?? null,
     present(cells, width) {

@@ -26,15 +26,34 @@ function showMissed(missed) {
   list.hidden = missed.length === 0;
 }
 
-// A learn page's progress after the run, and whether it was kept.
-// Where a save of the run was not kept, no progress is claimed: only that
-// it could not be kept.
+// When to come back: today while something is due or new nations are left
+// for today, else the next due day (the engine's counts).
+function comeBack({ lessonDone, due, fresh, newPerDay, newToday, nextDue, nextDueCount }) {
+  if (!lessonDone) {
+    return `Today's lesson is not done yet: ${due} due, ${fresh === 0 ? 0 : newPerDay - newToday} new left.`;
+  }
+  if (nextDue === null) return "Done for today; nothing falls due yet.";
+  const fall = nextDueCount === 1 ? "nation falls" : "nations fall";
+  return `Done for today. Come back on ${nextDue}: ${nextDueCount} ${fall} due then.`;
+}
+
+// A learn page's progress after the run, and whether it was kept: the
+// counts, the nations moved up and those met for the first time, and when
+// to come back. Where a save of the run was not kept, no progress is
+// claimed: only that it could not be kept.
 function showLearned(learned) {
   show("end-progress", Boolean(learned) && learned.kept);
   show("end-not-kept", Boolean(learned) && !learned.kept);
   if (!learned) return;
-  const moved = `${learned.movedUp} nation${learned.movedUp === 1 ? "" : "s"}`;
-  $("end-progress").textContent = `${progressLine(learned)} ${moved} moved up in this run.`;
+  const { counts, moved, met } = learned;
+  $("end-progress").textContent = [
+    progressLine(counts),
+    moved.length === 0 ? "No nation moved up in this run." : `Moved up: ${moved.join(", ")}.`,
+    met.length === 0
+      ? "No new nation met in this run."
+      : `Met for the first time: ${met.join(", ")}.`,
+    comeBack(counts),
+  ].join(" ");
 }
 
 // The end of a run and its end screen. `onPlayAgain` readies the page for

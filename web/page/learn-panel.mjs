@@ -1,27 +1,16 @@
 // A learn page's panel below the drill and its notice above it: a stored
-// value that could not be read, or storage that keeps nothing, is said
-// before the drill begins; the progress table on demand, and Forget after a
-// confirmation. The progress itself is kept by progress.mjs.
+// value that could not be read, storage that keeps nothing, or a clock the
+// progress cannot keep is said before the drill begins. What the panel's
+// buttons do is in learn-actions.mjs, loaded at the first button used (a
+// served page fetches it then), so that the page's first load carries only
+// this. The progress itself is kept by progress.mjs.
 
 import { $, show } from "./dom.mjs";
-import {
-  forgetProgress,
-  isoDay,
-  lastPutAside,
-  localToday,
-  progressKey,
-  progressLine,
-  progressStore,
-  restoreProgress,
-} from "./progress.mjs";
-import { PROGRESS } from "./protocol.mjs";
-
-// What a step said before the page reloaded, told once after it.
-const NOTE_KEY = "geovanta.learn-note";
+import { NOTE_KEY, lastPutAside, progressKey, progressStore } from "./progress.mjs";
 
 // A notice in plain words, and what only someone looking into the
 // browser's storage needs behind its Details.
-function sayNote(text, details) {
+function sayNote(text, details = "") {
   $("learn-note-text").textContent = text;
   $("learn-note-details").textContent = details;
   $("learn-note-details").parentElement.hidden = !details;
@@ -34,8 +23,16 @@ const storageSays = {
 };
 
 // What the learner must know before the drill begins (see progressStore):
-// a stored value that could not be read, and storage that keeps nothing.
-function sayState(key, { storage, unreadable }) {
+// a stored value that could not be read, storage that keeps nothing, or a
+// clock outside the days the progress keeps.
+function sayState(key, { storage, unreadable, storable }) {
+  if (!storable) {
+    sayNote(
+      "This device's clock is outside the years the progress can keep, 1970 to 9999, so " +
+        "this drill plays without keeping your progress.",
+    );
+    return;
+  }
   const storageNote = storageSays[storage] ?? "";
   if (!unreadable) {
     if (storageNote) sayNote(storageNote, `The progress would be kept under the key ${key}.`);
@@ -58,58 +55,7 @@ function sayState(key, { storage, unreadable }) {
   );
 }
 
-// A JSON text the WebAssembly gives.
-function jsonAt(instance, pointer) {
-  const bytes = instance.HEAPU8.subarray(pointer, instance.HEAPU8.indexOf(0, pointer));
-  return JSON.parse(new TextDecoder().decode(bytes));
-}
-
-// Each nation with what is stored of it now.
-function progressRows(instance, drill) {
-  const stored = progressStore(drill, { readOnly: true });
-  stored.read();
-  return jsonAt(instance, instance._geovanta_nations()).map(([name, capital]) => {
-    const packed = stored.of(name);
-    const box = packed % PROGRESS.boxBits;
-    const state = box === 0 ? "new" : box >= PROGRESS.knownBox ? "known" : "learning";
-    const due = box === 0 ? "-" : isoDay((packed - box) / PROGRESS.boxBits);
-    return { name, capital, box, state, due };
-  });
-}
-
-const spaced = (text) => text.replace(/ +/g, " ").trim();
-
-function tableRow(nation) {
-  const row = document.createElement("tr");
-  const texts = [spaced(nation.name), spaced(nation.capital), nation.box, nation.state, nation.due];
-  for (const text of texts) {
-    const cell = document.createElement("td");
-    cell.textContent = String(text);
-    row.appendChild(cell);
-  }
-  return row;
-}
-
-function showProgressTable(instance, drill) {
-  const today = isoDay(localToday());
-  const nations = progressRows(instance, drill);
-  $("progress-rows").replaceChildren(...nations.map(tableRow));
-  // Counted by the drill itself, as its screens count it.
-  const counts = jsonAt(instance, instance._geovanta_progress_counts());
-  $("progress-today").textContent = `${progressLine(counts)} Today is ${today}.`;
-  show("progress", true);
-}
-
-// A step's message, told once after the reload it ends with.
-function reloadSaying(note) {
-  try {
-    sessionStorage.setItem(NOTE_KEY, note);
-  } catch {
-    // The reload says nothing then.
-  }
-  location.reload();
-}
-
+// What a step said before the page reloaded (learn-actions.mjs), told once.
 function sayNoteOfBefore() {
   let note = null;
   try {
@@ -118,68 +64,61 @@ function sayNoteOfBefore() {
   } catch {
     // No note without session storage.
   }
-  if (note) sayNote(note, "");
+  if (note) sayNote(note);
 }
 
-function listenForForget(drill) {
-  const keep = () => {
-    show("forget-confirm", false);
-    $("forget").focus();
-  };
-  $("forget").addEventListener("click", () => {
-    show("forget-confirm", true);
-    $("forget-no").focus();
-  });
-  $("forget-no").addEventListener("click", keep);
-  $("forget-confirm").addEventListener("keydown", (event) => {
-    if (event.key !== "Escape") return;
-    event.preventDefault();
-    event.stopPropagation();
-    keep();
-  });
-  $("forget-yes").addEventListener("click", () => {
-    const aside = forgetProgress(drill);
-    if (aside === null) {
-      $("forget-question").textContent = "The progress could not be put aside: storage is off.";
-    } else {
-      reloadSaying(`The progress was put aside as ${aside}; the drill starts afresh.`);
-    }
-  });
-  show("restore", lastPutAside(drill) !== null);
-  $("restore").addEventListener("click", () => {
-    if (restoreProgress(drill)) {
-      reloadSaying("The last progress put aside is back.");
-    } else {
-      $("forget-question").textContent = "Nothing could be restored: storage is off.";
-    }
-  });
-}
-
-// Shows the panel of the learn page of `drill`. Gives the store the drill
-// keeps its progress in, and begun(), which puts the notice away once the
-// drill has begun.
-export default function createLearnPanel(run, drill) {
+// Shows the panel of the learn page of `drill`; `loadActions` gives
+// learn-actions.mjs, and `panelModule(store)` the module that answers the
+// panel (the drill's own where it has the panel's calls, or the learn
+// page's full module made for it, keeping its progress in `store`). Gives
+// the store the drill keeps its progress in, and begun(), which puts the
+// notice away once the drill has begun.
+export default function createLearnPanel(run, drill, { loadActions, panelModule }) {
   show("learn", true);
   sayNoteOfBefore();
+  show("restore", lastPutAside(drill) !== null);
   const button = $("progress-show");
+  let actions = null;
+  let module = null;
   const showTable = (shown) => {
-    if (shown) showProgressTable(run.instance, drill);
+    if (shown) actions.showTable(module);
     else show("progress", false);
     button.setAttribute("aria-expanded", String(shown));
     button.textContent = shown ? "Hide the progress" : "Show the progress";
   };
-  button.addEventListener("click", () => {
-    if (!run.instance) return;
+  const toggleTable = () => {
     showTable($("progress").hidden);
     $("drill").focus();
+  };
+  // The first button used brings the actions and the module, which take
+  // that click and every later one.
+  let loading = null;
+  $("learn").addEventListener("click", (event) => {
+    const used = event.target.closest("button");
+    if (actions || !used || !run.instance) return;
+    loading ??= Promise.all([loadActions(), panelModule(progressStore(drill))]).then(
+      ([loaded, made]) => {
+        [actions, module] = [loaded, made];
+        actions.install(module, drill, toggleTable);
+      },
+    );
+    loading.then(
+      () => used.click(),
+      (error) => console.error("geovanta: the panel failed", error),
+    );
   });
-  listenForForget(drill);
+  const store = progressStore(drill, {
+    onState(state) {
+      sayState(progressKey(drill), state);
+      $("new-per-day").value = String(state.newPerDay);
+    },
+  });
   // The table, when shown, follows every answer saved.
-  const store = progressStore(drill, { onState: (state) => sayState(progressKey(drill), state) });
   const write = store.write;
   store.write = (...args) => {
     const kept = write(...args);
-    if (!$("progress").hidden && run.instance) showTable(true);
+    // Once the drill's save is over: the table asks the drill again.
+    if (actions && !$("progress").hidden) queueMicrotask(() => showTable(true));
     return kept;
   };
   return { store, begun: () => show("learn-note", false) };

@@ -13,6 +13,7 @@ import wasm from "geovanta:wasm";
 import { showChooserProgress } from "./chooser.mjs";
 import { $ } from "./dom.mjs";
 import { startDrill } from "./drill.mjs";
+import * as learnActions from "./learn-actions.mjs";
 import createLearnPanel from "./learn-panel.mjs";
 import { answerLookBeside } from "./end-screen.mjs";
 import { inflate } from "./loading.mjs";
@@ -34,6 +35,7 @@ if (answerLookBeside()) {
     args,
     learn,
     createLearnPanel,
+    learnActions: async () => learnActions,
     map: async () => ({ createMap, loadData: async () => maps[args[0]] }),
   });
 } else {

@@ -29,5 +29,14 @@ startDrill({
   args: page.args,
   learn: page.learn,
   createLearnPanel,
+  // What a learn page's panel does, a module of the site's own
+  // (learn-actions.mjs, bundled), fetched at the first button used.
+  learnActions: () => import(new URL("learn-actions.js", location.href).href),
+  // The learn page's full module, which has the panel's calls, made beside
+  // the drill's without running a drill.
+  learnModule: async (store) => {
+    const { createDrill, wasmBinary } = await fetchModule(`${page.module}-full`);
+    return createDrill({ noInitialRun: true, wasmBinary, geovanta: { progress: store } });
+  },
   map: loadMap,
 });

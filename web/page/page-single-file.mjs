@@ -4,7 +4,7 @@
 // base64 text ("geovanta:wasm"), and the program's map ("geovanta:map").
 // "geovanta:page" is what the build says of the page (see page-served.mjs)
 // and names the file with every drill; "geovanta:learn" is a learn page's
-// panel, or nothing.
+// panel and "geovanta:learn-actions" what its buttons do, or nothing.
 
 import map from "geovanta:map";
 import createDrill from "geovanta:module";
@@ -12,6 +12,7 @@ import page from "geovanta:page";
 import wasm from "geovanta:wasm";
 
 import createLearnPanel from "geovanta:learn";
+import * as learnActions from "geovanta:learn-actions";
 
 import { startDrill } from "./drill.mjs";
 import { inflate } from "./loading.mjs";
@@ -23,5 +24,6 @@ startDrill({
   allDrills: page.allDrills,
   learn: page.learn,
   createLearnPanel,
+  learnActions: async () => learnActions,
   map: async () => ({ createMap, loadData: async () => map }),
 });

@@ -1,52 +1,15 @@
 // The learn mode's progress in the page's storage: one localStorage key per
-// drill, its value JSON that names its format and version,
-//
-//   {"format":"geovanta progress","version":1,
-//    "nations":{"Algeria":{"box":2,"due":"2026-12-27"},...}}
-//
-// keyed by the nation's name as the drill spells it; a nation that is not
-// there is new. Nations the drill does not hold (a name corrected in a
-// later release) are kept as they are. Pages opened from disk share one
-// origin, so the key names the drill.
-
-import { PROGRESS } from "./protocol.mjs";
-
-export const PROGRESS_FORMAT = "geovanta progress";
-export const PROGRESS_VERSION = 1;
-const DAY_MS = 86400000;
+// drill, holding the progress text that the drill's WebAssembly reads and
+// writes (engine/progress_codec.h), the same text as the terminal's file.
+// This module only keeps that text: it reads it, writes it, puts it aside
+// and brings it back, and knows nothing of its format. Pages opened from
+// disk share one origin, so the key names the drill.
 
 export const progressKey = (drill) => `geovanta.progress.${drill}`;
 
-// Calendar days as the drill counts them: day 0 is 1970-01-01.
-export const isoDay = (day) => new Date(day * DAY_MS).toISOString().slice(0, 10);
-export function dayOfIso(text) {
-  if (typeof text !== "string" || !/^\d{4}-\d{2}-\d{2}$/.test(text)) return null;
-  const day = Date.parse(`${text}T00:00:00Z`) / DAY_MS;
-  return Number.isInteger(day) && isoDay(day) === text ? day : null;
-}
-export function localToday(now = new Date()) {
-  return Math.round(Date.UTC(now.getFullYear(), now.getMonth(), now.getDate()) / DAY_MS);
-}
-
-// The nations of a stored value, or null when it cannot be read: another
-// format, another version, or a nation whose box or due day is not one.
-export function readProgress(text) {
-  let value;
-  try {
-    value = JSON.parse(text);
-  } catch {
-    return null;
-  }
-  const isObject = (v) => typeof v === "object" && v !== null && !Array.isArray(v);
-  if (!isObject(value) || value.format !== PROGRESS_FORMAT) return null;
-  if (value.version !== PROGRESS_VERSION || !isObject(value.nations)) return null;
-  for (const entry of Object.values(value.nations)) {
-    if (!isObject(entry) || !Number.isInteger(entry.box)) return null;
-    if (entry.box < 0 || entry.box > PROGRESS.topBox) return null;
-    if (entry.box > 0 ? dayOfIso(entry.due) === null : entry.due !== "-") return null;
-  }
-  return value.nations;
-}
+// What a step of the learn panel said before the page reloaded, kept in
+// session storage until the page tells it.
+export const NOTE_KEY = "geovanta.learn-note";
 
 // Storage itself may be missing, or throw at every use (turned off).
 export function storage() {
@@ -82,84 +45,82 @@ function storageState() {
   }
 }
 
-// Puts a stored value that cannot be read aside, under a name of its own,
-// and takes it from its key only once the copy reads back whole. Gives the
-// name, or null when it could not be kept aside (storage full): the value
-// is then left where it is.
-function setAside(key, text) {
-  const aside = `${key}.unreadable-${Date.now()}`;
+// Copies `text` to the first free name of `stem`, `stem-2`, `stem-3` ...,
+// never over another, and checks that it reads back whole. The name, or
+// null when it could not be kept (storage full).
+function copyAside(stem, text) {
   try {
+    let aside = stem;
+    for (let copy = 2; storage().getItem(aside) !== null; copy++) aside = `${stem}-${copy}`;
     storage().setItem(aside, text);
-    if (storage().getItem(aside) !== text) return null;
-    storage().removeItem(key);
-    return aside;
+    return storage().getItem(aside) === text ? aside : null;
   } catch {
     return null;
   }
 }
 
 // The store the drill reads and writes (web/page_progress.cpp): read()
-// takes the stored value again; of() gives a nation's progress as the drill
-// takes it, its due day times 8 plus its box; write() stores one nation's
-// new progress over the value just read, and says whether it was kept.
+// takes the stored text again (null when there is none); write() stores a
+// new text, after putting the one just read aside under "<key>.v1" (then
+// "-2" ...) when it is of an earlier version (`keepBefore`), and says
+// whether it was kept; unreadable() puts the text just read aside, the
+// drill having found that it cannot read it, and says whether the drill may
+// then write; loaded() tells the learner, once, what they must know before
+// the drill begins, with what the drill says of it: whether the learner's
+// day is one the progress can keep (`storable`), and the day's number of
+// new nations.
 //
-// Nothing stored is ever lost: a value that cannot be read is put aside
-// before anything is written, and where it cannot be, the store writes
-// nothing more. `onState` is told once, at the first read, what the learner
-// must know before the drill begins: { storage: "ok", "off" or "full",
-// unreadable: null, or { aside } with the name the value is kept under (null
-// where it could not be kept aside and is left as it is) }. A `readOnly`
-// store (the chooser's) writes nothing at all, and tells whether what it
-// read could be read (readable()).
+// Nothing stored is ever lost: a text that cannot be read is put aside
+// under "<key>.unreadable-<time>" before anything is written, and taken from
+// its key only once the copy reads back whole; where it cannot be, the
+// store writes nothing more. `onState` is told once, at loaded(): {
+// storage: "ok", "off" or "full", unreadable: null, or { aside } with the
+// name the text is kept under (null where it could not be kept aside and is
+// left as it is), storable, newPerDay }. A `readOnly` store writes and puts
+// aside nothing.
 export function progressStore(drill, { onState, readOnly = false } = {}) {
   const key = progressKey(drill);
-  let nations = {};
-  let readable = true;
+  let text = null;
   let writable = !readOnly;
   let told = readOnly;
-  const unreadable = (text) => {
-    readable = false;
-    if (readOnly) return null;
-    const aside = setAside(key, text);
-    if (aside === null) writable = false;
-    return { aside };
-  };
+  let found = null;
   return {
     read() {
-      nations = {};
-      readable = true;
-      let text = null;
       try {
         text = storage()?.getItem(key) ?? null;
       } catch {
-        // Turned off: nothing to read.
+        text = null; // turned off: nothing to read
       }
-      const read = text === null ? {} : readProgress(text);
-      if (read) nations = read;
-      const found = read ? null : unreadable(text);
-      if (!told) {
-        told = true;
-        onState?.({ storage: storageState(), unreadable: found });
-      }
-      return read ? 0 : 1;
+      return text;
     },
-    of(name) {
-      if (!Object.hasOwn(nations, name)) return 0;
-      const { box, due } = nations[name];
-      return box === 0 ? 0 : dayOfIso(due) * PROGRESS.boxBits + box;
-    },
-    write(name, box, due) {
-      if (!writable) return false;
-      nations[name] = { box, due: box === 0 ? "-" : isoDay(due) };
-      const value = { format: PROGRESS_FORMAT, version: PROGRESS_VERSION, nations };
+    unreadable() {
+      if (readOnly) return false;
+      const aside = copyAside(`${key}.unreadable-${Date.now()}`, text);
       try {
-        storage().setItem(key, JSON.stringify(value));
+        if (aside !== null) storage().removeItem(key);
+      } catch {
+        // Kept aside all the same; the next read finds it again.
+      }
+      found ??= { aside };
+      if (aside === null) writable = false;
+      return aside !== null;
+    },
+    loaded(drillSays) {
+      if (told) return;
+      told = true;
+      onState?.({ storage: storageState(), unreadable: found, ...drillSays });
+    },
+    write(next, keepBefore) {
+      if (!writable) return false;
+      if (keepBefore && text !== null && copyAside(`${key}.v1`, text) === null) return false;
+      try {
+        storage().setItem(key, next);
+        text = next;
         return true;
       } catch {
         return false;
       }
     },
-    readable: () => readable,
   };
 }
 
@@ -171,14 +132,15 @@ const asideKeys = (key) =>
     .filter((name) => name.startsWith(`${key}.forgotten-`))
     .sort((a, b) => a.localeCompare(b, "en", { numeric: true }));
 
-// Puts a drill's progress aside under a key of its own with the day, never
+// Puts a drill's progress aside under a key of its own with the day
+// (`today`, YYYY-MM-DD, the learner's day as the drill counts it), never
 // over an earlier copy; the drill then starts afresh. The key, or null when
 // storage is off.
-export function forgetProgress(drill, today = localToday()) {
+export function forgetProgress(drill, today) {
   const key = progressKey(drill);
   try {
     const text = storage().getItem(key);
-    const stem = `${key}.forgotten-${isoDay(today)}`;
+    const stem = `${key}.forgotten-${today}`;
     let aside = stem;
     for (let copy = 2; storage().getItem(aside) !== null; copy++) aside = `${stem}-${copy}`;
     if (text !== null) storage().setItem(aside, text);
@@ -199,14 +161,14 @@ export function lastPutAside(drill) {
 }
 
 // Brings back the last copy put aside; what is stored now is put aside
-// first, so nothing is lost. Says whether it could.
-export function restoreProgress(drill) {
+// first (under the day `today`), so nothing is lost. Says whether it could.
+export function restoreProgress(drill, today) {
   const key = progressKey(drill);
   const last = lastPutAside(drill);
   try {
     const text = last === null ? null : storage().getItem(last);
     if (text === null) return false;
-    if (storage().getItem(key) !== null) forgetProgress(drill);
+    if (storage().getItem(key) !== null) forgetProgress(drill, today);
     storage().setItem(key, text);
     storage().removeItem(last);
     return true;
@@ -215,5 +177,6 @@ export function restoreProgress(drill) {
   }
 }
 
+// The engine's counts (web/page_data.h, countsJson) in a line.
 export const progressLine = ({ known, due, fresh, total }) =>
   `Progress: ${known} of ${total} nations known, ${due} due today, ${fresh} new.`;

@@ -24,8 +24,3 @@ export const FRAME_BYTES = ROWS * ROW_BYTES;
 
 // A cell's style bits, and the class of the grid's CSS that shows each.
 export const STYLE = { reverse: 1, blink: 2, bright: 4 };
-
-// A nation's progress as the drill and the page's store hand it over: its
-// due day times boxBits plus its box, 0 (new) to topBox, the nation known
-// from knownBox on.
-export const PROGRESS = { boxBits: 8, topBox: 5, knownBox: 3 };

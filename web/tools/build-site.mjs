@@ -195,8 +195,12 @@ function page({ pageTitle, script, served, head, chooser, drillHidden, choose, l
 
 const argsOf = (drill, learn) => [drill.program, drill.argument, ...(learn ? ["learn"] : [])];
 const pageTitleOf = (drill, learn) => (learn ? learnTitle(drill) : drill.title);
-// A program's module for its drill's pages, or a drill's for its learn page.
+// A program's module for its drill's pages, or a drill's for its learn page:
+// the served page's first load carries the drill's (<page>-learn), which
+// lacks the panel's calls, and fetches the full one (<page>-learn-full) at
+// the panel's first use; a single file carries the full one alone.
 const moduleOf = (drill, learn) => (learn ? learnPage(drill) : drill.program);
+const fullModuleOf = (drill, learn) => (learn ? `${learnPage(drill)}-full` : drill.program);
 // What a drill's page says of itself to its script: the drill's arguments
 // and, on a learn page, the drill whose progress it keeps.
 const pageValue = (drill, learn) => ({
@@ -206,6 +210,9 @@ const pageValue = (drill, learn) => ({
 
 // A learn page's panel, which a drill's page does without.
 const learnPanel = (learn) => (learn ? { file: entry("learn-panel.mjs") } : { value: null });
+// What a learn panel's buttons do, inside a single file; a served page
+// fetches learn-actions.js instead.
+const learnActionsOf = (learn) => (learn ? { file: entry("learn-actions.mjs") } : { value: null });
 
 async function servedDrillPage(drill, learn) {
   const module = moduleOf(drill, learn);
@@ -230,12 +237,13 @@ async function servedDrillPage(drill, learn) {
 }
 
 async function singleDrillFile(drill, learn) {
-  const module = moduleOf(drill, learn);
+  const module = fullModuleOf(drill, learn);
   const script = await pageScript("page-single-file.mjs", {
     "geovanta:module": moduleFile(module),
     "geovanta:wasm": wasmBase64(module),
     "geovanta:page": { value: { ...pageValue(drill, learn), allDrills: allDrillsFile } },
     "geovanta:learn": learnPanel(learn),
+    "geovanta:learn-actions": learnActionsOf(learn),
     "geovanta:map": { value: maps[drill.program] },
   });
   return page({
@@ -346,7 +354,7 @@ for (const drill of drills) {
 // them.
 const modules = new Set([
   "chooser",
-  ...drills.flatMap((drill) => [drill.program, learnPage(drill)]),
+  ...drills.flatMap((drill) => [drill.program, learnPage(drill), `${learnPage(drill)}-full`]),
 ]);
 for (const module of modules) {
   const code = readFileSync(join(options.modules, `${module}.js`), "utf8");
@@ -359,6 +367,7 @@ site.set(`offline/${allDrillsFile}`, await allDrillsPage());
 for (const program of programs) site.set(mapFile(program), mapText(program));
 // The map's code, which a served page imports at its first answer.
 site.set("map.js", await bundle(entry("map.mjs")));
+site.set("learn-actions.js", await bundle(entry("learn-actions.mjs")));
 site.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
 site.set("icon.svg", `${svg}\n`);
 site.set("icon-192.png", png(192));

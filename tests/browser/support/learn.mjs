@@ -52,9 +52,11 @@ export async function openPage(context, url) {
 
 export const spaced = (text) => text.replace(/\s+/g, " ").trim();
 
-// The learn page's progress table, row by row.
+// The learn page's progress table, row by row. Its first use loads what
+// the panel does, so the table is waited for.
 export async function progressTable(page) {
   await page.click("#progress-show");
+  await page.locator("#progress").waitFor();
   const rows = await page
     .locator("#progress-rows tr")
     .evaluateAll((trs) => trs.map((tr) => [...tr.children].map((td) => td.textContent)));
@@ -64,7 +66,13 @@ export async function progressTable(page) {
   await page.focus("#drill");
   return {
     line,
-    rows: rows.map(([nation, capital, box, state, due]) => ({ nation, capital, box, state, due })),
+    rows: rows.map(([nation, capital, state, interval, due]) => ({
+      nation,
+      capital,
+      state,
+      interval,
+      due,
+    })),
   };
 }
 
@@ -121,21 +129,50 @@ export async function answer(page, table, { missFirst = false } = {}) {
   return asked.nation;
 }
 
-export const stored = (page, name = key) =>
-  page.evaluate((k) => JSON.parse(localStorage.getItem(k)), name);
+// A progress text (engine/progress_codec.h, version 2) read as a test
+// compares it: its first line, its setting, and each nation met by name
+// with its interval and its days; null for no text.
+export function progressText(text) {
+  if (text === null) return null;
+  const lines = text.split("\n");
+  assert.equal(lines.at(-1), "", "the text ends with a line's end");
+  assert.equal(lines.at(-2), "end", "the text's last line is end");
+  const value = { first: lines[0], newPerDay: null, nations: {}, new: [] };
+  for (const line of lines.slice(1, -2)) {
+    const setting = /^new-per-day (\d+)$/.exec(line);
+    if (setting) {
+      value.newPerDay = Number(setting[1]);
+      continue;
+    }
+    const fields = /^(\d+) (\S+) (\S+) (\S+) (.+)$/.exec(line);
+    assert.ok(fields, `a nation's line: "${line}"`);
+    const [, interval, due, last, first, name] = fields;
+    if (due === "-") value.new.push(name);
+    else value.nations[name] = { interval: Number(interval), due, last, first };
+  }
+  return value;
+}
+
+export const storedText = (page, name = key) => page.evaluate((k) => localStorage.getItem(k), name);
+
+export const stored = async (page, name = key) => progressText(await storedText(page, name));
 
 export const storedKeys = (page) => page.evaluate(() => Object.keys(localStorage).sort());
 
 export const gridText = async (page) => (await readGrid(page)).map((row) => row.text).join("\n");
 
-// A stored value against the nations expected, their names as the table
-// shows them.
+// A stored value against the nations met that are expected, each as
+// { interval, due } (and `last` and `first` when given), their names as the
+// table shows them.
 export function expectValue(value, nations) {
-  const shown = Object.fromEntries(
-    Object.entries(value?.nations ?? {}).map(([name, entry]) => [spaced(name), entry]),
+  assert.equal(value?.first, "geovanta progress 2");
+  const met = Object.fromEntries(
+    Object.entries(value.nations).map(([name, entry]) => {
+      const wanted = nations[name] ?? {};
+      const compared = { interval: entry.interval, due: entry.due };
+      for (const day of ["last", "first"]) if (day in wanted) compared[day] = entry[day];
+      return [name, compared];
+    }),
   );
-  assert.deepEqual(
-    { ...value, nations: shown },
-    { format: "geovanta progress", version: 1, nations },
-  );
+  assert.deepEqual(met, nations);
 }

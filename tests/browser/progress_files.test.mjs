@@ -1,0 +1,236 @@
+// A learn page's progress as a file: saved as the terminal keeps it,
+// loaded back by a merge nation by nation that asks first and says what
+// changed, carried to the terminal's drill and back without a loss; and
+// the day's number of new nations, kept with the progress.
+
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+
+import { waitForFirstFrame } from "./support/drill.mjs";
+import {
+  answer,
+  drill,
+  expectValue,
+  gridText,
+  key,
+  learnPages,
+  openPage,
+  progressTable,
+  spaced,
+  stored,
+  storedText,
+  today,
+  tomorrow,
+} from "./support/learn.mjs";
+import { browserAndSite, test } from "./support/site.mjs";
+
+const shared = browserAndSite();
+const { served, offlineFile, allDrillsFile, newContext } = learnPages(shared);
+
+// What Save progress to a file downloads: its name and its text.
+async function saved(page) {
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
+  return {
+    name: download.suggestedFilename(),
+    text: readFileSync(await download.path(), "utf8"),
+  };
+}
+
+// Chooses a file for Load progress from a file, as the learner would.
+async function chooseFile(page, name, text) {
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#load")]);
+  await chooser.setFiles({ name, mimeType: "text/plain", buffer: Buffer.from(text) });
+  await page.locator("#load-confirm").waitFor();
+}
+
+// Loads a file and says yes: the page starts again, and says what changed.
+async function load(page, name, text) {
+  await chooseFile(page, name, text);
+  await Promise.all([page.waitForEvent("load"), page.click("#load-yes")]);
+  await waitForFirstFrame(page);
+  return spaced(await page.locator("#learn-note-text").textContent());
+}
+
+// A text of the progress of the edition's nations `rows` (the table's, in
+// table order), each all new but those given as [interval, due, last,
+// first].
+function progressOf(rows, met) {
+  const lines = rows.map(({ nation }) =>
+    met[nation] ? `${met[nation].join(" ")} ${nation}` : `0 - - - ${nation}`,
+  );
+  return ["geovanta progress 2", ...lines, "end", ""].join("\n");
+}
+
+// The table's rows in the edition's order: as the page shows them when
+// every nation is new.
+async function editionRows(page) {
+  const table = await progressTable(page);
+  assert.ok(table.rows.every((row) => row.state === "new"));
+  return table;
+}
+
+test("Save gives the stored text as the terminal names it; Load asks first, keeps the later answer of each nation, and says what changed", async () => {
+  for (const url of [served(), offlineFile(), allDrillsFile()]) {
+    const here = await newContext();
+    const { page, problems } = await openPage(here, url);
+    const table = await editionRows(page);
+    const [mine, theirs, both] = table.rows.map((row) => row.nation);
+    // Here: one nation answered two days ago, one yesterday.
+    const before = progressOf(table.rows, {
+      [mine]: [1, "2026-12-21", "2026-12-20", "2026-12-20"],
+      [both]: [3, "2026-12-24", "2026-12-21", "2026-12-18"],
+    });
+    await page.evaluate(([k, v]) => localStorage.setItem(k, v), [key, before]);
+    const file = await saved(page);
+    assert.deepEqual(file, { name: `${drill.page}.progress`, text: before }, url);
+
+    // There: `theirs` answered today, `both` answered earlier than here
+    // (the one left as it was), and a nation this drill does not hold.
+    const there = progressOf(table.rows, {
+      [theirs]: [1, tomorrow, today, today],
+      [both]: [1, "2026-12-21", "2026-12-20", "2026-12-18"],
+    }).replace("end\n", "7 2026-12-29 2026-12-22 2026-12-01 Atlantis\nend\n");
+    await chooseFile(page, "there.progress", there);
+    assert.equal(await storedText(page), before, `${url}: nothing before the answer`);
+    await page.click("#load-no");
+    assert.ok(await page.locator("#load-confirm").isHidden());
+    assert.equal(await storedText(page), before, `${url}: nothing on No`);
+
+    const said = await load(page, "there.progress", there);
+    assert.equal(
+      said,
+      `Loaded there.progress: 1 nation answered later there (${theirs}), 1 kept that this ` +
+        `drill does not hold (Atlantis); 1 left as they were here.`,
+      url,
+    );
+    expectValue(await stored(page), {
+      [mine]: { interval: 1, due: "2026-12-21", last: "2026-12-20" },
+      [theirs]: { interval: 1, due: tomorrow, last: today },
+      [both]: { interval: 3, due: "2026-12-24", last: "2026-12-21" },
+      Atlantis: { interval: 7, due: "2026-12-29" },
+    });
+    // Only `mine` is due, since yesterday.
+    assert.match(await gridText(page), /Due today: 1\b/);
+
+    // The same file again changes nothing, and says so.
+    const again = await storedText(page);
+    assert.equal(
+      await load(page, "there.progress", there),
+      "Loaded there.progress: nothing changed, every nation in it was answered as late here.",
+    );
+    assert.equal(await storedText(page), again);
+
+    // A file that cannot be read changes nothing, and says where it fails.
+    await page.click("#progress-show");
+    await chooseFile(page, "broken.progress", "geovanta progress 2\n1 2026-12-23 Albania\nend\n");
+    await page.click("#load-yes");
+    assert.match(
+      spaced(await page.locator("#file-said").textContent()),
+      /^broken\.progress could not be read \(line 2\): .+\. Nothing changed\.$/,
+    );
+    assert.equal(await storedText(page), again);
+    assert.deepEqual(problems, [], url);
+    await here.close();
+  }
+});
+
+// The terminal's drill run on a folder of its own: what it says.
+function terminalDrill(state, ...args) {
+  return execFileSync(process.env.GEOVANTA_TERMINAL_EUROPE, args, {
+    env: { PATH: process.env.PATH, HOME: state, XDG_STATE_HOME: state, TZ: "Asia/Kolkata" },
+    encoding: "utf8",
+    stdio: ["ignore", "pipe", "pipe"],
+  });
+}
+
+test("a copy moved from the page to the terminal's drill and back loses nothing", async () => {
+  assert.equal(drill.page, "europe", "the terminal's drill is europe");
+  const state = mkdtempSync(path.join(tmpdir(), "geovanta-progress-"));
+  try {
+    const teacher = await newContext();
+    const { page } = await openPage(teacher, served());
+    const table = await editionRows(page);
+    await page.fill("#new-per-day", "7");
+    await Promise.all([page.waitForEvent("load"), page.click("#new-per-day-set")]);
+    await waitForFirstFrame(page);
+    const right = await answer(page, table);
+    const missed = await answer(page, table, { missFirst: true });
+    const file = await saved(page);
+
+    // The terminal already holds a nation of its own, answered yesterday.
+    const terminalOnly = table.rows
+      .map((row) => row.nation)
+      .find((n) => ![right, missed].includes(n));
+    mkdirSync(path.join(state, "geovanta"), { mode: 0o700 });
+    const terminalFile = path.join(state, "geovanta", `${drill.page}.progress`);
+    writeFileSync(
+      terminalFile,
+      progressOf(table.rows, { [terminalOnly]: [1, today, "2026-12-21", "2026-12-21"] }),
+      { mode: 0o600 },
+    );
+    const copy = path.join(state, file.name);
+    writeFileSync(copy, file.text);
+    assert.match(terminalDrill(state, "--import", copy), /2 nations answered later there/);
+    const back = readFileSync(terminalFile, "utf8");
+
+    // Back in a page of another device, which holds nothing yet.
+    const student = await newContext();
+    const other = await openPage(student, served());
+    await progressTable(other.page);
+    await load(other.page, file.name, back);
+    assert.equal(await storedText(other.page), back, "the page keeps the terminal's text");
+    const value = await stored(other.page);
+    assert.equal(value.newPerDay, 7);
+    const teacherValue = await stored(page);
+    for (const nation of [right, missed]) {
+      assert.deepEqual(value.nations[nation], teacherValue.nations[nation], nation);
+    }
+    assert.deepEqual(value.nations[terminalOnly], {
+      interval: 1,
+      due: today,
+      last: "2026-12-21",
+      first: "2026-12-21",
+    });
+    assert.match(await gridText(other.page), /New today: 2 of 7\b/);
+    await teacher.close();
+    await student.close();
+  } finally {
+    rmSync(state, { recursive: true, force: true });
+  }
+});
+
+test("new nations a day: 1 to 99, kept with the progress, and the day counted with it", async () => {
+  const context = await newContext();
+  const { page, problems } = await openPage(context, served());
+  assert.equal(await page.inputValue("#new-per-day"), "10");
+  const table = await progressTable(page);
+  const nation = await answer(page, table);
+  const before = await storedText(page);
+  for (const refused of ["0", "100", "2.5"]) {
+    await page.fill("#new-per-day", refused);
+    await page.click("#new-per-day-set");
+    assert.equal(
+      await page.locator("#new-per-day-said").textContent(),
+      "A number from 1 to 99, please.",
+      refused,
+    );
+    assert.equal(await storedText(page), before, refused);
+  }
+  await page.fill("#new-per-day", "3");
+  await Promise.all([page.waitForEvent("load"), page.click("#new-per-day-set")]);
+  await waitForFirstFrame(page);
+  assert.equal(
+    spaced(await page.locator("#learn-note-text").textContent()),
+    "New nations a day: 3, kept with the progress.",
+  );
+  assert.equal(await page.inputValue("#new-per-day"), "3");
+  const value = await stored(page);
+  assert.equal(value.newPerDay, 3);
+  expectValue(value, { [nation]: { interval: 1, due: tomorrow } });
+  assert.match(await gridText(page), /New today: 1 of 3\b/);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
