@@ -16,6 +16,8 @@ const RANGE = " (1-5)?";
 // A ring's radius and a capital's dot's, in map units (a map is 600 across).
 const RING = 9;
 const DOT = 3;
+// The room a capital's name leaves around it on its plate, in map units.
+const PLATE_MARGIN = 3;
 const IDLE = "The map of the drill's region: after each answer, the nation asked.";
 
 function element(name, attributes = {}) {
@@ -75,6 +77,23 @@ function drawRegion(map, era) {
   return { svg, shapes, marks };
 }
 
+// A plate under a capital's name, so that the name reads against the
+// plate's one colour wherever it falls (sea, land, a border); measured once
+// the map is shown, since a hidden text has no size.
+function plateUnder(marks, label) {
+  const box = label.getBBox();
+  if (box.width === 0) return;
+  const plate = element("rect", {
+    x: box.x - PLATE_MARGIN,
+    y: box.y - PLATE_MARGIN,
+    width: box.width + 2 * PLATE_MARGIN,
+    height: box.height + 2 * PLATE_MARGIN,
+    rx: PLATE_MARGIN,
+    class: "plate",
+  });
+  marks.insertBefore(plate, label);
+}
+
 export function createMap({ load, today }) {
   const figure = $("map");
   const toggle = $("map-toggle");
@@ -132,6 +151,7 @@ export function createMap({ load, today }) {
     figure.dataset.nation = name;
     show("map", true);
     $("map-area").classList.add("shown");
+    if (right) plateUnder(drawn.marks, marks.at(-1));
   };
 
   const ensureLoaded = () => {
