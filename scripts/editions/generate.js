@@ -36,6 +36,7 @@ import {
   parseRegions,
   parseShapes,
 } from "./map_data.js";
+import { frameAround } from "./map_draw.js";
 import { render, renderReview, renderSources } from "./render.js";
 import { renderMapCpp, renderMapIndex, renderProgramMapJson } from "./render_maps.js";
 import {
@@ -242,8 +243,8 @@ function buildMaps(editions, drawnPrograms, countries, places, reviewed) {
   });
   const drawn = new Map();
   for (const edition of mapEditions.filter((e) => drawnPrograms.includes(e.program))) {
-    const frame = reviewed.mapFrames.get(edition.program);
-    if (!frame) fail(`map_frames.tsv has no frame for ${edition.program}`);
+    const frame =
+      reviewed.mapFrames.get(edition.program) ?? defaultFrame(maps, mapEditions, edition.program);
     drawn.set(edition.key, editionMap(maps, edition, frame));
   }
   const sources = {
@@ -264,6 +265,17 @@ function buildMaps(editions, drawnPrograms, countries, places, reviewed) {
     ]);
   }
   return files;
+}
+
+// The frame of a program that map_frames.tsv gives none: around the
+// capitals of both its editions, so that both eras share one frame.
+function defaultFrame(maps, mapEditions, program) {
+  const capitals = mapEditions
+    .filter((edition) => edition.program === program)
+    .flatMap((edition) =>
+      edition.nations.map((nation) => maps.eras[edition.era].nations.get(nation.name).at),
+    );
+  return frameAround(program, capitals);
 }
 
 // The part of the files this run writes or checks (--part), or all of them.

@@ -384,11 +384,18 @@ export function eraMaps(input) {
 export function editionMap(maps, edition, frame) {
   const { projection, width, height } = projectionOf(frame);
   const era = maps.eras[edition.era];
-  const drawnUnits = maps
-    .simplified(edition.era, projection)
-    .map((unit) => drawShape(projection, unit.shape));
   const unitIndex = new Map(era.units.map((unit, i) => [unit.name, i]));
   const nationUnits = edition.nations.map((nation) => unitIndex.get(nation.name));
+  // Each nation's capital keeps the island it stands on.
+  const capitalPoints = new Map(
+    edition.nations.map((nation, i) => [
+      nationUnits[i],
+      projection(era.nations.get(nation.name).at).map(Math.round),
+    ]),
+  );
+  const drawnUnits = maps
+    .simplified(edition.era, projection)
+    .map((unit, i) => drawShape(projection, unit.shape, capitalPoints.get(i)));
   const otherUnits = era.units
     .map((_, i) => i)
     .filter((i) => !nationUnits.includes(i) && drawnUnits[i].length > 0);
@@ -400,11 +407,16 @@ export function editionMap(maps, edition, frame) {
     if (point[0] < 0 || point[0] > width || point[1] < 0 || point[1] > height) {
       fail(`${edition.key}: ${nation.capital}, the capital of ${nation.name}, lies off the map`);
     }
+    const onDrawn = (drawn) =>
+      drawnArea(drawn) < SMALL_AREA || insideDrawn(drawn, point) || nearDrawn(drawn, point);
+    // A capital whose island the simplification took away: that nation
+    // drawn from its whole outline instead.
+    if (!onDrawn(drawnUnits[unit])) {
+      drawnUnits[unit] = drawShape(projection, era.units[unit].shape, point);
+    }
     const rings = drawnUnits[unit];
     const small = drawnArea(rings) < SMALL_AREA;
-    if (!small && !insideDrawn(rings, point) && !nearDrawn(rings, point)) {
-      fail(`${edition.key}: ${nation.capital} is drawn off ${nation.name}`);
-    }
+    if (!onDrawn(rings)) fail(`${edition.key}: ${nation.capital} is drawn off ${nation.name}`);
     return {
       name: nation.name,
       capital: nation.capital,
