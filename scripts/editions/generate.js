@@ -36,7 +36,7 @@ import {
   parseRegions,
   parseShapes,
 } from "./map_data.js";
-import { frameAround } from "./map_draw.js";
+import { frameAround, mainlandCorners } from "./map_draw.js";
 import { render, renderReview, renderSources } from "./render.js";
 import { renderMapCpp, renderMapIndex, renderProgramMapJson } from "./render_maps.js";
 import {
@@ -268,14 +268,19 @@ function buildMaps(editions, drawnPrograms, countries, places, reviewed) {
 }
 
 // The frame of a program that map_frames.tsv gives none: around the
-// capitals of both its editions, so that both eras share one frame.
+// capitals and mainlands of both its editions' nations, so that both eras
+// share one frame.
 function defaultFrame(maps, mapEditions, program) {
-  const capitals = mapEditions
+  const points = mapEditions
     .filter((edition) => edition.program === program)
-    .flatMap((edition) =>
-      edition.nations.map((nation) => maps.eras[edition.era].nations.get(nation.name).at),
-    );
-  return frameAround(program, capitals);
+    .flatMap((edition) => {
+      const era = maps.eras[edition.era];
+      return edition.nations.flatMap((nation) => [
+        era.nations.get(nation.name).at,
+        ...mainlandCorners(era.units.find((unit) => unit.name === nation.name).shape),
+      ]);
+    });
+  return frameAround(program, points);
 }
 
 // The part of the files this run writes or checks (--part), or all of them.

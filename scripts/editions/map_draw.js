@@ -25,14 +25,35 @@ const PROJECTIONS = {
 
 export class DrawFault extends Error {}
 
-// A frame for a region no reviewed line gives one: around its capitals,
-// with a margin of a tenth of its span (at least MARGIN degrees) on every
+// A frame for a region no reviewed line gives one: around its capitals
+// and the mainlands of its nations (the points given), with a margin of a tenth of its span (at least MARGIN degrees) on every
 // side. Its longitudes start after the widest gap between the capitals, so
 // that the antimeridian of its centre falls in that gap, away from every
 // capital; a region wider than WIDE_SPAN degrees is drawn in Equal Earth,
 // whose straight parallels a wide azimuthal map would bend.
 const MARGIN = 5;
 const WIDE_SPAN = 120;
+
+// The corners of a nation's largest part (its mainland), for its frame to
+// hold it whole; none for a mainland wider than MAINLAND_SPAN degrees,
+// which a regional map cuts at its edge (Russia).
+const MAINLAND_SPAN = 100;
+
+export function mainlandCorners(shape) {
+  const polygons = shape.type === "Polygon" ? [shape.coordinates] : shape.coordinates;
+  if (polygons.length === 0) return [];
+  const parts = polygons.map((coordinates) => ({ type: "Polygon", coordinates }));
+  const largest = parts.reduce((a, b) => (d3.geoArea(b) > d3.geoArea(a) ? b : a));
+  const [[west, south], [east, north]] = d3.geoBounds(largest);
+  const span = (((east - west) % 360) + 360) % 360;
+  if (span > MAINLAND_SPAN) return [];
+  return [
+    [west, south],
+    [west, north],
+    [east, south],
+    [east, north],
+  ];
+}
 
 export function frameAround(program, capitals) {
   if (capitals.length === 0) throw new DrawFault(`${program}: no capital to frame`);

@@ -4,7 +4,14 @@ import path from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { drawShape, drawnArea, frameAround, insideDrawn, projectionOf } from "../map_draw.js";
+import {
+  drawShape,
+  drawnArea,
+  frameAround,
+  insideDrawn,
+  mainlandCorners,
+  projectionOf,
+} from "../map_draw.js";
 import { classicNations, parseFrames, parseRegions, parseShapes } from "../map_data.js";
 import { parseRecipe, ShapeFault, unitsOf, worldOf } from "../map_shapes.js";
 import { svgPath } from "../render_maps.js";
@@ -223,6 +230,34 @@ test("a region's default frame holds its capitals, with its centre's antimeridia
     }
   }
   assert.throws(() => frameAround("empty", []), /no capital/);
+});
+
+test("a default frame holds a nation's mainland, not its islands nor a mainland too wide", () => {
+  const island = { type: "Polygon", coordinates: [square(150, -20)] };
+  const mainland = [
+    [110, -40],
+    [110, -10],
+    [150, -10],
+    [150, -40],
+    [110, -40],
+  ];
+  const nation = { type: "MultiPolygon", coordinates: [[square(170, -20)], [mainland]] };
+  // Its edges are great circles, which bow a little towards the pole.
+  const corners = mainlandCorners(nation);
+  assert.deepStrictEqual(
+    corners.map(([lon]) => Math.round(lon)),
+    [110, 110, 150, 150],
+  );
+  for (const [, lat] of corners) assert.ok(lat < -39 ? lat > -43 : lat > -10.5 && lat < -9.5);
+  assert.strictEqual(mainlandCorners(island).length, 4);
+  const wide = [
+    [20, 50],
+    [20, 70],
+    [180, 70],
+    [180, 50],
+    [20, 50],
+  ];
+  assert.deepStrictEqual(mainlandCorners({ type: "Polygon", coordinates: [wide] }), []);
 });
 
 test("a projection about the Pacific draws a nation across the antimeridian whole", () => {
