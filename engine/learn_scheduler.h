@@ -17,9 +17,11 @@ namespace learn_rules {
 inline constexpr int kFirstInterval = 1;
 // A right answer on time makes the interval the days actually waited since
 // the last answer times this, in per cent, rounded: waiting 1 day gives 2,
-// 2 give 4, 4 give 8. Chosen on bench/learn_measure under four models of
-// memory (docs/learn-mode.md, docs/measuring.md).
-inline constexpr int kGrowthPercent = 200;
+// 2 give 3, 3 give 5, 5 give 8. Chosen on bench/learn_measure under four
+// models of memory (docs/learn-mode.md, docs/measuring.md): a growth of 2
+// left memories that fade fast between reviews forgotten after a month
+// away, while 1.5 keeps every model at or above the drill's draws.
+inline constexpr int kGrowthPercent = 150;
 // Due days are spread by the generator: up to this per cent of the interval
 // either way, rounded, and at least a day from intervals of kSpreadFrom
 // days, so that nations learned together do not fall due together.
@@ -32,6 +34,14 @@ inline constexpr int kKnownInterval = 7;
 // A nation missed in a run comes back after this many questions on other
 // nations.
 inline constexpr int kQuestionsBeforeComeback = 3;
+// A nation met on an earlier day and missed today is, once answered right
+// after its comeback, asked again this many times later in the same run,
+// each after kQuestionsBeforeStep questions on other nations, before the
+// day's lesson is done: a memory just lost needs more than one recall to
+// hold. These answers fall on the day of the last, so they never lengthen
+// its interval; a miss among them makes it missed again.
+inline constexpr int kLearningSteps = 1;
+inline constexpr int kQuestionsBeforeStep = 3;
 // New nations a day, unless the learner sets another number from 1 to
 // kMostNewPerDay.
 inline constexpr int kDefaultNewPerDay = 10;
@@ -146,19 +156,23 @@ ProgressCounts countProgress(std::span<const NationProgress> progress, int today
 // N, and keeps their progress through the run. The next nation is, in this
 // order:
 //   1. a nation missed in this run after which three questions on other
-//      nations have been asked (the one missed longest ago);
+//      nations have been asked, or one relearned whose learning step has
+//      come (kLearningSteps): the one that began to wait first;
 //   2. else the most overdue nation: the earliest due day up to today;
 //   3. else, while fewer than the day's limit have been met today, a new
 //      nation, drawn among the new;
-//   4. else (the day's lesson done: practice) the nation answered longest
-//      ago, so that practice goes round every nation met;
-//   5. else (all others missed in this run, still waiting) the one missed
-//      longest ago, sooner than its turn.
-// A nation missed in this run waits out its three questions before steps 2
-// to 4 can take it again. Ties go to the generator: the whole part of
-// (nextRandom() x k) + 1 over the k tied nations in table order, drawn only
-// when there are two or more. The nation just asked is never next while
-// another one can be.
+//   4. else (the day's lesson done: practice) the nation most likely
+//      forgotten: the largest (days waited since its last answer + 1) /
+//      (interval + 1), so that practice goes first to the nations nearest
+//      their due day for their interval, and one missed or met today
+//      (1/2) comes before one answered yesterday for a week (2/8);
+//   5. else (all others waiting) the one waiting longest, sooner than its
+//      turn.
+// A nation missed or in its learning steps waits out its questions before
+// steps 2 to 4 can take it again. Ties go to the generator: the whole part
+// of (nextRandom() x k) + 1 over the k tied nations in table order, drawn
+// only when there are two or more. The nation just asked is never next
+// while another one can be.
 class LearnScheduler {
  public:
   LearnScheduler(std::vector<NationProgress> progress, int newPerDay);
@@ -175,26 +189,36 @@ class LearnScheduler {
   const std::vector<NationProgress>& progress() const { return progress_; }
   ProgressCounts counts(int today) const { return countProgress(progress_, today, newPerDay_); }
 
+  // Whether the day's lesson is over: the counts say so and no nation
+  // waits in this run for its comeback or a learning step.
+  bool lessonDone(int today) const { return waiting_.empty() && counts(today).lessonDone(); }
+
   // Nations 1 to N met before this run whose interval is now longer than
   // at its start, and nations first met in it, in table order.
   std::vector<int> nationsMovedUp() const;
   std::vector<int> nationsMet() const;
 
  private:
-  struct Missed {
+  // A nation to be asked again in this run: missed, or in its learning
+  // steps.
+  struct Waiting {
     int nation = 0;
-    long question = 0;  // the question in which it was missed
+    long question = 0;  // the question after which it waits
+    int gap = 0;        // the questions on other nations it waits
+    int stepsLeft = 0;  // learning steps still to come after this one
   };
 
   bool waiting(int n) const;
   int take(int n);
+  void wait(int n, int gap, int stepsLeft);
 
   std::vector<NationProgress> progress_;
   std::vector<NationProgress> start_;
   int newPerDay_;
-  std::vector<Missed> missed_;  // in the order of their misses
-  long question_ = 0;           // questions so far, this one included
-  int current_ = 0;             // the nation asked now, 0 before the first
+  std::vector<Waiting> waiting_;  // in the order they began to wait
+  long question_ = 0;             // questions so far, this one included
+  int current_ = 0;               // the nation asked now, 0 before the first
+  int stepsLeft_ = 0;             // the learning steps after this question's
   bool missedThisQuestion_ = false;
 };
 

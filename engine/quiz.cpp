@@ -80,9 +80,9 @@ RunResult& finished(RunResult& result, const Learning* learning, Platform& platf
 // is done; nothing in the drill.
 ShortLine panelNote(const Learning* learning, Platform& platform) {
   if (learning == nullptr) return {};
-  const ProgressCounts counts = learning->scheduler.counts(platform.clock.localDay());
-  if (!counts.lessonDone()) return {};
-  return lessonDoneLine(counts);
+  const int today = platform.clock.localDay();
+  if (!learning->scheduler.lessonDone(today)) return {};
+  return lessonDoneLine(learning->scheduler.counts(today));
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ using testing_support::RiggedRandom;
 
 constexpr int kDay = 20458;  // 2026-01-05
 
+// The intervals below are worked out for a growth of one and a half: the
+// days waited 1, 2, 3, 5, 8, 20 give 2, 3, 5, 8, 12, 30.
+static_assert(engine::learn_rules::kGrowthPercent == 150);
+
 NationProgress fresh() {
   return {};
 }
@@ -75,9 +79,9 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
   const std::vector<Case> cases = {
       {"the most overdue first, then the next most",
        {dueOn(2, kDay - 1), dueOn(1, kDay - 3), dueOn(2, kDay)},
-       {0.5},
+       {},
        {{2}, {1}, {3}},
-       {6, 8, 4}},
+       {5, 6, 3}},
       {"a nation due before a new one", {fresh(), dueOn(1, kDay)}, {}, {{2}, {1}}, {1, 2}},
       {"new nations drawn among the new, the one just asked left out",
        {fresh(), fresh(), fresh(), fresh()},
@@ -87,19 +91,22 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
       {"no new nation past the day's limit: practice, no interval longer",
        {fresh(), dueOn(8, kDay + 5), fresh(), dueOn(3, kDay + 2)},
        {pick(2, 2)},
-       {{3}, {2}, {4}},
+       {{3}, {4}, {3}, {2}},
        {0, 8, 1, 3},
        1},
-      {"practice: the nation answered longest ago; a tie goes to the generator",
-       {dueOn(8, kDay + 5), seen(3, kDay + 1, kDay - 4), seen(8, kDay + 4, kDay - 4)},
-       {pick(2, 2), 0.5},
-       {{3}, {2}, {1}},
-       {8, 8, 8}},
+      // (days waited + 1) / (interval + 1): 21/31, 7/10, 3/4, 4/6, 2/3, 1/2.
+      {"practice: the nation most likely forgotten for its interval first; a tie goes to the "
+       "generator",
+       {seen(30, kDay + 10, kDay - 20), seen(9, kDay + 3, kDay - 6), seen(3, kDay + 1, kDay - 2),
+        seen(5, kDay + 2, kDay - 3), seen(2, kDay + 1, kDay - 1), seen(1, kDay + 1, kDay)},
+       {pick(2, 2)},
+       {{3}, {2}, {1}, {5}, {4}, {6}},
+       {30, 9, 3, 5, 2, 1}},
       {"overdue ties go to the generator over the tied nations only",
        {dueOn(1, kDay - 2), dueOn(3, kDay - 9), dueOn(1, kDay - 9), dueOn(2, kDay - 9)},
        {pick(3, 3), 0.5, pick(1, 2), 0.5, 0.5},
        {{4}, {2}, {3}, {1}},
-       {6, 24, 20, 22}},
+       {5, 18, 15, 17}},
       {"a miss comes back after three questions on other nations, then due the next day",
        {fresh(), fresh(), fresh(), fresh(), fresh()},
        {pick(1, 5), pick(1, 4), pick(1, 3), pick(1, 2)},
@@ -111,6 +118,33 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
        {},
        {{4, {false, true}}, {3}, {2}, {1}, {4}},
        {10, 10, 10, 1}},
+      {"a nation met before today and missed: after its comeback, once more three questions "
+       "later, before the new ones, still due the next day",
+       {dueOn(8, kDay), fresh(), fresh(), fresh(), fresh(), fresh()},
+       {pick(1, 5), pick(1, 4), pick(1, 3), pick(1, 2), pick(1, 4)},
+       {{1, {false, true}}, {2}, {3}, {4}, {1}, {5}, {6}, {2}, {1}},
+       {1, 1, 1, 1, 1, 1}},
+      {"a miss in its learning step: missed again, its comeback and step again",
+       {dueOn(8, kDay), dueOn(20, kDay + 10), dueOn(30, kDay + 20)},
+       {},
+       {{1, {false, true}},
+        {2},
+        {3},
+        {2},
+        {1},
+        {2},
+        {3},
+        {2},
+        {1, {false, true}},
+        {2},
+        {3},
+        {2},
+        {1},
+        {2},
+        {3},
+        {2},
+        {1}},
+       {1, 20, 30}},
       {"a miss comes back sooner when no other nation is left",
        {fresh(), fresh()},
        {pick(1, 2)},
@@ -130,7 +164,7 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
        {seen(2, kDay + 2, kDay), seen(3, kDay + 3, kDay), fresh()},
        {},
        {{3, {true}, kDay}, {1, {true}, kDay + 2}, {3, {true}, kDay + 2}, {2, {true}, kDay + 3}},
-       {4, 6, 4}},
+       {3, 5, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -171,26 +205,30 @@ TEST(LearnSchedulerTest, AnAnswerCountsOnlyTheDaysWaited) {
        seen(1, kDay, kDay - 1, kDay - 1),
        {true, kDay},
        seen(2, kDay + 2, kDay, kDay - 1)},
-      {"on time after 3 days: 6, too short to spread",
+      {"on time after 2 days: 3",
+       seen(2, kDay, kDay - 2, kDay - 3),
+       {true, kDay},
+       seen(3, kDay + 3, kDay, kDay - 3)},
+      {"on time after 3 days: 5, too short to spread",
        seen(3, kDay, kDay - 3, kDay - 4),
        {true, kDay, 0.0},
-       seen(6, kDay + 6, kDay, kDay - 4)},
-      {"on time after 4 days: 8, spread by a day either way, here not at all",
-       seen(4, kDay, kDay - 4, kDay - 5),
+       seen(5, kDay + 5, kDay, kDay - 4)},
+      {"on time after 5 days: 8, spread by a day either way, here not at all",
+       seen(5, kDay, kDay - 5, kDay - 6),
        {true, kDay, 0.5},
-       seen(8, kDay + 8, kDay, kDay - 5)},
+       seen(8, kDay + 8, kDay, kDay - 6)},
       {"the spread's lowest draw: a day sooner",
-       seen(4, kDay, kDay - 4, kDay - 5),
+       seen(5, kDay, kDay - 5, kDay - 6),
        {true, kDay, 0.0},
-       seen(7, kDay + 7, kDay, kDay - 5)},
+       seen(7, kDay + 7, kDay, kDay - 6)},
       {"the spread's highest draw: a day later",
-       seen(4, kDay, kDay - 4, kDay - 5),
+       seen(5, kDay, kDay - 5, kDay - 6),
        {true, kDay, 0.999},
-       seen(9, kDay + 9, kDay, kDay - 5)},
-      {"late: the days waited count, 18 give 36, spread by 2 days",
-       seen(8, kDay - 10, kDay - 18, kDay - 30),
+       seen(9, kDay + 9, kDay, kDay - 6)},
+      {"late: the days waited count, 20 give 30, spread by 2 days",
+       seen(8, kDay - 12, kDay - 20, kDay - 30),
        {true, kDay, 0.0},
-       seen(34, kDay + 34, kDay, kDay - 30)},
+       seen(28, kDay + 28, kDay, kDay - 30)},
       {"early: 3 days of 20 waited give no longer interval, due 20 days on",
        seen(20, kDay + 17, kDay - 3, kDay - 30),
        {true, kDay, 0.0},
@@ -239,17 +277,19 @@ TEST(LearnSchedulerTest, ASittingOfRightAnswersLeavesNoNationKnownNorDueFar) {
 
 TEST(LearnSchedulerTest, TheDaysLessonEndsOnceNothingIsDueAndTheNewAreMet) {
   // Met before today: 1 due, 2 not. New: 3 to 5, with 2 a day.
-  RiggedRandom random({pick(1, 3), pick(1, 2), pick(2, 2)});
+  RiggedRandom random({pick(1, 3), pick(1, 2)});
   LearnScheduler scheduler({dueOn(2, kDay), seen(6, kDay + 4, kDay - 2), fresh(), fresh(), fresh()},
                            2);
-  EXPECT_FALSE(scheduler.counts(kDay).lessonDone());
+  EXPECT_FALSE(scheduler.lessonDone(kDay));
   play(scheduler, {{1}, {3, {false, true}}, {4}}, random);
   // 3, missed, is due again until it is answered right.
-  EXPECT_FALSE(scheduler.counts(kDay).lessonDone());
+  EXPECT_FALSE(scheduler.lessonDone(kDay));
   EXPECT_EQ(scheduler.counts(kDay).dueToday, 1);
-  // Practice on 2, then on 4 (tied with 1, answered as late), while 3
-  // waits out its three questions.
+  // Practice on 2 (2 days of 6 waited), then on 4 (met today, interval 1)
+  // before 1 (answered today, interval 3), while 3 waits out its three
+  // questions. 3, met today, has no learning step to wait for.
   play(scheduler, {{2}, {4}, {3}}, random);
+  EXPECT_TRUE(scheduler.lessonDone(kDay));
   const engine::ProgressCounts done = scheduler.counts(kDay);
   EXPECT_TRUE(done.lessonDone());
   EXPECT_EQ(done.newToday, 2);
@@ -260,6 +300,19 @@ TEST(LearnSchedulerTest, TheDaysLessonEndsOnceNothingIsDueAndTheNewAreMet) {
   EXPECT_EQ(scheduler.progress()[1], seen(6, kDay + 6, kDay, kDay - 2));
   // The next day's lesson brings the next new one.
   EXPECT_FALSE(scheduler.counts(kDay + 1).lessonDone());
+}
+
+TEST(LearnSchedulerTest, TheDaysLessonWaitsForALearningStep) {
+  RiggedRandom random;
+  LearnScheduler scheduler({dueOn(8, kDay), seen(10, kDay + 5, kDay - 5)}, 10);
+  // 1 missed; 2 practised; 1 back sooner, the only other nation just asked.
+  play(scheduler, {{1, {false, true}}, {2}, {1}}, random);
+  EXPECT_EQ(scheduler.progress()[0], seen(1, kDay + 1, kDay, kDay - 38));
+  EXPECT_TRUE(scheduler.counts(kDay).lessonDone());
+  EXPECT_FALSE(scheduler.lessonDone(kDay));  // its learning step is still to come
+  play(scheduler, {{2}, {1}}, random);
+  EXPECT_TRUE(scheduler.lessonDone(kDay));
+  EXPECT_EQ(scheduler.progress()[0], seen(1, kDay + 1, kDay, kDay - 38));
 }
 
 TEST(LearnSchedulerTest, NewNationsMetInAnEarlierRunOfTheDayCountAgainstItsLimit) {
@@ -280,7 +333,7 @@ TEST(LearnSchedulerTest, ARightAnswerAfterAMissChangesNothing) {
   EXPECT_EQ(scheduler.progress()[0].interval, 0);
   ASSERT_EQ(scheduler.next(kDay, random), 2);
   EXPECT_EQ(scheduler.judged(2, true, kDay, random), (ProgressChange{true, kDay}));
-  EXPECT_EQ(random.draws(), 0);  // 2 days waited give 4, too short to spread
+  EXPECT_EQ(random.draws(), 0);  // 2 days waited give 3, no longer than it was
 }
 
 TEST(LearnSchedulerTest, DueDaysOfNationsLearnedTogetherSpread) {
@@ -293,7 +346,7 @@ TEST(LearnSchedulerTest, DueDaysOfNationsLearnedTogetherSpread) {
   }
   std::set<int> dueDays;
   for (const NationProgress& nation : scheduler.progress()) dueDays.insert(nation.due);
-  EXPECT_EQ(dueDays, (std::set<int>{kDay + 15, kDay + 16, kDay + 17}));
+  EXPECT_EQ(dueDays, (std::set<int>{kDay + 11, kDay + 12, kDay + 13}));
 }
 
 TEST(LearnSchedulerTest, CountsKnownDueNewAndTheNextDueDay) {

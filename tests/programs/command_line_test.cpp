@@ -225,7 +225,7 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
   // The intervals of answers on time, as the scheduler's rule gives them.
   std::string onTime;
   engine::NationProgress nation;
-  for (int answer = 0; answer < 4; ++answer) {
+  for (int answer = 0; answer < 6; ++answer) {
     nation = engine::changed(nation, {true, nation.isNew() ? 0 : nation.due, 0.5});
     onTime += (answer == 0 ? "" : ", ") + std::to_string(nation.interval);
   }
@@ -242,6 +242,12 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
            "so " + onTime + " days for answers on time",
            "comes back after " + std::to_string(rules::kQuestionsBeforeComeback) +
                " other questions",
+           "one met on an earlier day, once right again, comes back " +
+               (rules::kLearningSteps == 1
+                    ? std::string("once more")
+                    : std::to_string(rules::kLearningSteps) + " more times") +
+               " after " + std::to_string(rules::kQuestionsBeforeStep) + " other questions",
+           "go on practising, the nations most likely forgotten first",
            "known once its interval is at least " + std::to_string(rules::kKnownInterval) + " days",
            "up to " + std::to_string(rules::kDefaultNewPerDay) + " a day (--new N)",
            "spread by up to " + std::to_string(rules::kSpreadPercent) + " % either way",
