@@ -33,8 +33,8 @@ const std::vector<OptionRow>& optionTable() {
        "under the introduction; with --summary, the progress, the nations moved up, those met "
        "and when to come back follow the score"},
       {nullptr, "--new", Request::kRunQuiz, nullptr,
-       "with --learn, at most N new nations a day, 1 to {mostNewPerDay} ({newPerDay} without "
-       "it)",
+       "with --learn or --progress, at most N new nations a day, 1 to {mostNewPerDay} "
+       "({newPerDay} without it)",
        "N"},
       {nullptr, "--map", Request::kRunQuiz, &RunOptions::map,
        "beside the screen, in a terminal of 80 columns or more, a map of the region: after "

@@ -231,7 +231,7 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
   }
   for (const std::string& words : std::vector<std::string>{
            "--learn the learn mode",
-           "--new N with --learn, at most N new nations a day, 1 to " +
+           "--new N with --learn or --progress, at most N new nations a day, 1 to " +
                std::to_string(rules::kMostNewPerDay) + " (" +
                std::to_string(rules::kDefaultNewPerDay) + " without it)",
            "--progress prints every nation with its capital, its state",

@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -257,55 +260,74 @@ TEST_F(ProgressFileTest, ForgetPutsEachCopyAsideUnderANameOfItsOwn) {
                 ".2026-01-06.old; the next learn run starts afresh");
 }
 
+// What a saving child tells its parent, in memory both share: how many
+// saves it has finished, and the day of the last one.
+struct SavesDone {
+  std::atomic<int> count{0};
+  std::atomic<int> lastDay{0};
+};
+
 // A child process that saves in a loop, as a learner answering without
-// end, and says on `ready` when its first save is done; the file must be
-// whole whenever it is killed.
-[[noreturn]] void saveForEver(const ProgressLocation& where, unsigned seed, int ready) {
+// end, a day later each time, and counts in `done` every save finished;
+// the file must be whole whenever it is killed.
+[[noreturn]] void saveForEver(const ProgressLocation& where, unsigned seed, SavesDone& done) {
   ProgressFile file(where, europe);
   std::mt19937 random(seed);
   for (int day = kDay;; ++day) {
     file.save(static_cast<int>(random() % 33) + 1, {random() % 3 != 0, day});
-    if (day == kDay && write(ready, "x", 1) != 1) std::_Exit(1);
+    done.lastDay.store(day);
+    done.count.fetch_add(1);
   }
+}
+
+// The day of the latest answer in `stored`.
+int latestAnswer(const engine::StoredProgress& stored) {
+  int latest = engine::kNoDay;
+  for (const NationProgress& nation : stored.nations) latest = std::max(latest, nation.last);
+  return latest;
 }
 
 TEST_F(ProgressFileTest, SavesKilledAtAnyMomentLeaveTheFileWhole) {
   const ProgressLocation where = location();
   ProgressFile(where, europe).save(1, {true, kDay});
+  void* shared =
+      mmap(nullptr, sizeof(SavesDone), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(shared, MAP_FAILED);
   std::mt19937 random(2026);
-  int kills = 0;
-  std::string last = readAll(where.file);
-  int changed = 0;
   int midWrite = 0;  // kills between the temporary file's making and its rename
-  for (int round = 0; round < 150; ++round) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+  constexpr int kRounds = 150;
+  for (int round = 0; round < kRounds; ++round) {
+    auto* done = new (shared) SavesDone;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) saveForEver(where, static_cast<unsigned>(round), ready[1]);
-    char byte = 0;
-    EXPECT_EQ(read(ready[0], &byte, 1), 1);  // saving has begun
-    close(ready[0]);
-    close(ready[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+    if (child == 0) saveForEver(where, static_cast<unsigned>(round), *done);
+    // Killed once it has finished from 1 to 8 saves, and at a moment drawn
+    // within the next millisecond: inside a save or between two, never
+    // before saving began, however loaded the machine.
+    const int saves = 1 + static_cast<int>(random() % 8);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (done->count.load() < saves && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 1000));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    ++kills;
+    ASSERT_GE(done->count.load(), saves) << "round " << round << ": the child saved too little";
     const std::string text = readAll(where.file);
     engine::ProgressProblem problem;
-    ASSERT_TRUE(engine::readProgress(text, europe, problem))
-        << "after kill " << kills << ", line " << problem.line << ": " << problem.message << "\n"
-        << text;
-    if (text != last) ++changed;
+    const auto stored = engine::readProgress(text, europe, problem);
+    ASSERT_TRUE(stored) << "after kill " << round + 1 << ", line " << problem.line << ": "
+                        << problem.message << "\n"
+                        << text;
+    // Every save the child finished is in the file: a kill takes at most
+    // the one it fell in.
+    EXPECT_GE(latestAnswer(*stored), done->lastDay.load()) << "round " << round;
     if (temporariesBeside(where.file) > 0) ++midWrite;
-    last = text;
   }
-  // The kills fell while saves were going on: almost every round left a
-  // file other than the round before (a save can happen to write the same).
-  EXPECT_GT(changed, 120) << "of " << kills;
-  EXPECT_GT(midWrite, 0) << "no kill fell while a new file was being written";
+  munmap(shared, sizeof(SavesDone));
+  EXPECT_GT(midWrite, 0) << "no kill of " << kRounds << " fell while a new file was being written";
   RecordProperty("kills_while_writing", midWrite);
   // What those kills left, the next save takes away.
   ProgressFile(where, europe).save(2, {true, kDay});
