@@ -109,6 +109,29 @@ test("after the first answer the map fills in the nation asked, outlines its nei
   }
 });
 
+test("the capital's name stays readable on a phone held either way", async () => {
+  for (const viewport of [
+    { width: 320, height: 568 },
+    { width: 568, height: 320 },
+  ]) {
+    const { context, page, problems } = await openDrill(shared, europe, { context: { viewport } });
+    try {
+      await press(page, "a");
+      const asked = await question(page, europeMap.classic);
+      await press(page, asked.rightKey);
+      await waitForMapOf(page, asked.nation.n);
+      await page.locator("#map-area").scrollIntoViewIfNeeded();
+      const height = await page.evaluate(
+        () => document.querySelector("#map text.label").getBoundingClientRect().height,
+      );
+      assert.ok(height >= 14, `${viewport.width}x${viewport.height}: the name ${height} px tall`);
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
 test("a nation too small to see is ringed at its capital", async () => {
   // A start whose first question asks a microstate, found on the model.
   const era = europeMap.classic;

@@ -18,6 +18,11 @@ const RING = 9;
 const DOT = 3;
 // The room a capital's name leaves around it on its plate, in map units.
 const PLATE_MARGIN = 3;
+// A capital's name: 16 map units, and never under 14 CSS pixels however
+// small the map is drawn (a phone's width makes a map unit under half a
+// pixel).
+const LABEL_UNITS = 16;
+const LABEL_LEAST_PX = 14;
 const IDLE = "The map of the drill's region: after each answer, the nation asked.";
 
 function element(name, attributes = {}) {
@@ -94,6 +99,14 @@ function plateUnder(marks, label) {
   marks.insertBefore(plate, label);
 }
 
+// The size of a capital's name in map units, from the scale the map is
+// drawn at (CSS pixels to a map unit); measured once shown, like the plate.
+function labelSize(svg) {
+  const scale = svg.getScreenCTM()?.a ?? 0;
+  const leastUnits = scale > 0 ? LABEL_LEAST_PX / scale : 0;
+  return `${Math.max(LABEL_UNITS, leastUnits)}px`;
+}
+
 export function createMap({ load, today }) {
   const figure = $("map");
   const toggle = $("map-toggle");
@@ -151,7 +164,10 @@ export function createMap({ load, today }) {
     figure.dataset.nation = name;
     show("map", true);
     $("map-area").classList.add("shown");
-    if (right) plateUnder(drawn.marks, marks.at(-1));
+    if (right) {
+      marks.at(-1).style.fontSize = labelSize(drawn.svg);
+      plateUnder(drawn.marks, marks.at(-1));
+    }
   };
 
   const ensureLoaded = () => {
