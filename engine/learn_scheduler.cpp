@@ -31,6 +31,30 @@ class Earliest {
   int key_ = 0;
 };
 
+// The nations most likely forgotten among those offered, in table order:
+// the largest (days waited + 1) / (interval + 1).
+class MostForgotten {
+ public:
+  void offer(int n, const NationProgress& nation, int today) {
+    const long waited = today > nation.last ? today - nation.last : 0;
+    const long share = waited + 1;
+    const long of = static_cast<long>(nation.interval) + 1;
+    const long ahead = share * of_ - share_ * of;  // > 0: more likely forgotten
+    if (nations_.empty() || ahead > 0) {
+      nations_.clear();
+      share_ = share;
+      of_ = of;
+    }
+    if (share * of_ == share_ * of) nations_.push_back(n);
+  }
+  const std::vector<int>& nations() const { return nations_; }
+
+ private:
+  std::vector<int> nations_;
+  long share_ = 0;
+  long of_ = 1;
+};
+
 }  // namespace
 
 const char* stateName(NationState state) {
@@ -88,10 +112,7 @@ std::vector<std::size_t> dueOrder(std::span<const NationProgress> progress) {
 }
 
 LearnScheduler::LearnScheduler(std::vector<NationProgress> progress, int newPerDay)
-    : progress_(std::move(progress)),
-      start_(progress_),
-      newPerDay_(newPerDay),
-      relearnLeft_(progress_.size(), -1) {}
+    : progress_(std::move(progress)), start_(progress_), newPerDay_(newPerDay) {}
 
 std::vector<int> LearnScheduler::nationsMovedUp() const {
   std::vector<int> moved;
@@ -111,29 +132,25 @@ std::vector<int> LearnScheduler::nationsMet() const {
   return met;
 }
 
-bool LearnScheduler::lessonDone(int today) const {
-  return waiting_.empty() && counts(today).lessonDone();
-}
-
 bool LearnScheduler::waiting(int n) const {
   return std::any_of(waiting_.begin(), waiting_.end(),
-                     [n](const Waiting& w) { return w.nation == n; });
+                     [n](const Waiting& entry) { return entry.nation == n; });
 }
 
 int LearnScheduler::take(int n) {
-  waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
-                                [n](const Waiting& w) { return w.nation == n; }),
-                 waiting_.end());
+  stepsLeft_ = 0;
+  const auto entry = std::find_if(waiting_.begin(), waiting_.end(),
+                                  [n](const Waiting& w) { return w.nation == n; });
+  if (entry != waiting_.end()) {
+    stepsLeft_ = entry->stepsLeft;
+    waiting_.erase(entry);
+  }
   current_ = n;
   return n;
 }
 
-int LearnScheduler::firstWaiting(bool missed, int last, bool due) const {
-  for (const Waiting& w : waiting_) {
-    if (w.missed != missed || w.nation == last) continue;
-    if (!due || question_ - w.question > learn_rules::kQuestionsBeforeComeback) return w.nation;
-  }
-  return 0;
+void LearnScheduler::wait(int n, int gap, int stepsLeft) {
+  if (!waiting(n)) waiting_.push_back({n, question_, gap, stepsLeft});
 }
 
 int LearnScheduler::next(int today, console::RandomSource& random) {
@@ -142,15 +159,15 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
   const int count = static_cast<int>(progress_.size());
   const int last = current_;
 
-  // Missed nations come back in the order of their misses, then relearned
-  // ones, each once three other questions have passed.
-  for (const bool missed : {true, false}) {
-    if (const int n = firstWaiting(missed, last, true)) return take(n);
+  // Nations missed or in their learning steps come back in the order they
+  // began to wait, each once its questions on other nations have passed.
+  for (const Waiting& entry : waiting_) {
+    if (entry.nation != last && question_ - entry.question > entry.gap) return take(entry.nation);
   }
 
-  // The nations steps 3 to 5 may take, and the rules among them.
+  // The nations steps 2 to 4 may take, and the rules among them.
   Earliest overdue;
-  Earliest longestAgo;
+  MostForgotten practice;
   std::vector<int> fresh;
   const bool newLeft = counts(today).newToday < newPerDay_;
   for (int n = 1; n <= count; ++n) {
@@ -161,37 +178,36 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
       continue;
     }
     if (nation.due <= today) overdue.offer(n, nation.due);
-    longestAgo.offer(n, nation.last);
+    practice.offer(n, nation, today);
   }
   if (!overdue.nations().empty()) return take(drawAmong(overdue.nations(), random));
   if (!fresh.empty()) return take(drawAmong(fresh, random));
-  if (!longestAgo.nations().empty()) return take(drawAmong(longestAgo.nations(), random));
+  if (!practice.nations().empty()) return take(drawAmong(practice.nations(), random));
 
   // Only nations still waiting are left besides the one just asked.
-  for (const bool missed : {true, false}) {
-    if (const int n = firstWaiting(missed, last, false)) return take(n);
+  for (const Waiting& entry : waiting_) {
+    if (entry.nation != last) return take(entry.nation);
   }
   return take(last > 0 ? last : 1);
 }
 
 std::optional<ProgressChange> LearnScheduler::judged(int n, bool right, int today,
                                                      console::RandomSource& random) {
-  const auto k = static_cast<std::size_t>(n - 1);
-  NationProgress& nation = progress_[k];
+  NationProgress& nation = progress_[static_cast<std::size_t>(n - 1)];
   if (right && missedThisQuestion_) return std::nullopt;
-  // Forgotten: missed on a later day than the one it was first met.
-  const bool forgotten = !right && !nation.isNew() && nation.met < today;
-  if (forgotten && relearnLeft_[k] < 0) relearnLeft_[k] = learn_rules::kRelearnSteps;
   ProgressChange change{right, today, 0.5};
   if (right && spreads(nation, today)) change.spread = random.nextRandom();
+  // Relearned: met on an earlier day, missed, and now right.
+  const bool relearned = !nation.isNew() && nation.interval == 0 && nation.met != today;
   nation = changed(nation, change);
   if (!right) {
     missedThisQuestion_ = true;
-    if (!waiting(n)) waiting_.push_back({n, question_, true});
-  } else if (relearnLeft_[k] > 0) {
-    --relearnLeft_[k];
-    waiting_.push_back({n, question_, false});
+    wait(n, learn_rules::kQuestionsBeforeComeback, 0);
+    return change;
   }
+  // Relearned, its learning steps begin; else any steps left go on.
+  const int steps = relearned ? learn_rules::kLearningSteps : stepsLeft_;
+  if (steps > 0) wait(n, learn_rules::kQuestionsBeforeStep, steps - 1);
   return change;
 }
 

@@ -19,8 +19,9 @@ inline constexpr int kFirstInterval = 1;
 // A right answer on time makes the interval the days actually waited since
 // the last answer times this, in per cent, rounded: waiting 1 day gives 2,
 // 2 give 3, 3 give 5, 5 give 8. Chosen on bench/learn_measure under four
-// models of memory together with kRelearnSteps (docs/learn-mode.md,
-// docs/measuring.md).
+// models of memory (docs/learn-mode.md, docs/measuring.md): a growth of 2
+// left memories that fade fast between reviews forgotten after a month
+// away, while 1.5 keeps every model at or above the drill's draws.
 inline constexpr int kGrowthPercent = 150;
 // Due days are spread by the generator: up to this per cent of the interval
 // either way, rounded, and at least a day from intervals of kSpreadFrom
@@ -29,18 +30,19 @@ inline constexpr int kSpreadPercent = 5;
 inline constexpr int kSpreadFrom = 7;
 // A nation is known once its interval is at least this many days. Only
 // answers on different days lengthen an interval, so it takes right answers
-// on at least two days, the second at least 5 days after the first.
+// on at least three days.
 inline constexpr int kKnownInterval = 7;
 // A nation missed in a run comes back after this many questions on other
 // nations.
 inline constexpr int kQuestionsBeforeComeback = 3;
-// A nation missed on a later day than the one it was first met (forgotten,
-// not new), once right again at its comeback, is asked this many more times
-// in the run, each after kQuestionsBeforeComeback questions on other
-// nations, so that it goes into the next day learned again rather than
-// barely seen. Those answers come on the day of the miss: they lengthen no
-// interval past a day.
-inline constexpr int kRelearnSteps = 3;
+// A nation met on an earlier day and missed today is, once answered right
+// after its comeback, asked again this many times later in the same run,
+// each after kQuestionsBeforeStep questions on other nations, before the
+// day's lesson is done: a memory just lost needs more than one recall to
+// hold. These answers fall on the day of the last, so they never lengthen
+// its interval; a miss among them makes it missed again.
+inline constexpr int kLearningSteps = 1;
+inline constexpr int kQuestionsBeforeStep = 3;
 // New nations a day, unless the learner sets another number from 1 to
 // kMostNewPerDay.
 inline constexpr int kDefaultNewPerDay = 10;
@@ -160,21 +162,23 @@ std::vector<std::size_t> dueOrder(std::span<const NationProgress> progress);
 // N, and keeps their progress through the run. The next nation is, in this
 // order:
 //   1. a nation missed in this run after which three questions on other
-//      nations have been asked (the one missed longest ago);
-//   2. a nation relearned in this run (kRelearnSteps) whose three questions
-//      have passed since it was last answered right (the one waiting
-//      longest);
-//   3. else the most overdue nation: the earliest due day up to today;
-//   4. else, while fewer than the day's limit have been met today, a new
+//      nations have been asked, or one relearned whose learning step has
+//      come (kLearningSteps): the one that began to wait first;
+//   2. else the most overdue nation: the earliest due day up to today;
+//   3. else, while fewer than the day's limit have been met today, a new
 //      nation, drawn among the new;
-//   5. else (practice) the nation answered longest ago, so that practice
-//      goes round every nation met;
-//   6. else (all others waiting) the one missed longest ago, then the one
-//      relearned longest ago, sooner than its turn.
-// A nation waiting in 1 or 2 is left out of steps 3 to 5. Ties go to the
-// generator: the whole part of (nextRandom() x k) + 1 over the k tied
-// nations in table order, drawn only when there are two or more. The nation
-// just asked is never next while another one can be.
+//   4. else (the day's lesson done: practice) the nation most likely
+//      forgotten: the largest (days waited since its last answer + 1) /
+//      (interval + 1), so that practice goes first to the nations nearest
+//      their due day for their interval, and one missed or met today
+//      (1/2) comes before one answered yesterday for a week (2/8);
+//   5. else (all others waiting) the one waiting longest, sooner than its
+//      turn.
+// A nation missed or in its learning steps waits out its questions before
+// steps 2 to 4 can take it again. Ties go to the generator: the whole part
+// of (nextRandom() x k) + 1 over the k tied nations in table order, drawn
+// only when there are two or more. The nation just asked is never next
+// while another one can be.
 class LearnScheduler {
  public:
   LearnScheduler(std::vector<NationProgress> progress, int newPerDay);
@@ -188,12 +192,12 @@ class LearnScheduler {
   // generator spreads the due day when the interval grows.
   std::optional<ProgressChange> judged(int n, bool right, int today, console::RandomSource& random);
 
-  // Whether the day's lesson is over: nothing due, no new nation left for
-  // today, and no nation waiting to come back in this run.
-  bool lessonDone(int today) const;
-
   const std::vector<NationProgress>& progress() const { return progress_; }
   ProgressCounts counts(int today) const { return countProgress(progress_, today, newPerDay_); }
+
+  // Whether the day's lesson is over: the counts say so and no nation
+  // waits in this run for its comeback or a learning step.
+  bool lessonDone(int today) const { return waiting_.empty() && counts(today).lessonDone(); }
 
   // Nations 1 to N met before this run whose interval is now longer than
   // at its start, and nations first met in it, in table order.
@@ -201,28 +205,26 @@ class LearnScheduler {
   std::vector<int> nationsMet() const;
 
  private:
-  // A nation waiting to come back: missed, or relearned and right again.
+  // A nation to be asked again in this run: missed, or in its learning
+  // steps.
   struct Waiting {
     int nation = 0;
-    long question = 0;  // the question in which it was missed or answered
-    bool missed = false;
+    long question = 0;  // the question after which it waits
+    int gap = 0;        // the questions on other nations it waits
+    int stepsLeft = 0;  // learning steps still to come after this one
   };
 
   bool waiting(int n) const;
   int take(int n);
-  // The first nation waiting (missed or not) other than `last`; with
-  // `due`, only one whose three questions have passed.
-  int firstWaiting(bool missed, int last, bool due) const;
+  void wait(int n, int gap, int stepsLeft);
 
   std::vector<NationProgress> progress_;
   std::vector<NationProgress> start_;
   int newPerDay_;
   std::vector<Waiting> waiting_;  // in the order they began to wait
-  // Relearning answers still to come in this run, by nation; -1 for one not
-  // forgotten in this run.
-  std::vector<int> relearnLeft_;
-  long question_ = 0;  // questions so far, this one included
-  int current_ = 0;    // the nation asked now, 0 before the first
+  long question_ = 0;             // questions so far, this one included
+  int current_ = 0;               // the nation asked now, 0 before the first
+  int stepsLeft_ = 0;             // the learning steps after this question's
   bool missedThisQuestion_ = false;
 };
 

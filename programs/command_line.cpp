@@ -33,8 +33,8 @@ const std::vector<OptionRow>& optionTable() {
        "under the introduction; with --summary, the progress, the nations moved up, those met "
        "and when to come back follow the score"},
       {nullptr, "--new", Request::kRunQuiz, nullptr,
-       "with --learn, at most N new nations a day, 1 to {mostNewPerDay} ({newPerDay} without "
-       "it)",
+       "with --learn or --progress, at most N new nations a day, 1 to {mostNewPerDay} "
+       "({newPerDay} without it)",
        "N"},
       {nullptr, "--map", Request::kRunQuiz, &RunOptions::map,
        "beside the screen, in a terminal of 80 columns or more, a map of the region: after "
@@ -286,7 +286,7 @@ std::string timesOf(int percent) {
 }
 
 // The intervals of a nation answered right on time, from its first answer:
-// "1, 3, 8, 20".
+// "1, 2, 3, 5".
 std::string onTimeIntervals(int count) {
   engine::NationProgress progress;
   std::string text;
@@ -296,6 +296,18 @@ std::string onTimeIntervals(int count) {
     text += (i == 0 ? "" : ", ") + std::to_string(progress.interval);
   }
   return text;
+}
+
+// How a nation met before and missed today is asked again in the run.
+std::string learningStepsText() {
+  namespace rules = engine::learn_rules;
+  if (rules::kLearningSteps == 0) return "";
+  return "; one met on an earlier day, once right again, comes back " +
+         std::string(rules::kLearningSteps == 1
+                         ? "once more"
+                         : std::to_string(rules::kLearningSteps) + " more times") +
+         " after " + std::to_string(rules::kQuestionsBeforeStep) +
+         " other questions before the day's lesson is done";
 }
 
 }  // namespace
@@ -309,7 +321,8 @@ std::string learnModeText(const Program& program) {
                          ? "the next day"
                          : "in " + std::to_string(rules::kFirstInterval) + " days") +
          "; after that the interval becomes the days waited since the last answer times " +
-         timesOf(rules::kGrowthPercent) + ", never shorter than it was, so " + onTimeIntervals(4) +
+         timesOf(rules::kGrowthPercent) + ", rounded, never shorter than it was, so " +
+         onTimeIntervals(6) +
          " days for answers on time. An answer on the day of the last one, or before the due "
          "day, counts only the days waited, so practice never makes an interval longer. Due days "
          "are spread by up to " +
@@ -317,18 +330,14 @@ std::string learnModeText(const Program& program) {
          " % either way, at least a day from intervals of " + std::to_string(rules::kSpreadFrom) +
          " days. A wrong answer makes the nation due again the same day, and it comes back "
          "after " +
-         std::to_string(rules::kQuestionsBeforeComeback) +
-         " other questions; one forgotten (missed on a later day than it was first met) comes "
-         "back " +
-         std::to_string(rules::kRelearnSteps) + " more times after that, each after " +
-         std::to_string(rules::kQuestionsBeforeComeback) +
-         " other questions, before the day's lesson is done. A nation is known once its "
-         "interval is at least " +
+         std::to_string(rules::kQuestionsBeforeComeback) + " other questions" +
+         learningStepsText() + ". A nation is known once its interval is at least " +
          std::to_string(rules::kKnownInterval) +
          " days. Each day's lesson is the nations due, most overdue first, then new ones, up to " +
          std::to_string(rules::kDefaultNewPerDay) +
          " a day (--new N); once it is done, the score panel says so with the next due day, and "
-         "the learner may end or go on practising. The learner's day starts at " +
+         "the learner may end or go on practising, the nations most likely forgotten first (the "
+         "most days waited for their interval). The learner's day starts at " +
          std::to_string(console::kDayStartHour) +
          " a.m. local time. The progress is saved after every answer in " +
          progressPlaces(program) + ". " + name +

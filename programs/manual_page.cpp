@@ -190,10 +190,12 @@ std::string optionsSubsection(const Manual& manual) {
 
 std::string learnModeSection(const Manual& manual) {
   return ".SH LEARN MODE\n" + roff(programs::learnModeText(manual.program)) +
-         "\n.PP\nThe next nation is one missed in this run once its questions on other nations "
-         "have passed; else the most overdue one; else, while the day's new nations are not all "
-         "met, a new one, drawn at random; else, the day's lesson done, the one answered longest "
-         "ago, as practice.\nThe nation just asked is not asked again while another can be.\nThe "
+         "\n.PP\nThe next nation is one missed in this run, or one met before and missed today "
+         "and then answered right, once its questions on other nations have passed; else the "
+         "most overdue one; else, while the day's new nations are not all met, a new one, drawn "
+         "at random; else, the day's lesson done, the one most likely forgotten (the largest "
+         "share of its interval waited since its last answer), as practice.\nThe nation just asked "
+         "is not asked again while another can be.\nThe "
          "screens, the keys, the judging and the options are those of the quiz without "
          "\n.BR \\-\\-learn ;\nthe introduction shows, under its text, how many nations are "
          "known, due today (or, when none is, the next due day) and met today of the day's "

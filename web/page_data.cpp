@@ -106,6 +106,19 @@ std::string onScreenKeysJson() {
   return out + "]";
 }
 
+std::string keyRowsJson() {
+  std::string out = "[";
+  for (const KeyRowLabels& row : keyRowLabels()) {
+    if (out.size() > 1) out += ',';
+    out += JsonObject()
+               .field("screen", jsonString(phaseName(row.screen)))
+               .field("does", jsonString(row.does))
+               .field("keys", jsonArray(row.labels))
+               .text();
+  }
+  return out + "]";
+}
+
 std::string meaningJson(const ScreenMeaning& meaning) {
   return JsonObject()
       .field("phase", jsonString(phaseName(meaning.phase)))

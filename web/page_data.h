@@ -56,6 +56,11 @@ std::string problemJson(const engine::ProgressProblem& problem);
 // phase's name, each with what it shows there.
 std::string onScreenKeysJson();
 
+// The keys each screen takes, row by row, as the page's texts name them
+// (keyRowLabels): for each, its screen's phase, what its keys do and their
+// labels, none where any key does.
+std::string keyRowsJson();
+
 // A screen's phase as meaningJson names it: "introduction", "question",
 // "panel" or "other".
 const char* phaseName(ScreenMeaning::Phase phase);

@@ -87,6 +87,20 @@ void addAct(std::vector<OnScreenKey>& shown, std::string_view key, Phase phase, 
   found->acts.emplace_back(phase, label.empty() ? found->label : std::move(label));
 }
 
+const char* meaningName(engine::KeyMeaning meaning) {
+  switch (meaning) {
+    case engine::KeyMeaning::kBegin:
+      return "begin";
+    case engine::KeyMeaning::kAnswer:
+      return "answer";
+    case engine::KeyMeaning::kEnd:
+      return "end";
+    case engine::KeyMeaning::kGoOn:
+      return "goOn";
+  }
+  return "";
+}
+
 }  // namespace
 
 int pageKeyCode(std::string_view key) {
@@ -113,6 +127,21 @@ std::vector<OnScreenKey> onScreenKeys() {
   std::stable_sort(shown.begin(), shown.end(),
                    [](const OnScreenKey& a, const OnScreenKey& b) { return rank(a) < rank(b); });
   return shown;
+}
+
+std::vector<KeyRowLabels> keyRowLabels() {
+  std::vector<KeyRowLabels> rows;
+  for (const engine::ScreenKeyRow& row : engine::kScreenKeys) {
+    KeyRowLabels words{phaseOf(row.screen), meaningName(row.meaning), {}};
+    for (const std::string_view key : row.keys) {
+      std::string label = labelOf(sentKey(key));
+      if (std::find(words.labels.begin(), words.labels.end(), label) == words.labels.end()) {
+        words.labels.push_back(std::move(label));
+      }
+    }
+    rows.push_back(std::move(words));
+  }
+  return rows;
 }
 
 }  // namespace web

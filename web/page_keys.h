@@ -31,4 +31,16 @@ struct OnScreenKey {
 // space bar, letters, then the rest.
 std::vector<OnScreenKey> onScreenKeys();
 
+// A row of the keys each screen takes (engine/screen_keys.h) as the page's
+// texts name its keys: the keys' labels as the on-screen keys show them, a
+// letter's two cases as one, none for a row that takes any key; in the
+// table's order.
+struct KeyRowLabels {
+  ScreenMeaning::Phase screen = ScreenMeaning::Phase::kOther;
+  std::string does;  // "begin", "answer", "end" or "goOn"
+  std::vector<std::string> labels;
+};
+
+std::vector<KeyRowLabels> keyRowLabels();
+
 }  // namespace web

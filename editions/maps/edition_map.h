@@ -41,12 +41,14 @@ struct MapNation {
   bool small = false;
 };
 
+// The two maps of a program share their points and rings: a shape both
+// eras draw alike is stored once, and each era's shapes index it.
 struct EditionMap {
   int width = 0;
   int height = 0;
-  std::span<const std::int16_t> points;
-  std::span<const MapRing> rings;
-  std::span<const MapShape> shapes;  // nations.size() nations, then the others
+  std::span<const std::int16_t> points;  // of both eras
+  std::span<const MapRing> rings;        // of both eras
+  std::span<const MapShape> shapes;      // nations.size() nations, then the others
   std::span<const std::uint16_t> neighbours;
   std::span<const MapNation> nations;
 

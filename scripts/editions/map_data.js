@@ -75,23 +75,44 @@ function kmToOutline(shape, [lon, lat]) {
   return nearest;
 }
 
-function nearestKm(a, b) {
-  const bVertices = verticesOf(b.shape);
+// Whether some vertex of a's outline lies within km of some vertex of b's.
+// Two points are at least their difference of latitude apart along the
+// great circle, so b's vertices are sorted by latitude and only those in
+// the band of latitudes a vertex could reach are measured.
+function withinKm(a, b, km) {
+  const band = (km / EARTH_KM) * (180 / Math.PI);
+  const bVertices = verticesOf(b.shape).sort((p, q) => p[1] - q[1]);
   const [[w, s], [e, n]] = d3.geoBounds(b.shape);
-  let nearest = Infinity;
   for (const vertex of verticesOf(a.shape)) {
     const [lon, lat] = vertex;
     if (lat < s - 1 || lat > n + 1) continue;
     if (w <= e && (lon < w - 1 || lon > e + 1)) continue;
-    for (const other of bVertices) nearest = Math.min(nearest, kmBetween(vertex, other));
+    for (let i = firstAtOrAbove(bVertices, lat - band); i < bVertices.length; i++) {
+      const other = bVertices[i];
+      if (other[1] > lat + band) break;
+      if (kmBetween(vertex, other) < km) return true;
+    }
   }
-  return nearest;
+  return false;
+}
+
+// The first of vertices sorted by latitude at or north of lat.
+function firstAtOrAbove(vertices, lat) {
+  let low = 0;
+  let high = vertices.length;
+  while (low < high) {
+    const middle = (low + high) >> 1;
+    if (vertices[middle][1] < lat) low = middle + 1;
+    else high = middle;
+  }
+  return low;
 }
 
 // Which units border which: units of the atlas's shapes by the borders the
 // atlas shares between them; a unit drawn in parts or by subdivisions by
-// how close its outline comes to the shapes its whole bordered.
-function neighboursOf(world, units) {
+// how close its outline comes to the shapes its whole bordered. Only the
+// units asked for (wanted) are given their neighbours.
+function neighboursOf(world, units, wanted) {
   const owners = new Map();
   const own = (code, i) => owners.set(code, [...(owners.get(code) ?? []), i]);
   units.forEach((unit, i) => {
@@ -100,12 +121,13 @@ function neighboursOf(world, units) {
   });
   const codeOf = (index) => world.atlas.objects.countries.geometries[index].properties.a3;
   return units.map((unit, i) => {
+    if (!wanted(unit.name)) return undefined;
     const whole = !unit.subdivided && unit.atlasGeometries.every((g) => !g.properties.part);
     const codes = unit.subdivided
       ? [unit.subdivided]
       : unit.atlasGeometries.map((g) => g.properties.a3);
     const found = new Set();
-    const near = (owner) => owner !== i && (whole || nearestKm(unit, units[owner]) < BORDER_KM);
+    const near = (owner) => owner !== i && (whole || withinKm(unit, units[owner], BORDER_KM));
     for (const code of codes) {
       const { index } = world.byCode.get(code);
       for (const neighbour of world.neighbourIndices[index]) {
@@ -113,7 +135,7 @@ function neighboursOf(world, units) {
       }
       // The other parts of the same whole, where they touch.
       for (const owner of owners.get(code) ?? []) {
-        if (owner !== i && nearestKm(unit, units[owner]) < BORDER_KM) found.add(owner);
+        if (owner !== i && withinKm(unit, units[owner], BORDER_KM)) found.add(owner);
       }
     }
     return [...found].sort((a, b) => a - b);
@@ -259,8 +281,12 @@ function capitalOf(nation, recipe, context) {
 
 // Every nation of both eras with its recipe, capital and region; checked:
 // each capital lies in its own nation's shape, or near it on the coast.
+// Every edition's nations decide the shapes; the nations of the editions
+// of the programs drawn (all, unless the input names them) get their
+// capitals, regions and neighbours, and only those are checked.
 export function eraMaps(input) {
   const { atlas, subdivisions, countries, places, reviewed, editions } = input;
+  const drawn = input.programs ?? editions.map((edition) => edition.program);
   const unknownRegion = ["classic", "today"].flatMap((era) =>
     [...(reviewed.regions?.[era].keys() ?? [])]
       .filter(
@@ -291,12 +317,21 @@ export function eraMaps(input) {
       if (error instanceof ShapeFault) fail(`map_shapes.tsv, ${era}: ${error.message}`);
       throw error;
     }
-    const neighbours = neighboursOf(world, units);
+    const wanted = new Set(
+      editions
+        .filter((e) => e.era === era && drawn.includes(e.program))
+        .flatMap((e) => e.nations.map((nation) => nation.name)),
+    );
+    const neighbours = neighboursOf(world, units, (name) => wanted.has(name));
     const byName = new Map(units.map((unit, i) => [unit.name, i]));
     const nations = new Map();
+    const seen = new Set();
     const faults = [];
+    // A nation in more than one edition is placed by its first.
     for (const nation of eraNations) {
-      if (nations.has(nation.name)) continue;
+      if (seen.has(nation.name)) continue;
+      seen.add(nation.name);
+      if (!wanted.has(nation.name)) continue;
       const unit = units[byName.get(nation.name)];
       let place;
       try {
@@ -349,11 +384,18 @@ export function eraMaps(input) {
 export function editionMap(maps, edition, frame) {
   const { projection, width, height } = projectionOf(frame);
   const era = maps.eras[edition.era];
-  const drawnUnits = maps
-    .simplified(edition.era, projection)
-    .map((unit) => drawShape(projection, unit.shape));
   const unitIndex = new Map(era.units.map((unit, i) => [unit.name, i]));
   const nationUnits = edition.nations.map((nation) => unitIndex.get(nation.name));
+  // Each nation's capital keeps the island it stands on.
+  const capitalPoints = new Map(
+    edition.nations.map((nation, i) => [
+      nationUnits[i],
+      projection(era.nations.get(nation.name).at).map(Math.round),
+    ]),
+  );
+  const drawnUnits = maps
+    .simplified(edition.era, projection)
+    .map((unit, i) => drawShape(projection, unit.shape, capitalPoints.get(i)));
   const otherUnits = era.units
     .map((_, i) => i)
     .filter((i) => !nationUnits.includes(i) && drawnUnits[i].length > 0);
@@ -365,11 +407,16 @@ export function editionMap(maps, edition, frame) {
     if (point[0] < 0 || point[0] > width || point[1] < 0 || point[1] > height) {
       fail(`${edition.key}: ${nation.capital}, the capital of ${nation.name}, lies off the map`);
     }
+    const onDrawn = (drawn) =>
+      drawnArea(drawn) < SMALL_AREA || insideDrawn(drawn, point) || nearDrawn(drawn, point);
+    // A capital whose island the simplification took away: that nation
+    // drawn from its whole outline instead.
+    if (!onDrawn(drawnUnits[unit])) {
+      drawnUnits[unit] = drawShape(projection, era.units[unit].shape, point);
+    }
     const rings = drawnUnits[unit];
     const small = drawnArea(rings) < SMALL_AREA;
-    if (!small && !insideDrawn(rings, point) && !nearDrawn(rings, point)) {
-      fail(`${edition.key}: ${nation.capital} is drawn off ${nation.name}`);
-    }
+    if (!onDrawn(rings)) fail(`${edition.key}: ${nation.capital} is drawn off ${nation.name}`);
     return {
       name: nation.name,
       capital: nation.capital,

@@ -25,6 +25,70 @@ const PROJECTIONS = {
 
 export class DrawFault extends Error {}
 
+// A frame for a region no reviewed line gives one: around its capitals
+// and the mainlands of its nations (the points given), with a margin of a tenth of its span (at least MARGIN degrees) on every
+// side. Its longitudes start after the widest gap between the capitals, so
+// that the antimeridian of its centre falls in that gap, away from every
+// capital; a region wider than WIDE_SPAN degrees is drawn in Equal Earth,
+// whose straight parallels a wide azimuthal map would bend.
+const MARGIN = 5;
+const WIDE_SPAN = 120;
+
+// The corners of a nation's largest part (its mainland), for its frame to
+// hold it whole; none for a mainland wider than MAINLAND_SPAN degrees,
+// which a regional map cuts at its edge (Russia).
+const MAINLAND_SPAN = 100;
+
+export function mainlandCorners(shape) {
+  const polygons = shape.type === "Polygon" ? [shape.coordinates] : shape.coordinates;
+  if (polygons.length === 0) return [];
+  const parts = polygons.map((coordinates) => ({ type: "Polygon", coordinates }));
+  const largest = parts.reduce((a, b) => (d3.geoArea(b) > d3.geoArea(a) ? b : a));
+  const [[west, south], [east, north]] = d3.geoBounds(largest);
+  const span = (((east - west) % 360) + 360) % 360;
+  if (span > MAINLAND_SPAN) return [];
+  return [
+    [west, south],
+    [west, north],
+    [east, south],
+    [east, north],
+  ];
+}
+
+export function frameAround(program, capitals) {
+  if (capitals.length === 0) throw new DrawFault(`${program}: no capital to frame`);
+  const longitudes = capitals.map(([lon]) => ((((lon + 180) % 360) + 360) % 360) - 180);
+  longitudes.sort((a, b) => a - b);
+  let west = longitudes[0];
+  let gap = longitudes[0] + 360 - longitudes.at(-1);
+  for (let i = 1; i < longitudes.length; i++) {
+    if (longitudes[i] - longitudes[i - 1] > gap) {
+      gap = longitudes[i] - longitudes[i - 1];
+      west = longitudes[i];
+    }
+  }
+  const span = 360 - gap;
+  const latitudes = capitals.map(([, lat]) => lat);
+  const [south, north] = [Math.min(...latitudes), Math.max(...latitudes)];
+  const lonMargin = Math.min(Math.max(MARGIN, span / 10), gap / 4);
+  const latMargin = Math.max(MARGIN, (north - south) / 10);
+  const round = (degrees) => Math.round(degrees * 10) / 10;
+  const frame = {
+    edition: program,
+    projection: span > WIDE_SPAN ? "equal-earth" : "azimuthal",
+    west: round(west - lonMargin),
+    east: round(west + span + lonMargin),
+    south: round(Math.max(-85, south - latMargin)),
+    north: round(Math.min(85, north + latMargin)),
+  };
+  const middle = (frame.west + frame.east) / 2;
+  frame.centre = [
+    round(((((middle + 180) % 360) + 360) % 360) - 180),
+    round((frame.south + frame.north) / 2),
+  ];
+  return frame;
+}
+
 // The frame's edges, a point every degree, which the projection is fitted
 // to: the frame's corners and edges lie on the map, however it bends them.
 function frameOutline({ west, south, east, north }) {
@@ -70,8 +134,9 @@ function ringArea(ring) {
 }
 
 // A shape as the projection draws it: rings of whole map units, without
-// repeated points or islets.
-export function drawShape(projection, shape) {
+// repeated points or islets, but for the ring around `kept` (a capital's
+// point on the map, when given), which is never left out.
+export function drawShape(projection, shape, kept) {
   const rings = [];
   let ring = null;
   const context = {
@@ -94,7 +159,9 @@ export function drawShape(projection, shape) {
   const drawn = rings.filter((r) => r.length >= 3 && ringArea(r) !== 0);
   if (drawn.length === 0) return [];
   const largest = drawn.reduce((a, b) => (Math.abs(ringArea(b)) > Math.abs(ringArea(a)) ? b : a));
-  return drawn.filter((r) => r === largest || Math.abs(ringArea(r)) >= ISLET_AREA);
+  return drawn.filter(
+    (r) => r === largest || Math.abs(ringArea(r)) >= ISLET_AREA || (kept && insideDrawn([r], kept)),
+  );
 }
 
 // The area of a drawn shape in square map units, its holes taken out.

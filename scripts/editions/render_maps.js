@@ -48,18 +48,37 @@ function numberLines(numbers, indent = "    ") {
   return lines;
 }
 
-function cppEdition(map, prefix) {
-  const shapes = [...map.nations, ...map.others];
+// The rings and points of a program's two eras in one list, each shape
+// they draw alike (most are) written once: a shape's key is its rings.
+function sharedGeometry(maps) {
   const points = [];
   const rings = [];
-  const shapeRings = [];
-  for (const shape of shapes) {
-    shapeRings.push([rings.length, shape.rings.length]);
-    for (const ring of shape.rings) {
-      rings.push([points.length / 2, ring.length]);
-      for (const [x, y] of ring) points.push(x, y);
+  const runs = new Map();
+  const runOf = (shapeRings) => {
+    const key = JSON.stringify(shapeRings);
+    if (!runs.has(key)) {
+      runs.set(key, [rings.length, shapeRings.length]);
+      for (const ring of shapeRings) {
+        rings.push([points.length / 2, ring.length]);
+        for (const [x, y] of ring) points.push(x, y);
+      }
     }
-  }
+    return runs.get(key);
+  };
+  const shapeRuns = maps.map((map) =>
+    [...map.nations, ...map.others].map((shape) => runOf(shape.rings)),
+  );
+  const out = [];
+  out.push("// x, y of every ring's points, ring after ring, for both eras.");
+  out.push("constexpr std::int16_t kPoints[] = {", ...numberLines(points), "};", "");
+  out.push("// Each ring's first point and count.");
+  out.push("constexpr MapRing kRings[] = {");
+  out.push(...numberLines(rings.map(([first, count]) => `{${first}, ${count}}`)), "};", "");
+  return { out, shapeRuns };
+}
+
+function cppEdition(map, prefix, shapeRings) {
+  const shapes = [...map.nations, ...map.others];
   const neighbours = [];
   const nationNeighbours = map.nations.map((nation) => {
     const first = neighbours.length;
@@ -67,12 +86,8 @@ function cppEdition(map, prefix) {
     return [first, neighbours.length - first];
   });
   const out = [];
-  out.push(`// x, y of every ring's points, ring after ring.`);
-  out.push(`constexpr std::int16_t k${prefix}Points[] = {`, ...numberLines(points), "};", "");
-  out.push(`// Each ring's first point and count.`);
-  out.push(`constexpr MapRing k${prefix}Rings[] = {`);
-  out.push(...numberLines(rings.map(([first, count]) => `{${first}, ${count}}`)), "};", "");
-  out.push(`// The shapes drawn, the edition's nations first, in table order.`);
+  out.push(`// The shapes drawn, the edition's nations first, in table order, each`);
+  out.push("// with its rings in kRings.");
   out.push(`constexpr MapShape k${prefix}Shapes[] = {`);
   shapes.forEach((shape, i) => {
     const [first, count] = shapeRings[i];
@@ -99,8 +114,10 @@ function cppEdition(map, prefix) {
   return out;
 }
 
-// editions/maps/<program>_map.cpp: the maps of a program's two editions.
+// editions/maps/<program>_map.cpp: the maps of a program's two editions,
+// whose shapes index one list of rings and points.
 export function renderMapCpp(program, classic, today, sources) {
+  const geometry = sharedGeometry([classic, today]);
   const out = [
     `// The maps of the ${program} program's two editions, drawn by`,
     "// scripts/editions/generate.js from the packages pinned in",
@@ -121,8 +138,9 @@ export function renderMapCpp(program, classic, today, sources) {
     "namespace {",
     "",
     "// clang-format off",
-    ...cppEdition(classic, "Classic"),
-    ...cppEdition(today, "Today"),
+    ...geometry.out,
+    ...cppEdition(classic, "Classic", geometry.shapeRuns[0]),
+    ...cppEdition(today, "Today", geometry.shapeRuns[1]),
     "// clang-format on",
     "",
     "}  // namespace",
@@ -134,7 +152,7 @@ export function renderMapCpp(program, classic, today, sources) {
   ]) {
     out.push(
       `constexpr EditionMap ${program}${prefix}Map{`,
-      `    ${map.width}, ${map.height}, k${prefix}Points, k${prefix}Rings, k${prefix}Shapes, ` +
+      `    ${map.width}, ${map.height}, kPoints, kRings, k${prefix}Shapes, ` +
         `k${prefix}Neighbours, k${prefix}Nations};`,
     );
   }

@@ -29,11 +29,20 @@ export const NEAR_RULE_AREA_KM2 = 10000;
 // The same name however it is written: "Port-Vila" and "Port Vila",
 // "Sana'a" and "Sanaa". Letters with marks count as the bare letter, and a
 // name in another script as the letters it has in the Latin one.
+// Kept once worked out: every capital is looked for among all its nation's
+// places, so each place's name is asked for many times.
+const looseKeys = new Map();
+
 export function looseKey(name) {
-  return name
-    .normalize("NFD")
-    .toLowerCase()
-    .replace(/[^a-z0-9]/g, "");
+  let key = looseKeys.get(name);
+  if (key === undefined) {
+    key = name
+      .normalize("NFD")
+      .toLowerCase()
+      .replace(/[^a-z0-9]/g, "");
+    looseKeys.set(name, key);
+  }
+  return key;
 }
 
 // Alphabetical, letter case aside; the bytes decide a tie, so that the order

@@ -2,17 +2,19 @@
 // (as the system prefers) and in forced colours, on a laptop's window and
 // on a phone: every text at 4.5:1 at least against what stands behind it,
 // the option chosen and the verdict marked by colour and by a sign, and no
-// WCAG 2 A or AA violation that axe finds. Each screen is also kept as a
-// screenshot among the browser suite's artefacts (browser-artefacts/screens
-// beside the site in the build tree), for a person to look at.
+// WCAG 2 A or AA violation that axe finds; the map after an answer drawn in
+// the scheme's colours, its marks told apart and its capital's name at
+// 4.5:1 on its plate. Each screen is also kept as a screenshot among the
+// browser suite's artefacts (browser-artefacts/screens beside the site in
+// the build tree), for a person to look at.
 
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 
 import { fixedTime, press, waitForFirstFrame } from "./support/drill.mjs";
 import { expectAccessible } from "./support/page.mjs";
-import { browserAndSite, drills, siteDir, test } from "./support/site.mjs";
+import { browserAndSite, drills, model, siteDir, test } from "./support/site.mjs";
 
 const shared = browserAndSite();
 
@@ -58,10 +60,17 @@ const lowContrast = (page) =>
       // The screen of a drill without the focus is dimmed on purpose, and
       // keys that do nothing are disabled.
       if (element.closest(".visually-hidden, .away #screen, [aria-disabled='true']")) continue;
-      // SVG text is painted in its fill.
+      // SVG text is painted in its fill; the map's capital's name stands on
+      // its plate, which the map's own look checks it covers.
       const style = getComputedStyle(element);
       const paint = element instanceof SVGElement ? style.fill : style.color;
-      texts.push([element.textContent.trim(), paint, element]);
+      const plate = element.matches("#map .label") && element.previousElementSibling;
+      texts.push([
+        element.textContent.trim(),
+        paint,
+        element,
+        plate && getComputedStyle(plate).fill,
+      ]);
     }
     for (const [selector, pseudo] of [
       [".row.chosen", "::before"],
@@ -71,8 +80,8 @@ const lowContrast = (page) =>
       if (row) texts.push([`${selector}${pseudo}`, getComputedStyle(row, pseudo).color, row]);
     }
     return texts
-      .map(([text, color, element]) => {
-        const background = backgroundOf(element);
+      .map(([text, color, element, under]) => {
+        const background = under || backgroundOf(element);
         return { text: text.slice(0, 40), ratio: ratio(color, background), color, background };
       })
       .filter(({ ratio }) => ratio < 4.5);
@@ -128,7 +137,7 @@ const sizes = [
   ["phone", { width: 360, height: 740 }],
 ];
 
-async function openAt(scheme, viewport, url, options = {}) {
+async function openAt(scheme, viewport, url, options = {}, seconds = 0) {
   const context = await shared.browser.newContext({
     colorScheme: scheme,
     viewport,
@@ -136,7 +145,7 @@ async function openAt(scheme, viewport, url, options = {}) {
     timezoneId: "Asia/Kolkata",
     ...options,
   });
-  await context.clock.setFixedTime(fixedTime(0));
+  await context.clock.setFixedTime(fixedTime(seconds));
   const page = await context.newPage();
   await page.goto(url);
   return { context, page };
@@ -192,6 +201,7 @@ for (const scheme of ["dark", "light"]) {
         }
         await context.close();
       }
+      await lookAtMap(scheme, viewport, tag);
       await lookAtLearnPage(scheme, viewport, tag);
       await lookAtNotice(scheme, viewport, tag);
     });
@@ -254,5 +264,98 @@ async function lookAtNotice(scheme, viewport, tag) {
   await waitForFirstFrame(page);
   await page.locator("#learn-note summary").click();
   await look(page, `${tag}-learn-notice`, `${tag}: the notice of progress kept aside`);
+  await context.close();
+}
+
+// WCAG's relative luminance of a computed colour, and the contrast of two.
+function luminance(color) {
+  const [r, g, b] = color
+    .match(/[\d.]+/g)
+    .slice(0, 3)
+    .map((v) => {
+      const c = Number(v) / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+function contrast(a, b) {
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// The colours the map is drawn in after an answer, and whether the plate
+// under the capital's name covers it.
+const mapColours = (page) =>
+  page.evaluate(() => {
+    const style = (selector) => getComputedStyle(document.querySelector(`#map ${selector}`));
+    const [label, plate] = ["text.label", "rect.plate"].map((selector) =>
+      document.querySelector(`#map ${selector}`).getBoundingClientRect(),
+    );
+    return {
+      sea: style("svg").backgroundColor,
+      land: style("path.land:not(.asked):not(.neighbour)").fill,
+      neighbour: style("path.neighbour").fill,
+      neighbourOutline: style("path.neighbour").stroke,
+      asked: style("path.asked").fill,
+      capital: style("circle.capital").fill,
+      label: style("text.label").fill,
+      plate: style("rect.plate").fill,
+      covered:
+        plate.left <= label.left &&
+        plate.top <= label.top &&
+        plate.right >= label.right &&
+        plate.bottom >= label.bottom,
+    };
+  });
+
+// A start of the classic drill whose first question asks a nation with
+// neighbours and large enough to be filled, not ringed.
+function startWithNeighbours() {
+  const era = JSON.parse(
+    readFileSync(path.join(siteDir, `${drill.page}-map.json`), "utf8"),
+  ).classic;
+  for (let seconds = 0; seconds < 60; seconds++) {
+    const screen = model(drill, seconds, ["a"]);
+    const name = screen.rows[3].trim().replace(" (1-5)?", "");
+    const nation = era.n.find((n) => n.n === name);
+    if (nation && nation.b.length > 0 && !nation.o) return { seconds, nation, key: screen.right };
+  }
+  throw new Error("no start in a minute asks a nation with neighbours first");
+}
+
+// The map after a right answer: light in the light scheme and dark in the
+// dark one; the nation asked, its neighbours' outlines and the capital's
+// dot at 3:1 at least against what they are drawn on (WCAG's contrast of
+// graphics), the capital's name at 4.5:1 on the plate that covers it.
+async function lookAtMap(scheme, viewport, tag) {
+  const start = startWithNeighbours();
+  const url = `${shared.site.origin}/${drill.page}.html`;
+  const { context, page } = await openAt(scheme, viewport, url, {}, start.seconds);
+  await waitForFirstFrame(page);
+  await press(page, "a");
+  await press(page, start.key);
+  await page.waitForFunction(
+    (name) => document.querySelector("#map").dataset.nation === name,
+    start.nation.n,
+  );
+  await page.locator("#map svg").scrollIntoViewIfNeeded();
+  await look(page, `${tag}-map-right`, `${tag}: the map after a right answer`);
+  const colours = await mapColours(page);
+  const what = `${tag}, the map of ${start.nation.n}`;
+  const lightness = luminance(colours.sea);
+  assert.ok(scheme === "light" ? lightness > 0.4 : lightness < 0.05, `${what}: a ${scheme} sea`);
+  assert.ok(contrast(colours.land, colours.sea) > 1.2, `${what}: land told from sea`);
+  for (const [mark, under, minimum] of [
+    ["asked", "land", 3],
+    ["asked", "neighbour", 3],
+    ["neighbourOutline", "land", 3],
+    ["capital", "asked", 3],
+    ["label", "plate", 4.5],
+  ]) {
+    const ratio = contrast(colours[mark], colours[under]);
+    assert.ok(ratio >= minimum, `${what}: ${mark} on ${under} at ${ratio.toFixed(2)}:1`);
+  }
+  assert.ok(colours.covered, `${what}: the plate under the whole name`);
   await context.close();
 }

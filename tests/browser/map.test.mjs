@@ -1,15 +1,16 @@
 // The map beside the screen: asked for only after the first answer, the
 // nation asked filled in, its neighbours outlined, its capital marked and
 // named after a right answer, a small nation ringed, the sentence said once
-// with the verdict, the button that turns it off remembered, and the map
-// inside the offline files.
+// with the verdict, the button that turns it off remembered, the map
+// inside the offline files, and a served page's map from the site's service
+// worker once the network is gone.
 
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
+import { fixedTime, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
 import { expectAccessible } from "./support/page.mjs";
 import { browserAndSite, drills, model, siteDir, test } from "./support/site.mjs";
 
@@ -108,6 +109,29 @@ test("after the first answer the map fills in the nation asked, outlines its nei
   }
 });
 
+test("the capital's name stays readable on a phone held either way", async () => {
+  for (const viewport of [
+    { width: 320, height: 568 },
+    { width: 568, height: 320 },
+  ]) {
+    const { context, page, problems } = await openDrill(shared, europe, { context: { viewport } });
+    try {
+      await press(page, "a");
+      const asked = await question(page, europeMap.classic);
+      await press(page, asked.rightKey);
+      await waitForMapOf(page, asked.nation.n);
+      await page.locator("#map-area").scrollIntoViewIfNeeded();
+      const height = await page.evaluate(
+        () => document.querySelector("#map text.label").getBoundingClientRect().height,
+      );
+      assert.ok(height >= 14, `${viewport.width}x${viewport.height}: the name ${height} px tall`);
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
 test("a nation too small to see is ringed at its capital", async () => {
   // A start whose first question asks a microstate, found on the model.
   const era = europeMap.classic;
@@ -192,6 +216,62 @@ test("the offline files hold their maps: a single drill's and the file with ever
     await press(page, andes.rightKey);
     await waitForMapOf(page, andes.nation.n);
     assert.equal((await drawn(page)).label, andes.nation.c);
+  } finally {
+    await context.close();
+  }
+});
+
+test("a served drill's map comes from the site's service worker when the network is gone", async () => {
+  const context = await shared.browser.newContext({
+    timezoneId: "Asia/Kolkata",
+    viewport: { width: 800, height: 600 },
+  });
+  await context.clock.setFixedTime(fixedTime(0));
+  try {
+    const page = await context.newPage();
+    // A first visit online, until the worker serves the page, and an answer
+    // that shows the map.
+    await page.goto(`${shared.site.origin}/${europe.page}.html`);
+    await waitForFirstFrame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await press(page, "a");
+    const first = await question(page, europeMap.classic);
+    await press(page, first.rightKey);
+    await waitForMapOf(page, first.nation.n);
+
+    await context.setOffline(true);
+    const served = [];
+    page.on("response", (response) => {
+      const name = path.basename(new URL(response.url()).pathname);
+      if (mapRequests([response.url()]).length > 0)
+        served.push([name, response.fromServiceWorker()]);
+    });
+    const failed = [];
+    page.on("requestfailed", (request) => failed.push(request.url()));
+    await page.reload();
+    await waitForFirstFrame(page);
+    await press(page, "a");
+    const asked = await question(page, europeMap.classic);
+    await press(page, asked.wrongKey);
+    await page.waitForFunction(
+      (n) => document.querySelector("#map").dataset.nation === n,
+      asked.nation.n,
+      { timeout: 10_000 },
+    );
+    const shown = await drawn(page);
+    assert.deepEqual(shown.asked, [asked.nation.n], "the nation asked filled in");
+    assert.equal(shown.capitals, 1, "its capital marked");
+    assert.equal(shown.hidden, false);
+    assert.deepEqual(
+      served.sort(),
+      [
+        ["europe-map.json", true],
+        ["map.js", true],
+      ],
+      "the map's code and data from the worker",
+    );
+    assert.deepEqual(failed, [], "nothing asked of the network");
   } finally {
     await context.close();
   }

@@ -43,13 +43,16 @@ TEST(CalendarTest, OnlyRealDatesInTheExactFormAreRead) {
   EXPECT_EQ(console::dayFromIsoDate("2024-02-29"), console::dayFromDate(2024, 2, 29));
 }
 
-TEST(CalendarTest, TheSystemClocksDayIsTheLocalDate) {
+// The learner's day: the local date, or the day before in the hours before
+// the learner's day starts, so that this holds whenever the suite runs.
+TEST(CalendarTest, TheSystemClocksDayIsTheLearnersLocalDay) {
   console::SystemClock clock;
   const int before = clock.localDay();
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const int expected = console::dayFromDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  const int expected = console::dayFromDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) -
+                       (local.tm_hour < console::kDayStartHour ? 1 : 0);
   const int after = clock.localDay();
   EXPECT_TRUE(before == expected || after == expected) << before << " " << after;
 }

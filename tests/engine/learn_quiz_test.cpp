@@ -188,6 +188,50 @@ TEST(LearnQuizTest, ThePanelSaysWhenTheDaysLessonIsDone) {
   EXPECT_EQ(run.result.countsAfter.nextDueDay, kDay + 1);
 }
 
+// A nation met on an earlier day and missed today comes back after three
+// questions and once more after three others; the panel says the lesson is
+// done only after that.
+TEST(LearnQuizTest, ThePanelWaitsForARelearnedNationsLearningStep) {
+  const engine::Edition& europe = editions::europeClassic;
+  std::vector<NationProgress> progress(static_cast<std::size_t>(europe.nationCount()),
+                                       dueOn(3, kDay + 2));
+  progress[4] = dueOn(4, kDay);
+  MemoryProgressStore store(progress);
+  QuizRun run(europe, {5});
+  run.store = &store;
+  const int noteRow = europe.promptRow + engine::screen_texts::kLessonDoneRowAfterPrompt;
+  std::vector<int> asked;
+  std::vector<std::string> notes;
+  auto note = [&](const testing_support::ScriptedKeyboard::Resolver& answer) {
+    return [&, answer](const console::TextScreen& screen) {
+      asked.push_back(askedIndex(europe, screen));
+      return answer(screen);
+    };
+  };
+  auto panel = [&](const char* key) {
+    return [&, key](const console::TextScreen& screen) {
+      notes.push_back(rowText(screen, noteRow));
+      return std::string(key);
+    };
+  };
+  run.keys.add("a");
+  run.keys.add(note(wrongAnswer(europe)));
+  run.keys.add(panel(" "));
+  for (int question = 0; question < 9; ++question) {
+    run.keys.add(note(rightAnswer(europe)));
+    run.keys.add(panel(question < 8 ? " " : "x"));
+  }
+  ASSERT_EQ(run.play(), Outcome::kEnded);
+
+  ASSERT_EQ(asked.size(), 10u);
+  for (const std::size_t k : {0u, 1u, 5u, 9u}) EXPECT_EQ(asked[k], 5) << k;
+  for (const std::size_t k : {2u, 3u, 4u, 6u, 7u, 8u}) EXPECT_NE(asked[k], 5) << k;
+  std::vector<std::string> expected(9, padded(""));
+  expected.push_back(padded("Done for today. 1 due on 2026-01-06."));
+  EXPECT_EQ(notes, expected);
+  EXPECT_EQ(store.progress[4], (NationProgress{1, kDay + 1, kDay, kDay - 4}));
+}
+
 TEST(LearnQuizTest, TheDrillKeepsNoProgress) {
   QuizRun run(editions::africaClassic);
   run.keys.add("a");

@@ -19,6 +19,10 @@ using testing_support::RiggedRandom;
 
 constexpr int kDay = 20458;  // 2026-01-05
 
+// The intervals below are worked out for a growth of one and a half: the
+// days waited 1, 2, 3, 5, 8, 20 give 2, 3, 5, 8, 12, 30.
+static_assert(engine::learn_rules::kGrowthPercent == 150);
+
 NationProgress fresh() {
   return {};
 }
@@ -87,14 +91,17 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
       {"no new nation past the day's limit: practice, no interval longer",
        {fresh(), dueOn(8, kDay + 5), fresh(), dueOn(3, kDay + 2)},
        {pick(2, 2)},
-       {{3}, {2}, {4}},
+       {{3}, {4}, {3}, {2}},
        {0, 8, 1, 3},
        1},
-      {"practice: the nation answered longest ago; a tie goes to the generator",
-       {dueOn(8, kDay + 5), seen(3, kDay + 1, kDay - 4), seen(8, kDay + 4, kDay - 4)},
+      // (days waited + 1) / (interval + 1): 21/31, 7/10, 3/4, 4/6, 2/3, 1/2.
+      {"practice: the nation most likely forgotten for its interval first; a tie goes to the "
+       "generator",
+       {seen(30, kDay + 10, kDay - 20), seen(9, kDay + 3, kDay - 6), seen(3, kDay + 1, kDay - 2),
+        seen(5, kDay + 2, kDay - 3), seen(2, kDay + 1, kDay - 1), seen(1, kDay + 1, kDay)},
        {pick(2, 2)},
-       {{3}, {2}, {1}},
-       {8, 6, 8}},
+       {{3}, {2}, {1}, {5}, {4}, {6}},
+       {30, 9, 3, 5, 2, 1}},
       {"overdue ties go to the generator over the tied nations only",
        {dueOn(1, kDay - 2), dueOn(3, kDay - 9), dueOn(1, kDay - 9), dueOn(2, kDay - 9)},
        {pick(3, 3), 0.5, pick(1, 2), 0.5, 0.5},
@@ -111,6 +118,33 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
        {},
        {{4, {false, true}}, {3}, {2}, {1}, {4}},
        {10, 10, 10, 1}},
+      {"a nation met before today and missed: after its comeback, once more three questions "
+       "later, before the new ones, still due the next day",
+       {dueOn(8, kDay), fresh(), fresh(), fresh(), fresh(), fresh()},
+       {pick(1, 5), pick(1, 4), pick(1, 3), pick(1, 2), pick(1, 4)},
+       {{1, {false, true}}, {2}, {3}, {4}, {1}, {5}, {6}, {2}, {1}},
+       {1, 1, 1, 1, 1, 1}},
+      {"a miss in its learning step: missed again, its comeback and step again",
+       {dueOn(8, kDay), dueOn(20, kDay + 10), dueOn(30, kDay + 20)},
+       {},
+       {{1, {false, true}},
+        {2},
+        {3},
+        {2},
+        {1},
+        {2},
+        {3},
+        {2},
+        {1, {false, true}},
+        {2},
+        {3},
+        {2},
+        {1},
+        {2},
+        {3},
+        {2},
+        {1}},
+       {1, 20, 30}},
       {"a miss comes back sooner when no other nation is left",
        {fresh(), fresh()},
        {pick(1, 2)},
@@ -173,9 +207,9 @@ TEST(LearnSchedulerTest, AnAnswerCountsOnlyTheDaysWaited) {
        seen(2, kDay + 2, kDay, kDay - 1)},
       {"on time after 2 days: 3",
        seen(2, kDay, kDay - 2, kDay - 3),
-       {true, kDay, 0.0},
+       {true, kDay},
        seen(3, kDay + 3, kDay, kDay - 3)},
-      {"on time after 3 days: 4.5 rounded up to 5, too short to spread",
+      {"on time after 3 days: 5, too short to spread",
        seen(3, kDay, kDay - 3, kDay - 4),
        {true, kDay, 0.0},
        seen(5, kDay + 5, kDay, kDay - 4)},
@@ -243,7 +277,7 @@ TEST(LearnSchedulerTest, ASittingOfRightAnswersLeavesNoNationKnownNorDueFar) {
 
 TEST(LearnSchedulerTest, TheDaysLessonEndsOnceNothingIsDueAndTheNewAreMet) {
   // Met before today: 1 due, 2 not. New: 3 to 5, with 2 a day.
-  RiggedRandom random({pick(1, 3), pick(1, 2), pick(2, 2)});
+  RiggedRandom random({pick(1, 3), pick(1, 2)});
   LearnScheduler scheduler({dueOn(2, kDay), seen(6, kDay + 4, kDay - 2), fresh(), fresh(), fresh()},
                            2);
   EXPECT_FALSE(scheduler.lessonDone(kDay));
@@ -251,8 +285,9 @@ TEST(LearnSchedulerTest, TheDaysLessonEndsOnceNothingIsDueAndTheNewAreMet) {
   // 3, missed, is due again until it is answered right.
   EXPECT_FALSE(scheduler.lessonDone(kDay));
   EXPECT_EQ(scheduler.counts(kDay).dueToday, 1);
-  // Practice on 2, then on 4 (tied with 1, answered as late), while 3
-  // waits out its three questions; 3, new today, is not relearned after.
+  // Practice on 2 (2 days of 6 waited), then on 4 (met today, interval 1)
+  // before 1 (answered today, interval 3), while 3 waits out its three
+  // questions. 3, met today, has no learning step to wait for.
   play(scheduler, {{2}, {4}, {3}}, random);
   EXPECT_TRUE(scheduler.lessonDone(kDay));
   const engine::ProgressCounts done = scheduler.counts(kDay);
@@ -267,45 +302,17 @@ TEST(LearnSchedulerTest, TheDaysLessonEndsOnceNothingIsDueAndTheNewAreMet) {
   EXPECT_FALSE(scheduler.counts(kDay + 1).lessonDone());
 }
 
-TEST(LearnSchedulerTest, ANationForgottenIsRelearnedInTheRunAndTheLessonWaitsForIt) {
-  // Nation 1, due, missed at the first question beside three nations not
-  // due: the questions on which it comes back until the lesson is done.
-  struct Relearn {
-    const char* what;
-    NationProgress first;
-    std::vector<int> asked;
-  };
-  const std::vector<Relearn> cases = {
-      {"forgotten (met on an earlier day): its comeback, then three more, three apart",
-       dueOn(4, kDay),
-       {1, 5, 9, 13, 17}},
-      {"met yesterday and missed today is forgotten too",
-       seen(1, kDay, kDay - 1),
-       {1, 5, 9, 13, 17}},
-      {"met today and missed in an earlier run: its comeback only", seen(0, kDay, kDay), {1, 5}},
-  };
-  for (const Relearn& c : cases) {
-    SCOPED_TRACE(c.what);
-    console::LinearCongruential random;
-    LearnScheduler scheduler({c.first, seen(9, kDay + 8, kDay - 1), seen(9, kDay + 7, kDay - 2),
-                              seen(9, kDay + 6, kDay - 3)},
-                             10);
-    std::vector<int> asked;
-    int questions = 0;
-    for (int question = 1; question <= 40 && !scheduler.lessonDone(kDay); ++question) {
-      questions = question;
-      const int n = scheduler.next(kDay, random);
-      if (n == 1) asked.push_back(question);
-      const bool missed = question == 1;
-      scheduler.judged(n, !missed, kDay, random);
-      if (missed) scheduler.judged(n, true, kDay, random);
-    }
-    EXPECT_EQ(asked, c.asked);
-    EXPECT_EQ(questions, c.asked.back()) << "the lesson done after the last of them";
-    // Answered the day of the miss, it is due the next day, like any other.
-    EXPECT_EQ(scheduler.progress()[0].interval, 1);
-    EXPECT_EQ(scheduler.progress()[0].due, kDay + 1);
-  }
+TEST(LearnSchedulerTest, TheDaysLessonWaitsForALearningStep) {
+  RiggedRandom random;
+  LearnScheduler scheduler({dueOn(8, kDay), seen(10, kDay + 5, kDay - 5)}, 10);
+  // 1 missed; 2 practised; 1 back sooner, the only other nation just asked.
+  play(scheduler, {{1, {false, true}}, {2}, {1}}, random);
+  EXPECT_EQ(scheduler.progress()[0], seen(1, kDay + 1, kDay, kDay - 38));
+  EXPECT_TRUE(scheduler.counts(kDay).lessonDone());
+  EXPECT_FALSE(scheduler.lessonDone(kDay));  // its learning step is still to come
+  play(scheduler, {{2}, {1}}, random);
+  EXPECT_TRUE(scheduler.lessonDone(kDay));
+  EXPECT_EQ(scheduler.progress()[0], seen(1, kDay + 1, kDay, kDay - 38));
 }
 
 TEST(LearnSchedulerTest, NewNationsMetInAnEarlierRunOfTheDayCountAgainstItsLimit) {

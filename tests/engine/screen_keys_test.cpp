@@ -55,11 +55,11 @@ TEST(ScreenKeysTest, EachScreenTakesItsKeysAndIgnoresTheRest) {
 
 TEST(ScreenKeysTest, TheCheckFindsATableTheEngineCannotJudgeBy) {
   using std::string_view_literals::operator""sv;
-  constexpr std::string_view kDigits[] = {"1", "2"};
-  constexpr std::string_view kTwice[] = {"1", "1"};
-  constexpr std::string_view kSpace[] = {" "};
-  constexpr std::string_view kLong[] = {"ab"};
-  constexpr std::string_view kEmpty[] = {""};
+  static constexpr std::string_view kDigits[] = {"1", "2"};
+  static constexpr std::string_view kTwice[] = {"1", "1"};
+  static constexpr std::string_view kSpace[] = {" "};
+  static constexpr std::string_view kLong[] = {"ab"};
+  static constexpr std::string_view kEmpty[] = {""};
   const auto withQuestion = [&](std::span<const std::string_view> keys, KeyMeaning meaning,
                                 std::span<const std::string_view> more = {}) {
     return std::vector<ScreenKeyRow>{

@@ -225,13 +225,13 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
   // The intervals of answers on time, as the scheduler's rule gives them.
   std::string onTime;
   engine::NationProgress nation;
-  for (int answer = 0; answer < 4; ++answer) {
+  for (int answer = 0; answer < 6; ++answer) {
     nation = engine::changed(nation, {true, nation.isNew() ? 0 : nation.due, 0.5});
     onTime += (answer == 0 ? "" : ", ") + std::to_string(nation.interval);
   }
   for (const std::string& words : std::vector<std::string>{
            "--learn the learn mode",
-           "--new N with --learn, at most N new nations a day, 1 to " +
+           "--new N with --learn or --progress, at most N new nations a day, 1 to " +
                std::to_string(rules::kMostNewPerDay) + " (" +
                std::to_string(rules::kDefaultNewPerDay) + " without it)",
            "--progress prints every nation with its capital, its state",
@@ -242,8 +242,12 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
            "so " + onTime + " days for answers on time",
            "comes back after " + std::to_string(rules::kQuestionsBeforeComeback) +
                " other questions",
-           "one forgotten (missed on a later day than it was first met) comes back " +
-               std::to_string(rules::kRelearnSteps) + " more times after that",
+           "one met on an earlier day, once right again, comes back " +
+               (rules::kLearningSteps == 1
+                    ? std::string("once more")
+                    : std::to_string(rules::kLearningSteps) + " more times") +
+               " after " + std::to_string(rules::kQuestionsBeforeStep) + " other questions",
+           "go on practising, the nations most likely forgotten first",
            "known once its interval is at least " + std::to_string(rules::kKnownInterval) + " days",
            "up to " + std::to_string(rules::kDefaultNewPerDay) + " a day (--new N)",
            "spread by up to " + std::to_string(rules::kSpreadPercent) + " % either way",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,32 @@ TEST(PageKeysTest, AsTheSiteBuildIsHandedThem) {
                       R"("acts":{"introduction":"Begin","panel":"Space"}})"),
             std::string::npos)
       << json;
+}
+
+// The texts that name keys take them row by row: any key at the
+// introduction, the digits, Esc, the space bar, and X once for its cases.
+TEST(PageKeysTest, TheTextsNameEachRowsKeysOnce) {
+  using Labels = std::vector<std::string>;
+  struct Row {
+    Phase screen;
+    std::string does;
+    Labels labels;
+  };
+  const Row expected[] = {
+      {Phase::kIntroduction, "begin", {}}, {Phase::kQuestion, "answer", {"1", "2", "3", "4", "5"}},
+      {Phase::kQuestion, "end", {"Esc"}},  {Phase::kPanel, "goOn", {"Space"}},
+      {Phase::kPanel, "end", {"X"}},
+  };
+  const std::vector<web::KeyRowLabels> rows = web::keyRowLabels();
+  ASSERT_EQ(rows.size(), std::size(expected));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].screen, expected[i].screen) << i;
+    EXPECT_EQ(rows[i].does, expected[i].does) << i;
+    EXPECT_EQ(rows[i].labels, expected[i].labels) << i;
+  }
+  const std::string json = web::keyRowsJson();
+  EXPECT_TRUE(json.starts_with(R"([{"screen":"introduction","does":"begin","keys":[]},)")) << json;
+  EXPECT_TRUE(json.ends_with(R"({"screen":"panel","does":"end","keys":["X"]}])")) << json;
 }
 
 TEST(PageKeysTest, KeysGoToThePageAsCodesAndBack) {

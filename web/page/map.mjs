@@ -16,6 +16,13 @@ const RANGE = " (1-5)?";
 // A ring's radius and a capital's dot's, in map units (a map is 600 across).
 const RING = 9;
 const DOT = 3;
+// The room a capital's name leaves around it on its plate, in map units.
+const PLATE_MARGIN = 3;
+// A capital's name: 16 map units, and never under 14 CSS pixels however
+// small the map is drawn (a phone's width makes a map unit under half a
+// pixel).
+const LABEL_UNITS = 16;
+const LABEL_LEAST_PX = 14;
 const IDLE = "The map of the drill's region: after each answer, the nation asked.";
 
 function element(name, attributes = {}) {
@@ -75,6 +82,31 @@ function drawRegion(map, era) {
   return { svg, shapes, marks };
 }
 
+// A plate under a capital's name, so that the name reads against the
+// plate's one colour wherever it falls (sea, land, a border); measured once
+// the map is shown, since a hidden text has no size.
+function plateUnder(marks, label) {
+  const box = label.getBBox();
+  if (box.width === 0) return;
+  const plate = element("rect", {
+    x: box.x - PLATE_MARGIN,
+    y: box.y - PLATE_MARGIN,
+    width: box.width + 2 * PLATE_MARGIN,
+    height: box.height + 2 * PLATE_MARGIN,
+    rx: PLATE_MARGIN,
+    class: "plate",
+  });
+  marks.insertBefore(plate, label);
+}
+
+// The size of a capital's name in map units, from the scale the map is
+// drawn at (CSS pixels to a map unit); measured once shown, like the plate.
+function labelSize(svg) {
+  const scale = svg.getScreenCTM()?.a ?? 0;
+  const leastUnits = scale > 0 ? LABEL_LEAST_PX / scale : 0;
+  return `${Math.max(LABEL_UNITS, leastUnits)}px`;
+}
+
 export function createMap({ load, today }) {
   const figure = $("map");
   const toggle = $("map-toggle");
@@ -132,6 +164,10 @@ export function createMap({ load, today }) {
     figure.dataset.nation = name;
     show("map", true);
     $("map-area").classList.add("shown");
+    if (right) {
+      marks.at(-1).style.fontSize = labelSize(drawn.svg);
+      plateUnder(drawn.marks, marks.at(-1));
+    }
   };
 
   const ensureLoaded = () => {

@@ -3,7 +3,12 @@
 // that announces each change once. The drill describes each screen it
 // shows (web/screen_meaning.h).
 
+import keyRows from "geovanta:key-rows";
+
 import { $, show } from "./dom.mjs";
+import { panelKeysText } from "./key-words.mjs";
+
+const panelKeys = panelKeysText(keyRows);
 
 function keyButton(key, label) {
   const button = document.createElement("button");
@@ -32,7 +37,7 @@ function showPanel(meaning) {
   $("reader-verdict").textContent = meaning.verdict;
   $("reader-score").textContent = meaning.score;
   $("reader-prompt").textContent = meaning.prompt;
-  return `You chose ${chosen}. ${meaning.verdict} ${meaning.score}. Space to continue, X to end.`;
+  return `You chose ${chosen}. ${meaning.verdict} ${meaning.score}. ${panelKeys}.`;
 }
 
 // Within the layer the focus goes to what acts next: Continue at the

@@ -12,10 +12,12 @@
 //
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
 //                       --maps DIR --zopfli PATH --description TEXT --keys keys.json
+//                       --key-rows key-rows.json
 //
 // The description, the web app's, is the project's, which counts the
 // catalogue's programs; keys.json is the on-screen keys as the drill
-// catalogue writes them (catalog.cpp --keys).
+// catalogue writes them (catalog.cpp --keys), key-rows.json the keys each
+// screen takes row by row (catalog.cpp --key-rows).
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -23,6 +25,7 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 
+import { keysHelpText, playKeysText } from "../page/key-words.mjs";
 import { bundle, minifiedModule, minifiedStyle } from "./bundle.mjs";
 import { png, svg } from "./icons.mjs";
 
@@ -36,9 +39,11 @@ const { values: options } = parseArgs({
     zopfli: { type: "string" },
     description: { type: "string" },
     keys: { type: "string" },
+    "key-rows": { type: "string" },
   },
 });
-for (const name of ["drills", "modules", "page", "maps", "out", "zopfli", "description", "keys"]) {
+const needed = ["drills", "modules", "page", "maps", "out", "zopfli", "description", "keys"];
+for (const name of [...needed, "key-rows"]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
@@ -47,6 +52,10 @@ const drills = JSON.parse(readFileSync(options.drills, "utf8"));
 // screen takes: the buttons under the grid, and the page's keys module
 // (as "geovanta:keys").
 const onScreenKeys = JSON.parse(readFileSync(options.keys, "utf8"));
+// The same keys row by row, for the texts that name them (key-words.mjs):
+// the drill's help to screen readers, the chooser's how to play, and the
+// accessible layer's words at the score panel (as "geovanta:key-rows").
+const keyRows = JSON.parse(readFileSync(options["key-rows"], "utf8"));
 // Each program's map (editions/maps/), both eras: served as a file of its
 // own, which a page asks for after its first answer, and inside the
 // offline files.
@@ -93,7 +102,13 @@ function fill(template, values) {
 const entry = (name) => join(options.page, name);
 const moduleFile = (module) => ({ file: join(options.modules, `${module}.js`) });
 const pageScript = async (name, inputs) =>
-  scriptText(await bundle(entry(name), { "geovanta:keys": { value: onScreenKeys }, ...inputs }));
+  scriptText(
+    await bundle(entry(name), {
+      "geovanta:keys": { value: onScreenKeys },
+      "geovanta:key-rows": { value: keyRows },
+      ...inputs,
+    }),
+  );
 // A module's WebAssembly, gzipped, in base64: a quarter of its size again
 // as text, which a page inflates as it starts. Zopfli's gzip is a standard
 // one that any inflater reads, a fifteenth smaller than zlib's best, and the
@@ -169,6 +184,7 @@ function chooserSection({ href, more, hidden }) {
   return fill(chooserTemplate, {
     chooserHidden: hidden ? " hidden" : "",
     // Each nation once, however many programs' regions take it.
+    playKeys: escapeHtml(playKeysText(keyRows)),
     todayTotal: String(new Set(today.flatMap((drill) => drill.nationNames)).size),
     todayDates: escapeHtml(today[0]?.note.split("\n").join("; ") ?? ""),
     drills: items.join("\n  "),
@@ -189,6 +205,7 @@ function page({ pageTitle, script, served, head, chooser, drillHidden, choose, l
     learn: learn ? learnSection : "",
     learnNote: learn ? learnNote : "",
     keys: keyButtons,
+    keysHelp: escapeHtml(keysHelpText(keyRows)),
     script,
   });
 }

@@ -4,7 +4,14 @@ import path from "node:path";
 import test from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { drawShape, drawnArea, insideDrawn, projectionOf } from "../map_draw.js";
+import {
+  drawShape,
+  drawnArea,
+  frameAround,
+  insideDrawn,
+  mainlandCorners,
+  projectionOf,
+} from "../map_draw.js";
 import { classicNations, parseFrames, parseRegions, parseShapes } from "../map_data.js";
 import { parseRecipe, ShapeFault, unitsOf, worldOf } from "../map_shapes.js";
 import { svgPath } from "../render_maps.js";
@@ -167,6 +174,90 @@ test("no land is drawn twice in an era, and none is lost", () => {
     const named = new Map(recipes.map((recipe, i) => [`Nation ${i}`, recipe]));
     assert.throws(() => unitsOf(world, named, nameOf), fault, recipes.join(" | "));
   }
+});
+
+test("a region's default frame holds its capitals, with its centre's antimeridian away from them", () => {
+  // Capitals as [lon, lat], and the projection the frame takes.
+  const cases = [
+    [
+      "across the antimeridian",
+      [
+        [170, -10],
+        [-170, -15],
+        [178, -18],
+        [-175, -21],
+      ],
+      "azimuthal",
+    ],
+    [
+      "across the prime meridian",
+      [
+        [-22, 64],
+        [28, 60],
+        [-9, 39],
+        [33, 35],
+      ],
+      "azimuthal",
+    ],
+    [
+      "wider than a third of the world",
+      [
+        [33, 39],
+        [121, 14],
+        [-172, -14],
+      ],
+      "equal-earth",
+    ],
+    ["one capital", [[-61.5, 16.2]], "azimuthal"],
+  ];
+  const east = (lon, frame) => (lon < frame.west ? lon + 360 : lon);
+  for (const [what, capitals, projection] of cases) {
+    const frame = frameAround("region", capitals);
+    assert.strictEqual(frame.projection, projection, what);
+    assert.ok(frame.west < frame.east && frame.east - frame.west < 360, what);
+    const antimeridian = frame.centre[0] + 180;
+    for (const [lon, lat] of capitals) {
+      const along = east(lon, frame);
+      assert.ok(along > frame.west && along < frame.east, `${what}: ${lon} within the frame`);
+      assert.ok(lat > frame.south && lat < frame.north, `${what}: ${lat} within the frame`);
+      assert.ok(east(antimeridian, frame) > frame.east, `${what}: the cut outside the frame`);
+    }
+    // Drawn, every capital lies on the map.
+    const { projection: project, width, height } = projectionOf(frame);
+    for (const capital of capitals) {
+      const [x, y] = project(capital);
+      assert.ok(x >= 0 && x <= width && y >= 0 && y <= height, `${what}: ${capital} on the map`);
+    }
+  }
+  assert.throws(() => frameAround("empty", []), /no capital/);
+});
+
+test("a default frame holds a nation's mainland, not its islands nor a mainland too wide", () => {
+  const island = { type: "Polygon", coordinates: [square(150, -20)] };
+  const mainland = [
+    [110, -40],
+    [110, -10],
+    [150, -10],
+    [150, -40],
+    [110, -40],
+  ];
+  const nation = { type: "MultiPolygon", coordinates: [[square(170, -20)], [mainland]] };
+  // Its edges are great circles, which bow a little towards the pole.
+  const corners = mainlandCorners(nation);
+  assert.deepStrictEqual(
+    corners.map(([lon]) => Math.round(lon)),
+    [110, 110, 150, 150],
+  );
+  for (const [, lat] of corners) assert.ok(lat < -39 ? lat > -43 : lat > -10.5 && lat < -9.5);
+  assert.strictEqual(mainlandCorners(island).length, 4);
+  const wide = [
+    [20, 50],
+    [20, 70],
+    [180, 70],
+    [180, 50],
+    [20, 50],
+  ];
+  assert.deepStrictEqual(mainlandCorners({ type: "Polygon", coordinates: [wide] }), []);
 });
 
 test("a projection about the Pacific draws a nation across the antimeridian whole", () => {
