@@ -71,7 +71,7 @@ test("a learn page keeps its progress across a reload: served, its offline file 
     assert.equal(
       spaced(after.line),
       `Progress: 0 of ${drill.nations} nations known, 1 due today, ${drill.nations - 2} new. ` +
-        `Today is ${today}.`,
+        `Today is ${today}. New today: 2 of 10.`,
     );
     const row = (nation) => after.rows.find((r) => r.nation === nation);
     assert.deepEqual(row(first), {

@@ -231,6 +231,11 @@ test("new nations a day: 1 to 99, kept with the progress, and the day counted wi
   assert.equal(value.newPerDay, 3);
   expectValue(value, { [nation]: { interval: 1, due: tomorrow } });
   assert.match(await gridText(page), /New today: 1 of 3\b/);
+  // Nothing due today: the panel says when the next is.
+  assert.match(
+    spaced((await progressTable(page)).line),
+    new RegExp(`Today is ${today}\\. New today: 1 of 3\\. Next due: 1 nation on ${tomorrow}\\.$`),
+  );
   assert.deepEqual(problems, []);
   await context.close();
 });

@@ -30,6 +30,14 @@ function tableRow([name, capital, state, interval, due, dueIn]) {
   return row;
 }
 
+// The day's lesson as the drill counts it: the new nations met today of the
+// day's limit and, when nothing is due, the next due day.
+function dayLine({ due, newToday, newPerDay, nextDue, nextDueCount }) {
+  const next =
+    due === 0 && nextDue !== null ? ` Next due: ${nations(nextDueCount)} on ${nextDue}.` : "";
+  return `New today: ${newToday} of ${newPerDay}.${next}`;
+}
+
 // The table of every nation, due first, as the drill counts and orders
 // them, and the nations kept that the drill does not hold.
 export function showTable(instance) {
@@ -45,10 +53,11 @@ export function showTable(instance) {
       ...rest,
     ]);
     $("progress-rows").replaceChildren(...[...progress.nations, ...kept].map(tableRow));
-    $("progress-today").textContent = progress.readable
-      ? `${progressLine(progress.counts)} Today is ${progress.today}.`
-      : `The progress kept here could not be read; the drill plays as if from the start. ` +
-        `Today is ${progress.today}.`;
+    const said = progress.readable
+      ? progressLine(progress.counts)
+      : "The progress kept here could not be read; the drill plays as if from the start.";
+    $("progress-today").textContent =
+      `${said} Today is ${progress.today}. ${dayLine(progress.counts)}`;
   }
   show("progress", true);
 }
