@@ -100,7 +100,7 @@ std::string formatNumber(double value) {
 std::string formatWholeNumber(std::int64_t value) {
   // The whole value of the double the console would print: every int64 up
   // to 2^53 as it is, larger ones rounded as that conversion rounds them.
-  const double asDouble = static_cast<double>(value);
+  const auto asDouble = static_cast<double>(value);
   const auto magnitude = static_cast<std::uint64_t>(std::fabs(asDouble));
   const std::string out = value < 0 ? "-" : " ";
   std::string digits = std::to_string(magnitude);

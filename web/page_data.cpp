@@ -167,6 +167,7 @@ std::string dayJson(int day) {
 std::vector<std::string> shownNames(const engine::Edition& edition,
                                     const std::vector<int>& nations) {
   std::vector<std::string> names;
+  names.reserve(nations.size());
   for (const int n : nations) {
     names.push_back(engine::shownNationName(edition.nations[static_cast<std::size_t>(n - 1)].name));
   }
