@@ -337,26 +337,47 @@ TEST_F(ProgressFileTest, SavesKilledAtAnyMomentLeaveTheFileWhole) {
 TEST_F(ProgressFileTest, TwoProcessesSavingAtOnceLoseNoAnswer) {
   const ProgressLocation where = location();
   // Each process answers every nation right on each of three days, one
-  // from the first nation, the other from the last: six answers for each
-  // nation, the last of them on the third day whatever their order.
-  auto learner = [&](bool forward) {
+  // from the first nation, the other from the last, their saves crossing:
+  // six answers for each nation, two a day. Neither begins a day before
+  // both have ended the one before, since an answer of an earlier day after
+  // one of a later is a clock set back, which rightly changes the outcome.
+  // A lost answer shows: a day without one waits two days at the next.
+  struct Pipes {
+    int done[2];  // child to parent: a day ended
+    int go[2];    // parent to child: the next day may begin
+  };
+  auto learner = [&](bool forward, const Pipes& pipes) {
     ProgressFile file(where, europe);
+    char byte = 0;
     for (int day = kDay; day < kDay + 3; ++day) {
+      if (read(pipes.go[0], &byte, 1) != 1) std::_Exit(2);
       for (int i = 0; i < 33; ++i) file.save(forward ? i + 1 : 33 - i, {true, day});
+      if (write(pipes.done[1], &byte, 1) != 1) std::_Exit(2);
     }
     std::_Exit(file.unsaved().empty() ? 0 : 1);
   };
   std::vector<pid_t> children;
-  for (const bool forward : {true, false}) {
+  std::vector<Pipes> pipes(2);
+  for (std::size_t c = 0; c < 2; ++c) {
+    ASSERT_EQ(pipe(pipes[c].done), 0);
+    ASSERT_EQ(pipe(pipes[c].go), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) learner(forward);
+    if (child == 0) learner(c == 0, pipes[c]);
     children.push_back(child);
+  }
+  char byte = 'd';
+  for (int day = 0; day < 3; ++day) {
+    for (const Pipes& p : pipes) ASSERT_EQ(write(p.go[1], &byte, 1), 1);
+    for (const Pipes& p : pipes) ASSERT_EQ(read(p.done[0], &byte, 1), 1);
   }
   for (const pid_t child : children) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  for (const Pipes& p : pipes) {
+    for (const int fd : {p.done[0], p.done[1], p.go[0], p.go[1]}) close(fd);
   }
   const auto loaded = ProgressFile(where, europe).load();
   ASSERT_TRUE(loaded.readable) << loaded.problem;
