@@ -229,3 +229,33 @@ test("the chooser counts a drill's progress as the drill does, and again on Back
   );
   await browser.close();
 });
+
+test("a clock before 1970: said before the drill begins, nothing written, and no screen claims progress", async () => {
+  const context = await newContext();
+  await context.clock.setFixedTime(new Date(Date.UTC(1969, 11, 31, 9, 41)));
+  const { page, problems } = await openPage(context, served());
+  assert.equal(
+    await notice(page),
+    "This device's clock is outside the years the progress can keep, 1970 to 9999, so this " +
+      "drill plays without keeping your progress.",
+  );
+  // The table has no day to show the nations on: the options are tried in
+  // turn until one is right, each miss judged and saved as an answer is.
+  await press(page, "a");
+  for (let tried = 0; tried < 40; tried++) {
+    await press(page, String((tried % 5) + 1));
+    const verdict = spaced(await page.locator("#reader-verdict").textContent());
+    if (verdict === "That is correct.") break;
+    await press(page, " ");
+  }
+  assert.equal(spaced(await page.locator("#reader-verdict").textContent()), "That is correct.");
+  await press(page, "x");
+  assert.match(
+    spaced(await page.locator("#end-not-kept").textContent()),
+    /^Progress could not be kept/,
+  );
+  assert.ok(await page.locator("#end-progress").isHidden(), "no progress claimed");
+  assert.deepEqual(await storedKeys(page), []);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
