@@ -276,6 +276,40 @@ test("a stored value keeps the nations the drill does not hold", async () => {
   await context.close();
 });
 
+test("a day with nothing due and no new nation left: the end screen says when to come back", async () => {
+  const context = await newContext();
+  const { page } = await openPage(context, served());
+  const names = (await progressTable(page)).rows.map((row) => row.nation);
+  // Every nation met, answered two days ago; three fall due in three days,
+  // the rest in five.
+  const soon = names.slice(0, 3);
+  const lines = names.map((name) =>
+    soon.includes(name)
+      ? `5 2026-12-25 2026-12-20 2026-12-10 ${name}`
+      : `7 2026-12-27 2026-12-20 2026-12-10 ${name}`,
+  );
+  await page.evaluate(
+    ([k, v]) => localStorage.setItem(k, v),
+    [key, ["geovanta progress 2", ...lines, "end", ""].join("\n")],
+  );
+  await page.reload();
+  await waitForFirstFrame(page);
+  assert.match(await gridText(page), /Due today: 0\b/);
+  const table = await progressTable(page);
+  // Practice: the nation answered counts only the two days it waited.
+  const practised = await answer(page, table);
+  await press(page, "x");
+  const left = soon.filter((name) => name !== practised).length;
+  const text = spaced(await page.locator("#end-progress").textContent());
+  assert.ok(text.includes("No nation moved up in this run."), text);
+  assert.ok(text.includes("No new nation met in this run."), text);
+  assert.ok(
+    text.endsWith(`Done for today. Come back on 2026-12-25: ${left} nations fall due then.`),
+    text,
+  );
+  await context.close();
+});
+
 test("Forget this progress asks first, puts each copy aside under a key of its own, and the last comes back", async () => {
   const context = await newContext();
   const { page, problems } = await openPage(context, served());
