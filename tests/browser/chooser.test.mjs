@@ -58,6 +58,7 @@ test("the chooser lists every drill, its learn page and what each teaches, serve
     );
     assert.match(text, /from data of world-countries 2025 and GeoNames 2020/);
     assert.match(text, /keeps your progress in this browser on this device only/);
+    assert.match(text, /To take it elsewhere, use the learn page's “Save progress to a file”/);
     assert.match(text, /GEOVANTA OF EUROPE 33 nations, the world of the mid-1980s\./);
     assert.match(text, /GEOVANTA OF EUROPE TODAY 45 nations of today \(data of 2020 and 2025\)\./);
     await expectAccessible(page, "chooser");
