@@ -50,7 +50,10 @@ TEST(NumberFormatTest, WholeNumbersShowAsTheirDoubles) {
                                       123456750001};
   for (std::int64_t v = -20000; v <= 20000; ++v) values.push_back(v);
   // Around every power of ten, and the halves of seven digits beyond it.
-  for (std::int64_t power = 10; power <= std::int64_t{1'000'000'000'000'000'000}; power *= 10) {
+  // Up to 10^18, the last power of ten an int64_t holds.
+  std::int64_t power = 1;
+  for (int exponent = 1; exponent <= 18; ++exponent) {
+    power *= 10;
     for (std::int64_t d = -300; d <= 300; ++d) {
       values.push_back(power + d);
       values.push_back(-(power + d));
