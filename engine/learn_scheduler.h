@@ -30,7 +30,7 @@ inline constexpr int kSpreadPercent = 5;
 inline constexpr int kSpreadFrom = 7;
 // A nation is known once its interval is at least this many days. Only
 // answers on different days lengthen an interval, so it takes right answers
-// on at least three days.
+// on at least two days, the second five or more days after the first.
 inline constexpr int kKnownInterval = 7;
 // A nation missed in a run comes back after this many questions on other
 // nations.
