@@ -6,7 +6,7 @@ function literal(text) {
 }
 
 // Comment lines of at most 80 columns.
-function comment(text) {
+export function comment(text) {
   const lines = [];
   let line = "//";
   for (const word of text.split(" ")) {

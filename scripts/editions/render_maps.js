@@ -1,6 +1,8 @@
 // The maps as each edge reads them, from one drawing: a JSON file per
 // program for the page, and a C++ table per program for the terminal.
 
+import { comment } from "./render.js";
+
 // A drawn shape as an SVG path: each ring from its first point, then steps.
 export function svgPath(rings) {
   return rings
@@ -124,7 +126,7 @@ export function renderMapCpp(program, classic, today, sources) {
     "// scripts/editions/package-lock.json and the reviewed files beside it;",
     "// change those and run it again rather than editing this file.",
     "//",
-    ...commentLines(`Shapes: ${sourceLine(sources)}. See DATA-NOTICE.`),
+    comment(`Shapes: ${sourceLine(sources)}. See DATA-NOTICE.`),
     "",
     "#include <cstdint>",
     "",
@@ -158,20 +160,6 @@ export function renderMapCpp(program, classic, today, sources) {
   }
   out.push("", "}  // namespace editions::maps", "");
   return out.join("\n");
-}
-
-function commentLines(text) {
-  const lines = [];
-  let line = "//";
-  for (const word of text.split(" ")) {
-    if (line.length + 1 + word.length > 80 && line !== "//") {
-      lines.push(line);
-      line = "//";
-    }
-    line += ` ${word}`;
-  }
-  lines.push(line);
-  return lines;
 }
 
 // editions/maps/all_maps.cpp: each program's maps by its name.
