@@ -83,15 +83,9 @@ class LearnTerminalTest : public testing::Test {
     EXPECT_EQ(pane.row(18), fresh + std::string(40 - fresh.size(), ' '));
   }
 
-  fs::path dir_;
-};
-
-TEST_F(LearnTerminalTest, ARunLearnsAndQuitsAndTheNextRunShowsTheProgress) {
-  const int today = console::SystemClock().localDay();
-  int learned = 0;
-  {
-    TmuxSession pane(program(), 80, 25, setup(), "--learn");
-    expectProgress(pane, "Known: 0 of 33 nations", "Due today: 0", "New today: 0 of 10");
+  // From the introduction: the first question answered right, then X; the
+  // nation it asked.
+  static void answerRightAndEnd(TmuxSession& pane, int& learned) {
     pane.send("a");
     ASSERT_TRUE(TmuxSession::waitFor([&] { return readQuestion(pane).rightKey != 0; }))
         << pane.text();
@@ -103,6 +97,18 @@ TEST_F(LearnTerminalTest, ARunLearnsAndQuitsAndTheNextRunShowsTheProgress) {
     })) << pane.text();
     pane.send("x");
     pane.expectEndedAsFound("0\n");
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(LearnTerminalTest, ARunLearnsAndQuitsAndTheNextRunShowsTheProgress) {
+  const int today = console::SystemClock().localDay();
+  int learned = 0;
+  {
+    TmuxSession pane(program(), 80, 25, setup(), "--learn");
+    expectProgress(pane, "Known: 0 of 33 nations", "Due today: 0", "New today: 0 of 10");
+    ASSERT_NO_FATAL_FAILURE(answerRightAndEnd(pane, learned));
   }
   const std::string name =
       engine::shownNationName(europe.nations[static_cast<std::size_t>(learned - 1)].name);
@@ -167,17 +173,7 @@ TEST_F(LearnTerminalTest, TheDayStartsAtFourInTheMorningAcrossSummerTime) {
     TmuxSession pane("faketime", 80, 25, setup() + " TZ=Europe/Berlin",
                      "'2026-03-29 00:30:00' '" + program() + "' --learn");
     expectProgress(pane, "Known: 0 of 33 nations", "Due today: 0", "New today: 0 of 10");
-    pane.send("a");
-    ASSERT_TRUE(TmuxSession::waitFor([&] { return readQuestion(pane).rightKey != 0; }))
-        << pane.text();
-    const Asked asked = readQuestion(pane);
-    learned = asked.nation;
-    pane.send(std::string(1, asked.rightKey));
-    ASSERT_TRUE(TmuxSession::waitFor([&] {
-      return pane.text().find("That is correct.") != std::string::npos;
-    })) << pane.text();
-    pane.send("x");
-    pane.expectEndedAsFound("0\n");
+    ASSERT_NO_FATAL_FAILURE(answerRightAndEnd(pane, learned));
   }
   const std::string name =
       engine::shownNationName(europe.nations[static_cast<std::size_t>(learned - 1)].name);
