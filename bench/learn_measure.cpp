@@ -285,7 +285,8 @@ void playRun(const engine::Edition& edition, Learner& learner, console::TextScre
   console::LinearCongruential generator;
   testing_support::RecordingEnd end(screen);
   testing_support::CountingDisplay display;
-  engine::Platform platform{screen, display, learner, clock, generator, end};
+  engine::ScreenFacts facts;
+  engine::Platform platform{screen, facts, display, learner, clock, generator, end};
   if (store != nullptr) {
     engine::learnQuiz(edition, platform, *store, store->progress, newPerDay);
   } else {

@@ -203,6 +203,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   console::TextScreen screen;
   std::string error;
   if (commandLine.options.map) Terminal::takeLocaleCharacters();
+  engine::ScreenFacts facts;
   auto tty = Terminal::open(screen, error);
   if (!tty) {
     std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
@@ -210,12 +211,12 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   }
   if (commandLine.options.map) {
     if (const auto* map = editions::maps::findMap(program.name, commandLine.options.today)) {
-      tty->showMap(played, *map);
+      tty->showMap(played, *map, facts);
     }
   }
   console::SystemClock clock;
   console::LinearCongruential generator;
-  engine::Platform platform{screen, *tty, *tty, clock, generator, *tty};
+  engine::Platform platform{screen, facts, *tty, *tty, clock, generator, *tty};
   engine::RunResult result;
   try {
     // --new for this run, else the setting stored with the progress.
