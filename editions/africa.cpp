@@ -1,5 +1,6 @@
 // The classic edition of the africa program: capitals of 52 nations of Africa.
 
+#include "editions/africa_atlas.h"
 #include "editions/africa_screens.h"
 #include "editions/edition_parts.h"
 #include "editions/editions.h"
@@ -74,7 +75,8 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition africaClassic = withNations(africa_screens::kScreens, kNations);
+constexpr engine::Edition africaClassic =
+    withNations(africa_screens::kScreens, kNations, africa_atlas::kClassic);
 
 static_assert(engine::editionFault(africaClassic).empty());
 

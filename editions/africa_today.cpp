@@ -18,6 +18,7 @@
 
 #include <string_view>
 
+#include "editions/africa_atlas.h"
 #include "editions/africa_screens.h"
 #include "editions/edition_parts.h"
 #include "editions/editions.h"
@@ -101,10 +102,12 @@ constexpr NationRow kNations[] = {
 };
 // clang-format on
 
+constexpr const engine::Atlas& kAtlas = africa_atlas::kToday;
+
 }  // namespace
 
 constexpr engine::Edition africaToday =
-    withNations(withTexts(africa_screens::kScreens, kTitle, kIntro), kNations);
+    withNations(withTexts(africa_screens::kScreens, kTitle, kIntro), kNations, kAtlas);
 
 static_assert(engine::editionFault(africaToday).empty());
 

@@ -1,6 +1,7 @@
 // The classic edition of the andes program: capitals of 38 nations of the western hemisphere, the
 // Caribbean included.
 
+#include "editions/andes_atlas.h"
 #include "editions/andes_screens.h"
 #include "editions/edition_parts.h"
 #include "editions/editions.h"
@@ -60,7 +61,8 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition andesClassic = withNations(andes_screens::kScreens, kNations);
+constexpr engine::Edition andesClassic =
+    withNations(andes_screens::kScreens, kNations, andes_atlas::kClassic);
 
 static_assert(engine::editionFault(andesClassic).empty());
 

@@ -18,6 +18,7 @@
 
 #include <string_view>
 
+#include "editions/andes_atlas.h"
 #include "editions/andes_screens.h"
 #include "editions/edition_parts.h"
 #include "editions/editions.h"
@@ -82,10 +83,12 @@ constexpr NationRow kNations[] = {
 };
 // clang-format on
 
+constexpr const engine::Atlas& kAtlas = andes_atlas::kToday;
+
 }  // namespace
 
 constexpr engine::Edition andesToday =
-    withNations(withTexts(andes_screens::kScreens, kTitle, kIntro), kNations);
+    withNations(withTexts(andes_screens::kScreens, kTitle, kIntro), kNations, kAtlas);
 
 static_assert(engine::editionFault(andesToday).empty());
 

@@ -26,16 +26,19 @@ struct Screens {
   int promptRow = 0;
 };
 
-// The screens around a nation table: an edition.
+// The screens around a nation table, with the atlas of its nations
+// (editions/<program>_atlas.h, written with the maps): an edition.
 constexpr engine::Edition withNations(const Screens& screens,
-                                      std::span<const engine::NationRow> nations) {
+                                      std::span<const engine::NationRow> nations,
+                                      const engine::Atlas& atlas) {
   return engine::Edition{.titleLines = screens.titleLines,
                          .introLines = screens.introLines,
                          .nations = nations,
                          .warmUpAfterIntro = screens.warmUpAfterIntro,
                          .pleaseWaitRow = screens.pleaseWaitRow,
                          .scoreRow = screens.scoreRow,
-                         .promptRow = screens.promptRow};
+                         .promptRow = screens.promptRow,
+                         .atlas = atlas};
 }
 
 // The same screens under other title and introduction lines.

@@ -2,6 +2,7 @@
 
 #include "editions/edition_parts.h"
 #include "editions/editions.h"
+#include "editions/europe_atlas.h"
 #include "editions/europe_screens.h"
 
 namespace editions {
@@ -55,7 +56,8 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition europeClassic = withNations(europe_screens::kScreens, kNations);
+constexpr engine::Edition europeClassic =
+    withNations(europe_screens::kScreens, kNations, europe_atlas::kClassic);
 
 static_assert(engine::editionFault(europeClassic).empty());
 

@@ -20,6 +20,7 @@
 
 #include "editions/edition_parts.h"
 #include "editions/editions.h"
+#include "editions/europe_atlas.h"
 #include "editions/europe_screens.h"
 
 namespace editions {
@@ -92,10 +93,12 @@ constexpr NationRow kNations[] = {
 };
 // clang-format on
 
+constexpr const engine::Atlas& kAtlas = europe_atlas::kToday;
+
 }  // namespace
 
 constexpr engine::Edition europeToday =
-    withNations(withTexts(europe_screens::kScreens, kTitle, kIntro), kNations);
+    withNations(withTexts(europe_screens::kScreens, kTitle, kIntro), kNations, kAtlas);
 
 static_assert(engine::editionFault(europeToday).empty());
 

@@ -2,6 +2,7 @@
 
 #include "editions/edition_parts.h"
 #include "editions/editions.h"
+#include "editions/monsoon_atlas.h"
 #include "editions/monsoon_screens.h"
 
 namespace editions {
@@ -74,7 +75,8 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition monsoonClassic = withNations(monsoon_screens::kScreens, kNations);
+constexpr engine::Edition monsoonClassic =
+    withNations(monsoon_screens::kScreens, kNations, monsoon_atlas::kClassic);
 
 static_assert(engine::editionFault(monsoonClassic).empty());
 

@@ -20,6 +20,7 @@
 
 #include "editions/edition_parts.h"
 #include "editions/editions.h"
+#include "editions/monsoon_atlas.h"
 #include "editions/monsoon_screens.h"
 
 namespace editions {
@@ -109,10 +110,12 @@ constexpr NationRow kNations[] = {
 };
 // clang-format on
 
+constexpr const engine::Atlas& kAtlas = monsoon_atlas::kToday;
+
 }  // namespace
 
 constexpr engine::Edition monsoonToday =
-    withNations(withTexts(monsoon_screens::kScreens, kTitle, kIntro), kNations);
+    withNations(withTexts(monsoon_screens::kScreens, kTitle, kIntro), kNations, kAtlas);
 
 static_assert(engine::editionFault(monsoonToday).empty());
 

@@ -9,6 +9,7 @@
 
 #include "engine/learn_intro.h"
 #include "engine/option_builder.h"
+#include "engine/other_kinds.h"
 #include "engine/question_screen.h"
 #include "engine/score_panel.h"
 #include "engine/screen_texts.h"
@@ -55,6 +56,18 @@ std::optional<KeyJudged> waitForAnswer(Platform& platform) {
   return judged;
 }
 
+// What a question's facts held of the one before: the answer, its options
+// and marks, what was typed and how it was judged.
+void clearQuestionFacts(ScreenFacts& facts) {
+  facts.right.reset();
+  facts.chosen = 0;
+  facts.optionNations = {};
+  facts.marks = {};
+  facts.typed.clear();
+  facts.typedVerdict = TypedVerdict::kNone;
+  facts.spelled = {};
+}
+
 void noteMiss(RunResult& result, int n) {
   auto& missed = result.missedNations;
   if (std::find(missed.begin(), missed.end(), n) == missed.end()) missed.push_back(n);
@@ -91,14 +104,17 @@ ShortLine panelNote(const Learning* learning, Platform& platform) {
 // namespace so that it keeps a name of its own: in the page the stack
 // unwinds through it at every wait (web/CMakeLists.txt's Asyncify list),
 // unless the optimizer has taken it into its one caller.
-RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learning);
+RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learning,
+                   QuestionKind kind);
 
-RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learning) {
+RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learning,
+                   QuestionKind kind) {
   console::TextScreen& screen = platform.screen;
   warmUp(platform);
   const std::string heading = composeHeading(edition);
   RunResult result;
   platform.facts = ScreenFacts{};
+  platform.facts.kind = kind;
   std::array<ShortLine, kProgressLineCount> progressShown{};
   std::span<const ShortLine> progress;
   if (learning != nullptr) {
@@ -120,25 +136,36 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
                       : console::randomIndex(platform.random.nextRandom(), edition.nationCount());
     const NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
     // A wrong answer asks the same nation again with a fresh foreign city
-    // and order; a right one moves on to a new draw.
+    // and order (other options, in the kinds whose options are nations); a
+    // right one moves on to a new draw, and so does a typed answer wrong
+    // for the last time in a row.
     facts.nation = n;
-    for (bool right = false; !right;) {
-      facts.right.reset();
-      const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
-      showQuestion(nation, options, heading, screen);
-      const std::optional<KeyJudged> answer = waitForAnswer(platform);
-      if (!answer) return finished(result, learning, platform);
-      screen.printText(answer->key(), LineEnd::kAfter);
+    facts.wrongInARow = 0;
+    for (bool done = false; !done;) {
+      clearQuestionFacts(facts);
+      bool right = false;
+      if (kind == QuestionKind::kCapitalOf) {
+        const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
+        showQuestion(nation, options, heading, screen);
+        const std::optional<KeyJudged> answer = waitForAnswer(platform);
+        if (!answer) return finished(result, learning, platform);
+        facts.chosen = static_cast<int>(answer->place) + 1;
+        screen.printText(answer->key(), LineEnd::kAfter);
+        right = options.optionList[answer->place] == nation.capital;
+        screen.printText("", LineEnd::kAfter);
+        screen.printText(right ? texts::kRight : texts::kWrong, LineEnd::kAfter);
+      } else {
+        const std::optional<bool> answered = askOtherKind(edition, platform, kind, heading, n);
+        if (!answered) return finished(result, learning, platform);
+        right = *answered;
+      }
       ++score.questionsAsked;
-      right = options.optionList[answer->place] == nation.capital;
-      screen.printText("", LineEnd::kAfter);
       if (right) {
-        screen.printText(texts::kRight, LineEnd::kAfter);
         ++score.answersRight;
       } else {
-        screen.printText(texts::kWrong, LineEnd::kAfter);
         noteMiss(result, n);
       }
+      done = right || facts.typedVerdict == TypedVerdict::kGivenUp;
       facts.right = right;
       if (learning != nullptr) {
         const auto change =
@@ -149,19 +176,20 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
       if (showScorePanel(edition, score, platform, note.view()) == PanelChoice::kQuit) {
         return finished(result, learning, platform);
       }
+      if (!right) ++facts.wrongInARow;
     }
   }
 }
 
-RunResult runQuiz(const Edition& edition, Platform& platform) {
-  return quizFlow(edition, platform, nullptr);
+RunResult runQuiz(const Edition& edition, Platform& platform, QuestionKind kind) {
+  return quizFlow(edition, platform, nullptr, kind);
 }
 
 RunResult learnQuiz(const Edition& edition, Platform& platform, ProgressStore& store,
-                    std::vector<NationProgress> progress, int newPerDay) {
+                    std::vector<NationProgress> progress, int newPerDay, QuestionKind kind) {
   progress.resize(static_cast<std::size_t>(edition.nationCount()));
   Learning learning{LearnScheduler(std::move(progress), newPerDay), store};
-  return quizFlow(edition, platform, &learning);
+  return quizFlow(edition, platform, &learning, kind);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/learn_scheduler.h"
 #include "engine/platform.h"
 #include "engine/progress_store.h"
+#include "engine/question_kind.h"
 #include "engine/score_panel.h"
 
 namespace engine {
@@ -30,7 +31,10 @@ struct RunResult {
 // Runs one quiz program from start-up until the learner quits: Esc at a
 // question, or X at the score panel. Either calls the platform's endProgram
 // at once, with nothing more shown, and the run then returns to its edge.
-RunResult runQuiz(const Edition& edition, Platform& platform);
+// In the kind of question given (engine/question_kind.h), which the edition
+// can ask (asksKind).
+RunResult runQuiz(const Edition& edition, Platform& platform,
+                  QuestionKind kind = QuestionKind::kCapitalOf);
 
 // The same quiz in the learn mode, from `progress` (one per nation, as the
 // store loaded it) with `newPerDay` new nations a day: the scheduler
@@ -39,8 +43,11 @@ RunResult runQuiz(const Edition& edition, Platform& platform);
 // to the store at once, before the score panel, and once the day's lesson
 // is done the panel says so under its prompt, with the next due day.
 // Everything else is the drill's: screens, keys, judging, options.
+// Each kind keeps its own progress, in a store of its own: knowing a
+// nation in one kind says nothing of another.
 RunResult learnQuiz(const Edition& edition, Platform& platform, ProgressStore& store,
                     std::vector<NationProgress> progress,
-                    int newPerDay = learn_rules::kDefaultNewPerDay);
+                    int newPerDay = learn_rules::kDefaultNewPerDay,
+                    QuestionKind kind = QuestionKind::kCapitalOf);
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/question_kind.h"
 #include "engine/screen_texts.h"
 
 namespace engine {
@@ -30,10 +31,15 @@ enum class KeyMeaning {
   kAnswer,  // the option of the key's place in its row
   kEnd,     // the run ends
   kGoOn,    // the next question
+  // The typed kind's question (kTypedScreenKeys):
+  kSubmit,  // the answer typed is judged
+  kErase,   // the answer typed loses its last character
+  kType,    // the character goes into the answer
 };
 
 // Keys of one screen with one meaning. Keys are as waitForKey gives them;
-// a row without keys takes any key.
+// a row without keys takes any key, but for kType, whose row without keys
+// takes any character that is typed (isTypedCharacter).
 struct ScreenKeyRow {
   KeyScreen screen;
   KeyMeaning meaning;
@@ -52,7 +58,27 @@ inline constexpr std::string_view kPanelEndKeys[] = {"X", "x"};
 
 static_assert(std::size(kAnswerKeys) == screen_texts::kOptionCount, "a key for each option");
 
+inline constexpr std::string_view kEnter = "\r";
+inline constexpr std::string_view kBackspace = "\x08";
+inline constexpr std::string_view kSubmitKeys[] = {kEnter};
+inline constexpr std::string_view kEraseKeys[] = {kBackspace};
+
 }  // namespace screen_keys
+
+// A key that types a character into an answer: printable ASCII, a
+// character of the PC's upper half as waitForKey gives it (its Latin-1
+// code: a byte of 0xa0 or more alone), or a character beyond Latin-1 in
+// UTF-8 (a lead byte of 0xc4 or more and its continuation bytes).
+constexpr bool isTypedCharacter(std::string_view key) {
+  if (key.empty()) return false;
+  const auto lead = static_cast<unsigned char>(key[0]);
+  if (key.size() == 1) return (lead >= 0x20 && lead < 0x7f) || lead >= 0xa0;
+  if (lead < 0xc4 || lead > 0xf4 || key.size() > 4) return false;
+  for (std::size_t i = 1; i < key.size(); ++i) {
+    if ((static_cast<unsigned char>(key[i]) & 0xc0) != 0x80) return false;
+  }
+  return true;
+}
 
 // In the order the help lists them.
 inline constexpr ScreenKeyRow kScreenKeys[] = {
@@ -61,6 +87,19 @@ inline constexpr ScreenKeyRow kScreenKeys[] = {
     {KeyScreen::kQuestion, KeyMeaning::kEnd, screen_keys::kQuestionEndKeys},
     {KeyScreen::kPanel, KeyMeaning::kGoOn, screen_keys::kPanelGoOnKeys},
     {KeyScreen::kPanel, KeyMeaning::kEnd, screen_keys::kPanelEndKeys},
+};
+
+// The typed kind's: its question takes the answer typed, Enter judges it,
+// Backspace edits it, Esc ends the quiz as at the drill's question; the
+// other screens are the drill's.
+inline constexpr ScreenKeyRow kTypedScreenKeys[] = {
+    kScreenKeys[0],
+    {KeyScreen::kQuestion, KeyMeaning::kSubmit, screen_keys::kSubmitKeys},
+    {KeyScreen::kQuestion, KeyMeaning::kErase, screen_keys::kEraseKeys},
+    {KeyScreen::kQuestion, KeyMeaning::kEnd, screen_keys::kQuestionEndKeys},
+    {KeyScreen::kQuestion, KeyMeaning::kType, {}},
+    kScreenKeys[3],
+    kScreenKeys[4],
 };
 
 // What a row's keys do, for the help and the manual, after the keys'
@@ -75,6 +114,10 @@ constexpr std::string_view keysDo(KeyScreen screen, KeyMeaning meaning) {
     case KeyScreen::kQuestion:
       if (meaning == KeyMeaning::kAnswer) return "answers the question with that option";
       if (meaning == KeyMeaning::kEnd) return "ends the quiz at a question";
+      if (meaning == KeyMeaning::kSubmit)
+        return "answers with the capital typed, once there is one";
+      if (meaning == KeyMeaning::kErase) return "takes back the last character typed";
+      if (meaning == KeyMeaning::kType) return "types it into the answer";
       break;
     case KeyScreen::kPanel:
       if (meaning == KeyMeaning::kGoOn) return "goes on from the score panel to the next question";
@@ -96,11 +139,20 @@ struct KeyJudged {
   }
 };
 
+// Whether a row takes any character typed rather than the keys it names.
+constexpr bool takesTypedCharacters(const ScreenKeyRow& row) {
+  return row.meaning == KeyMeaning::kType && row.keys.empty();
+}
+
 // By the rows given; judgeKey below goes by kScreenKeys.
 constexpr std::optional<KeyJudged> judgeKeyIn(std::span<const ScreenKeyRow> rows, KeyScreen screen,
                                               std::string_view key) {
   for (const ScreenKeyRow& row : rows) {
     if (row.screen != screen) continue;
+    if (takesTypedCharacters(row)) {
+      if (isTypedCharacter(key)) return KeyJudged{&row, 0};
+      continue;
+    }
     if (row.keys.empty()) return KeyJudged{&row, 0};
     for (std::size_t place = 0; place < row.keys.size(); ++place) {
       if (row.keys[place] == key) return KeyJudged{&row, place};
@@ -150,8 +202,8 @@ constexpr bool actsOn(KeyScreen screen, KeyMeaning meaning) {
 // The first fault of a table of keys, or "" when it has none: every screen
 // takes some key; a screen that takes any key has that row alone; each key
 // is one as waitForKey gives it (a character, or character 0 and a scan
-// code) and stands once in its screen's rows; and every row means what the
-// engine does on its screen.
+// code) and stands once in its screen's rows, a row of characters typed
+// among them; and every row means what the engine does on its screen.
 constexpr std::string_view keyTableFault(std::span<const ScreenKeyRow> rows) {
   for (const KeyScreen screen : kKeyScreens) {
     int anyKeyRows = 0;
@@ -160,10 +212,17 @@ constexpr std::string_view keyTableFault(std::span<const ScreenKeyRow> rows) {
       if (row.screen != screen) continue;
       if (!actsOn(screen, row.meaning)) return "a row means what its screen does not do";
       ++screenRows;
-      if (row.keys.empty()) ++anyKeyRows;
+      if (row.keys.empty() && !takesTypedCharacters(row)) ++anyKeyRows;
       for (const std::string_view key : row.keys) {
         if (key.empty() || key.size() > 2 || (key.size() == 2 && key[0] != '\0')) {
           return "a key that waitForKey never gives";
+        }
+        if (isTypedCharacter(key) && row.meaning != KeyMeaning::kType) {
+          for (const ScreenKeyRow& other : rows) {
+            if (other.screen == screen && takesTypedCharacters(other)) {
+              return "a key stands twice on a screen";
+            }
+          }
         }
         if (judgeKeyIn(rows, screen, key)->row != &row) return "a key stands twice on a screen";
         int times = 0;
@@ -177,5 +236,12 @@ constexpr std::string_view keyTableFault(std::span<const ScreenKeyRow> rows) {
   return "";
 }
 static_assert(keyTableFault(kScreenKeys).empty());
+static_assert(keyTableFault(kTypedScreenKeys).empty());
+
+// The keys of a kind's screens.
+constexpr std::span<const ScreenKeyRow> screenKeysOf(QuestionKind kind) {
+  if (kind == QuestionKind::kTypeCapital) return kTypedScreenKeys;
+  return kScreenKeys;
+}
 
 }  // namespace engine

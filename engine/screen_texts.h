@@ -29,6 +29,31 @@ inline constexpr int kVerdictRowAfterKey = 2;
 inline constexpr std::string_view kRight = "That is correct.";
 inline constexpr std::string_view kWrong = "Sorry, that is not correct.";
 
+// The other kinds' questions, each a sentence run into the screen's rows
+// by words: "Of which nation is Bamako the capital (1-5)?", "Where is Mali?
+// (1-5)", "Type the capital of Mali, then Enter:". The nation of a capital
+// and where a nation lies then show their options as the drill does.
+inline constexpr std::string_view kNationOfBefore = "Of which nation is ";
+inline constexpr std::string_view kNationOfAfter = " the capital (1-5)?";
+inline constexpr std::string_view kWhereIsBefore = "Where is ";
+inline constexpr std::string_view kWhereIsAfter = "? (1-5)";
+inline constexpr std::string_view kTypeBefore = "Type the capital of ";
+inline constexpr std::string_view kTypeAfter = ", then Enter:";
+// The typed kind: from the question's last row, an empty row, then the
+// answer's row: the prompt, the answer, and while it is typed the cursor;
+// an empty row, then the verdict.
+inline constexpr int kAnswerRowAfterQuestion = 2;
+inline constexpr int kTypedVerdictRowAfterAnswer = 2;
+inline constexpr std::string_view kAnswerPrompt = "> ";
+inline constexpr char kAnswerCursor = '_';
+// Its verdicts besides the drill's: the screen is plain ASCII, so the dash
+// of "Right -- it is spelled Ouagadougou." is two hyphens, as the
+// introductions write theirs.
+inline constexpr std::string_view kOtherNameBefore = "Right -- the table has ";
+inline constexpr std::string_view kSpelledBefore = "Right -- it is spelled ";
+inline constexpr std::string_view kGivenUpBefore = "Sorry -- the capital is ";
+inline constexpr std::string_view kSentenceEnd = ".";
+
 // The score panel: reverse video from column 1 to the column before
 // kPanelEnd, then the prompt, its second part on the next row.
 inline constexpr std::string_view kCorrectOutOf = "correct out of";

@@ -31,4 +31,21 @@ inline KeyJudged waitForKeyOn(Platform& platform, KeyScreen screen) {
   }
 }
 
+// The same by the rows of a kind's keys (screenKeysOf), with the key that
+// came: a character typed is what it types.
+struct KeyTaken {
+  KeyJudged judged;
+  std::string key;
+};
+inline KeyTaken waitForKeyIn(Platform& platform, std::span<const ScreenKeyRow> rows,
+                             KeyScreen screen) {
+  platform.facts.screen = screen;
+  for (;;) {
+    std::string key = waitForKey(platform);
+    if (const std::optional<KeyJudged> judged = judgeKeyIn(rows, screen, key)) {
+      return {*judged, std::move(key)};
+    }
+  }
+}
+
 }  // namespace engine

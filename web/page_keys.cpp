@@ -97,6 +97,10 @@ const char* meaningName(engine::KeyMeaning meaning) {
       return "end";
     case engine::KeyMeaning::kGoOn:
       return "goOn";
+    case engine::KeyMeaning::kSubmit:
+    case engine::KeyMeaning::kErase:
+    case engine::KeyMeaning::kType:
+      break;  // the typed kind's, which the drill's table has not
   }
   return "";
 }

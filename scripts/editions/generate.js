@@ -36,15 +36,18 @@ import {
   parseRegions,
   parseShapes,
 } from "./map_data.js";
+import { checkAtlasLines, renderAtlas, shownName } from "./atlas.js";
 import { frameAround, mainlandCorners } from "./map_draw.js";
 import { render, renderReview, renderSources } from "./render.js";
 import { renderMapCpp, renderMapIndex, renderProgramMapJson } from "./render_maps.js";
 import {
   checkReviewedLines,
+  parseCapitalNames,
   parseCapitals,
   parseOverrides,
   parseRejects,
   parseRenames,
+  parseShortNames,
 } from "./reviewed.js";
 import {
   capitalPlaces,
@@ -124,6 +127,8 @@ function readReviewed() {
     mapCapitals: read("map_capitals.tsv", parseCapitalPlaces),
     mapFrames: read("map_frames.tsv", parseFrames),
     mapRegions: read("map_regions.tsv", parseRegions),
+    shortNames: read("short_names.tsv", parseShortNames),
+    capitalNames: read("capital_names.tsv", parseCapitalNames),
   };
 }
 
@@ -198,6 +203,7 @@ function mapNationsOf(nations, countries, places) {
     return {
       name: nation.name,
       capital: nation.capitals[0],
+      capitals: nation.capitals,
       cca3: countries.find((country) => country.cca2 === nation.code).cca3,
       get capitalPlace() {
         capitalPlace ??= capitalPlaces(nation, places.get(nation.code) || [])[0];
@@ -251,10 +257,30 @@ function buildMaps(editions, drawnPrograms, countries, places, reviewed) {
     atlas: { version: atlas.version, licence: atlas.licence },
     subdivisions: { version: subdivisions.version, licence: subdivisions.licence },
   };
+  checkAtlasLines(reviewed, {
+    classic: new Set(
+      mapEditions
+        .filter((e) => e.era === "classic")
+        .flatMap((e) => e.nations.map((n) => shownName(n.name))),
+    ),
+    today: new Set(
+      mapEditions.filter((e) => e.era === "today").flatMap((e) => e.nations.map((n) => n.name)),
+    ),
+  });
   const files = [];
   for (const edition of editions.filter((e) => drawnPrograms.includes(e.program))) {
     const classic = drawn.get(edition.program);
     const today = drawn.get(`${edition.program}_today`);
+    files.push([
+      path.join(EDITIONS_DIR, `${edition.program}_atlas.h`),
+      renderAtlas(
+        edition.program,
+        classic,
+        today,
+        reviewed,
+        edition.mapNations.map((nation) => nation.capitals),
+      ),
+    ]);
     files.push([
       path.join(MAPS_DIR, `${edition.program}.json`),
       renderProgramMapJson(classic, today, sources),

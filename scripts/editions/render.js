@@ -53,6 +53,7 @@ export function render(edition, sources) {
   out.push(header.join("\n"), "");
   out.push("#include <string_view>", "");
   const includes = [
+    `editions/${program}_atlas.h`,
     `editions/${program}_screens.h`,
     "editions/edition_parts.h",
     "editions/editions.h",
@@ -80,10 +81,11 @@ export function render(edition, sources) {
   });
   out.push("};");
   out.push("// clang-format on", "");
+  out.push(`constexpr const engine::Atlas& kAtlas = ${program}_atlas::kToday;`, "");
   out.push("}  // namespace", "");
   out.push(`constexpr engine::Edition ${variable} =`);
   out.push(
-    `    withNations(withTexts(${program}_screens::kScreens, kTitle, kIntro), kNations);`,
+    `    withNations(withTexts(${program}_screens::kScreens, kTitle, kIntro), kNations, kAtlas);`,
     "",
   );
   out.push(`static_assert(engine::editionFault(${variable}).empty());`, "");

@@ -6,9 +6,12 @@
 //   renames.tsv    nation code, the gazetteer's name, the name shown, why
 //   rejects.tsv    nation code, the gazetteer's name, why it is no town
 //   overrides.tsv  nation code, the first and second other town, why
+//   short_names.tsv      era, nation, the name its option shows, why
+//   capital_names.tsv    era, nation, another name its capital is right under, why
 //
 // Nation codes are ISO 3166 alpha-2; the gazetteer's names are spelled as it
-// spells them, marks and all.
+// spells them, marks and all. An era is "classic" or "today", and a nation
+// of an era is named as its table spells it, blanks as one.
 
 import { checkCell } from "./select.js";
 
@@ -82,6 +85,35 @@ export function parseOverrides(text, file = "overrides.tsv") {
     overrides.set(code, [first, second]);
   }
   return overrides;
+}
+
+const ERAS = ["classic", "today"];
+
+// "era\tnation" -> the names the lines give it, in the file's order.
+function byEraAndNation(text, file, once) {
+  const table = new Map();
+  for (const { line, fields } of rows(text, file, 4)) {
+    const [era, nation, name] = fields;
+    if (!ERAS.includes(era)) throw new Error(`${file} line ${line}: era ${era} is not ${ERAS}`);
+    checkCell(name, `${file} line ${line}`);
+    const key = `${era}\t${nation}`;
+    const names = table.get(key) ?? [];
+    if (names.includes(name) || (once && names.length > 0)) {
+      throw new Error(`${file} line ${line}: ${era} ${nation} again`);
+    }
+    table.set(key, [...names, name]);
+  }
+  return table;
+}
+
+// "era\tnation" -> [the short name its option shows].
+export function parseShortNames(text, file = "short_names.tsv") {
+  return byEraAndNation(text, file, true);
+}
+
+// "era\tnation" -> the other names its capital is right under.
+export function parseCapitalNames(text, file = "capital_names.tsv") {
+  return byEraAndNation(text, file, false);
 }
 
 // Every reviewed line must still speak of a nation of an edition and, for a

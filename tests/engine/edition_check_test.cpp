@@ -22,7 +22,8 @@ Edition withRows(std::span<const NationRow> rows) {
                  .warmUpAfterIntro = true,
                  .pleaseWaitRow = 3,
                  .scoreRow = 17,
-                 .promptRow = 20};
+                 .promptRow = 20,
+                 .atlas = {}};
 }
 
 TEST(EditionCheckTest, CatchesDataTheEngineCannotRunOn) {
@@ -121,7 +122,8 @@ constexpr Edition compiledEdition(std::span<const NationRow> rows) {
                  .warmUpAfterIntro = false,
                  .pleaseWaitRow = 3,
                  .scoreRow = 17,
-                 .promptRow = 20};
+                 .promptRow = 20,
+                 .atlas = {}};
 }
 static_assert(editionFault(compiledEdition(kAlikeRows)) ==
               "a nation's three cities are not three different cities");

@@ -37,7 +37,8 @@ constexpr Edition kSharedCity{.titleLines = kTitle,
                               .nations = kSharedCityRows,
                               .pleaseWaitRow = 3,
                               .scoreRow = 17,
-                              .promptRow = 20};
+                              .promptRow = 20,
+                              .atlas = {}};
 static_assert(engine::editionFault(kSharedCity).empty());
 
 TEST(OptionBuilderTest, OptionsAreTheOwnCitiesAndOneForeignCityInSomeOrder) {

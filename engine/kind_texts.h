@@ -1,0 +1,51 @@
+#pragma once
+
+// The sentences of the kinds of question beyond the drill's own, as the
+// screen writes them and as an edge that says more than the cells (the
+// page's words for a screen reader) takes them: built here once, from the
+// edition and the facts of the screen.
+
+#include <string>
+
+#include "engine/edition.h"
+#include "engine/screen_facts.h"
+
+namespace engine {
+
+// The name nation n's option shows: its atlas's short name where the
+// table's is too long for an option's row, else the table's as shown.
+std::string optionName(const Edition& edition, int n);
+
+// The question a kind asks of nation n, as one sentence: "Of which nation
+// is Bamako the capital (1-5)?", "Where is Mali? (1-5)", "Type the capital
+// of Mali, then Enter:"; for the drill's own, "Which of the following is
+// the capital of Mali (1-5)?".
+std::string questionSentence(const Edition& edition, QuestionKind kind, int n);
+
+// An option of the kinds whose options are nations, by the nation it
+// stands for (ScreenFacts::optionNations): the nation of a capital's, the
+// nation's option name or "None of the above"; where a nation lies, its
+// place as its option's row says it (placeLine). The nation asked is
+// `asked`.
+std::string optionText(const Edition& edition, QuestionKind kind, int nation, int asked);
+
+// A place of a where-question in words, so that it can be told without
+// the map: its region and two nations beside it, nearest first, neither
+// the nation asked: "in Western Africa, bordering Senegal and Guinea",
+// "in Eastern Africa, bordering Kenya, near Rwanda", or for an island,
+// "in Eastern Africa, near Madagascar and Mozambique".
+std::string placeDescription(const Edition& edition, int nation, int asked);
+
+// The same as short as an option's row takes it, words whole: "Western
+// Africa, by Senegal and Guinea", "Western Africa, by Senegal", or the
+// region alone.
+std::string placeLine(const Edition& edition, int nation, int asked);
+
+// The verdict the score panel's screen shows for the answer the facts
+// judged: "That is correct.", "Sorry, that is not correct.", and for a
+// typed answer also "Right -- it is spelled Ouagadougou.", "Right -- the
+// table has Pretoria." and "Sorry -- the capital is Bamako.". "" before a
+// verdict.
+std::string verdictSentence(const ScreenFacts& facts);
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/edition.h"
+#include "engine/platform.h"
+#include "engine/question_kind.h"
+
+namespace engine {
+
+// One question of a kind beyond the drill's own on nation n, asked and
+// answered: the screen cleared to the heading, the question, its options
+// or the answer typed, then under them the verdict; the facts say what the
+// screen shows and, at the verdict, how the answer was judged (the right
+// answer aside, which the caller sets with the score). Whether the answer
+// was right, or nothing when the learner ended the quiz, which then has
+// ended (endProgram). The facts' wrongInARow counts the wrong answers on n
+// before this one: the typed kind's last try gives the capital.
+std::optional<bool> askOtherKind(const Edition& edition, Platform& platform, QuestionKind kind,
+                                 std::string_view heading, int n);
+
+}  // namespace engine

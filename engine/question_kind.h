@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace engine {
+
+// The ways a question asks, each a quiz of its own with the same frame,
+// score panel and learn mode:
+enum class QuestionKind {
+  kCapitalOf,    // the drill's own: the capital of a nation, among five cities
+  kNationOf,     // the nation of a capital, among five nations
+  kWhereIs,      // where a nation lies, among five places marked on the map
+  kTypeCapital,  // the capital of a nation, typed from memory
+};
+inline constexpr std::array kQuestionKinds{QuestionKind::kCapitalOf, QuestionKind::kNationOf,
+                                           QuestionKind::kWhereIs, QuestionKind::kTypeCapital};
+
+// The kind's name as the drill's names carry it (the learn mode's progress
+// of each kind is a drill of its own: africa-reverse.progress), "" for the
+// drill's own kind.
+constexpr std::string_view kindName(QuestionKind kind) {
+  switch (kind) {
+    case QuestionKind::kCapitalOf:
+      return "";
+    case QuestionKind::kNationOf:
+      return "reverse";
+    case QuestionKind::kWhereIs:
+      return "where";
+    case QuestionKind::kTypeCapital:
+      return "type";
+  }
+  return "";
+}
+
+// Whether the kind's options are nations, each standing for one of the
+// table (but the "None of the above" of the nation of a capital).
+constexpr bool optionsAreNations(QuestionKind kind) {
+  return kind == QuestionKind::kNationOf || kind == QuestionKind::kWhereIs;
+}
+
+// Whether the kind needs the edition's atlas (engine/atlas.h).
+constexpr bool needsAtlas(QuestionKind kind) {
+  return optionsAreNations(kind);
+}
+
+}  // namespace engine
