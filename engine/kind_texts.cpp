@@ -26,6 +26,20 @@ std::string joinedNames(const Edition& edition, const std::vector<int>& nations,
 
 }  // namespace
 
+std::string_view kindTitle(QuestionKind kind) {
+  switch (kind) {
+    case QuestionKind::kCapitalOf:
+      return "Capital of the nation";
+    case QuestionKind::kNationOf:
+      return "Nation of the capital";
+    case QuestionKind::kWhereIs:
+      return "Where it lies";
+    case QuestionKind::kTypeCapital:
+      return "Type the capital";
+  }
+  return "";
+}
+
 std::string optionName(const Edition& edition, int n) {
   if (!edition.atlas.empty() && !edition.atlas.of(n).shortName.empty()) {
     return std::string(edition.atlas.of(n).shortName);

@@ -12,6 +12,11 @@
 
 namespace engine {
 
+// A kind in plain words, as the page's chooser and the summary name it:
+// "Capital of the nation", "Nation of the capital", "Where it lies", "Type
+// the capital".
+std::string_view kindTitle(QuestionKind kind);
+
 // The name nation n's option shows: its atlas's short name where the
 // table's is too long for an option's row, else the table's as shown.
 std::string optionName(const Edition& edition, int n);

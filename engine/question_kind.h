@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -31,6 +32,20 @@ constexpr std::string_view kindName(QuestionKind kind) {
       return "type";
   }
   return "";
+}
+
+// The name a drill's learn progress is kept under: the program's, then
+// "-today" for the present-day edition, then the kind's, "-reverse" and so
+// on: "africa", "africa-today-where". The terminal's progress file is this
+// and ".progress".
+inline std::string drillName(std::string_view program, bool today, QuestionKind kind) {
+  std::string name(program);
+  if (today) name += "-today";
+  if (const std::string_view suffix = kindName(kind); !suffix.empty()) {
+    name += '-';
+    name += suffix;
+  }
+  return name;
 }
 
 // Whether the kind's options are nations, each standing for one of the

@@ -9,6 +9,7 @@
 #include "engine/key_names.h"
 #include "engine/learn_scheduler.h"
 #include "engine/screen_keys.h"
+#include "engine/typed_answer.h"
 
 #ifndef GEOVANTA_VERSION
 #error "GEOVANTA_VERSION must be defined by the build"
@@ -40,6 +41,26 @@ const std::vector<OptionRow>& optionTable() {
        "beside the screen, in a terminal of 80 columns or more, a map of the region: after "
        "each answer the nation, its neighbours and its capital, in braille where the locale "
        "is UTF-8, in blocks on the Linux console and in letters otherwise"},
+      {nullptr, "--reverse", Request::kRunQuiz, nullptr,
+       "asks the nation of a capital instead (\"Of which nation is Bamako the capital "
+       "(1-5)?\"): the options are the nation, two of its neighbours (for an island, or a "
+       "nation with fewer, the nearest of its region), a nation from elsewhere in its region "
+       "and \"None of the above\"",
+       nullptr, engine::QuestionKind::kNationOf},
+      {nullptr, "--where", Request::kRunQuiz, nullptr,
+       "asks where a nation lies instead (\"Where is Mali? (1-5)\"): the map beside the "
+       "screen (--map, which it implies, and which needs a terminal of 80 columns or more) "
+       "marks five places of the region with the digits 1 to 5, the nation's and four near "
+       "it, and each option says its place in words, its region and the nations beside it",
+       nullptr, engine::QuestionKind::kWhereIs},
+      {nullptr, "--type", Request::kRunQuiz, nullptr,
+       "asks for the capital typed from memory instead (\"Type the capital of Mali, then "
+       "Enter:\"): letter case, marks, blanks and punctuation aside, St. for Saint, and the "
+       "capital's other names of the edition's years; one letter wrong, missing, added or two "
+       "swapped in a name of {forgiven} letters or more is right too, and the verdict spells "
+       "the name; after {tries} wrong answers in a row on a nation the verdict gives its "
+       "capital and the quiz goes on to another",
+       nullptr, engine::QuestionKind::kTypeCapital},
       {nullptr, "--progress", Request::kProgress, nullptr,
        "prints every nation with its capital, its state (known, learning, new), its interval "
        "and the day it is next due in the learn mode, those due first, and exits"},
@@ -61,6 +82,8 @@ std::string optionMeaning(const OptionRow& row, const Program& program) {
       {"{today}", program.todayRegion},
       {"{newPerDay}", std::to_string(engine::learn_rules::kDefaultNewPerDay)},
       {"{mostNewPerDay}", std::to_string(engine::learn_rules::kMostNewPerDay)},
+      {"{forgiven}", std::to_string(engine::kShortestForgivenName)},
+      {"{tries}", std::to_string(engine::kTypedTries)},
   };
   for (const auto& [placeholder, value] : values) {
     if (const std::size_t at = meaning.find(placeholder); at != std::string::npos) {
@@ -96,6 +119,14 @@ constexpr std::size_t kShownArgumentBytes = 40;
 std::string shownArgument(const std::string& argument) {
   if (argument.size() <= kShownArgumentBytes) return console::shownName(argument);
   return console::shownName(argument.substr(0, kShownArgumentBytes) + "...");
+}
+
+// The option that asks a kind of question, or nullptr for the drill's own.
+const OptionRow* optionAsking(engine::QuestionKind kind) {
+  for (const OptionRow& row : optionTable()) {
+    if (row.asks == kind && asksAKind(row)) return &row;
+  }
+  return nullptr;
 }
 
 bool asksForProgress(const OptionRow& row) {
@@ -161,6 +192,15 @@ CommandLine parseArguments(const std::vector<std::string>& arguments) {
     } else if (row->switchOn != nullptr) {
       commandLine.options.*(row->switchOn) = true;
       runOptions.push_back(row);
+    } else if (asksAKind(*row)) {
+      // One kind of question a run: the nation of a capital shown on the
+      // map, or its nation typed, would be other kinds again.
+      engine::QuestionKind& kind = commandLine.options.kind;
+      if (kind != engine::QuestionKind::kCapitalOf && kind != row->asks) {
+        return wrong(argument + " does not go with " + optionAsking(kind)->longName);
+      }
+      kind = row->asks;
+      runOptions.push_back(row);
     } else if (requested != nullptr) {
       return wrong("too many arguments");
     } else {
@@ -180,6 +220,8 @@ CommandLine parseArguments(const std::vector<std::string>& arguments) {
       commandLine.request == Request::kRunQuiz) {
     return wrong("--new goes with --learn");
   }
+  // Where a nation lies is asked on the map.
+  if (commandLine.options.kind == engine::QuestionKind::kWhereIs) commandLine.options.map = true;
   return commandLine;
 }
 
@@ -204,13 +246,28 @@ std::string formLine(const Program& program, const std::vector<std::vector<std::
   return line;
 }
 
+// The options that ask a kind of question, as one group: a run asks one.
+std::vector<std::string> kindGroup() {
+  std::vector<std::string> names;
+  for (const OptionRow& row : optionTable()) {
+    if (asksAKind(row)) names.push_back(optionForm(row));
+  }
+  return names;
+}
+
 }  // namespace
 
 std::vector<std::vector<std::string>> usageGroups() {
   std::vector<std::vector<std::string>> groups;
   std::vector<std::string> requests;
+  bool kindsPlaced = false;
   for (const OptionRow& row : optionTable()) {
     if (asksForProgress(row)) continue;
+    if (asksAKind(row)) {
+      if (!kindsPlaced) groups.push_back(kindGroup());
+      kindsPlaced = true;
+      continue;
+    }
     const std::vector<std::string> names = namesOf(row);
     auto& into = row.request == Request::kRunQuiz ? groups.emplace_back() : requests;
     into.insert(into.end(), names.begin(), names.end());
@@ -223,7 +280,11 @@ std::vector<std::vector<std::string>> progressUsageGroups() {
   std::vector<std::vector<std::string>> groups;
   std::vector<std::string> requests;
   for (const OptionRow& row : optionTable()) {
-    if (row.switchOn == &RunOptions::today) groups.push_back(namesOf(row));
+    // Each kind keeps its own progress.
+    if (row.switchOn == &RunOptions::today) {
+      groups.push_back(namesOf(row));
+      groups.push_back(kindGroup());
+    }
     if (!asksForProgress(row)) continue;
     const std::vector<std::string> names = namesOf(row);
     requests.insert(requests.end(), names.begin(), names.end());
@@ -267,10 +328,14 @@ std::string todayDataNotice() {
 }
 
 std::string progressPlaces(const Program& program) {
+  using engine::QuestionKind;
   const std::string name = program.name;
-  return "$XDG_STATE_HOME/geovanta/" + name + ".progress (" + name +
-         "-today.progress with --today), or ~/.local/state/geovanta/ when XDG_STATE_HOME is not "
-         "set";
+  return "$XDG_STATE_HOME/geovanta/" + name + ".progress (" +
+         engine::drillName(name, true, QuestionKind::kCapitalOf) + ".progress with --today, " +
+         engine::drillName(name, false, QuestionKind::kNationOf) + ".progress with --reverse, " +
+         engine::drillName(name, true, QuestionKind::kTypeCapital) +
+         ".progress with --today --type, and so on: each kind of question learns apart), or "
+         "~/.local/state/geovanta/ when XDG_STATE_HOME is not set";
 }
 
 namespace {
@@ -371,12 +436,40 @@ const std::vector<KeyHelp>& keyHelp() {
   return keys;
 }
 
+const std::vector<KeyHelp>& typedKeyHelp() {
+  static const std::vector<KeyHelp> keys = [] {
+    std::vector<KeyHelp> rows;
+    for (const engine::ScreenKeyRow& row : engine::kTypedScreenKeys) {
+      if (row.screen != engine::KeyScreen::kQuestion) continue;
+      rows.push_back({engine::takesTypedCharacters(row) ? std::string("any other character")
+                                                        : engine::keyNames(row.keys),
+                      engine::keysDo(row.screen, row.meaning)});
+    }
+    return rows;
+  }();
+  return keys;
+}
+
+std::string kindsText() {
+  return "Besides the capital of a nation, the quiz asks in three other ways, one a run: the "
+         "nation of a capital (--reverse), where a nation lies (--where) and the capital typed "
+         "from memory (--type), each with the same screens' frame, score panel and learn mode, "
+         "and the same keys where they apply. A wrong answer asks the same again, with other "
+         "options in the first two; a typed answer wrong " +
+         std::to_string(engine::kTypedTries) +
+         " times in a row is given, and the quiz goes on. The answer typed shows on the "
+         "screen in plain ASCII, as the screen writes every name: a letter typed with marks "
+         "without them, a letter the tables spell out spelt out (ss for the German sharp s), "
+         "and ? for a character of another script, which no capital holds.";
+}
+
 const std::vector<StatusHelp>& exitStatusHelp() {
   static const std::vector<StatusHelp> statuses{
       {0, "the quiz was ended with Esc or X, or help or the version was shown"},
       {1,
-       "there is no usable terminal, or the terminal went away; or the learn mode's progress "
-       "cannot be read, was not saved or cannot be put aside"},
+       "there is no usable terminal, or the terminal went away; or --where has fewer than 80 "
+       "columns for its map; or the learn mode's progress cannot be read, was not saved or "
+       "cannot be put aside"},
       {2, "a wrong argument was given"},
   };
   return statuses;
@@ -458,7 +551,10 @@ std::string helpText(const Program& program, const engine::Edition& edition) {
     names.resize(16, ' ');
     text += wrapped(optionMeaning(row, program), 16, names);
   }
+  text += "\n";
+  text += wrapped(kindsText(), 0);
   text += "\nKeys:\n" + keyList(keyHelp());
+  text += "\nAt a question of --type:\n" + keyList(typedKeyHelp());
   text += "\nExit status:\n";
   for (const StatusHelp& status : exitStatusHelp()) {
     text += wrapped(status.meaning, 5, "  " + std::to_string(status.status) + "  ");

@@ -6,6 +6,7 @@
 
 #include "editions/catalogue.h"
 #include "engine/edition.h"
+#include "engine/question_kind.h"
 
 // What a program says about itself, and what its arguments ask for: pure
 // texts, with nothing of the terminal the program runs in.
@@ -23,12 +24,15 @@ struct RunOptions {
   bool learn = false;    // the learn mode, with the progress kept between runs
   bool map = false;      // the region's map beside the screen, where there is room
   int newPerDay = 0;     // --new N: new nations a day in the learn mode; 0 when not given
+  // The kind of question: --reverse, --where (which implies --map) or --type,
+  // at most one of them; the capital of a nation without.
+  engine::QuestionKind kind = engine::QuestionKind::kCapitalOf;
 };
 
 // The options a program takes, one row each. An option either asks for
 // something instead of the quiz (help, version: at most one of these) or
-// switches on something in the run; the run's switches go with any of the
-// others.
+// switches on something in the run, or asks a kind of question; the run's
+// switches go with any of the others, and a run asks one kind.
 struct OptionRow {
   const char* shortName = nullptr;       // "-h", or nullptr
   const char* longName = nullptr;        // "--help"
@@ -36,8 +40,16 @@ struct OptionRow {
   bool RunOptions::*switchOn = nullptr;  // what a switch of the run turns on, else nullptr
   const char* meaning = nullptr;         // for --help and the manual page; see optionMeaning
   const char* valueName = nullptr;       // "N" for an option followed by a value, else nullptr
+  // The kind of question a run with it asks; the capital of a nation for an
+  // option that asks no kind.
+  engine::QuestionKind asks = engine::QuestionKind::kCapitalOf;
 };
 const std::vector<OptionRow>& optionTable();
+
+// Whether an option asks a kind of question other than the drill's own.
+inline bool asksAKind(const OptionRow& row) {
+  return row.asks != engine::QuestionKind::kCapitalOf;
+}
 
 // "--new N": the option as the usage shows it.
 std::string optionForm(const OptionRow& row);
@@ -61,16 +73,19 @@ CommandLine parseArguments(const std::vector<std::string>& arguments);
 
 // The forms the usage shows, one per group of options, each a list of the
 // names that may stand there: {"--today"}, {"--summary"}, {"--learn"},
-// {"--new N"}, {"--map"}, {"-h", "--help", "--version"}.
+// {"--new N"}, {"--map"}, {"--reverse", "--where", "--type"}, {"-h",
+// "--help", "--version"}.
 std::vector<std::vector<std::string>> usageGroups();
-// The second form, for the learn mode's progress: {"--today"},
-// {"--progress", "--forget", "--import FILE"}.
+// The second form, for the learn mode's progress, each kind's its own:
+// {"--today"}, {"--reverse", "--where", "--type"}, {"--progress",
+// "--forget", "--import FILE"}.
 std::vector<std::vector<std::string>> progressUsageGroups();
 
-// "africa [--today] [--summary] [--learn] [--new N] [--map] [-h | --help |
-// --version]"
+// "africa [--today] [--summary] [--learn] [--new N] [--map] [--reverse |
+// --where | --type] [-h | --help | --version]"
 std::string usageLine(const Program& program);
-// "africa [--today] {--progress | --forget | --import FILE}"
+// "africa [--today] [--reverse | --where | --type] {--progress | --forget |
+// --import FILE}"
 std::string progressUsageLine(const Program& program);
 
 // "africa (geovanta) 1.0.0", then the copyright notice and the licence lines.
@@ -87,8 +102,9 @@ std::string wrongArgumentText(const Program& program, const CommandLine& command
 // What --help prints.
 std::string helpText(const Program& program, const engine::Edition& edition);
 
-// Where the learn mode keeps a program's progress, for the help and the
-// manual page: "~/.local/state/geovanta/africa.progress" and so on.
+// Where the learn mode keeps a program's progress, each kind's apart, for
+// the help and the manual page: "~/.local/state/geovanta/africa.progress"
+// and so on.
 std::string progressPlaces(const Program& program);
 // How the learn mode works and where its progress lives, as a paragraph.
 std::string learnModeText(const Program& program);
@@ -106,6 +122,11 @@ struct KeyHelp {
   std::string_view action;
 };
 const std::vector<KeyHelp>& keyHelp();
+// The keys of the typed kind's question (engine::kTypedScreenKeys), its
+// other screens' being the drill's.
+const std::vector<KeyHelp>& typedKeyHelp();
+// The kinds of question, as a paragraph of the help and the manual.
+std::string kindsText();
 // The help's list of keys: names and what they do, the names on a line of
 // their own when too long to stand beside it.
 std::string keyList(const std::vector<KeyHelp>& keys);

@@ -149,6 +149,10 @@ std::string descriptionSection(const Manual& manual) {
 
 // The classic edition and the present-day one, a paragraph of the
 // description.
+std::string kindsParagraph() {
+  return ".PP\n" + roff(programs::kindsText()) + "\n";
+}
+
 std::string editionsParagraph(const Manual& manual) {
   return ".PP\n" + roff(programs::classicTablesNote()) +
          "\nWith\n.B \\-\\-today\nthe quiz asks instead about the " +
@@ -164,7 +168,13 @@ std::string keysSubsection() {
   for (const programs::KeyHelp& key : programs::keyHelp()) {
     text += ".TP 12\n" + roff(key.key) + "\n" + roff(key.action) + ".\n";
   }
-  return text + ".PP\nEvery other key is ignored, Ctrl+C among them.\n";
+  text +=
+      ".PP\nEvery other key is ignored, Ctrl+C among them.\nAt a question of\n.BR "
+      "\\-\\-type :\n";
+  for (const programs::KeyHelp& key : programs::typedKeyHelp()) {
+    text += ".TP 12\n" + roff(key.key) + "\n" + roff(key.action) + ".\n";
+  }
+  return text;
 }
 
 std::string optionsSubsection(const Manual& manual) {
@@ -234,13 +244,15 @@ std::string filesSection(const Manual& manual) {
   const std::string name = manual.program.name;
   return ".SH FILES\n.TP\n.I ~/.local/state/geovanta/" + name +
          ".progress\nThe learn mode's progress (with\n.BR \\-\\-today ,\n.IR " + name +
-         "\\-today.progress ):\na first line naming the format and its version, then one line "
+         "\\-today.progress ;\nwith\n.BR \\-\\-reverse ,\n.IR " + name +
+         "\\-reverse.progress ,\nand so on for each kind of question, which learns apart):\na "
+         "first line naming the format and its version, then one line "
          "per nation with its interval, its due day, its last and first days and its name, then "
          "a line \\(lqend\\(rq.\nThe learn page saves and loads the same text.\nThe "
          "folder is made readable by its owner only, and so is the file.\n.TP\n.I "
          "~/.local/state/geovanta/" +
          name +
-         ".progress.YYYY\\-MM\\-DD.old\nThe progress put aside by\n.BR \\-\\-forget "
+         ".progress.YYYY\\-MM\\-DD.old\nThe progress put aside by\n.B \\-\\-forget\n"
          "on that day.\n.TP\n.I ~/.local/state/geovanta/" +
          name +
          ".progress.v1\nA file of the first version, kept as it was when the first save "
@@ -271,10 +283,10 @@ std::string seeAlsoSection(const Manual& manual) {
 
 std::string page(const Manual& manual) {
   return titleLine(manual) + nameSection(manual) + synopsisSection(manual) +
-         descriptionSection(manual) + editionsParagraph(manual) + keysSubsection() +
-         optionsSubsection(manual) + learnModeSection(manual) + screenSection(manual) +
-         exitStatusSection() + environmentSection() + filesSection(manual) + dataSection() +
-         copyrightSection() + seeAlsoSection(manual);
+         descriptionSection(manual) + editionsParagraph(manual) + kindsParagraph() +
+         keysSubsection() + optionsSubsection(manual) + learnModeSection(manual) +
+         screenSection(manual) + exitStatusSection() + environmentSection() + filesSection(manual) +
+         dataSection() + copyrightSection() + seeAlsoSection(manual);
 }
 
 }  // namespace

@@ -5,13 +5,18 @@
 #include <string_view>
 
 #include "console/calendar.h"
+#include "engine/kind_texts.h"
 
 namespace programs {
 
-std::string summaryText(const engine::Edition& edition, const engine::RunResult& result) {
+std::string summaryText(const engine::Edition& edition, const engine::RunResult& result,
+                        engine::QuestionKind kind) {
   const engine::Score& score = result.score;
-  if (score.questionsAsked == 0) return "No question answered.\n";
-  std::string text = std::to_string(score.answersRight) + " correct out of " +
+  const std::string asked = kind == engine::QuestionKind::kCapitalOf
+                                ? std::string()
+                                : std::string(engine::kindTitle(kind)) + ": ";
+  if (score.questionsAsked == 0) return asked + "No question answered.\n";
+  std::string text = asked + std::to_string(score.answersRight) + " correct out of " +
                      std::to_string(score.questionsAsked) + ", for a score of " +
                      std::to_string(engine::percentage(score)) + " %\n";
   if (result.missedNations.empty()) return text + "No nation missed.\n";

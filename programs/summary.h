@@ -6,6 +6,7 @@
 #include "engine/edition.h"
 #include "engine/learn_scheduler.h"
 #include "engine/progress_codec.h"
+#include "engine/question_kind.h"
 #include "engine/quiz.h"
 
 // What --summary prints once the learner has ended the quiz: the final
@@ -14,7 +15,11 @@
 // with its capital.
 namespace programs {
 
-std::string summaryText(const engine::Edition& edition, const engine::RunResult& result);
+// In a kind of question other than the drill's own, the score's line
+// begins with the kind's name: "Nation of the capital: 3 correct out of 4,
+// for a score of 75 %".
+std::string summaryText(const engine::Edition& edition, const engine::RunResult& result,
+                        engine::QuestionKind kind = engine::QuestionKind::kCapitalOf);
 
 // The learn mode's progress in one line, from the engine's counts: "Progress:
 // 3 of 52 nations known, 2 due today, 4 of 10 new met today, 40 never met."

@@ -265,14 +265,19 @@ Decoded decodeEscape(std::string_view bytes, bool expired) {
   return dropped(length);
 }
 
-// A character beyond ASCII sent as UTF-8 is one key (see keyCharacter). A
-// byte that cannot stand where it is, a lead without its continuation among
+// A character beyond ASCII sent as UTF-8 is one key: its Latin-1 code, as
+// the PC's keyboard gives the characters of its upper half (see
+// keyCharacter), or beyond Latin-1 the character itself in UTF-8, so that
+// a letter typed into an answer is the letter whatever the locale. A byte
+// that cannot stand where it is, a lead without its continuation among
 // them, is a key of its own.
 Decoded decodeUtf8(std::string_view bytes, bool expired) {
   const std::string single(1, bytes[0]);
   const Utf8Prefix prefix = utf8Prefix(bytes);
   switch (prefix.status) {
     case Utf8Prefix::kComplete:
+      if (prefix.codePoint > 0xff)
+        return key(prefix.length, std::string(bytes.substr(0, prefix.length)));
       return key(prefix.length, std::string(1, keyCharacter(prefix.codePoint, bytes[0])));
     case Utf8Prefix::kIncomplete:
       return expired ? key(1, single) : incomplete();

@@ -10,7 +10,8 @@
 namespace terminal {
 
 // Turns the bytes a terminal sends into keys as the PC keyboard gives them:
-// one character for a character key, character 0 then the scan code for an
+// one character for a character key (a character beyond Latin-1 in its
+// UTF-8 bytes), character 0 then the scan code for an
 // extended key (function keys, arrows, Home, End, PgUp, PgDn, Ins, Del,
 // Alt+letter, Alt+digit). Backspace (DEL from most terminals) is 8, and
 // Alt+Space is a space, as the PC keyboard gives them. A key sent with an

@@ -205,6 +205,18 @@ void writeText(MapPanel& panel, int row, std::string_view text) {
   }
 }
 
+// A cell over the map, in the cell a dot falls in.
+void putOnMap(MapPanel& panel, Grain grain, std::pair<int, int> dot, MapCell cell) {
+  const int column = dot.first / grain.across;
+  const int row = dot.second / grain.down;
+  if (dot.first >= 0 && dot.second >= 0 && column < kTextColumns && row < kMapCellRows) {
+    panel[panelCell(kMapTop - 1 + row, 1 + column)] = cell;
+  }
+}
+
+// Under the map while a where-question waits.
+constexpr std::string_view kMarksLine = "1 to 5: the places to choose from";
+
 std::string neighbourText(const EditionMap& map, std::size_t nation) {
   const auto neighbours = map.neighboursOf(nation);
   if (neighbours.empty()) return "no land borders";
@@ -230,14 +242,26 @@ MapStyle mapStyleFor(std::string_view terminalType, bool utf8) {
 }
 
 std::optional<Answered> answeredNation(const engine::ScreenFacts& facts) {
-  if (facts.screen != engine::KeyScreen::kPanel || !facts.right || facts.nation < 1) {
-    return std::nullopt;
+  const int shown = engine::answeredNationOf(facts);
+  if (shown < 1) return std::nullopt;
+  return Answered{static_cast<std::size_t>(shown - 1), *facts.right || shown != facts.nation};
+}
+
+PlaceMarks placeMarks(const engine::ScreenFacts& facts) {
+  PlaceMarks marks;
+  if (facts.kind != engine::QuestionKind::kWhereIs || facts.optionNations[0] == 0 ||
+      (facts.screen != engine::KeyScreen::kQuestion && facts.screen != engine::KeyScreen::kPanel)) {
+    return marks;
   }
-  return Answered{static_cast<std::size_t>(facts.nation - 1), *facts.right};
+  for (std::size_t i = 0; i < facts.marks.size(); ++i) {
+    marks.push_back({static_cast<char>('1' + i), facts.marks[i]});
+  }
+  return marks;
 }
 
 MapPanel mapPanel(const EditionMap& map, const engine::Edition& edition,
-                  const std::optional<Answered>& answered, MapStyle style) {
+                  const std::optional<Answered>& answered, MapStyle style,
+                  const PlaceMarks& marks) {
   const Grain grain = grainOf(style);
   Dots dots(map, grain);
   Highlight lit;
@@ -282,13 +306,12 @@ MapPanel mapPanel(const EditionMap& map, const engine::Edition& edition,
       panel[panelCell(kMapTop - 1 + row, 1 + column)] = cell;
     }
   }
-  if (capital.first >= 0) {
-    const int column = capital.first / grain.across;
-    const int row = capital.second / grain.down;
-    if (column >= 0 && column < kTextColumns && row >= 0 && row < kMapCellRows) {
-      panel[panelCell(kMapTop - 1 + row, 1 + column)] = {U'*', true};
-    }
+  if (capital.first >= 0) putOnMap(panel, grain, capital, {U'*', true});
+  for (const PlaceMark& mark : marks) {
+    putOnMap(panel, grain, dots.dotOf({mark.at.x, mark.at.y}),
+             {static_cast<char32_t>(mark.digit), true, true});
   }
+  if (!marks.empty() && !answered) writeText(panel, kMapBottom + 1, kMarksLine);
   return panel;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "console/text_screen.h"
 #include "editions/maps/edition_map.h"
@@ -22,10 +23,12 @@ enum class MapStyle { kBraille, kBlocks, kLetters };
 MapStyle mapStyleFor(std::string_view terminalType, bool utf8);
 
 // One cell of the map's panel: a character (Unicode) and whether it stands
-// out (the nation's neighbours, the capital).
+// out (the nation's neighbours, the capital), or stands out the most, in
+// reverse video (a where-question's marks).
 struct MapCell {
   char32_t glyph = U' ';
   bool bold = false;
+  bool inverse = false;
   friend bool operator==(const MapCell&, const MapCell&) = default;
 };
 
@@ -38,6 +41,10 @@ inline constexpr int kPanelRows = 24;
 inline constexpr int kMapTop = 2;      // the map's first row
 inline constexpr int kMapBottom = 22;  // and its last
 using MapPanel = std::array<MapCell, static_cast<std::size_t>(kPanelColumns* kPanelRows)>;
+// The map's cells across and down, after the blank column and between its
+// text rows: the smallest map a where-question's marks stay legible on.
+static_assert(kPanelColumns - 1 >= engine::kMarkMapColumns &&
+              kMapBottom - kMapTop + 1 >= engine::kMarkMapRows);
 
 // The panel's cell at a row and column, both from 0.
 constexpr std::size_t panelCell(int row, int column) {
@@ -52,13 +59,32 @@ struct Answered {
 };
 
 // The nation the score panel shows the verdict for, as the engine tells
-// it; nothing on any other screen.
+// it (engine::answeredNationOf: where the options are nations and the
+// answer was wrong, the nation chosen, whose capital may be named, since
+// the question asks another); nothing on any other screen.
 std::optional<Answered> answeredNation(const engine::ScreenFacts& facts);
+
+// A where-question's mark on the map: the digit of its option and the
+// capital it stands at, in the map's units.
+struct PlaceMark {
+  char digit = '1';
+  engine::AtlasPoint at;
+  friend bool operator==(const PlaceMark&, const PlaceMark&) = default;
+};
+using PlaceMarks = std::vector<PlaceMark>;
+
+// The marks of the where-question the facts say the screen asks, at its
+// question and at its score panel; none on any other screen.
+PlaceMarks placeMarks(const engine::ScreenFacts& facts);
 
 // The panel for a screen: the region alone, or after a verdict, the nation
 // filled, its neighbours standing out and its capital marked (named after a
-// right answer only, so that a retry after a wrong one still asks).
+// right answer only, so that a retry after a wrong one still asks); and
+// over it a where-question's marks, each digit in reverse video in the cell
+// its capital falls in, a line under the map saying what they are while
+// the question waits.
 MapPanel mapPanel(const editions::maps::EditionMap& map, const engine::Edition& edition,
-                  const std::optional<Answered>& answered, MapStyle style);
+                  const std::optional<Answered>& answered, MapStyle style,
+                  const PlaceMarks& marks = {});
 
 }  // namespace terminal

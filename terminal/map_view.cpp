@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <cstddef>
+#include <utility>
 
 namespace terminal {
 
@@ -14,7 +15,7 @@ bool sameAnswer(const std::optional<Answered>& a, const std::optional<Answered>&
 }
 
 void writeCell(int row, int column, const MapCell& cell) {
-  const attr_t attributes = cell.bold ? A_BOLD : A_NORMAL;
+  const attr_t attributes = (cell.bold ? A_BOLD : A_NORMAL) | (cell.inverse ? A_REVERSE : 0);
   if (cell.glyph < 0x80) {
     mvaddch(row, column, static_cast<chtype>(cell.glyph) | attributes);
     return;
@@ -32,10 +33,11 @@ bool MapView::hasRoom(const console::TextScreen& screen) {
 }
 
 void MapView::draw(const console::TextScreen& screen) {
-  const std::optional<Answered> answered =
-      screen.width() == 40 ? answeredNation(facts_) : std::nullopt;
-  if (drawnValid_ && sameAnswer(answered, drawnFor_)) return;
-  const MapPanel panel = mapPanel(map_, edition_, answered, style_);
+  const bool quiz = screen.width() == 40;
+  const std::optional<Answered> answered = quiz ? answeredNation(facts_) : std::nullopt;
+  PlaceMarks marks = quiz ? placeMarks(facts_) : PlaceMarks{};
+  if (drawnValid_ && sameAnswer(answered, drawnFor_) && marks == marksDrawn_) return;
+  const MapPanel panel = mapPanel(map_, edition_, answered, style_, marks);
   for (int row = 0; row < kPanelRows && row < LINES; ++row) {
     for (int column = 0; column < kPanelColumns; ++column) {
       const std::size_t cell = panelCell(row, column);
@@ -46,6 +48,7 @@ void MapView::draw(const console::TextScreen& screen) {
   drawn_ = panel;
   drawnValid_ = true;
   drawnFor_ = answered;
+  marksDrawn_ = std::move(marks);
 }
 
 }  // namespace terminal

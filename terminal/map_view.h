@@ -40,6 +40,7 @@ class MapView {
   MapPanel drawn_{};
   bool drawnValid_ = false;
   std::optional<Answered> drawnFor_;
+  PlaceMarks marksDrawn_;
 };
 
 }  // namespace terminal

@@ -1,6 +1,7 @@
 #include "terminal/run_program.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "programs/command_line.h"
 #include "programs/summary.h"
 #include "storage/progress_file.h"
+#include "terminal/map_picture.h"
 #include "terminal/terminal.h"
 
 namespace terminal {
@@ -78,10 +80,41 @@ class SummaryRedirect {
   int summary_ = -1;
 };
 
-// The progress file of the drill played, where the environment puts it.
-storage::ProgressLocation progressLocation(const Program& program, bool today) {
-  const std::string drill = std::string(program.name) + (today ? "-today" : "");
+// The progress file of the drill played, each kind of question's its own,
+// where the environment puts it.
+storage::ProgressLocation progressLocation(const Program& program,
+                                           const programs::RunOptions& options) {
+  const std::string drill = engine::drillName(program.name, options.today, options.kind);
   return storage::progressLocation(drill, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
+// The columns of the terminal the quiz is to be shown on: standard output's,
+// or the controlling terminal's when that is redirected; nothing when
+// neither tells (the opening of the terminal then says what is wrong).
+std::optional<int> terminalColumns() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) return size.ws_col;
+  const int terminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (terminal < 0) return std::nullopt;
+  const bool told = ioctl(terminal, TIOCGWINSZ, &size) == 0;
+  close(terminal);
+  if (!told) return std::nullopt;
+  return size.ws_col;
+}
+
+// Where a nation lies is asked on the map, which needs its room beside the
+// screen: a terminal narrower stops the program before anything is
+// changed, having said so.
+bool hasRoomToAsk(const Program& program, engine::QuestionKind kind) {
+  constexpr int kColumns = kPanelFirstColumn + kPanelColumns - 1;
+  if (kind != engine::QuestionKind::kWhereIs) return true;
+  const std::optional<int> columns = terminalColumns();
+  if (!columns || *columns == 0 || *columns >= kColumns) return true;
+  std::fprintf(stderr,
+               "%s: --where asks on the map beside the screen, which needs a terminal of %d "
+               "columns or more; this one has %d\n",
+               program.name, kColumns, *columns);
+  return false;
 }
 
 // Progress that cannot be read, or is not to be used, stops the program
@@ -171,26 +204,28 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
       return 2;
     case Request::kProgress:
       return showProgress(program, commandLine.options.today ? *program.today : *program.classic,
-                          progressLocation(program, commandLine.options.today),
+                          progressLocation(program, commandLine.options),
                           commandLine.options.newPerDay);
     case Request::kForget:
-      return forget(program, progressLocation(program, commandLine.options.today));
+      return forget(program, progressLocation(program, commandLine.options));
     case Request::kImport:
       return told(program, storage::importProgress(
-                               progressLocation(program, commandLine.options.today),
+                               progressLocation(program, commandLine.options),
                                commandLine.options.today ? *program.today : *program.classic,
                                commandLine.importFile));
     case Request::kRunQuiz:
       break;
   }
   const engine::Edition& played = commandLine.options.today ? *program.today : *program.classic;
+  const engine::QuestionKind kind = commandLine.options.kind;
+  if (!hasRoomToAsk(program, kind)) return 1;
 
   // The learn mode reads its progress before it takes the terminal.
   std::optional<storage::ProgressFile> progressFile;
   engine::ProgressStore::Loaded loaded;
   if (commandLine.options.learn) {
     if (!learnerToday(program)) return 1;
-    progressFile.emplace(progressLocation(program, commandLine.options.today), played);
+    progressFile.emplace(progressLocation(program, commandLine.options), played);
     loaded = progressFile->load();
     if (!loaded.readable) {
       sayUnreadable(program, *progressFile, loaded.problem);
@@ -223,9 +258,9 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     const int newPerDay = commandLine.options.newPerDay != 0
                               ? commandLine.options.newPerDay
                               : loaded.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay);
-    result = progressFile
-                 ? engine::learnQuiz(played, platform, *progressFile, loaded.progress, newPerDay)
-                 : engine::runQuiz(played, platform);
+    result = progressFile ? engine::learnQuiz(played, platform, *progressFile, loaded.progress,
+                                              newPerDay, kind)
+                          : engine::runQuiz(played, platform, kind);
   } catch (const TerminalLost&) {
     return 1;  // the terminal put back as far as it can be; nobody to tell
   }
@@ -233,7 +268,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   redirect.giveBack();
   int status = 0;
   if (commandLine.options.summary) {
-    std::string summary = summaryText(played, result);
+    std::string summary = summaryText(played, result, kind);
     if (progressFile) summary += programs::learnSummaryText(played, result, clock.localDay());
     status = printed(summary, program.name);
   }

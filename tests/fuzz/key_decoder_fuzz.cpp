@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/utf8.h"
 #include "terminal/key_decoder.h"
 
 namespace {
@@ -22,8 +23,15 @@ void check(bool condition) {
   if (!condition) std::abort();
 }
 
-// A key as the PC keyboard gives it: one character, or 0 and a scan code.
+// A key as the PC keyboard gives it: one character, or 0 and a scan code;
+// or a character beyond Latin-1, well formed in UTF-8.
 void checkKey(const std::string& key) {
+  if (key.size() > 1 && static_cast<unsigned char>(key[0]) >= 0xc4) {
+    const console::Utf8Prefix prefix = console::utf8Prefix(key);
+    check(prefix.status == console::Utf8Prefix::kComplete && prefix.length == key.size() &&
+          prefix.codePoint > 0xff);
+    return;
+  }
   check(key.size() == 1 || (key.size() == 2 && key[0] == '\0'));
 }
 

@@ -28,8 +28,13 @@ for licence in "Open Database License 1.0" "Creative Commons Attribution 4.0"; d
 done
 grep -q "corrected where they were wrong for their own years" <<<"$(tr -s ' \n' '  ' <<<"$rendered")" ||
   { echo "no word of the corrected tables in $page"; exit 1; }
-grep -q "^ *${program} \[--today\] {--progress | --forget | --import FILE}" <<<"$rendered" ||
+flat=$(tr -s ' \n' '  ' <<<"$rendered")
+grep -q "\[--map\] \[--reverse | --where | --type\] \[-h" <<<"$flat" ||
+  { echo "no kinds of question in the synopsis"; exit 1; }
+grep -q " ${program} \[--today\] \[--reverse | --where | --type\] {--progress | --forget | --import FILE}" <<<"$flat" ||
   { echo "no --progress, --forget and --import in the synopsis"; exit 1; }
+grep -q "^\.IR ${program}\\\\-reverse.progress ,$" "$page" ||
+  { echo "no progress file of a kind in $page"; exit 1; }
 grep -q "~/.local/state/geovanta/${program}.progress" <<<"$rendered" ||
   { echo "no progress file in $page"; exit 1; }
 grep -q "Which of the following is the capital of" <<<"$rendered" ||

@@ -186,9 +186,9 @@ TEST(CommandLineTest, NewTakesTheNewNationsADayWithTheLearnMode) {
   }
 }
 
-// The progress form of the usage takes --today alone beside its request:
-// any other switch is outside it, and its usage is the one shown.
-TEST(CommandLineTest, TheProgressRequestsTakeNoSwitchButToday) {
+// The progress form of the usage takes --today and a kind alone beside its
+// request: any other switch is outside it, and its usage is the one shown.
+TEST(CommandLineTest, TheProgressRequestsTakeNoSwitchButTodayAndAKind) {
   struct Case {
     Arguments arguments;
     std::string problem;
@@ -208,8 +208,60 @@ TEST(CommandLineTest, TheProgressRequestsTakeNoSwitchButToday) {
     EXPECT_TRUE(parsed.progressForm) << shown;
   }
   EXPECT_EQ(wrongArgumentText(program("europe"), parseArguments({"--progress", "--summary"})),
-            "europe: --summary does not go with --progress; usage: europe [--today] {--progress "
-            "| --forget | --import FILE}\n");
+            "europe: --summary does not go with --progress; usage: europe [--today] [--reverse | "
+            "--where | --type] {--progress | --forget | --import FILE}\n");
+  // Each kind's progress is its own.
+  for (const auto& [arguments, kind] : std::vector<std::pair<Arguments, engine::QuestionKind>>{
+           {{"--progress", "--reverse"}, engine::QuestionKind::kNationOf},
+           {{"--today", "--where", "--forget"}, engine::QuestionKind::kWhereIs},
+           {{"--import", "copy.progress", "--type"}, engine::QuestionKind::kTypeCapital},
+       }) {
+    const CommandLine parsed = parseArguments(arguments);
+    EXPECT_TRUE(parsed.problem.empty()) << parsed.problem;
+    EXPECT_EQ(parsed.options.kind, kind) << testing::PrintToString(arguments);
+  }
+}
+
+// One kind of question a run, with any switch of the run; where a nation
+// lies is asked on the map.
+TEST(CommandLineTest, AKindOfQuestionGoesWithTheSwitchesButNotWithAnotherKind) {
+  using engine::QuestionKind;
+  struct Case {
+    Arguments arguments;
+    QuestionKind kind;
+    bool map = false;
+  };
+  for (const Case& c : {
+           Case{{}, QuestionKind::kCapitalOf},
+           Case{{"--reverse"}, QuestionKind::kNationOf},
+           Case{{"--where"}, QuestionKind::kWhereIs, true},
+           Case{{"--type"}, QuestionKind::kTypeCapital},
+           Case{{"--type", "--type"}, QuestionKind::kTypeCapital},
+           Case{{"--today", "--learn", "--new", "3", "--summary", "--reverse", "--map"},
+                QuestionKind::kNationOf,
+                true},
+           Case{{"--where", "--learn", "--today", "--summary"}, QuestionKind::kWhereIs, true},
+           Case{{"--learn", "--type", "--map"}, QuestionKind::kTypeCapital, true},
+       }) {
+    const CommandLine parsed = parseArguments(c.arguments);
+    const std::string shown = testing::PrintToString(c.arguments);
+    EXPECT_EQ(parsed.request, Request::kRunQuiz) << shown << parsed.problem;
+    EXPECT_EQ(parsed.options.kind, c.kind) << shown;
+    EXPECT_EQ(parsed.options.map, c.map) << shown;
+  }
+  for (const auto& [arguments, problem] : std::vector<std::pair<Arguments, std::string>>{
+           {{"--reverse", "--type"}, "--type does not go with --reverse"},
+           {{"--type", "--where"}, "--where does not go with --type"},
+           {{"--where", "--reverse", "--learn"}, "--reverse does not go with --where"},
+           {{"--progress", "--type", "--reverse"}, "--reverse does not go with --type"},
+       }) {
+    const CommandLine parsed = parseArguments(arguments);
+    EXPECT_EQ(parsed.request, Request::kWrongArgument) << testing::PrintToString(arguments);
+    EXPECT_EQ(parsed.problem, problem);
+  }
+  EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"--where", "--type"})),
+            "andes: --type does not go with --where; usage: andes [--today] [--summary] [--learn] "
+            "[--new N] [--map] [--reverse | --where | --type] [-h | --help | --version]\n");
 }
 
 TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt) {
@@ -234,7 +286,9 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
                std::to_string(rules::kDefaultNewPerDay) + " without it)",
            "--progress prints every nation with its capital, its state",
            "--import FILE merges the learn mode's progress in FILE",
-           "$XDG_STATE_HOME/geovanta/andes.progress (andes-today.progress with --today)",
+           "$XDG_STATE_HOME/geovanta/andes.progress (andes-today.progress with --today, "
+           "andes-reverse.progress with --reverse, andes-today-type.progress with --today "
+           "--type, and so on: each kind of question learns apart)",
            "or ~/.local/state/geovanta/ when XDG_STATE_HOME is not set",
            "andes --forget puts it aside (to the same name with the day and .old added)",
            "so " + onTime + " days for answers on time",
@@ -256,21 +310,28 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
 
 TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
   EXPECT_EQ(usageLine(program("africa")),
-            "africa [--today] [--summary] [--learn] [--new N] [--map] [-h | --help | --version]");
+            "africa [--today] [--summary] [--learn] [--new N] [--map] [--reverse | --where | "
+            "--type] [-h | --help | --version]");
   EXPECT_EQ(usageGroups(), (std::vector<Arguments>{{"--today"},
                                                    {"--summary"},
                                                    {"--learn"},
                                                    {"--new N"},
                                                    {"--map"},
+                                                   {"--reverse", "--where", "--type"},
                                                    {"-h", "--help", "--version"}}));
   EXPECT_EQ(progressUsageLine(program("africa")),
-            "africa [--today] {--progress | --forget | --import FILE}");
+            "africa [--today] [--reverse | --where | --type] {--progress | --forget | --import "
+            "FILE}");
   EXPECT_EQ(progressUsageGroups(),
-            (std::vector<Arguments>{{"--today"}, {"--progress", "--forget", "--import FILE"}}));
+            (std::vector<Arguments>{{"--today"},
+                                    {"--reverse", "--where", "--type"},
+                                    {"--progress", "--forget", "--import FILE"}}));
   for (const OptionRow& row : optionTable()) {
-    // A switch of the run turns something on, or takes a value.
+    // A switch of the run turns something on, takes a value or asks a
+    // kind of question.
     if (row.request == Request::kRunQuiz) {
-      EXPECT_TRUE(row.switchOn != nullptr || row.valueName != nullptr) << row.longName;
+      EXPECT_TRUE(row.switchOn != nullptr || row.valueName != nullptr || programs::asksAKind(row))
+          << row.longName;
     } else {
       EXPECT_EQ(row.switchOn, nullptr) << row.longName;
     }
@@ -280,21 +341,22 @@ TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
 TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
   EXPECT_EQ(wrongArgumentText(program("africa"), parseArguments({"--colour"})),
             "africa: unknown argument \"--colour\"; usage: africa [--today] [--summary] [--learn] "
-            "[--new N] [--map] [-h | --help | --version]\n");
+            "[--new N] [--map] [--reverse | --where | --type] [-h | --help | --version]\n");
   EXPECT_EQ(wrongArgumentText(program("europe"), parseArguments({"--help", "--version"})),
             "europe: too many arguments; usage: europe [--today] [--summary] [--learn] [--new N] "
-            "[--map] [-h | --help | --version]\n");
+            "[--map] [--reverse | --where | --type] [-h | --help | --version]\n");
   EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"\x1b]0;x\x07"})),
             "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [--learn] "
-            "[--new N] [--map] [-h | --help | --version]\n");
+            "[--new N] [--map] [--reverse | --where | --type] [-h | --help | --version]\n");
 }
 
 TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
   const std::string help = helpText(program("monsoon"), editions::monsoonClassic);
-  EXPECT_TRUE(help.starts_with(
-      "Usage: monsoon [--today] [--summary] [--learn] [--new N] [--map]\n"
-      "               [-h | --help | --version]\n"
-      "       monsoon [--today] {--progress | --forget | --import FILE}\nDrill on "))
+  EXPECT_TRUE(
+      help.starts_with("Usage: monsoon [--today] [--summary] [--learn] [--new N] [--map]\n"
+                       "               [--reverse | --where | --type] [-h | --help | --version]\n"
+                       "       monsoon [--today] [--reverse | --where | --type]\n"
+                       "               {--progress | --forget | --import FILE}\nDrill on "))
       << help;
   // The help's words on one line, one blank between them.
   std::string oneLine;

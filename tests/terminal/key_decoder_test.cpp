@@ -455,14 +455,16 @@ TEST(KeyDecoderTest, WellFormedUtf8AtTheEdgesOfTheRangesIsOneKey) {
     const char* key;
   };
   for (const Case& c : {
-           Case{"\xc2\x80", "\x80"},          // U+0080
-           Case{"\xc3\xbf", "\xff"},          // U+00FF
-           Case{"\xc4\x80", "\xc4"},          // U+0100: its lead byte
-           Case{"\xe0\xa0\x80", "\xe0"},      // U+0800
-           Case{"\xed\x9f\xbf", "\xed"},      // U+D7FF
-           Case{"\xee\x80\x80", "\xee"},      // U+E000
-           Case{"\xf0\x90\x80\x80", "\xf0"},  // U+10000
-           Case{"\xf4\x8f\xbf\xbf", "\xf4"},  // U+10FFFF
+           Case{"\xc2\x80", "\x80"},  // U+0080
+           Case{"\xc3\xbf", "\xff"},  // U+00FF
+           // Beyond Latin-1, the character itself.
+           Case{"\xc4\x80", "\xc4\x80"},                  // U+0100
+           Case{"\xc5\x82", "\xc5\x82"},                  // U+0142, l with stroke
+           Case{"\xe0\xa0\x80", "\xe0\xa0\x80"},          // U+0800
+           Case{"\xed\x9f\xbf", "\xed\x9f\xbf"},          // U+D7FF
+           Case{"\xee\x80\x80", "\xee\x80\x80"},          // U+E000
+           Case{"\xf0\x90\x80\x80", "\xf0\x90\x80\x80"},  // U+10000
+           Case{"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},  // U+10FFFF
        }) {
     EXPECT_EQ(decodeTogether(c.bytes), Keys{c.key}) << testing::PrintToString(std::string(c.bytes));
   }
@@ -474,7 +476,7 @@ TEST(KeyDecoderTest, CharacterBeyondAsciiIsOneKey) {
   decoder.feed("\xe2\x82", 0);  // the rest of a euro sign is on its way
   EXPECT_EQ(decoder.next(0), std::nullopt);
   decoder.feed("\xac", 1);
-  EXPECT_EQ(drain(decoder, 1), Keys{"\xe2"});
+  EXPECT_EQ(drain(decoder, 1), Keys{"\xe2\x82\xac"});
 }
 
 // A paste far longer than a read, fed in reads that split sequences, and
