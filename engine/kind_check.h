@@ -25,6 +25,14 @@ constexpr std::size_t rowsOf(std::initializer_list<std::string_view> parts) {
   return console::wrappedLineCount(parts, kScreenWidth);
 }
 
+// The rows a kind's question takes (questionLines in engine/kind_texts.h):
+// one where it fits, else its first words on a row and the rest after.
+constexpr std::size_t questionRows(std::string_view before, std::string_view middle,
+                                   std::string_view after) {
+  if (rowsOf({before, middle, after}) <= 1) return 1;
+  return 1 + rowsOf({middle, after});
+}
+
 // The names of a list with "|" between them, each in turn.
 template <typename Each>
 constexpr std::string_view forEachName(std::string_view names, Each each) {
@@ -154,12 +162,12 @@ constexpr std::string_view kindFault(QuestionKind kind, int headingRows, int sco
         }
         lastVerdictRow =
             headingRows +
-            static_cast<int>(detail::rowsOf({kWhereIsBefore, row.name, kWhereIsAfter})) + 10;
+            static_cast<int>(detail::questionRows(kWhereIsBefore, row.name, kWhereIsAfter)) + 10;
         break;
       }
       case QuestionKind::kTypeCapital:
         lastVerdictRow = headingRows +
-                         static_cast<int>(detail::rowsOf({kTypeBefore, row.name, kTypeAfter})) +
+                         static_cast<int>(detail::questionRows(kTypeBefore, row.name, kTypeAfter)) +
                          kAnswerRowAfterQuestion + kTypedVerdictRowAfterAnswer +
                          static_cast<int>(detail::typedVerdictRows(row, atlas, n)) - 1;
         break;

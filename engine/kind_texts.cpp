@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "console/word_wrap.h"
 #include "engine/nation_options.h"
 #include "engine/option_builder.h"
 
@@ -22,6 +23,26 @@ std::string joinedNames(const Edition& edition, const std::vector<int>& nations,
     text += (i == 0 ? "" : between) + optionName(edition, nations[i]);
   }
   return text;
+}
+
+// A question's first words, which stand on a row of their own when the
+// sentence does not fit on one.
+std::string_view questionLead(QuestionKind kind) {
+  std::string_view before;
+  switch (kind) {
+    case QuestionKind::kCapitalOf:
+      return texts::kQuestion;
+    case QuestionKind::kNationOf:
+      before = texts::kNationOfBefore;
+      break;
+    case QuestionKind::kWhereIs:
+      before = texts::kWhereIsBefore;
+      break;
+    case QuestionKind::kTypeCapital:
+      before = texts::kTypeBefore;
+      break;
+  }
+  return before.substr(0, before.find_last_not_of(' ') + 1);
 }
 
 }  // namespace
@@ -66,9 +87,32 @@ std::string questionSentence(const Edition& edition, QuestionKind kind, int n) {
   return "";
 }
 
+std::vector<std::string> questionLines(const Edition& edition, QuestionKind kind, int n) {
+  const std::string sentence = questionSentence(edition, kind, n);
+  if (sentence.size() <= detail::kScreenWidth) return {sentence};
+  const std::string_view lead = questionLead(kind);
+  std::vector<std::string> lines{std::string(lead)};
+  for (std::string& line :
+       console::wrapWords(std::string_view(sentence).substr(lead.size()), detail::kScreenWidth)) {
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 std::string optionText(const Edition& edition, QuestionKind kind, int nation, int asked) {
   if (kind == QuestionKind::kWhereIs) return placeLine(edition, nation, asked);
   return nation == 0 ? std::string(kNoneOfTheAbove) : optionName(edition, nation);
+}
+
+// A region in words: as the atlas names it, but for a region named as a
+// nation of the table ("Micronesia"), which is then the region, so as not
+// to be taken for the nation.
+std::string regionWords(const Edition& edition, int nation, const char* article = "") {
+  const std::string region(edition.atlas.of(nation).region);
+  for (const NationRow& row : edition.nations) {
+    if (shownNationName(row.name) == region) return article + region + " region";
+  }
+  return region;
 }
 
 std::string placeDescription(const Edition& edition, int nation, int asked) {
@@ -76,21 +120,17 @@ std::string placeDescription(const Edition& edition, int nation, int asked) {
   std::vector<int> bordering;
   std::vector<int> beside;
   for (const int m : near) (edition.atlas.borders(nation, m) ? bordering : beside).push_back(m);
-  std::string text = "in " + std::string(edition.atlas.of(nation).region);
+  std::string text = "in " + regionWords(edition, nation, "the ");
   if (!bordering.empty()) text += ", bordering " + joinedNames(edition, bordering, " and ");
   if (!beside.empty()) text += ", near " + joinedNames(edition, beside, " and ");
   return text;
 }
 
 std::string placeLine(const Edition& edition, int nation, int asked) {
-  const std::string region(edition.atlas.of(nation).region);
-  const std::vector<int> near = nearbyNations(edition, nation, 2, asked);
-  for (std::size_t names = near.size(); names > 0; --names) {
-    const std::string line =
-        region + ", by " +
-        joinedNames(edition,
-                    std::vector<int>(near.begin(), near.begin() + static_cast<long>(names)),
-                    " and ");
+  const std::string region = regionWords(edition, nation);
+  std::vector<int> near = nearbyNations(edition, nation, 2, asked);
+  for (; !near.empty(); near.pop_back()) {
+    const std::string line = region + ": " + joinedNames(edition, near, ", ");
     if (line.size() <= detail::kLongestCity) return line;
   }
   return region;

@@ -6,6 +6,7 @@
 // edition and the facts of the screen.
 
 #include <string>
+#include <vector>
 
 #include "engine/edition.h"
 #include "engine/screen_facts.h"
@@ -27,6 +28,12 @@ std::string optionName(const Edition& edition, int n);
 // the capital of Mali (1-5)?".
 std::string questionSentence(const Edition& edition, QuestionKind kind, int n);
 
+// The same as the screen writes it: on one row where it fits, else its
+// first words ("Of which nation is", "Where is", "Type the capital of") on
+// a row of their own and the rest run into the rows after by words, so
+// that the name asked stays whole where it can.
+std::vector<std::string> questionLines(const Edition& edition, QuestionKind kind, int n);
+
 // An option of the kinds whose options are nations, by the nation it
 // stands for (ScreenFacts::optionNations): the nation of a capital's, the
 // nation's option name or "None of the above"; where a nation lies, its
@@ -42,8 +49,8 @@ std::string optionText(const Edition& edition, QuestionKind kind, int nation, in
 std::string placeDescription(const Edition& edition, int nation, int asked);
 
 // The same as short as an option's row takes it, words whole: "Western
-// Africa, by Senegal and Guinea", "Western Africa, by Senegal", or the
-// region alone.
+// Africa: Senegal, Guinea", "Western Africa: Senegal", or the region
+// alone.
 std::string placeLine(const Edition& edition, int nation, int asked);
 
 // The verdict the score panel's screen shows for the answer the facts

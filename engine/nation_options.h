@@ -40,6 +40,6 @@ NationOptions buildNationOptions(const Edition& edition, int n, console::RandomS
 NationOptions chooseWherePlaces(const Edition& edition, int n, console::RandomSource& random);
 
 // How many of the nearest a where-question's place is drawn from.
-inline constexpr std::size_t kWhereDrawnFrom = 6;
+inline constexpr std::size_t kWhereDrawnFrom = 3;
 
 }  // namespace engine

@@ -18,13 +18,13 @@ using console::LineEnd;
 
 constexpr std::size_t kWidth = 40;
 
-// The screen cleared to the heading and the question's sentence, run into
-// its rows by words; the cursor on the row after it.
-void showSentence(console::TextScreen& screen, std::string_view heading,
-                  const std::string& sentence) {
+// The screen cleared to the heading and the question's rows; the cursor on
+// the row after them.
+void showQuestionLines(const Edition& edition, console::TextScreen& screen,
+                       std::string_view heading, QuestionKind kind, int n) {
   screen.clearScreen();
   screen.printText(heading, LineEnd::kAfter);
-  for (const std::string& line : console::wrapWords(sentence, kWidth)) {
+  for (const std::string& line : questionLines(edition, kind, n)) {
     screen.printText(line, LineEnd::kAfter);
   }
 }
@@ -49,7 +49,7 @@ std::optional<bool> askAmongNations(const Edition& edition, Platform& platform, 
     for (std::size_t i = 0; i < options.size(); ++i)
       facts.marks[i] = edition.atlas.of(options[i]).at;
   }
-  showSentence(screen, heading, questionSentence(edition, kind, n));
+  showQuestionLines(edition, screen, heading, kind, n);
   screen.printText("", LineEnd::kAfter);
   for (int number = 1; number <= texts::kOptionCount; ++number) {
     screen.tabTo(texts::kOptionTab);
@@ -116,7 +116,7 @@ std::optional<bool> askTyped(const Edition& edition, Platform& platform, std::st
                              int n) {
   console::TextScreen& screen = platform.screen;
   ScreenFacts& facts = platform.facts;
-  showSentence(screen, heading, questionSentence(edition, QuestionKind::kTypeCapital, n));
+  showQuestionLines(edition, screen, heading, QuestionKind::kTypeCapital, n);
   const int row = screen.cursorRow() + texts::kAnswerRowAfterQuestion - 1;
   const std::optional<std::string> typed = readAnswer(platform, row);
   if (!typed) return std::nullopt;

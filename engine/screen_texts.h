@@ -29,10 +29,11 @@ inline constexpr int kVerdictRowAfterKey = 2;
 inline constexpr std::string_view kRight = "That is correct.";
 inline constexpr std::string_view kWrong = "Sorry, that is not correct.";
 
-// The other kinds' questions, each a sentence run into the screen's rows
-// by words: "Of which nation is Bamako the capital (1-5)?", "Where is Mali?
-// (1-5)", "Type the capital of Mali, then Enter:". The nation of a capital
-// and where a nation lies then show their options as the drill does.
+// The other kinds' questions, each a sentence on a row where it fits, else
+// its first words on a row and the rest run into the rows after by words:
+// "Of which nation is Bamako the capital (1-5)?", "Where is Mali? (1-5)",
+// "Type the capital of Mali, then Enter:". The nation of a capital and
+// where a nation lies then show their options as the drill does.
 inline constexpr std::string_view kNationOfBefore = "Of which nation is ";
 inline constexpr std::string_view kNationOfAfter = " the capital (1-5)?";
 inline constexpr std::string_view kWhereIsBefore = "Where is ";

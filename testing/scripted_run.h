@@ -37,9 +37,9 @@ struct ScriptedRun {
     if (played) faults.emplace_back("play() starts the run from the start; a run plays once");
     played = true;
     try {
-      result = store != nullptr
-                   ? engine::learnQuiz(edition, platform, *store, store->load().progress, newPerDay)
-                   : engine::runQuiz(edition, platform);
+      result = store != nullptr ? engine::learnQuiz(edition, platform, *store,
+                                                    store->load().progress, newPerDay, kind)
+                                : engine::runQuiz(edition, platform, kind);
     } catch (const OutOfKeys&) {
       if (end.calls() != 0) faults.emplace_back("endProgram was called, yet the run went on");
       noteUnpresentedWaits();
@@ -67,6 +67,8 @@ struct ScriptedRun {
   // Set before play() for a run in the learn mode over this store.
   engine::ProgressStore* store = nullptr;
   int newPerDay = engine::learn_rules::kDefaultNewPerDay;
+  // Set before play() for a run of another kind of question.
+  engine::QuestionKind kind = engine::QuestionKind::kCapitalOf;
 
  private:
   void noteUnpresentedWaits() {

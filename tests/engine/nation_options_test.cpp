@@ -1,0 +1,213 @@
+// The options of the kinds whose options are nations, over every nation of
+// every edition: the nation of a capital's from the atlas's neighbours, and
+// the places of a where-question.
+
+#include "engine/nation_options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "console/random.h"
+#include "engine/kind_texts.h"
+#include "testing/catalogue_editions.h"
+
+namespace {
+
+using engine::NationOptions;
+using testing_support::NamedEdition;
+
+constexpr int kDraws = 24;
+
+class NationOptionsTest : public ::testing::TestWithParam<NamedEdition> {};
+
+std::string nameOf(const engine::Edition& edition, int n) {
+  return engine::shownNationName(edition.nations[static_cast<std::size_t>(n - 1)].name);
+}
+
+// The nation, two of its neighbours (or the nearest of its region where it
+// has fewer), one from elsewhere that borders none of those three, in the
+// first four places; "None of the above" last.
+TEST_P(NationOptionsTest, TheNationOfACapitalOffersTwoNeighboursAndOneFromElsewhere) {
+  const engine::Edition& edition = *GetParam().edition;
+  const engine::Atlas& atlas = edition.atlas;
+  console::LinearCongruential random;
+  for (int n = 1; n <= edition.nationCount(); ++n) {
+    const auto bordering = atlas.neighboursOf(n);
+    std::set<std::pair<int, int>> pairs;
+    std::set<int> placesOfNation;
+    for (int draw = 0; draw < kDraws; ++draw) {
+      const NationOptions options = engine::buildNationOptions(edition, n, random);
+      SCOPED_TRACE(nameOf(edition, n));
+      EXPECT_EQ(options[4], 0);
+      std::vector<int> others;
+      for (std::size_t i = 0; i < 4; ++i) {
+        if (options[i] == n) {
+          placesOfNation.insert(static_cast<int>(i));
+        } else {
+          others.push_back(options[i]);
+        }
+      }
+      ASSERT_EQ(others.size(), 3u);
+      ASSERT_EQ(std::set<int>(others.begin(), others.end()).size(), 3u);
+      std::vector<int> near;
+      std::vector<int> elsewhere;
+      for (const int m : others) {
+        const bool borders = atlas.borders(n, m);
+        (borders ? near : elsewhere).push_back(m);
+      }
+      if (bordering.size() >= 2) {
+        ASSERT_EQ(near.size(), 2u);
+        pairs.insert({std::min(near[0], near[1]), std::max(near[0], near[1])});
+      } else {
+        // The nearest of its region stand in for the neighbours it lacks.
+        const std::vector<int> nearby = engine::nearbyNations(edition, n, 2);
+        for (const int m : nearby) {
+          EXPECT_NE(std::find(others.begin(), others.end(), m), others.end()) << nameOf(edition, m);
+        }
+        elsewhere.clear();
+        for (const int m : others) {
+          if (std::find(nearby.begin(), nearby.end(), m) == nearby.end()) elsewhere.push_back(m);
+        }
+      }
+      ASSERT_EQ(elsewhere.size(), 1u);
+      for (const int m : others) {
+        if (m != elsewhere[0]) {
+          EXPECT_FALSE(atlas.borders(m, elsewhere[0])) << nameOf(edition, m);
+        }
+      }
+      EXPECT_FALSE(atlas.borders(n, elsewhere[0]));
+    }
+    // Other draws, other neighbours and places: a wrong answer's question
+    // is asked anew.
+    if (bordering.size() >= 3) {
+      EXPECT_GT(pairs.size(), 1u) << nameOf(edition, n);
+    }
+    EXPECT_GT(placesOfNation.size(), 1u) << nameOf(edition, n);
+  }
+}
+
+// The nation and four others, each apart from the rest on the smallest map,
+// and near it: among the nations whose marks stand apart from its own, the
+// places drawn are on the whole within its nearest few (drawn at random
+// they would be some twenty-five on).
+TEST_P(NationOptionsTest, AWhereQuestionMarksFivePlacesApartAndNear) {
+  const engine::Edition& edition = *GetParam().edition;
+  const engine::Atlas& atlas = edition.atlas;
+  console::LinearCongruential random;
+  std::set<std::size_t> placesOfNations;
+  double ranks = 0;
+  int others = 0;
+  for (int n = 1; n <= edition.nationCount(); ++n) {
+    // The nations apart from n, nearest first.
+    std::vector<int> apart;
+    for (int m = 1; m <= edition.nationCount(); ++m) {
+      if (m != n && engine::marksApart(atlas, atlas.of(m).at, atlas.of(n).at)) apart.push_back(m);
+    }
+    std::stable_sort(apart.begin(), apart.end(),
+                     [&](int a, int b) { return atlas.distance2(n, a) < atlas.distance2(n, b); });
+    for (int draw = 0; draw < kDraws; ++draw) {
+      const NationOptions places = engine::chooseWherePlaces(edition, n, random);
+      SCOPED_TRACE(nameOf(edition, n));
+      ASSERT_EQ(std::set<int>(places.begin(), places.end()).size(), 5u);
+      ASSERT_EQ(std::count(places.begin(), places.end(), n), 1);
+      for (std::size_t a = 0; a < places.size(); ++a) {
+        ASSERT_GE(places[a], 1);
+        if (places[a] == n) placesOfNations.insert(a);
+        for (std::size_t b = 0; b < a; ++b) {
+          EXPECT_TRUE(engine::marksApart(atlas, atlas.of(places[a]).at, atlas.of(places[b]).at))
+              << nameOf(edition, places[a]) << " and " << nameOf(edition, places[b]);
+        }
+        if (places[a] == n) continue;
+        ranks +=
+            static_cast<double>(std::find(apart.begin(), apart.end(), places[a]) - apart.begin());
+        ++others;
+      }
+    }
+  }
+  EXPECT_EQ(placesOfNations.size(), 5u);  // the nation asked under every number
+  EXPECT_LT(ranks / others, 6.0);
+}
+
+// A place in words names its region and two nations beside it, never the
+// nation asked; its option's row keeps to the row, words whole.
+TEST_P(NationOptionsTest, APlaceIsToldByItsRegionAndTwoNationsBesideIt) {
+  const engine::Edition& edition = *GetParam().edition;
+  for (int n = 1; n <= edition.nationCount(); ++n) {
+    for (const int asked : {n, n % edition.nationCount() + 1}) {
+      const std::string words = engine::placeDescription(edition, n, asked);
+      const std::string line = engine::placeLine(edition, n, asked);
+      std::string region(edition.atlas.of(n).region);
+      // A region named as a nation of the table is said to be a region.
+      for (int m = 1; m <= edition.nationCount(); ++m) {
+        if (nameOf(edition, m) == region) region += " region";
+      }
+      const std::string said = words.starts_with("in the ") ? "in the " : "in ";
+      SCOPED_TRACE(nameOf(edition, n) + " asking " + nameOf(edition, asked));
+      EXPECT_TRUE(words.starts_with(said + region)) << words;
+      EXPECT_TRUE(line.starts_with(region)) << line;
+      EXPECT_LE(line.size(), 31u) << line;
+      // The names after "bordering" and after "near", each the longest
+      // name of the table that stands there.
+      std::string rest = words.substr(said.size() + region.size());
+      int named = 0;
+      bool near = false;
+      while (!rest.empty()) {
+        for (const std::string between : {", bordering ", ", near ", " and "}) {
+          if (!rest.starts_with(between)) continue;
+          rest.erase(0, between.size());
+          if (between == ", near ") near = true;
+        }
+        int found = 0;
+        std::size_t longest = 0;
+        for (int m = 1; m <= edition.nationCount(); ++m) {
+          const std::string name = engine::optionName(edition, m);
+          if (rest.starts_with(name) && name.size() > longest) {
+            found = m;
+            longest = name.size();
+          }
+        }
+        ASSERT_NE(found, 0) << words;
+        EXPECT_NE(found, n);
+        EXPECT_NE(found, asked);
+        EXPECT_EQ(edition.atlas.borders(n, found), !near) << words;
+        ++named;
+        rest.erase(0, longest);
+      }
+      EXPECT_GE(named, 2) << words;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classic, NationOptionsTest,
+                         ::testing::ValuesIn(testing_support::classicEditions()),
+                         testing_support::editionName);
+INSTANTIATE_TEST_SUITE_P(Today, NationOptionsTest,
+                         ::testing::ValuesIn(testing_support::todayEditions()),
+                         testing_support::editionName);
+
+// Worked examples from the map of Africa in the mid-1980s.
+TEST(NationOptionsExampleTest, NeighboursNearestFirstAndForAnIslandTheNearestOfItsRegion) {
+  const engine::Edition& africa = *editions::findProgram("africa")->classic;
+  // Of Mali's seven neighbours, the two whose capitals are nearest Bamako.
+  EXPECT_EQ(engine::placeDescription(africa, 28, 0),
+            "in Western Africa, bordering Upper Volta and Guinea");
+  // Never the nation asked: Mali's place in a question on Upper Volta, on
+  // its option's row as much as fits (Guinea and the Ivory Coast do not).
+  EXPECT_EQ(engine::placeDescription(africa, 28, 49),
+            "in Western Africa, bordering Guinea and Ivory Coast");
+  EXPECT_EQ(engine::placeLine(africa, 28, 49), "Western Africa: Guinea");
+  // The Comoros border nothing: the nearest of Eastern Africa.
+  EXPECT_EQ(engine::placeDescription(africa, 10, 0),
+            "in Eastern Africa, near Tanzania and Madagascar");
+  // Lesotho borders South Africa alone; Swaziland is the nearest of the
+  // rest of its region.
+  EXPECT_EQ(engine::placeDescription(africa, 23, 0),
+            "in Southern Africa, bordering South Africa, near Swaziland");
+  EXPECT_EQ(engine::placeLine(africa, 23, 0), "Southern Africa: South Africa");
+}
+
+}  // namespace
