@@ -67,13 +67,15 @@ foreach(index RANGE ${last})
   list(APPEND GEOVANTA_PROGRAMS ${name})
   string(APPEND GEOVANTA_EDITION_DECLARATIONS
          "extern const engine::Edition ${name}Classic;\n"
-         "extern const engine::Edition ${name}Today;\n")
+         "extern const engine::Edition ${name}Today;\n"
+         "extern const engine::Atlas ${name}ClassicAtlas;\n"
+         "extern const engine::Atlas ${name}TodayAtlas;\n")
   geovanta_cxx_literal(name_literal "${name}")
   geovanta_cxx_literal(region_literal "${region}")
   geovanta_cxx_literal(today_literal "${todayRegion}")
   string(APPEND GEOVANTA_CATALOGUE_ROWS
          "    Program{${name_literal}, ${region_literal}, ${today_literal}, "
-         "&${name}Classic, &${name}Today},\n")
+         "&${name}Classic, &${name}Today, &${name}ClassicAtlas, &${name}TodayAtlas},\n")
 endforeach()
 unset(catalogue)
 

@@ -75,9 +75,12 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition africaClassic =
-    withNations(africa_screens::kScreens, kNations, africa_atlas::kClassic);
+constexpr engine::Edition africaClassic = withNations(africa_screens::kScreens, kNations);
 
 static_assert(engine::editionFault(africaClassic).empty());
+
+constexpr engine::Atlas africaClassicAtlas = africa_atlas::kClassic;
+
+static_assert(engine::kindsFault(africaClassic, africaClassicAtlas).empty());
 
 }  // namespace editions

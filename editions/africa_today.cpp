@@ -102,13 +102,15 @@ constexpr NationRow kNations[] = {
 };
 // clang-format on
 
-constexpr const engine::Atlas& kAtlas = africa_atlas::kToday;
-
 }  // namespace
 
 constexpr engine::Edition africaToday =
-    withNations(withTexts(africa_screens::kScreens, kTitle, kIntro), kNations, kAtlas);
+    withNations(withTexts(africa_screens::kScreens, kTitle, kIntro), kNations);
 
 static_assert(engine::editionFault(africaToday).empty());
+
+constexpr engine::Atlas africaTodayAtlas = africa_atlas::kToday;
+
+static_assert(engine::kindsFault(africaToday, africaTodayAtlas).empty());
 
 }  // namespace editions

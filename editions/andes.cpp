@@ -61,9 +61,12 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition andesClassic =
-    withNations(andes_screens::kScreens, kNations, andes_atlas::kClassic);
+constexpr engine::Edition andesClassic = withNations(andes_screens::kScreens, kNations);
 
 static_assert(engine::editionFault(andesClassic).empty());
+
+constexpr engine::Atlas andesClassicAtlas = andes_atlas::kClassic;
+
+static_assert(engine::kindsFault(andesClassic, andesClassicAtlas).empty());
 
 }  // namespace editions

@@ -83,13 +83,15 @@ constexpr NationRow kNations[] = {
 };
 // clang-format on
 
-constexpr const engine::Atlas& kAtlas = andes_atlas::kToday;
-
 }  // namespace
 
 constexpr engine::Edition andesToday =
-    withNations(withTexts(andes_screens::kScreens, kTitle, kIntro), kNations, kAtlas);
+    withNations(withTexts(andes_screens::kScreens, kTitle, kIntro), kNations);
 
 static_assert(engine::editionFault(andesToday).empty());
+
+constexpr engine::Atlas andesTodayAtlas = andes_atlas::kToday;
+
+static_assert(engine::kindsFault(andesToday, andesTodayAtlas).empty());
 
 }  // namespace editions

@@ -23,6 +23,10 @@ struct Program {
   const char* todayRegion;  // the present-day edition's, as in "... in Africa today"
   const engine::Edition* classic;
   const engine::Edition* today;
+  // Beside each edition, its atlas (engine/atlas.h), for the kinds of
+  // question beyond the drill's own.
+  const engine::Atlas* classicAtlas;
+  const engine::Atlas* todayAtlas;
 };
 
 inline constexpr std::array kPrograms{

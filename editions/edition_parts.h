@@ -26,19 +26,17 @@ struct Screens {
   int promptRow = 0;
 };
 
-// The screens around a nation table, with the atlas of its nations
-// (editions/<program>_atlas.h, written with the maps): an edition.
+// The screens around a nation table: an edition. Its atlas stands beside
+// it (editions/<program>_atlas.h, written with the maps).
 constexpr engine::Edition withNations(const Screens& screens,
-                                      std::span<const engine::NationRow> nations,
-                                      const engine::Atlas& atlas) {
+                                      std::span<const engine::NationRow> nations) {
   return engine::Edition{.titleLines = screens.titleLines,
                          .introLines = screens.introLines,
                          .nations = nations,
                          .warmUpAfterIntro = screens.warmUpAfterIntro,
                          .pleaseWaitRow = screens.pleaseWaitRow,
                          .scoreRow = screens.scoreRow,
-                         .promptRow = screens.promptRow,
-                         .atlas = atlas};
+                         .promptRow = screens.promptRow};
 }
 
 // The same screens under other title and introduction lines.

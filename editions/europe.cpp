@@ -56,9 +56,12 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition europeClassic =
-    withNations(europe_screens::kScreens, kNations, europe_atlas::kClassic);
+constexpr engine::Edition europeClassic = withNations(europe_screens::kScreens, kNations);
 
 static_assert(engine::editionFault(europeClassic).empty());
+
+constexpr engine::Atlas europeClassicAtlas = europe_atlas::kClassic;
+
+static_assert(engine::kindsFault(europeClassic, europeClassicAtlas).empty());
 
 }  // namespace editions

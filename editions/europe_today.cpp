@@ -93,13 +93,15 @@ constexpr NationRow kNations[] = {
 };
 // clang-format on
 
-constexpr const engine::Atlas& kAtlas = europe_atlas::kToday;
-
 }  // namespace
 
 constexpr engine::Edition europeToday =
-    withNations(withTexts(europe_screens::kScreens, kTitle, kIntro), kNations, kAtlas);
+    withNations(withTexts(europe_screens::kScreens, kTitle, kIntro), kNations);
 
 static_assert(engine::editionFault(europeToday).empty());
+
+constexpr engine::Atlas europeTodayAtlas = europe_atlas::kToday;
+
+static_assert(engine::kindsFault(europeToday, europeTodayAtlas).empty());
 
 }  // namespace editions

@@ -75,9 +75,12 @@ constexpr NationRow kNations[] = {
 
 }  // namespace
 
-constexpr engine::Edition monsoonClassic =
-    withNations(monsoon_screens::kScreens, kNations, monsoon_atlas::kClassic);
+constexpr engine::Edition monsoonClassic = withNations(monsoon_screens::kScreens, kNations);
 
 static_assert(engine::editionFault(monsoonClassic).empty());
+
+constexpr engine::Atlas monsoonClassicAtlas = monsoon_atlas::kClassic;
+
+static_assert(engine::kindsFault(monsoonClassic, monsoonClassicAtlas).empty());
 
 }  // namespace editions

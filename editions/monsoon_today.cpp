@@ -110,13 +110,15 @@ constexpr NationRow kNations[] = {
 };
 // clang-format on
 
-constexpr const engine::Atlas& kAtlas = monsoon_atlas::kToday;
-
 }  // namespace
 
 constexpr engine::Edition monsoonToday =
-    withNations(withTexts(monsoon_screens::kScreens, kTitle, kIntro), kNations, kAtlas);
+    withNations(withTexts(monsoon_screens::kScreens, kTitle, kIntro), kNations);
 
 static_assert(engine::editionFault(monsoonToday).empty());
+
+constexpr engine::Atlas monsoonTodayAtlas = monsoon_atlas::kToday;
+
+static_assert(engine::kindsFault(monsoonToday, monsoonTodayAtlas).empty());
 
 }  // namespace editions

@@ -23,11 +23,6 @@ struct Edition {
   int pleaseWaitRow = 0;
   int scoreRow = 0;   // first of the two panel rows
   int promptRow = 0;  // first of the two prompt rows
-  // Where its nations lie and the names they go by besides the table's,
-  // for the kinds of question beyond the drill's own; empty for an edition
-  // without a map, which asks neither the nation of a capital nor where a
-  // nation lies.
-  Atlas atlas;
 
   // N, the nations' count: the table's length.
   constexpr int nationCount() const { return static_cast<int>(nations.size()); }
@@ -111,21 +106,29 @@ constexpr std::string_view editionFault(const Edition& edition) {
     }
     if (!foreignCityExists) return "no foreign city can be drawn for a nation";
   }
-  if (const auto fault = atlasFault(edition.nations, edition.atlas); !fault.empty()) return fault;
-  // The other kinds: the typed one in every edition, those whose options
-  // are nations where there is an atlas.
+  return "";
+}
+
+// The first fault of an edition's atlas (engine/atlas.h), which stands
+// beside the edition rather than in it, so that a program that asks only
+// the drill's own kind of question carries none; and of every other kind's
+// screens on the edition with that atlas (the typed kind's in any case,
+// those whose options are nations where the atlas is not empty). "" when
+// it has none; each edition asserts at compile time that it has none.
+constexpr std::string_view kindsFault(const Edition& edition, const Atlas& atlas) {
+  if (const auto fault = atlasFault(edition.nations, atlas); !fault.empty()) return fault;
+  const auto headingRows = static_cast<int>(edition.titleLines.size()) + 1;
   for (const QuestionKind kind : kQuestionKinds) {
-    if (needsAtlas(kind) && edition.atlas.empty()) continue;
-    const auto fault =
-        kindFault(kind, headingRows, edition.scoreRow, edition.nations, edition.atlas);
+    if (needsAtlas(kind) && atlas.empty()) continue;
+    const auto fault = kindFault(kind, headingRows, edition.scoreRow, edition.nations, atlas);
     if (!fault.empty()) return fault;
   }
   return "";
 }
 
-// Whether the edition can ask that kind of question.
-constexpr bool asksKind(const Edition& edition, QuestionKind kind) {
-  return !needsAtlas(kind) || !edition.atlas.empty();
+// Whether an edition with that atlas can ask that kind of question.
+constexpr bool asksKind(const Atlas& atlas, QuestionKind kind) {
+  return !needsAtlas(kind) || !atlas.empty();
 }
 
 }  // namespace engine

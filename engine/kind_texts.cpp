@@ -16,11 +16,11 @@ std::string shownName(const Edition& edition, int n) {
   return shownNationName(edition.nations[static_cast<std::size_t>(n - 1)].name);
 }
 
-std::string joinedNames(const Edition& edition, const std::vector<int>& nations,
+std::string joinedNames(const Edition& edition, const Atlas& atlas, const std::vector<int>& nations,
                         const char* between) {
   std::string text;
   for (std::size_t i = 0; i < nations.size(); ++i) {
-    text += (i == 0 ? "" : between) + optionName(edition, nations[i]);
+    text += (i == 0 ? "" : between) + optionName(edition, atlas, nations[i]);
   }
   return text;
 }
@@ -61,9 +61,9 @@ std::string_view kindTitle(QuestionKind kind) {
   return "";
 }
 
-std::string optionName(const Edition& edition, int n) {
-  if (!edition.atlas.empty() && !edition.atlas.of(n).shortName.empty()) {
-    return std::string(edition.atlas.of(n).shortName);
+std::string optionName(const Edition& edition, const Atlas& atlas, int n) {
+  if (!atlas.empty() && !atlas.of(n).shortName.empty()) {
+    return std::string(atlas.of(n).shortName);
   }
   return shownName(edition, n);
 }
@@ -99,38 +99,40 @@ std::vector<std::string> questionLines(const Edition& edition, QuestionKind kind
   return lines;
 }
 
-std::string optionText(const Edition& edition, QuestionKind kind, int nation, int asked) {
-  if (kind == QuestionKind::kWhereIs) return placeLine(edition, nation, asked);
-  return nation == 0 ? std::string(kNoneOfTheAbove) : optionName(edition, nation);
+std::string optionText(const Edition& edition, const Atlas& atlas, QuestionKind kind, int nation,
+                       int asked) {
+  if (kind == QuestionKind::kWhereIs) return placeLine(edition, atlas, nation, asked);
+  return nation == 0 ? std::string(kNoneOfTheAbove) : optionName(edition, atlas, nation);
 }
 
 // A region in words: as the atlas names it, but for a region named as a
 // nation of the table ("Micronesia"), which is then the region, so as not
 // to be taken for the nation.
-std::string regionWords(const Edition& edition, int nation, const char* article = "") {
-  const std::string region(edition.atlas.of(nation).region);
+std::string regionWords(const Edition& edition, const Atlas& atlas, int nation,
+                        const char* article = "") {
+  const std::string region(atlas.of(nation).region);
   for (const NationRow& row : edition.nations) {
     if (shownNationName(row.name) == region) return article + region + " region";
   }
   return region;
 }
 
-std::string placeDescription(const Edition& edition, int nation, int asked) {
-  const std::vector<int> near = nearbyNations(edition, nation, 2, asked);
+std::string placeDescription(const Edition& edition, const Atlas& atlas, int nation, int asked) {
+  const std::vector<int> near = nearbyNations(edition, atlas, nation, 2, asked);
   std::vector<int> bordering;
   std::vector<int> beside;
-  for (const int m : near) (edition.atlas.borders(nation, m) ? bordering : beside).push_back(m);
-  std::string text = "in " + regionWords(edition, nation, "the ");
-  if (!bordering.empty()) text += ", bordering " + joinedNames(edition, bordering, " and ");
-  if (!beside.empty()) text += ", near " + joinedNames(edition, beside, " and ");
+  for (const int m : near) (atlas.borders(nation, m) ? bordering : beside).push_back(m);
+  std::string text = "in " + regionWords(edition, atlas, nation, "the ");
+  if (!bordering.empty()) text += ", bordering " + joinedNames(edition, atlas, bordering, " and ");
+  if (!beside.empty()) text += ", near " + joinedNames(edition, atlas, beside, " and ");
   return text;
 }
 
-std::string placeLine(const Edition& edition, int nation, int asked) {
-  const std::string region = regionWords(edition, nation);
-  std::vector<int> near = nearbyNations(edition, nation, 2, asked);
+std::string placeLine(const Edition& edition, const Atlas& atlas, int nation, int asked) {
+  const std::string region = regionWords(edition, atlas, nation);
+  std::vector<int> near = nearbyNations(edition, atlas, nation, 2, asked);
   for (; !near.empty(); near.pop_back()) {
-    const std::string line = region + ": " + joinedNames(edition, near, ", ");
+    const std::string line = region + ": " + joinedNames(edition, atlas, near, ", ");
     if (line.size() <= detail::kLongestCity) return line;
   }
   return region;

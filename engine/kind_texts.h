@@ -20,7 +20,7 @@ std::string_view kindTitle(QuestionKind kind);
 
 // The name nation n's option shows: its atlas's short name where the
 // table's is too long for an option's row, else the table's as shown.
-std::string optionName(const Edition& edition, int n);
+std::string optionName(const Edition& edition, const Atlas& atlas, int n);
 
 // The question a kind asks of nation n, as one sentence: "Of which nation
 // is Bamako the capital (1-5)?", "Where is Mali? (1-5)", "Type the capital
@@ -39,19 +39,20 @@ std::vector<std::string> questionLines(const Edition& edition, QuestionKind kind
 // nation's option name or "None of the above"; where a nation lies, its
 // place as its option's row says it (placeLine). The nation asked is
 // `asked`.
-std::string optionText(const Edition& edition, QuestionKind kind, int nation, int asked);
+std::string optionText(const Edition& edition, const Atlas& atlas, QuestionKind kind, int nation,
+                       int asked);
 
 // A place of a where-question in words, so that it can be told without
 // the map: its region and two nations beside it, nearest first, neither
 // the nation asked: "in Western Africa, bordering Senegal and Guinea",
 // "in Eastern Africa, bordering Kenya, near Rwanda", or for an island,
 // "in Eastern Africa, near Madagascar and Mozambique".
-std::string placeDescription(const Edition& edition, int nation, int asked);
+std::string placeDescription(const Edition& edition, const Atlas& atlas, int nation, int asked);
 
 // The same as short as an option's row takes it, words whole: "Western
 // Africa: Senegal, Guinea", "Western Africa: Senegal", or the region
 // alone.
-std::string placeLine(const Edition& edition, int nation, int asked);
+std::string placeLine(const Edition& edition, const Atlas& atlas, int nation, int asked);
 
 // The verdict the score panel's screen shows for the answer the facts
 // judged: "That is correct.", "Sorry, that is not correct.", and for a

@@ -21,33 +21,34 @@ void shuffle(NationOptions& options, std::size_t count, console::RandomSource& r
 
 // The nations of the table but those left out, nearest to n first (the
 // earlier in the table first when alike).
-std::vector<int> byDistance(const Edition& edition, int n, const std::vector<int>& leftOut) {
+std::vector<int> byDistance(const Edition& edition, const Atlas& atlas, int n,
+                            const std::vector<int>& leftOut) {
   std::vector<int> nations;
   for (int m = 1; m <= edition.nationCount(); ++m) {
     if (std::find(leftOut.begin(), leftOut.end(), m) == leftOut.end()) nations.push_back(m);
   }
-  std::stable_sort(nations.begin(), nations.end(), [&](int a, int b) {
-    return edition.atlas.distance2(n, a) < edition.atlas.distance2(n, b);
-  });
+  std::stable_sort(nations.begin(), nations.end(),
+                   [&](int a, int b) { return atlas.distance2(n, a) < atlas.distance2(n, b); });
   return nations;
 }
 
-bool sameRegion(const Edition& edition, int a, int b) {
-  return edition.atlas.of(a).region == edition.atlas.of(b).region;
+bool sameRegion(const Atlas& atlas, int a, int b) {
+  return atlas.of(a).region == atlas.of(b).region;
 }
 
 }  // namespace
 
-std::vector<int> nearbyNations(const Edition& edition, int n, std::size_t count, int except) {
+std::vector<int> nearbyNations(const Edition& edition, const Atlas& atlas, int n, std::size_t count,
+                               int except) {
   std::vector<int> near;
   std::vector<int> leftOut{n, except};
-  for (const int m : byDistance(edition, n, leftOut)) {
-    if (near.size() < count && edition.atlas.borders(n, m)) near.push_back(m);
+  for (const int m : byDistance(edition, atlas, n, leftOut)) {
+    if (near.size() < count && atlas.borders(n, m)) near.push_back(m);
   }
   leftOut.insert(leftOut.end(), near.begin(), near.end());
-  const std::vector<int> rest = byDistance(edition, n, leftOut);
+  const std::vector<int> rest = byDistance(edition, atlas, n, leftOut);
   for (const int m : rest) {
-    if (near.size() < count && sameRegion(edition, n, m)) near.push_back(m);
+    if (near.size() < count && sameRegion(atlas, n, m)) near.push_back(m);
   }
   for (const int m : rest) {
     if (near.size() < count && std::find(near.begin(), near.end(), m) == near.end()) {
@@ -57,9 +58,10 @@ std::vector<int> nearbyNations(const Edition& edition, int n, std::size_t count,
   return near;
 }
 
-NationOptions buildNationOptions(const Edition& edition, int n, console::RandomSource& random) {
+NationOptions buildNationOptions(const Edition& edition, const Atlas& atlas, int n,
+                                 console::RandomSource& random) {
   NationOptions options{n, 0, 0, 0, 0};
-  const auto bordering = edition.atlas.neighboursOf(n);
+  const auto bordering = atlas.neighboursOf(n);
   if (bordering.size() >= 2) {
     std::vector<int> drawn(bordering.begin(), bordering.end());
     for (std::size_t slot = 1; slot <= 2; ++slot) {
@@ -68,7 +70,7 @@ NationOptions buildNationOptions(const Edition& edition, int n, console::RandomS
       drawn.erase(drawn.begin() + static_cast<std::ptrdiff_t>(at));
     }
   } else {
-    const std::vector<int> near = nearbyNations(edition, n, 2);
+    const std::vector<int> near = nearbyNations(edition, atlas, n, 2);
     options[1] = near[0];
     options[2] = near[1];
   }
@@ -76,9 +78,9 @@ NationOptions buildNationOptions(const Edition& edition, int n, console::RandomS
   const auto isElsewhere = [&](int m, bool inRegion) {
     if (m == options[0] || m == options[1] || m == options[2]) return false;
     for (std::size_t slot = 0; slot < 3; ++slot) {
-      if (edition.atlas.borders(options[slot], m)) return false;
+      if (atlas.borders(options[slot], m)) return false;
     }
-    return !inRegion || sameRegion(edition, n, m);
+    return !inRegion || sameRegion(atlas, n, m);
   };
   std::vector<int> elsewhere;
   for (const bool inRegion : {true, false}) {
@@ -98,13 +100,13 @@ NationOptions buildNationOptions(const Edition& edition, int n, console::RandomS
   return options;
 }
 
-NationOptions chooseWherePlaces(const Edition& edition, int n, console::RandomSource& random) {
-  const Atlas& atlas = edition.atlas;
+NationOptions chooseWherePlaces(const Edition& edition, const Atlas& atlas, int n,
+                                console::RandomSource& random) {
   NationOptions places{n, 0, 0, 0, 0};
   bool drawn = true;
   for (std::size_t slot = 1; slot < places.size() && drawn; ++slot) {
     std::vector<int> nearest;
-    for (const int m : byDistance(edition, n, {n})) {
+    for (const int m : byDistance(edition, atlas, n, {n})) {
       bool apart = true;
       for (std::size_t before = 0; before < slot && apart; ++before) {
         apart =

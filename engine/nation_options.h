@@ -21,7 +21,8 @@ using NationOptions = std::array<int, screen_texts::kOptionCount>;
 // small): its neighbours first, the nearest first, then the nations of its
 // region nearest to it, then those of the whole table; never n, nor
 // `except`.
-std::vector<int> nearbyNations(const Edition& edition, int n, std::size_t count, int except = 0);
+std::vector<int> nearbyNations(const Edition& edition, const Atlas& atlas, int n, std::size_t count,
+                               int except = 0);
 
 // The options of "Of which nation is <capital> the capital": nation n, two
 // of its neighbours (drawn where it has more; where it has fewer, the
@@ -30,14 +31,16 @@ std::vector<int> nearbyNations(const Edition& edition, int n, std::size_t count,
 // elsewhere in the table where its region has none, in a random order,
 // then "None of the above". Each draw anew: a wrong answer brings other
 // draws and another order.
-NationOptions buildNationOptions(const Edition& edition, int n, console::RandomSource& random);
+NationOptions buildNationOptions(const Edition& edition, const Atlas& atlas, int n,
+                                 console::RandomSource& random);
 
 // The places of "Where is <nation>?": n and four other nations, each
 // drawn from the few nearest to n whose marks stand apart from n's and
 // from those drawn before (marksApart), in a random order. Where the draws
 // leave too few, the nearest (nearestPlacesApart), which the edition's
 // check holds every nation to.
-NationOptions chooseWherePlaces(const Edition& edition, int n, console::RandomSource& random);
+NationOptions chooseWherePlaces(const Edition& edition, const Atlas& atlas, int n,
+                                console::RandomSource& random);
 
 // How many of the nearest a where-question's place is drawn from.
 inline constexpr std::size_t kWhereDrawnFrom = 3;

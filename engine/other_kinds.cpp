@@ -37,17 +37,16 @@ void printVerdict(console::TextScreen& screen, const std::string& verdict) {
 
 // The nation of a capital, or where a nation lies: five options, each a
 // nation, answered by a digit as the drill's are.
-std::optional<bool> askAmongNations(const Edition& edition, Platform& platform, QuestionKind kind,
-                                    std::string_view heading, int n) {
+std::optional<bool> askAmongNations(const Edition& edition, const Atlas& atlas, Platform& platform,
+                                    QuestionKind kind, std::string_view heading, int n) {
   console::TextScreen& screen = platform.screen;
   ScreenFacts& facts = platform.facts;
   const NationOptions options = kind == QuestionKind::kWhereIs
-                                    ? chooseWherePlaces(edition, n, platform.random)
-                                    : buildNationOptions(edition, n, platform.random);
+                                    ? chooseWherePlaces(edition, atlas, n, platform.random)
+                                    : buildNationOptions(edition, atlas, n, platform.random);
   facts.optionNations = options;
   if (kind == QuestionKind::kWhereIs) {
-    for (std::size_t i = 0; i < options.size(); ++i)
-      facts.marks[i] = edition.atlas.of(options[i]).at;
+    for (std::size_t i = 0; i < options.size(); ++i) facts.marks[i] = atlas.of(options[i]).at;
   }
   showQuestionLines(edition, screen, heading, kind, n);
   screen.printText("", LineEnd::kAfter);
@@ -56,7 +55,7 @@ std::optional<bool> askAmongNations(const Edition& edition, Platform& platform, 
     screen.printNumber(number);
     screen.printText(texts::kOptionDash, LineEnd::kNone);
     const int nation = options[static_cast<std::size_t>(number - 1)];
-    screen.printText(optionText(edition, kind, nation, n), LineEnd::kAfter);
+    screen.printText(optionText(edition, atlas, kind, nation, n), LineEnd::kAfter);
   }
   screen.printText("", LineEnd::kAfter);
   const KeyJudged answer = waitForKeyOn(platform, KeyScreen::kQuestion);
@@ -112,8 +111,8 @@ std::optional<std::string> readAnswer(Platform& platform, int row) {
   }
 }
 
-std::optional<bool> askTyped(const Edition& edition, Platform& platform, std::string_view heading,
-                             int n) {
+std::optional<bool> askTyped(const Edition& edition, const Atlas& atlas, Platform& platform,
+                             std::string_view heading, int n) {
   console::TextScreen& screen = platform.screen;
   ScreenFacts& facts = platform.facts;
   showQuestionLines(edition, screen, heading, QuestionKind::kTypeCapital, n);
@@ -121,7 +120,7 @@ std::optional<bool> askTyped(const Edition& edition, Platform& platform, std::st
   const std::optional<std::string> typed = readAnswer(platform, row);
   if (!typed) return std::nullopt;
   showAnswer(screen, row, *typed, false);
-  TypedJudgement judged = judgeTyped(edition, n, *typed);
+  TypedJudgement judged = judgeTyped(edition, atlas, n, *typed);
   const bool right = judged.verdict != TypedVerdict::kWrong;
   if (!right && facts.wrongInARow + 1 >= kTypedTries) {
     judged.verdict = TypedVerdict::kGivenUp;
@@ -141,10 +140,10 @@ std::optional<bool> askTyped(const Edition& edition, Platform& platform, std::st
 
 }  // namespace
 
-std::optional<bool> askOtherKind(const Edition& edition, Platform& platform, QuestionKind kind,
-                                 std::string_view heading, int n) {
-  if (kind == QuestionKind::kTypeCapital) return askTyped(edition, platform, heading, n);
-  return askAmongNations(edition, platform, kind, heading, n);
+std::optional<bool> askOtherKind(const Edition& edition, const Atlas& atlas, Platform& platform,
+                                 QuestionKind kind, std::string_view heading, int n) {
+  if (kind == QuestionKind::kTypeCapital) return askTyped(edition, atlas, platform, heading, n);
+  return askAmongNations(edition, atlas, platform, kind, heading, n);
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace engine {
 // was right, or nothing when the learner ended the quiz, which then has
 // ended (endProgram). The facts' wrongInARow counts the wrong answers on n
 // before this one: the typed kind's last try gives the capital.
-std::optional<bool> askOtherKind(const Edition& edition, Platform& platform, QuestionKind kind,
-                                 std::string_view heading, int n);
+std::optional<bool> askOtherKind(const Edition& edition, const Atlas& atlas, Platform& platform,
+                                 QuestionKind kind, std::string_view heading, int n);
 
 }  // namespace engine

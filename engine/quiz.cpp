@@ -104,17 +104,29 @@ ShortLine panelNote(const Learning* learning, Platform& platform) {
 // namespace so that it keeps a name of its own: in the page the stack
 // unwinds through it at every wait (web/CMakeLists.txt's Asyncify list),
 // unless the optimizer has taken it into its one caller.
-RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learning,
-                   QuestionKind kind);
+//
+// A question of a kind beyond the drill's own is asked by `askOther`
+// (engine/other_kinds.h), handed in by the entry points that ask one, so
+// that a program asking only the drill's own (the page's drills) links
+// none of the other kinds' code.
+// The other kinds ask from the edition's atlas.
+using AskOther = std::optional<bool> (*)(const Edition&, const Atlas&, Platform&, QuestionKind,
+                                         std::string_view, int);
+struct OtherKind {
+  QuestionKind kind = QuestionKind::kCapitalOf;
+  AskOther ask = nullptr;  // nullptr for the drill's own
+  const Atlas* atlas = nullptr;
+};
+RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learning, OtherKind other);
 
 RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learning,
-                   QuestionKind kind) {
+                   OtherKind other) {
   console::TextScreen& screen = platform.screen;
   warmUp(platform);
   const std::string heading = composeHeading(edition);
   RunResult result;
   platform.facts = ScreenFacts{};
-  platform.facts.kind = kind;
+  platform.facts.kind = other.kind;
   std::array<ShortLine, kProgressLineCount> progressShown{};
   std::span<const ShortLine> progress;
   if (learning != nullptr) {
@@ -144,7 +156,7 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
     for (bool done = false; !done;) {
       clearQuestionFacts(facts);
       bool right = false;
-      if (kind == QuestionKind::kCapitalOf) {
+      if (other.ask == nullptr) {
         const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
         showQuestion(nation, options, heading, screen);
         const std::optional<KeyJudged> answer = waitForAnswer(platform);
@@ -155,7 +167,8 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
         screen.printText("", LineEnd::kAfter);
         screen.printText(right ? texts::kRight : texts::kWrong, LineEnd::kAfter);
       } else {
-        const std::optional<bool> answered = askOtherKind(edition, platform, kind, heading, n);
+        const std::optional<bool> answered =
+            other.ask(edition, *other.atlas, platform, other.kind, heading, n);
         if (!answered) return finished(result, learning, platform);
         right = *answered;
       }
@@ -181,15 +194,37 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
   }
 }
 
-RunResult runQuiz(const Edition& edition, Platform& platform, QuestionKind kind) {
-  return quizFlow(edition, platform, nullptr, kind);
+namespace {
+
+OtherKind otherKind(QuestionKind kind, const Atlas& atlas) {
+  if (kind == QuestionKind::kCapitalOf) return {};
+  return {kind, &askOtherKind, &atlas};
+}
+
+}  // namespace
+
+RunResult runQuiz(const Edition& edition, Platform& platform) {
+  return quizFlow(edition, platform, nullptr, {});
+}
+
+RunResult runQuiz(const Edition& edition, const Atlas& atlas, Platform& platform,
+                  QuestionKind kind) {
+  return quizFlow(edition, platform, nullptr, otherKind(kind, atlas));
 }
 
 RunResult learnQuiz(const Edition& edition, Platform& platform, ProgressStore& store,
-                    std::vector<NationProgress> progress, int newPerDay, QuestionKind kind) {
+                    std::vector<NationProgress> progress, int newPerDay) {
   progress.resize(static_cast<std::size_t>(edition.nationCount()));
   Learning learning{LearnScheduler(std::move(progress), newPerDay), store};
-  return quizFlow(edition, platform, &learning, kind);
+  return quizFlow(edition, platform, &learning, {});
+}
+
+RunResult learnQuiz(const Edition& edition, const Atlas& atlas, Platform& platform,
+                    ProgressStore& store, std::vector<NationProgress> progress, int newPerDay,
+                    QuestionKind kind) {
+  progress.resize(static_cast<std::size_t>(edition.nationCount()));
+  Learning learning{LearnScheduler(std::move(progress), newPerDay), store};
+  return quizFlow(edition, platform, &learning, otherKind(kind, atlas));
 }
 
 }  // namespace engine

@@ -31,10 +31,13 @@ struct RunResult {
 // Runs one quiz program from start-up until the learner quits: Esc at a
 // question, or X at the score panel. Either calls the platform's endProgram
 // at once, with nothing more shown, and the run then returns to its edge.
-// In the kind of question given (engine/question_kind.h), which the edition
-// can ask (asksKind).
-RunResult runQuiz(const Edition& edition, Platform& platform,
-                  QuestionKind kind = QuestionKind::kCapitalOf);
+RunResult runQuiz(const Edition& edition, Platform& platform);
+// The same in the kind of question given (engine/question_kind.h), which
+// the edition with its atlas (engine/atlas.h) can ask (asksKind). Apart
+// from the one above, so that a program that asks only the drill's own
+// links nothing of the others, nor any atlas.
+RunResult runQuiz(const Edition& edition, const Atlas& atlas, Platform& platform,
+                  QuestionKind kind);
 
 // The same quiz in the learn mode, from `progress` (one per nation, as the
 // store loaded it) with `newPerDay` new nations a day: the scheduler
@@ -43,11 +46,13 @@ RunResult runQuiz(const Edition& edition, Platform& platform,
 // to the store at once, before the score panel, and once the day's lesson
 // is done the panel says so under its prompt, with the next due day.
 // Everything else is the drill's: screens, keys, judging, options.
-// Each kind keeps its own progress, in a store of its own: knowing a
-// nation in one kind says nothing of another.
 RunResult learnQuiz(const Edition& edition, Platform& platform, ProgressStore& store,
                     std::vector<NationProgress> progress,
-                    int newPerDay = learn_rules::kDefaultNewPerDay,
-                    QuestionKind kind = QuestionKind::kCapitalOf);
+                    int newPerDay = learn_rules::kDefaultNewPerDay);
+// The same in a kind of question. Each kind keeps its own progress, in a
+// store of its own: knowing a nation in one kind says nothing of another.
+RunResult learnQuiz(const Edition& edition, const Atlas& atlas, Platform& platform,
+                    ProgressStore& store, std::vector<NationProgress> progress, int newPerDay,
+                    QuestionKind kind);
 
 }  // namespace engine

@@ -38,10 +38,10 @@ std::string plainLowerCase(std::string_view text) {
 }
 
 // Each name the answer may be right under, the capital first.
-std::vector<std::string_view> acceptedNames(const Edition& edition, int n) {
+std::vector<std::string_view> acceptedNames(const Edition& edition, const Atlas& atlas, int n) {
   std::vector<std::string_view> names{edition.nations[static_cast<std::size_t>(n - 1)].capital};
-  if (edition.atlas.empty()) return names;
-  std::string_view others = edition.atlas.of(n).otherCapitals;
+  if (atlas.empty()) return names;
+  std::string_view others = atlas.of(n).otherCapitals;
   while (!others.empty()) {
     const std::size_t bar = others.find('|');
     names.push_back(others.substr(0, bar));
@@ -52,7 +52,7 @@ std::vector<std::string_view> acceptedNames(const Edition& edition, int n) {
 
 // Whether the answer is spelled as a city of the table that none of the
 // accepted names is: a letter off from the capital, yet another city.
-bool isAnotherCity(const Edition& edition, const std::string& answer,
+bool isAnotherCity(const Edition& edition, const Atlas& atlas, const std::string& answer,
                    const std::vector<std::string>& accepted) {
   const auto isAccepted = [&](const std::string& form) {
     return std::find(accepted.begin(), accepted.end(), form) != accepted.end();
@@ -63,9 +63,9 @@ bool isAnotherCity(const Edition& edition, const std::string& answer,
       if (form == answer && !isAccepted(form)) return true;
     }
   }
-  if (edition.atlas.empty()) return false;
+  if (atlas.empty()) return false;
   for (int other = 1; other <= edition.nationCount(); ++other) {
-    for (const std::string_view name : acceptedNames(edition, other)) {
+    for (const std::string_view name : acceptedNames(edition, atlas, other)) {
       const std::string form = comparedForm(name);
       if (form == answer && !isAccepted(form)) return true;
     }
@@ -116,8 +116,9 @@ bool oneLetterApart(std::string_view a, std::string_view b) {
          a.substr(first + 2) == b.substr(first + 2);
 }
 
-TypedJudgement judgeTyped(const Edition& edition, int n, std::string_view typed) {
-  const std::vector<std::string_view> names = acceptedNames(edition, n);
+TypedJudgement judgeTyped(const Edition& edition, const Atlas& atlas, int n,
+                          std::string_view typed) {
+  const std::vector<std::string_view> names = acceptedNames(edition, atlas, n);
   std::vector<std::string> forms;
   forms.reserve(names.size());
   for (const std::string_view name : names) forms.push_back(comparedForm(name));
@@ -128,7 +129,7 @@ TypedJudgement judgeTyped(const Edition& edition, int n, std::string_view typed)
       return {i == 0 ? TypedVerdict::kRight : TypedVerdict::kOtherName, names[i]};
     }
   }
-  if (isAnotherCity(edition, answer, forms)) return {TypedVerdict::kWrong, names.front()};
+  if (isAnotherCity(edition, atlas, answer, forms)) return {TypedVerdict::kWrong, names.front()};
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (forms[i].size() >= kShortestForgivenName && oneLetterApart(answer, forms[i])) {
       return {TypedVerdict::kSpelling, names[i]};

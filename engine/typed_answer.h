@@ -54,6 +54,7 @@ struct TypedJudgement {
 // kShortestForgivenName letters or more, counts as right too (kSpelling),
 // unless the answer is spelled as another city of the table. Anything else
 // is kWrong.
-TypedJudgement judgeTyped(const Edition& edition, int n, std::string_view typed);
+TypedJudgement judgeTyped(const Edition& edition, const Atlas& atlas, int n,
+                          std::string_view typed);
 
 }  // namespace engine

@@ -217,6 +217,8 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
       break;
   }
   const engine::Edition& played = commandLine.options.today ? *program.today : *program.classic;
+  const engine::Atlas& atlas =
+      commandLine.options.today ? *program.todayAtlas : *program.classicAtlas;
   const engine::QuestionKind kind = commandLine.options.kind;
   if (!hasRoomToAsk(program, kind)) return 1;
 
@@ -258,9 +260,9 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     const int newPerDay = commandLine.options.newPerDay != 0
                               ? commandLine.options.newPerDay
                               : loaded.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay);
-    result = progressFile ? engine::learnQuiz(played, platform, *progressFile, loaded.progress,
-                                              newPerDay, kind)
-                          : engine::runQuiz(played, platform, kind);
+    result = progressFile ? engine::learnQuiz(played, atlas, platform, *progressFile,
+                                              loaded.progress, newPerDay, kind)
+                          : engine::runQuiz(played, atlas, platform, kind);
   } catch (const TerminalLost&) {
     return 1;  // the terminal put back as far as it can be; nobody to tell
   }

@@ -17,7 +17,8 @@ struct NamedEdition {
   std::string name;
   const char* program;
   const engine::Edition* edition;
-  const char* option;  // "" for the classic edition, "--today"
+  const char* option;                    // "" for the classic edition, "--today"
+  const engine::Atlas* atlas = nullptr;  // the edition's
   friend void PrintTo(const NamedEdition& named, std::ostream* out) { *out << named.name; }
 };
 
@@ -25,7 +26,7 @@ inline std::vector<NamedEdition> classicEditions() {
   std::vector<NamedEdition> named;
   named.reserve(editions::kPrograms.size());
   for (const editions::Program& program : editions::kPrograms) {
-    named.push_back({program.name, program.name, program.classic, ""});
+    named.push_back({program.name, program.name, program.classic, "", program.classicAtlas});
   }
   return named;
 }
@@ -34,7 +35,8 @@ inline std::vector<NamedEdition> todayEditions() {
   std::vector<NamedEdition> named;
   named.reserve(editions::kPrograms.size());
   for (const editions::Program& program : editions::kPrograms) {
-    named.push_back({std::string(program.name) + "Today", program.name, program.today, "--today"});
+    named.push_back({std::string(program.name) + "Today", program.name, program.today, "--today",
+                     program.todayAtlas});
   }
   return named;
 }

@@ -37,9 +37,15 @@ struct ScriptedRun {
     if (played) faults.emplace_back("play() starts the run from the start; a run plays once");
     played = true;
     try {
-      result = store != nullptr ? engine::learnQuiz(edition, platform, *store,
-                                                    store->load().progress, newPerDay, kind)
-                                : engine::runQuiz(edition, platform, kind);
+      if (kind == engine::QuestionKind::kCapitalOf) {
+        result = store != nullptr ? engine::learnQuiz(edition, platform, *store,
+                                                      store->load().progress, newPerDay)
+                                  : engine::runQuiz(edition, platform);
+      } else {
+        result = store != nullptr ? engine::learnQuiz(edition, *atlas, platform, *store,
+                                                      store->load().progress, newPerDay, kind)
+                                  : engine::runQuiz(edition, *atlas, platform, kind);
+      }
     } catch (const OutOfKeys&) {
       if (end.calls() != 0) faults.emplace_back("endProgram was called, yet the run went on");
       noteUnpresentedWaits();
@@ -67,8 +73,10 @@ struct ScriptedRun {
   // Set before play() for a run in the learn mode over this store.
   engine::ProgressStore* store = nullptr;
   int newPerDay = engine::learn_rules::kDefaultNewPerDay;
-  // Set before play() for a run of another kind of question.
+  // Set before play() for a run of another kind of question, with the
+  // edition's atlas.
   engine::QuestionKind kind = engine::QuestionKind::kCapitalOf;
+  const engine::Atlas* atlas = nullptr;
 
  private:
   void noteUnpresentedWaits() {

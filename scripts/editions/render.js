@@ -81,14 +81,15 @@ export function render(edition, sources) {
   });
   out.push("};");
   out.push("// clang-format on", "");
-  out.push(`constexpr const engine::Atlas& kAtlas = ${program}_atlas::kToday;`, "");
   out.push("}  // namespace", "");
   out.push(`constexpr engine::Edition ${variable} =`);
   out.push(
-    `    withNations(withTexts(${program}_screens::kScreens, kTitle, kIntro), kNations, kAtlas);`,
+    `    withNations(withTexts(${program}_screens::kScreens, kTitle, kIntro), kNations);`,
     "",
   );
   out.push(`static_assert(engine::editionFault(${variable}).empty());`, "");
+  out.push(`constexpr engine::Atlas ${variable}Atlas = ${program}_atlas::kToday;`, "");
+  out.push(`static_assert(engine::kindsFault(${variable}, ${variable}Atlas).empty());`, "");
   out.push("}  // namespace editions", "");
   return out.join("\n");
 }

@@ -88,7 +88,7 @@ TEST(KindsTerminalTest, TheNationOfACapitalIsAnsweredByItsOption) {
   pane.send("Space");
   ASSERT_TRUE(TmuxSession::waitFor([&] { return !showsText(pane, "Sorry"); })) << pane.text();
   EXPECT_EQ(question(pane, " the capital (1-5)?"), lead + capital);
-  const char key = optionKey(pane, engine::optionName(africa, asked));
+  const char key = optionKey(pane, engine::optionName(africa, editions::africaClassicAtlas, asked));
   ASSERT_NE(key, 0) << pane.text();
   pane.send(std::string(1, key));
   ASSERT_TRUE(TmuxSession::waitFor([&] { return showsText(pane, "That is correct."); }));
@@ -118,7 +118,8 @@ TEST(KindsTerminalTest, WhereANationLiesIsMarkedOnTheMapAndAnsweredByItsPlace) {
   for (const char digit : std::string("12345")) {
     EXPECT_EQ(std::count(map.begin(), map.end(), digit), 1) << digit << "\n" << map;
   }
-  const char key = optionKey(pane, engine::placeLine(africa, asked, asked));
+  const char key =
+      optionKey(pane, engine::placeLine(africa, editions::africaClassicAtlas, asked, asked));
   ASSERT_NE(key, 0) << pane.text();
   pane.send(std::string(1, key));
   ASSERT_TRUE(TmuxSession::waitFor([&] { return showsText(pane, "That is correct."); }));

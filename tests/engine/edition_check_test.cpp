@@ -22,8 +22,7 @@ Edition withRows(std::span<const NationRow> rows) {
                  .warmUpAfterIntro = true,
                  .pleaseWaitRow = 3,
                  .scoreRow = 17,
-                 .promptRow = 20,
-                 .atlas = {}};
+                 .promptRow = 20};
 }
 
 TEST(EditionCheckTest, CatchesDataTheEngineCannotRunOn) {
@@ -122,8 +121,7 @@ constexpr Edition compiledEdition(std::span<const NationRow> rows) {
                  .warmUpAfterIntro = false,
                  .pleaseWaitRow = 3,
                  .scoreRow = 17,
-                 .promptRow = 20,
-                 .atlas = {}};
+                 .promptRow = 20};
 }
 static_assert(editionFault(compiledEdition(kAlikeRows)) ==
               "a nation's three cities are not three different cities");

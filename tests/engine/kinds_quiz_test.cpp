@@ -45,6 +45,7 @@ testing_support::ScriptedKeyboard::Resolver optionFor(const engine::ScreenFacts&
 struct KindRun : QuizRun {
   KindRun(const engine::Edition& runEdition, QuestionKind runKind, int n) : QuizRun(runEdition) {
     kind = runKind;
+    atlas = &editions::africaClassicAtlas;
     random.then(n, runEdition.nationCount());
   }
 };
@@ -68,7 +69,8 @@ TEST(KindsQuizTest, TheNationOfACapitalAsksTheCapitalAgainAfterAWrongAnswer) {
     const int nation = run.facts.optionNations[static_cast<std::size_t>(option - 1)];
     EXPECT_EQ(rowText(run.screen, 5 + option),
               padded("     " + std::to_string(option) + " - " +
-                     engine::optionText(africa, QuestionKind::kNationOf, nation, kMali)));
+                     engine::optionText(africa, editions::africaClassicAtlas,
+                                        QuestionKind::kNationOf, nation, kMali)));
   }
   EXPECT_EQ(rowText(run.screen, 10), padded("     5 - None of the above"));
   EXPECT_EQ(run.facts.kind, QuestionKind::kNationOf);
@@ -113,10 +115,10 @@ TEST(KindsQuizTest, WhereANationLiesTellsTheEdgesItsMarks) {
   EXPECT_EQ(rowText(run.screen, 3), padded("Where is " + name + "? (1-5)"));
   for (std::size_t i = 0; i < 5; ++i) {
     const int place = run.facts.optionNations[i];
-    EXPECT_EQ(run.facts.marks[i], africa.atlas.of(place).at);
-    EXPECT_EQ(
-        rowText(run.screen, 5 + static_cast<int>(i)),
-        padded("     " + std::to_string(i + 1) + " - " + engine::placeLine(africa, place, asked)));
+    EXPECT_EQ(run.facts.marks[i], editions::africaClassicAtlas.of(place).at);
+    EXPECT_EQ(rowText(run.screen, 5 + static_cast<int>(i)),
+              padded("     " + std::to_string(i + 1) + " - " +
+                     engine::placeLine(africa, editions::africaClassicAtlas, place, asked)));
   }
   EXPECT_EQ(run.facts.screen, engine::KeyScreen::kQuestion);
   EXPECT_FALSE(run.facts.right.has_value());
@@ -212,6 +214,7 @@ TEST(KindsQuizTest, EachKindLearnsWithTheStoreItIsGiven) {
         std::vector<engine::NationProgress>(static_cast<std::size_t>(africa.nationCount())));
     QuizRun run(africa);
     run.kind = kind;
+    run.atlas = &editions::africaClassicAtlas;
     run.store = &store;
     run.keys.add(" ");
     if (kind == QuestionKind::kTypeCapital) {

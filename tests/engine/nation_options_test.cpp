@@ -33,14 +33,14 @@ std::string nameOf(const engine::Edition& edition, int n) {
 // first four places; "None of the above" last.
 TEST_P(NationOptionsTest, TheNationOfACapitalOffersTwoNeighboursAndOneFromElsewhere) {
   const engine::Edition& edition = *GetParam().edition;
-  const engine::Atlas& atlas = edition.atlas;
+  const engine::Atlas& atlas = *GetParam().atlas;
   console::LinearCongruential random;
   for (int n = 1; n <= edition.nationCount(); ++n) {
     const auto bordering = atlas.neighboursOf(n);
     std::set<std::pair<int, int>> pairs;
     std::set<int> placesOfNation;
     for (int draw = 0; draw < kDraws; ++draw) {
-      const NationOptions options = engine::buildNationOptions(edition, n, random);
+      const NationOptions options = engine::buildNationOptions(edition, atlas, n, random);
       SCOPED_TRACE(nameOf(edition, n));
       EXPECT_EQ(options[4], 0);
       std::vector<int> others;
@@ -64,7 +64,7 @@ TEST_P(NationOptionsTest, TheNationOfACapitalOffersTwoNeighboursAndOneFromElsewh
         pairs.insert({std::min(near[0], near[1]), std::max(near[0], near[1])});
       } else {
         // The nearest of its region stand in for the neighbours it lacks.
-        const std::vector<int> nearby = engine::nearbyNations(edition, n, 2);
+        const std::vector<int> nearby = engine::nearbyNations(edition, atlas, n, 2);
         for (const int m : nearby) {
           EXPECT_NE(std::find(others.begin(), others.end(), m), others.end()) << nameOf(edition, m);
         }
@@ -96,7 +96,7 @@ TEST_P(NationOptionsTest, TheNationOfACapitalOffersTwoNeighboursAndOneFromElsewh
 // they would be some twenty-five on).
 TEST_P(NationOptionsTest, AWhereQuestionMarksFivePlacesApartAndNear) {
   const engine::Edition& edition = *GetParam().edition;
-  const engine::Atlas& atlas = edition.atlas;
+  const engine::Atlas& atlas = *GetParam().atlas;
   console::LinearCongruential random;
   std::set<std::size_t> placesOfNations;
   double ranks = 0;
@@ -110,7 +110,7 @@ TEST_P(NationOptionsTest, AWhereQuestionMarksFivePlacesApartAndNear) {
     std::stable_sort(apart.begin(), apart.end(),
                      [&](int a, int b) { return atlas.distance2(n, a) < atlas.distance2(n, b); });
     for (int draw = 0; draw < kDraws; ++draw) {
-      const NationOptions places = engine::chooseWherePlaces(edition, n, random);
+      const NationOptions places = engine::chooseWherePlaces(edition, atlas, n, random);
       SCOPED_TRACE(nameOf(edition, n));
       ASSERT_EQ(std::set<int>(places.begin(), places.end()).size(), 5u);
       ASSERT_EQ(std::count(places.begin(), places.end(), n), 1);
@@ -136,11 +136,12 @@ TEST_P(NationOptionsTest, AWhereQuestionMarksFivePlacesApartAndNear) {
 // nation asked; its option's row keeps to the row, words whole.
 TEST_P(NationOptionsTest, APlaceIsToldByItsRegionAndTwoNationsBesideIt) {
   const engine::Edition& edition = *GetParam().edition;
+  const engine::Atlas& atlas = *GetParam().atlas;
   for (int n = 1; n <= edition.nationCount(); ++n) {
     for (const int asked : {n, n % edition.nationCount() + 1}) {
-      const std::string words = engine::placeDescription(edition, n, asked);
-      const std::string line = engine::placeLine(edition, n, asked);
-      std::string region(edition.atlas.of(n).region);
+      const std::string words = engine::placeDescription(edition, atlas, n, asked);
+      const std::string line = engine::placeLine(edition, atlas, n, asked);
+      std::string region(atlas.of(n).region);
       // A region named as a nation of the table is said to be a region.
       for (int m = 1; m <= edition.nationCount(); ++m) {
         if (nameOf(edition, m) == region) region += " region";
@@ -164,7 +165,7 @@ TEST_P(NationOptionsTest, APlaceIsToldByItsRegionAndTwoNationsBesideIt) {
         int found = 0;
         std::size_t longest = 0;
         for (int m = 1; m <= edition.nationCount(); ++m) {
-          const std::string name = engine::optionName(edition, m);
+          const std::string name = engine::optionName(edition, atlas, m);
           if (rest.starts_with(name) && name.size() > longest) {
             found = m;
             longest = name.size();
@@ -173,7 +174,7 @@ TEST_P(NationOptionsTest, APlaceIsToldByItsRegionAndTwoNationsBesideIt) {
         ASSERT_NE(found, 0) << words;
         EXPECT_NE(found, n);
         EXPECT_NE(found, asked);
-        EXPECT_EQ(edition.atlas.borders(n, found), !near) << words;
+        EXPECT_EQ(atlas.borders(n, found), !near) << words;
         ++named;
         rest.erase(0, longest);
       }
@@ -192,22 +193,23 @@ INSTANTIATE_TEST_SUITE_P(Today, NationOptionsTest,
 // Worked examples from the map of Africa in the mid-1980s.
 TEST(NationOptionsExampleTest, NeighboursNearestFirstAndForAnIslandTheNearestOfItsRegion) {
   const engine::Edition& africa = *editions::findProgram("africa")->classic;
+  const engine::Atlas& atlas = *editions::findProgram("africa")->classicAtlas;
   // Of Mali's seven neighbours, the two whose capitals are nearest Bamako.
-  EXPECT_EQ(engine::placeDescription(africa, 28, 0),
+  EXPECT_EQ(engine::placeDescription(africa, atlas, 28, 0),
             "in Western Africa, bordering Upper Volta and Guinea");
   // Never the nation asked: Mali's place in a question on Upper Volta, on
   // its option's row as much as fits (Guinea and the Ivory Coast do not).
-  EXPECT_EQ(engine::placeDescription(africa, 28, 49),
+  EXPECT_EQ(engine::placeDescription(africa, atlas, 28, 49),
             "in Western Africa, bordering Guinea and Ivory Coast");
-  EXPECT_EQ(engine::placeLine(africa, 28, 49), "Western Africa: Guinea");
+  EXPECT_EQ(engine::placeLine(africa, atlas, 28, 49), "Western Africa: Guinea");
   // The Comoros border nothing: the nearest of Eastern Africa.
-  EXPECT_EQ(engine::placeDescription(africa, 10, 0),
+  EXPECT_EQ(engine::placeDescription(africa, atlas, 10, 0),
             "in Eastern Africa, near Tanzania and Madagascar");
   // Lesotho borders South Africa alone; Swaziland is the nearest of the
   // rest of its region.
-  EXPECT_EQ(engine::placeDescription(africa, 23, 0),
+  EXPECT_EQ(engine::placeDescription(africa, atlas, 23, 0),
             "in Southern Africa, bordering South Africa, near Swaziland");
-  EXPECT_EQ(engine::placeLine(africa, 23, 0), "Southern Africa: South Africa");
+  EXPECT_EQ(engine::placeLine(africa, atlas, 23, 0), "Southern Africa: South Africa");
 }
 
 }  // namespace

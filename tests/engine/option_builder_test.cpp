@@ -37,8 +37,7 @@ constexpr Edition kSharedCity{.titleLines = kTitle,
                               .nations = kSharedCityRows,
                               .pleaseWaitRow = 3,
                               .scoreRow = 17,
-                              .promptRow = 20,
-                              .atlas = {}};
+                              .promptRow = 20};
 static_assert(engine::editionFault(kSharedCity).empty());
 
 TEST(OptionBuilderTest, OptionsAreTheOwnCitiesAndOneForeignCityInSomeOrder) {

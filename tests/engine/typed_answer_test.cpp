@@ -9,11 +9,21 @@
 #include <string>
 #include <string_view>
 
+#include "editions/catalogue.h"
 #include "editions/editions.h"
 
 namespace {
 
 using engine::TypedVerdict;
+
+// The atlas beside an edition of the catalogue.
+const engine::Atlas& atlasOf(const engine::Edition& edition) {
+  for (const editions::Program& program : editions::kPrograms) {
+    if (program.classic == &edition) return *program.classicAtlas;
+    if (program.today == &edition) return *program.todayAtlas;
+  }
+  throw std::invalid_argument("an edition the catalogue does not hold");
+}
 
 // Nation n of an edition by its name as the table spells it.
 int nationNamed(const engine::Edition& edition, std::string_view name) {
@@ -33,7 +43,7 @@ struct Case {
 
 void expectJudged(const Case& c) {
   const engine::TypedJudgement judged =
-      engine::judgeTyped(c.edition, nationNamed(c.edition, c.nation), c.typed);
+      engine::judgeTyped(c.edition, atlasOf(c.edition), nationNamed(c.edition, c.nation), c.typed);
   EXPECT_EQ(judged.verdict, c.verdict) << c.nation << ": " << c.typed;
   if (!c.name.empty()) {
     EXPECT_EQ(judged.name, c.name) << c.nation << ": " << c.typed;

@@ -36,16 +36,17 @@ class WhereMarksTest : public ::testing::TestWithParam<NamedEdition> {};
 // capitals, regions and borders (either side's list naming the other).
 TEST_P(WhereMarksTest, TheAtlasIsTheMapS) {
   const engine::Edition& edition = *GetParam().edition;
+  const engine::Atlas& atlas = *GetParam().atlas;
   const EditionMap& map = mapOf(GetParam());
-  ASSERT_FALSE(edition.atlas.empty());
-  EXPECT_EQ(edition.atlas.width, map.width);
-  EXPECT_EQ(edition.atlas.height, map.height);
+  ASSERT_FALSE(atlas.empty());
+  EXPECT_EQ(atlas.width, map.width);
+  EXPECT_EQ(atlas.height, map.height);
   const auto count = static_cast<std::size_t>(edition.nationCount());
   for (int n = 1; n <= edition.nationCount(); ++n) {
     const auto& drawn = map.nations[static_cast<std::size_t>(n - 1)];
-    const engine::AtlasNation& atlas = edition.atlas.of(n);
-    EXPECT_EQ(atlas.at, (engine::AtlasPoint{drawn.capitalAt.x, drawn.capitalAt.y}));
-    EXPECT_EQ(atlas.region, drawn.region);
+    const engine::AtlasNation& nation = atlas.of(n);
+    EXPECT_EQ(nation.at, (engine::AtlasPoint{drawn.capitalAt.x, drawn.capitalAt.y}));
+    EXPECT_EQ(nation.region, drawn.region);
     std::set<int> bordering;
     for (const std::size_t shape : map.neighboursOf(static_cast<std::size_t>(n - 1))) {
       if (shape < count) bordering.insert(static_cast<int>(shape) + 1);
@@ -55,7 +56,7 @@ TEST_P(WhereMarksTest, TheAtlasIsTheMapS) {
         if (shape + 1 == static_cast<std::size_t>(n)) bordering.insert(m);
       }
     }
-    const auto listed = edition.atlas.neighboursOf(n);
+    const auto listed = atlas.neighboursOf(n);
     EXPECT_EQ(std::set<int>(listed.begin(), listed.end()), bordering)
         << edition.nations[static_cast<std::size_t>(n - 1)].name;
   }
@@ -86,6 +87,7 @@ std::size_t starCell(const MapPanel& panel) {
 // that nation), and no two digits side by side.
 TEST_P(WhereMarksTest, EachDigitStandsAtItsPlaceSCapitalInEveryStyle) {
   const engine::Edition& edition = *GetParam().edition;
+  const engine::Atlas& atlas = *GetParam().atlas;
   const EditionMap& map = mapOf(GetParam());
   for (const MapStyle style : kStyles) {
     std::vector<std::size_t> stars;
@@ -99,9 +101,9 @@ TEST_P(WhereMarksTest, EachDigitStandsAtItsPlaceSCapitalInEveryStyle) {
       facts.screen = engine::KeyScreen::kQuestion;
       facts.kind = engine::QuestionKind::kWhereIs;
       facts.nation = n;
-      facts.optionNations = engine::chooseWherePlaces(edition, n, random);
+      facts.optionNations = engine::chooseWherePlaces(edition, atlas, n, random);
       for (std::size_t i = 0; i < facts.marks.size(); ++i) {
-        facts.marks[i] = edition.atlas.of(facts.optionNations[i]).at;
+        facts.marks[i] = atlas.of(facts.optionNations[i]).at;
       }
       const MapPanel panel = terminal::mapPanel(map, edition, terminal::answeredNation(facts),
                                                 style, terminal::placeMarks(facts));
@@ -141,14 +143,15 @@ std::string panelRow(const MapPanel& panel, int row) {
 // marks kept; on any other screen, or in another kind, no marks.
 TEST_P(WhereMarksTest, TheMarksStandAtTheQuestionAndItsPanelOnly) {
   const engine::Edition& edition = *GetParam().edition;
+  const engine::Atlas& atlas = *GetParam().atlas;
   const EditionMap& map = mapOf(GetParam());
   console::LinearCongruential random;
   engine::ScreenFacts facts;
   facts.kind = engine::QuestionKind::kWhereIs;
   facts.nation = 1;
-  facts.optionNations = engine::chooseWherePlaces(edition, 1, random);
+  facts.optionNations = engine::chooseWherePlaces(edition, atlas, 1, random);
   for (std::size_t i = 0; i < facts.marks.size(); ++i) {
-    facts.marks[i] = edition.atlas.of(facts.optionNations[i]).at;
+    facts.marks[i] = atlas.of(facts.optionNations[i]).at;
   }
   facts.screen = engine::KeyScreen::kQuestion;
   const MapPanel question = terminal::mapPanel(map, edition, std::nullopt, MapStyle::kLetters,
@@ -164,7 +167,8 @@ TEST_P(WhereMarksTest, TheMarksStandAtTheQuestionAndItsPanelOnly) {
   EXPECT_EQ(answered->nation, 0u);
   const MapPanel panel =
       terminal::mapPanel(map, edition, answered, MapStyle::kLetters, terminal::placeMarks(facts));
-  EXPECT_NE(panelRow(panel, 1).find(engine::shownNationName(edition.nations[0].name)), std::string::npos);
+  EXPECT_NE(panelRow(panel, 1).find(engine::shownNationName(edition.nations[0].name)),
+            std::string::npos);
   for (char digit = '1'; digit <= '5'; ++digit) EXPECT_LT(digitCell(panel, digit), panel.size());
 
   facts.screen = engine::KeyScreen::kIntroduction;
