@@ -1,6 +1,7 @@
 // A quiz program on a pseudo-terminal, measured from the terminal's side:
 // time from start to the first full frame, from a key to the frame it
-// brings, the bytes each screen costs, CPU while waiting for a key, the
+// brings, the bytes each screen costs (each kind of question's cycle among
+// them), CPU while waiting for a key, the
 // time from a quit key to the end of the process, how long a big paste takes
 // to go through, and how soon a signal ends a program whose output is
 // blocked.
@@ -102,6 +103,82 @@ void measureMapCycles(const std::string& program) {
   }
 }
 
+// A question cycle of a kind: from its question, the answer's keys, then the
+// space bar to the next question; 100 of them, with their bytes and the time
+// from the last key of the answer to the last byte of its frame. The
+// nations drawn differ from run to run and from kind to kind, and a map's
+// cells with them: a hundred cycles bring the medians together.
+struct KindCycles {
+  Figures bytes;
+  Figures answerMs;
+};
+
+KindCycles measureKindCycles(const std::string& program, PtyProcess::Options options,
+                             const std::vector<std::string>& answer) {
+  PtyProcess quiz(program, options);
+  quiz.readUntil("Strike any key to begin ...", 5000);
+  quiz.readUntilQuiet(kQuietMs);
+  press(quiz, "a");
+  KindCycles cycles;
+  for (int cycle = 0; cycle < 100; ++cycle) {
+    std::size_t bytes = 0;
+    Frame verdict;
+    for (std::size_t key = 0; key < answer.size(); ++key) {
+      // The digit keys go round the options, as the drill's cycle does.
+      const std::string typed =
+          answer[key] == "digit" ? std::string(1, static_cast<char>('1' + cycle % 5)) : answer[key];
+      verdict = press(quiz, typed);
+      bytes += verdict.bytes;
+    }
+    bytes += press(quiz, " ").bytes;
+    cycles.bytes.add(static_cast<double>(bytes));
+    cycles.answerMs.add(verdict.ms);
+  }
+  return cycles;
+}
+
+// Each kind's question cycle beside the drill's own, measured in this run:
+// the nation of a capital's options, the capital typed (a wrong answer of
+// five letters, so that a nation is given every third cycle), and where a
+// nation lies with its marks on the map, beside the drill's own with --map
+// in the same style.
+void measureKinds(const std::string& program) {
+  PtyProcess::Options plain;
+  plain.environment = {"LC_ALL=C", "TERM=xterm-256color"};
+  PtyProcess::Options reverse = plain;
+  reverse.arguments = {"--reverse"};
+  PtyProcess::Options typed = plain;
+  typed.arguments = {"--type"};
+  PtyProcess::Options mapped;
+  mapped.environment = {"LC_ALL=C.UTF-8", "TERM=xterm-256color"};
+  mapped.arguments = {"--map"};
+  PtyProcess::Options where = mapped;
+  where.arguments = {"--where"};
+  KindCycles own = measureKindCycles(program, plain, {"digit"});
+  KindCycles nationOf = measureKindCycles(program, reverse, {"digit"});
+  KindCycles typing = measureKindCycles(program, typed, {"K", "a", "y", "e", "s", "\r"});
+  KindCycles ownMapped = measureKindCycles(program, mapped, {"digit"});
+  KindCycles whereIs = measureKindCycles(program, where, {"digit"});
+  std::printf("question cycle (100), the drill's own: median %.0f, max %.0f bytes\n",
+              own.bytes.median(), own.bytes.max());
+  std::printf("question cycle (100), --reverse: median %.0f, max %.0f bytes\n",
+              nationOf.bytes.median(), nationOf.bytes.max());
+  std::printf(
+      "question cycle (100), --type, five letters, Enter and the space bar: median %.0f, max %.0f "
+      "bytes; Enter -> verdict and panel: median %.2f ms\n",
+      typing.bytes.median(), typing.bytes.max(), typing.answerMs.median());
+  std::printf(
+      "question cycle (100), the drill's own with --map, braille: median %.0f, max %.0f "
+      "bytes; answer -> verdict, panel and map: median %.2f ms, max %.2f ms\n",
+      ownMapped.bytes.median(), ownMapped.bytes.max(), ownMapped.answerMs.median(),
+      ownMapped.answerMs.max());
+  std::printf(
+      "question cycle (100), --where, braille: median %.0f, max %.0f bytes; answer -> "
+      "verdict, panel and map: median %.2f ms, max %.2f ms (target: at most 50 ms)\n",
+      whereIs.bytes.median(), whereIs.bytes.max(), whereIs.answerMs.median(),
+      whereIs.answerMs.max());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +227,7 @@ int main(int argc, char** argv) {
               cycleBytes.median(), cycleBytes.max());
   std::printf("bytes for an ignored key: max %.0f\n", ignoredBytes.max());
   measureMapCycles(program);
+  measureKinds(program);
 
   const auto before = quiz.cpuNanoseconds();
   quiz.read(idleSeconds * 1000);
