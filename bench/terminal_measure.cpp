@@ -113,7 +113,7 @@ struct KindCycles {
   Figures answerMs;
 };
 
-KindCycles measureKindCycles(const std::string& program, PtyProcess::Options options,
+KindCycles measureKindCycles(const std::string& program, const PtyProcess::Options& options,
                              const std::vector<std::string>& answer) {
   PtyProcess quiz(program, options);
   quiz.readUntil("Strike any key to begin ...", 5000);
@@ -123,10 +123,10 @@ KindCycles measureKindCycles(const std::string& program, PtyProcess::Options opt
   for (int cycle = 0; cycle < 100; ++cycle) {
     std::size_t bytes = 0;
     Frame verdict;
-    for (std::size_t key = 0; key < answer.size(); ++key) {
+    for (const std::string& key : answer) {
       // The digit keys go round the options, as the drill's cycle does.
       const std::string typed =
-          answer[key] == "digit" ? std::string(1, static_cast<char>('1' + cycle % 5)) : answer[key];
+          key == "digit" ? std::string(1, static_cast<char>('1' + cycle % 5)) : key;
       verdict = press(quiz, typed);
       bytes += verdict.bytes;
     }

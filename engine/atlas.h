@@ -56,7 +56,8 @@ struct Atlas {
     return neighbours.subspan(nation.firstNeighbour, nation.neighbourCount);
   }
   constexpr bool borders(int n, int other) const {
-    for (const std::uint16_t neighbour : neighboursOf(n)) {
+    // A loop, not std::ranges::any_of: the web edge's libc++ has none.
+    for (const std::uint16_t neighbour : neighboursOf(n)) {  // NOLINT(readability-use-anyofallof)
       if (neighbour == other) return true;
     }
     return false;
@@ -97,18 +98,37 @@ constexpr bool marksApart(const Atlas& atlas, AtlasPoint a, AtlasPoint b) {
 // falls back on these when its draws (engine/nation_options.h) end short,
 // and the edition's check at compile time holds every nation to them.
 constexpr bool nearestPlacesApart(const Atlas& atlas, int n, std::array<int, 4>& places) {
-  const int count = static_cast<int>(atlas.nations.size());
+  // In as few steps as may be: the edition's check at compile time runs
+  // this for every nation, within clang's default limit of evaluation (a
+  // million steps; the longest table, monsoon's of today, takes some
+  // 700 000 for every check of its kinds).
+  const AtlasPoint at = atlas.of(n).at;
+  std::array<AtlasPoint, 4> placed{};
+  const auto distance2 = [](AtlasPoint a, AtlasPoint b) {
+    const std::int64_t dx = a.x - b.x;
+    const std::int64_t dy = a.y - b.y;
+    return dx * dx + dy * dy;
+  };
   for (std::size_t k = 0; k < places.size(); ++k) {
     int best = 0;
-    for (int m = 1; m <= count; ++m) {
-      bool eligible = m != n && marksApart(atlas, atlas.of(m).at, atlas.of(n).at);
+    std::int64_t bestDistance = 0;
+    for (std::size_t i = 0; i < atlas.nations.size(); ++i) {
+      const int m = static_cast<int>(i) + 1;
+      const AtlasPoint point = atlas.nations[i].at;
+      const std::int64_t distance = distance2(point, at);
+      // Only a nation nearer than the best so far needs to be looked at.
+      if (m == n || (best != 0 && distance >= bestDistance)) continue;
+      bool eligible = marksApart(atlas, point, at);
       for (std::size_t j = 0; j < k && eligible; ++j) {
-        eligible = m != places[j] && marksApart(atlas, atlas.of(m).at, atlas.of(places[j]).at);
+        eligible = m != places[j] && marksApart(atlas, point, placed[j]);
       }
-      if (eligible && (best == 0 || atlas.distance2(n, m) < atlas.distance2(n, best))) best = m;
+      if (!eligible) continue;
+      best = m;
+      bestDistance = distance;
     }
     if (best == 0) return false;
     places[k] = best;
+    placed[k] = atlas.of(best).at;
   }
   return true;
 }

@@ -110,7 +110,7 @@ std::string optionText(const Edition& edition, const Atlas& atlas, QuestionKind 
 // to be taken for the nation.
 std::string regionWords(const Edition& edition, const Atlas& atlas, int nation,
                         const char* article = "") {
-  const std::string region(atlas.of(nation).region);
+  std::string region(atlas.of(nation).region);
   for (const NationRow& row : edition.nations) {
     if (shownNationName(row.name) == region) return article + region + " region";
   }
@@ -129,10 +129,13 @@ std::string placeDescription(const Edition& edition, const Atlas& atlas, int nat
 }
 
 std::string placeLine(const Edition& edition, const Atlas& atlas, int nation, int asked) {
-  const std::string region = regionWords(edition, atlas, nation);
-  std::vector<int> near = nearbyNations(edition, atlas, nation, 2, asked);
-  for (; !near.empty(); near.pop_back()) {
-    const std::string line = region + ": " + joinedNames(edition, atlas, near, ", ");
+  std::string region = regionWords(edition, atlas, nation);
+  const std::vector<int> near = nearbyNations(edition, atlas, nation, 2, asked);
+  // Both names, else the nearest that fits alone, else the region alone.
+  std::vector<std::vector<int>> tried{near};
+  for (const int m : near) tried.push_back({m});
+  for (const std::vector<int>& names : tried) {
+    std::string line = region + ": " + joinedNames(edition, atlas, names, ", ");
     if (line.size() <= detail::kLongestCity) return line;
   }
   return region;

@@ -50,8 +50,8 @@ std::string optionText(const Edition& edition, const Atlas& atlas, QuestionKind 
 std::string placeDescription(const Edition& edition, const Atlas& atlas, int nation, int asked);
 
 // The same as short as an option's row takes it, words whole: "Western
-// Africa: Senegal, Guinea", "Western Africa: Senegal", or the region
-// alone.
+// Africa: Senegal, Guinea", or the first of those that fits alone
+// ("Western Africa: Senegal"), or the region alone.
 std::string placeLine(const Edition& edition, const Atlas& atlas, int nation, int asked);
 
 // The verdict the score panel's screen shows for the answer the facts

@@ -286,9 +286,9 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
                std::to_string(rules::kDefaultNewPerDay) + " without it)",
            "--progress prints every nation with its capital, its state",
            "--import FILE merges the learn mode's progress in FILE",
-           "$XDG_STATE_HOME/geovanta/andes.progress (andes-today.progress with --today, "
-           "andes-reverse.progress with --reverse, andes-today-type.progress with --today "
-           "--type, and so on: each kind of question learns apart)",
+           std::string("$XDG_STATE_HOME/geovanta/andes.progress (andes-today.progress with "
+                       "--today, andes-reverse.progress with --reverse, andes-today-type.progress "
+                       "with --today --type, and so on: each kind of question learns apart)"),
            "or ~/.local/state/geovanta/ when XDG_STATE_HOME is not set",
            "andes --forget puts it aside (to the same name with the day and .old added)",
            "so " + onTime + " days for answers on time",
