@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "editions/editions.h"
@@ -230,6 +231,23 @@ TEST_F(KindsLearnTerminalTest, EachKindKeepsItsProgressApart) {
     EXPECT_EQ(shown.find("learning") != std::string::npos, learning) << arguments << "\n" << shown;
   }
   EXPECT_EQ(e2e::readFile(folder / "africa-today-type.progress"), typed);
+  // --forget puts that kind's aside, and no other's.
+  std::ofstream(folder / "africa-today.progress") << "geovanta progress 2\nend\n";
+  {
+    TmuxSession pane(program(), 100, 25, setup(), "--today --type --forget");
+    ASSERT_TRUE(pane.waitForEnd()) << pane.text();
+    EXPECT_EQ(pane.exitStatus(), "0\n");
+  }
+  EXPECT_FALSE(fs::exists(folder / "africa-today-type.progress"));
+  EXPECT_TRUE(fs::exists(folder / "africa-today.progress"));
+  int putAside = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    putAside += entry.path().filename().string().starts_with("africa-today-type.progress.") &&
+                        entry.path().extension() == ".old"
+                    ? 1
+                    : 0;
+  }
+  EXPECT_EQ(putAside, 1);
 }
 
 }  // namespace

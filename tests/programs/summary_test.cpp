@@ -24,6 +24,27 @@ engine::RunResult runOf(std::int64_t asked, std::int64_t right, std::vector<int>
   return run;
 }
 
+// Each kind's summary is the drill's, its score's line beginning with the
+// kind's name; the drill's own has no name before it.
+TEST(SummaryTest, AKindOfQuestionNamesItselfBeforeTheScore) {
+  const engine::Edition& africa = editions::africaClassic;
+  const engine::RunResult run = runOf(4, 3, {28});
+  EXPECT_EQ(
+      summaryText(africa, run),
+      "3 correct out of 4, for a score of 75 %\nMissed, with their capitals:\n  Mali: Bamako\n");
+  for (const auto& [kind, name] : std::vector<std::pair<engine::QuestionKind, std::string>>{
+           {engine::QuestionKind::kNationOf, "Nation of the capital"},
+           {engine::QuestionKind::kWhereIs, "Where it lies"},
+           {engine::QuestionKind::kTypeCapital, "Type the capital"},
+       }) {
+    EXPECT_EQ(summaryText(africa, run, kind),
+              name +
+                  ": 3 correct out of 4, for a score of 75 %\nMissed, with their capitals:\n"
+                  "  Mali: Bamako\n");
+    EXPECT_EQ(summaryText(africa, runOf(0, 0, {}), kind), name + ": No question answered.\n");
+  }
+}
+
 TEST(SummaryTest, TheLearnModeNamesTheNationsMovedUpAndMetAndWhenToComeBack) {
   constexpr int kDay = 20458;  // 2026-01-05
   engine::RunResult run = runOf(6, 4, {2});
