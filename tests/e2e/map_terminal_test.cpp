@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -85,6 +86,32 @@ bool hasAny(const std::string& text, const std::string& bytesFrom, const std::st
   return false;
 }
 
+// A row as the characters it shows, one a column.
+std::u32string columnsOf(const std::string& utf8) {
+  std::u32string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    char32_t ch = length == 1 ? lead : lead & (0x3f >> (length - 1));
+    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+      ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3f);
+    }
+    out += ch;
+    i += length;
+  }
+  return out;
+}
+
+// The row whose panel begins with "capital ", or 0.
+int capitalRow(TmuxSession& pane, int rows, int columns) {
+  for (int row = 2; row <= rows; ++row) {
+    if (pane.row(row, static_cast<std::size_t>(columns)).substr(41).starts_with("capital ")) {
+      return row;
+    }
+  }
+  return 0;
+}
+
 struct Style {
   const char* name;
   friend void PrintTo(const Style& style, std::ostream* out) { *out << style.name; }
@@ -123,14 +150,51 @@ TEST_P(MapTerminalTest, ShowsTheNationAnsweredBesideTheScreen) {
   for (int row = 2; row <= 22; ++row) map += pane.utf8Row(row) + "\n";
   EXPECT_TRUE(hasAny(map, GetParam().first, GetParam().last)) << map;
   EXPECT_NE(map.find('*'), std::string::npos) << map;  // the capital
-  const std::string capitalRow = pane.row(23, 80).substr(41);
-  EXPECT_TRUE(capitalRow.starts_with("capital ")) << capitalRow;
+  EXPECT_GT(capitalRow(pane, 25, 80), 20) << pane.text();
   // The screen itself is as without the map.
   EXPECT_TRUE(pane.row(17).starts_with(" 1 correct out of 1")) << pane.text();
   pane.send("Space");
   ASSERT_TRUE(pane.waitFor([&] { return pane.row(1, 80).substr(40) == std::string(40, ' '); }))
       << pane.text();
   pane.send("Escape");
+  pane.expectEndedAsFound("0\n");
+}
+
+// The panel takes every column and row the window has beside the screen,
+// in each style, and draws itself again at the window's new size.
+TEST_P(MapTerminalTest, FillsTheWindowAndFollowsItsSize) {
+  const engine::Edition& edition = *editions::findProgram("europe")->classic;
+  const Launcher launcher(GetParam().environment, "--map");
+  TmuxSession pane(launcher.command(), 160, 50);
+  ASSERT_TRUE(pane.waitFor([&] { return pane.row(24).starts_with("Strike any key"); }));
+  pane.send("Space");
+  ASSERT_TRUE(pane.waitFor([&] { return showsOptions(pane); })) << pane.text();
+  const Asked asked = readQuestion(pane, edition);
+  ASSERT_NE(asked.rightKey, 0) << pane.text();
+  pane.send(std::string(1, asked.rightKey));
+  ASSERT_TRUE(pane.waitFor([&] { return capitalRow(pane, 50, 160) != 0; })) << pane.text();
+  // The capital and the neighbours under a map of some 45 rows.
+  EXPECT_GE(capitalRow(pane, 50, 160), 45);
+  const auto mapReaches = [&](int lastRow, std::size_t lastColumn) {
+    int cells = 0;
+    for (int row = 2; row < lastRow; ++row) {
+      const std::u32string shown = columnsOf(pane.utf8Row(row));
+      for (std::size_t column = lastColumn - 20; column < std::min(shown.size(), lastColumn);
+           ++column) {
+        cells += shown[column] != U' ' ? 1 : 0;
+      }
+    }
+    return cells;
+  };
+  EXPECT_GT(mapReaches(40, 160), 0) << "nothing drawn in the last 20 columns";
+  pane.resize(100, 30);
+  ASSERT_TRUE(pane.waitFor([&] {
+    const int row = capitalRow(pane, 30, 100);
+    return row > 20 && row <= 30;
+  })) << pane.text();
+  EXPECT_TRUE(pane.row(1, 100).substr(41).starts_with(asked.nation.substr(0, 20))) << pane.text();
+  EXPECT_GT(mapReaches(20, 100), 0) << "nothing drawn in the last 20 columns";
+  pane.send("x");
   pane.expectEndedAsFound("0\n");
 }
 
