@@ -406,7 +406,7 @@ constexpr std::string_view kClassicBeyond[] = {
 
 constexpr MapNation kClassicNations[] = {
     {"Algiers", "North Africa", "Algeria", {0, 6}, {0, 0}, {220, 32}, {210, 99}, false},
-    {"Luanda", "Central Africa", "Angola", {6, 3}, {0, 0}, {272, 357}, {304, 388}, false},
+    {"Luanda", "Central Africa", "Angola", {6, 3}, {0, 0}, {272, 357}, {305, 382}, false},
     {"Porto-Novo", "West Africa", "Benin", {9, 4}, {0, 0}, {197, 246}, {197, 218}, false},
     {"Gaborone", "Southern Africa", "Botswana", {13, 3}, {0, 0}, {360, 468}, {349, 450}, false},
     {"Bujumbura", "East Africa", "Burundi", {16, 3}, {0, 0}, {387, 318}, {391, 317}, false},
@@ -431,7 +431,7 @@ constexpr MapNation kClassicNations[] = {
     {"Monrovia", "West Africa", "Liberia", {77, 3}, {1, 0}, {104, 244}, {113, 242}, false},
     {"Tripoli", "North Africa", "Libya", {80, 6}, {1, 0}, {278, 61}, {322, 109}, false},
     {"Antananarivo", "East Africa", "Madagascar", {86, 0}, {1, 0}, {508, 429}, {503, 423}, false},
-    {"Lilongwe", "East Africa", "Malawi", {86, 3}, {1, 0}, {417, 393}, {416, 390}, false},
+    {"Lilongwe", "East Africa", "Malawi", {86, 3}, {1, 0}, {417, 393}, {417, 391}, false},
     {"Bamako", "West Africa", "Mali", {89, 7}, {1, 0}, {127, 198}, {172, 158}, false},
     {"Nouakchott", "West Africa", "Mauritania", {96, 3}, {1, 0}, {79, 154}, {119, 151}, false},
     {"Port Louis", "East Africa", "Mauritius", {99, 0}, {1, 0}, {573, 439}, {573, 439}, true},
@@ -446,7 +446,7 @@ constexpr MapNation kClassicNations[] = {
     {"Freetown", "West Africa", "Sierra Leone", {126, 2}, {1, 0}, {89, 227}, {98, 226}, false},
     {"Mogadishu", "East Africa", "Somalia", {128, 3}, {1, 0}, {499, 277}, {484, 273}, false},
     {"Pretoria", "Southern Africa", "South Africa", {131, 5}, {1, 0}, {374, 476}, {341, 507}, false},
-    {"Khartoum", "North Africa", "Sudan", {136, 8}, {1, 0}, {406, 182}, {390, 180}, false},
+    {"Khartoum", "North Africa", "Sudan", {136, 8}, {1, 0}, {406, 182}, {390, 181}, false},
     {"Mbabane", "Southern Africa", "Swaziland", {144, 2}, {1, 0}, {394, 480}, {396, 481}, false},
     {"Dar-es-Salaam", "East Africa", "Tanzania", {146, 8}, {1, 0}, {457, 342}, {422, 334}, false},
     {"Lome", "West Africa", "Togo", {154, 3}, {1, 0}, {187, 249}, {187, 229}, false},
@@ -570,7 +570,7 @@ constexpr std::string_view kTodayBeyond[] = {
 
 constexpr MapNation kTodayNations[] = {
     {"Algiers", "North Africa", "Algeria", {0, 6}, {0, 0}, {220, 32}, {210, 99}, false},
-    {"Luanda", "Central Africa", "Angola", {6, 4}, {0, 0}, {272, 357}, {304, 388}, false},
+    {"Luanda", "Central Africa", "Angola", {6, 4}, {0, 0}, {272, 357}, {305, 382}, false},
     {"Porto-Novo", "West Africa", "Benin", {10, 4}, {0, 0}, {197, 246}, {197, 218}, false},
     {"Gaborone", "Southern Africa", "Botswana", {14, 4}, {0, 0}, {360, 468}, {349, 450}, false},
     {"Ouagadougou", "West Africa", "Burkina Faso", {18, 6}, {0, 0}, {170, 203}, {174, 200}, false},
@@ -598,7 +598,7 @@ constexpr MapNation kTodayNations[] = {
     {"Monrovia", "West Africa", "Liberia", {98, 3}, {2, 0}, {104, 244}, {113, 242}, false},
     {"Tripoli", "North Africa", "Libya", {101, 6}, {2, 0}, {278, 61}, {322, 109}, false},
     {"Antananarivo", "East Africa", "Madagascar", {107, 0}, {2, 0}, {508, 429}, {503, 423}, false},
-    {"Lilongwe", "East Africa", "Malawi", {107, 3}, {2, 0}, {417, 393}, {416, 390}, false},
+    {"Lilongwe", "East Africa", "Malawi", {107, 3}, {2, 0}, {417, 393}, {417, 391}, false},
     {"Bamako", "West Africa", "Mali", {110, 7}, {2, 0}, {127, 198}, {172, 158}, false},
     {"Nouakchott", "West Africa", "Mauritania", {117, 3}, {2, 0}, {79, 154}, {119, 151}, false},
     {"Port Louis", "East Africa", "Mauritius", {120, 0}, {2, 0}, {573, 439}, {573, 439}, true},

@@ -402,7 +402,7 @@ constexpr MapNation kClassicNations[] = {
     {"Roseau", "the Caribbean", "Dominica", {5, 0}, {0, 0}, {400, 283}, {400, 283}, true},
     {"Santo Domingo", "the Caribbean", "Dominican Republic", {5, 1}, {0, 0}, {366, 272}, {362, 270}, false},
     {"San Salvador", "Central America", "El Salvador", {6, 2}, {0, 0}, {291, 289}, {291, 289}, false},
-    {"Nuuk", "North America", "Greenland", {8, 0}, {0, 0}, {390, 87}, {385, 45}, false},
+    {"Nuuk", "North America", "Greenland", {8, 0}, {0, 0}, {390, 87}, {392, 49}, false},
     {"Saint George's", "the Caribbean", "Grenada", {8, 0}, {0, 0}, {399, 296}, {399, 296}, true},
     {"Guatemala City", "Central America", "Guatemala", {8, 4}, {0, 0}, {286, 285}, {285, 284}, false},
     {"Port-au-Prince", "the Caribbean", "Haiti", {12, 1}, {0, 0}, {357, 272}, {357, 269}, false},
@@ -416,8 +416,8 @@ constexpr MapNation kClassicNations[] = {
     {"Castries", "the Caribbean", "Saint Lucia", {23, 0}, {0, 0}, {401, 288}, {401, 288}, true},
     {"Kingstown", "the Caribbean", "Saint Vincent", {23, 0}, {0, 0}, {401, 292}, {401, 292}, true},
     {"Port-of-Spain", "the Caribbean", "Trinidad and Tobago", {23, 0}, {0, 0}, {400, 302}, {400, 302}, true},
-    {"Washington D.C.", "North America", "United States of America (USA)", {23, 2}, {0, 0}, {340, 190}, {272, 183}, false},
-    {"Buenos Aires", "South America", "Argentina", {25, 5}, {0, 0}, {409, 478}, {387, 469}, false},
+    {"Washington D.C.", "North America", "United States of America (USA)", {23, 2}, {0, 0}, {340, 190}, {273, 183}, false},
+    {"Buenos Aires", "South America", "Argentina", {25, 5}, {0, 0}, {409, 478}, {387, 467}, false},
     {"La Paz", "South America", "Bolivia", {30, 5}, {0, 0}, {375, 411}, {388, 411}, false},
     {"Brasilia", "South America", "Brazil", {35, 9}, {0, 1}, {456, 404}, {451, 390}, false},
     {"Santiago", "South America", "Chile", {44, 3}, {1, 0}, {363, 474}, {370, 437}, false},
@@ -551,7 +551,7 @@ constexpr std::string_view kTodayBeyond[] = {
 
 constexpr MapNation kTodayNations[] = {
     {"Saint John's", "the Caribbean", "Antigua and Barbuda", {0, 0}, {0, 0}, {397, 276}, {397, 276}, true},
-    {"Buenos Aires", "South America", "Argentina", {0, 5}, {0, 0}, {409, 478}, {387, 469}, false},
+    {"Buenos Aires", "South America", "Argentina", {0, 5}, {0, 0}, {409, 478}, {387, 467}, false},
     {"Nassau", "the Caribbean", "Bahamas", {5, 0}, {0, 0}, {338, 246}, {338, 246}, true},
     {"Bridgetown", "the Caribbean", "Barbados", {5, 0}, {0, 0}, {407, 291}, {407, 291}, true},
     {"Belmopan", "Central America", "Belize", {5, 2}, {0, 0}, {294, 275}, {293, 278}, false},
@@ -582,7 +582,7 @@ constexpr MapNation kTodayNations[] = {
     {"Kingstown", "the Caribbean", "Saint Vincent", {63, 0}, {1, 0}, {401, 292}, {401, 292}, true},
     {"Paramaribo", "South America", "Suriname", {63, 2}, {1, 1}, {426, 319}, {424, 327}, false},
     {"Port of Spain", "the Caribbean", "Trinidad and Tobago", {65, 0}, {2, 0}, {400, 302}, {400, 302}, true},
-    {"Washington D.C.", "North America", "United States", {65, 2}, {2, 0}, {340, 190}, {272, 183}, false},
+    {"Washington D.C.", "North America", "United States", {65, 2}, {2, 0}, {340, 190}, {273, 183}, false},
     {"Montevideo", "South America", "Uruguay", {67, 2}, {2, 0}, {417, 479}, {418, 471}, false},
     {"Caracas", "South America", "Venezuela", {69, 3}, {2, 0}, {379, 304}, {389, 317}, false},
 };

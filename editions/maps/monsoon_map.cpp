@@ -669,7 +669,7 @@ constexpr MapNation kTodayNations[] = {
     {"Jerusalem", "Western Asia", "Israel", {60, 4}, {3, 1}, {53, 90}, {52, 92}, false},
     {"Tokyo", "East Asia", "Japan", {64, 0}, {4, 0}, {375, 74}, {370, 73}, false},
     {"Amman", "Western Asia", "Jordan", {64, 5}, {4, 0}, {56, 89}, {56, 94}, false},
-    {"Astana", "Central Asia", "Kazakhstan", {69, 4}, {4, 1}, {181, 16}, {174, 25}, false},
+    {"Astana", "Central Asia", "Kazakhstan", {69, 4}, {4, 1}, {181, 16}, {175, 25}, false},
     {"South Tarawa", "Micronesia", "Kiribati", {73, 0}, {5, 0}, {493, 223}, {493, 223}, true},
     {"Kuwait City", "Western Asia", "Kuwait", {73, 2}, {5, 0}, {90, 100}, {89, 100}, false},
     {"Bishkek", "Central Asia", "Kyrgyzstan", {75, 4}, {5, 0}, {183, 46}, {182, 51}, false},

@@ -30,6 +30,10 @@ import {
   loadAtlas,
   loadSubdivisions,
   MapFault,
+} from "./map_data.js";
+import { frameAround, mainlandCorners } from "./map_draw.js";
+import { editionMap } from "./map_edition.js";
+import {
   parseBorders,
   parseCapitalPlaces,
   parseFrames,
@@ -37,9 +41,7 @@ import {
   parseRegions,
   parseShapes,
   parseShortNames,
-} from "./map_data.js";
-import { frameAround, mainlandCorners } from "./map_draw.js";
-import { editionMap } from "./map_edition.js";
+} from "./map_reviewed.js";
 import { render, renderReview, renderSources } from "./render.js";
 import {
   renderMapCpp,

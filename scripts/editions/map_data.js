@@ -341,12 +341,3 @@ export function loadSubdivisions(codes) {
 }
 
 export { capitalPlaces, MapFault };
-export {
-  parseBorders,
-  parseCapitalPlaces,
-  parseFrames,
-  parseRegionNames,
-  parseRegions,
-  parseShapes,
-  parseShortNames,
-} from "./map_reviewed.js";

@@ -31,12 +31,13 @@ function unitsToEdges(rings, [x, y]) {
 }
 
 // Grid points a coarse search of a shape's largest ring takes across.
-const CENTRE_GRID = 40;
+const CENTRE_GRID = 20;
 
 // A point well inside a drawn shape, for a mark that names the nation: of
-// the whole map units inside its largest ring, the one farthest from every
-// edge of the shape (searched on a coarse grid, then unit by unit about the
-// best); `fallback` (its capital) for a shape drawn as a ring.
+// the whole map units inside its largest ring, one far from every edge of
+// the shape, found on a coarse grid and then about the best point found on
+// grids ever finer, to single units; `fallback` (its capital) for a shape
+// drawn as a ring.
 export function centreOf(rings, fallback) {
   if (rings.length === 0) return fallback;
   const largest = rings.reduce((a, b) => (Math.abs(ringArea(b)) > Math.abs(ringArea(a)) ? b : a));
@@ -55,14 +56,16 @@ export function centreOf(rings, fallback) {
     const units = unitsToEdges(rings, [x, y]);
     if (units > bestUnits) [best, bestUnits] = [[x, y], units];
   };
-  const step = Math.max(1, Math.floor(Math.max(east - west, south - north) / CENTRE_GRID));
+  let step = Math.max(1, Math.floor(Math.max(east - west, south - north) / CENTRE_GRID));
   for (let x = west; x <= east; x += step)
     for (let y = north; y <= south; y += step) consider(x, y);
-  if (best === null) return fallback;
-  const [bx, by] = best;
-  for (let x = bx - step; x <= bx + step; x++)
-    for (let y = by - step; y <= by + step; y++) consider(x, y);
-  return best;
+  while (best !== null && step > 1) {
+    step = Math.max(1, Math.floor(step / 2));
+    const [bx, by] = best;
+    for (let dx = -2; dx <= 2; dx++)
+      for (let dy = -2; dy <= 2; dy++) consider(bx + dx * step, by + dy * step);
+  }
+  return best ?? fallback;
 }
 
 // Every name a map carries, as the screens show it: one blank between

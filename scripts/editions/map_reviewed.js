@@ -21,18 +21,24 @@ function parseTable(text, file) {
   return rows;
 }
 
+// A file of one line per nation and era, "era, nation as its table spells
+// it, what the line gives, why": era -> (nation -> what it gives).
+function byEra(text, file, what) {
+  const lines = { classic: new Map(), today: new Map() };
+  for (const { line, fields } of parseTable(text, file)) {
+    const [era, name, value] = fields;
+    if (fields.length !== 4 || !lines[era]) {
+      fail(`${file} line ${line}: want era (classic or today), nation, ${what} and why`);
+    }
+    if (lines[era].has(name)) fail(`${file} line ${line}: ${name} again`);
+    lines[era].set(name, value);
+  }
+  return lines;
+}
+
 // map_shapes.tsv: era, nation as its table spells it, recipe, why.
 export function parseShapes(text, file = "map_shapes.tsv") {
-  const shapes = { classic: new Map(), today: new Map() };
-  for (const { line, fields } of parseTable(text, file)) {
-    const [era, name, recipe] = fields;
-    if (fields.length !== 4 || !shapes[era]) {
-      fail(`${file} line ${line}: want era (classic or today), nation, shape and why`);
-    }
-    if (shapes[era].has(name)) fail(`${file} line ${line}: ${name} again`);
-    shapes[era].set(name, recipe);
-  }
-  return shapes;
+  return byEra(text, file, "shape");
 }
 
 // map_capitals.tsv: nation as its table spells it, its capital so, the
@@ -48,15 +54,7 @@ export function parseCapitalPlaces(text, file = "map_capitals.tsv") {
 
 // map_regions.tsv: era, nation as its table spells it, region, why.
 export function parseRegions(text, file = "map_regions.tsv") {
-  const regions = { classic: new Map(), today: new Map() };
-  for (const { line, fields } of parseTable(text, file)) {
-    const [era, name, region] = fields;
-    if (fields.length !== 4 || !regions[era]) {
-      fail(`${file} line ${line}: want era (classic or today), nation, region and why`);
-    }
-    regions[era].set(name, region);
-  }
-  return regions;
+  return byEra(text, file, "region");
 }
 
 // map_borders.tsv: era, two nations as their tables spell them (in either
@@ -90,16 +88,7 @@ export function parseRegionNames(text, file = "region_names.tsv") {
 
 // short_names.tsv: era, nation as its table spells it, its short name, why.
 export function parseShortNames(text, file = "short_names.tsv") {
-  const names = { classic: new Map(), today: new Map() };
-  for (const { line, fields } of parseTable(text, file)) {
-    const [era, name, short] = fields;
-    if (fields.length !== 4 || !names[era]) {
-      fail(`${file} line ${line}: want era (classic or today), nation, short name and why`);
-    }
-    if (names[era].has(name)) fail(`${file} line ${line}: ${name} again`);
-    names[era].set(name, short);
-  }
-  return names;
+  return byEra(text, file, "short name");
 }
 
 // map_frames.tsv: edition, projection, centre lon and lat, frame west,

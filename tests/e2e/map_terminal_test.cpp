@@ -78,6 +78,26 @@ bool showsOptions(TmuxSession& pane) {
   return false;
 }
 
+// Begins the quiz and, at the first question, gives the right answer;
+// the nation asked, or no right key when the screens were not as expected.
+Asked answerTheFirstRight(TmuxSession& pane, const engine::Edition& edition) {
+  if (!pane.waitFor([&] { return pane.row(24).starts_with("Strike any key"); })) {
+    ADD_FAILURE() << "no introduction\n" << pane.text();
+    return {};
+  }
+  pane.send("Space");
+  if (!pane.waitFor([&] { return showsOptions(pane); })) {
+    ADD_FAILURE() << "no question\n" << pane.text();
+    return {};
+  }
+  const Asked asked = readQuestion(pane, edition);
+  if (asked.rightKey == 0)
+    ADD_FAILURE() << "no right answer among the options\n" << pane.text();
+  else
+    pane.send(std::string(1, asked.rightKey));
+  return asked;
+}
+
 bool hasAny(const std::string& text, const std::string& bytesFrom, const std::string& bytesTo) {
   for (std::size_t i = 0; i + bytesFrom.size() <= text.size(); ++i) {
     const std::string piece = text.substr(i, bytesFrom.size());
@@ -166,12 +186,8 @@ TEST_P(MapTerminalTest, FillsTheWindowAndFollowsItsSize) {
   const engine::Edition& edition = *editions::findProgram("europe")->classic;
   const Launcher launcher(GetParam().environment, "--map");
   TmuxSession pane(launcher.command(), 160, 50);
-  ASSERT_TRUE(pane.waitFor([&] { return pane.row(24).starts_with("Strike any key"); }));
-  pane.send("Space");
-  ASSERT_TRUE(pane.waitFor([&] { return showsOptions(pane); })) << pane.text();
-  const Asked asked = readQuestion(pane, edition);
-  ASSERT_NE(asked.rightKey, 0) << pane.text();
-  pane.send(std::string(1, asked.rightKey));
+  const Asked asked = answerTheFirstRight(pane, edition);
+  ASSERT_NE(asked.rightKey, 0);
   ASSERT_TRUE(pane.waitFor([&] { return capitalRow(pane, 50, 160) != 0; })) << pane.text();
   // The capital and the neighbours under a map of some 45 rows.
   EXPECT_GE(capitalRow(pane, 50, 160), 45);
@@ -235,12 +251,8 @@ TEST(MapRoomTest, ComesAndGoesWithTheRoom) {
   const engine::Edition& edition = *editions::findProgram("europe")->classic;
   const Launcher launcher("LC_ALL=C TERM=xterm", "--map");
   TmuxSession pane(launcher.command(), 79, 25);
-  ASSERT_TRUE(pane.waitFor([&] { return pane.row(24).starts_with("Strike any key"); }));
-  pane.send("Space");
-  ASSERT_TRUE(pane.waitFor([&] { return showsOptions(pane); })) << pane.text();
-  const Asked asked = readQuestion(pane, edition);
-  ASSERT_NE(asked.rightKey, 0) << pane.text();
-  pane.send(std::string(1, asked.rightKey));
+  const Asked asked = answerTheFirstRight(pane, edition);
+  ASSERT_NE(asked.rightKey, 0);
   ASSERT_TRUE(pane.waitFor([&] { return pane.row(17).starts_with(" 1 correct out of 1"); }));
   EXPECT_EQ(pane.row(1, 80).substr(40), std::string(40, ' '));
   pane.resize(80, 25);

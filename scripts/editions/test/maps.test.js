@@ -12,16 +12,15 @@ import {
   mainlandCorners,
   projectionOf,
 } from "../map_draw.js";
+import { classicNations, shownName } from "../map_data.js";
 import {
-  classicNations,
   parseBorders,
   parseFrames,
   parseRegionNames,
   parseRegions,
   parseShapes,
   parseShortNames,
-  shownName,
-} from "../map_data.js";
+} from "../map_reviewed.js";
 import { centreOf } from "../map_edition.js";
 import { parseRecipe, ShapeFault, unitsOf, worldOf } from "../map_shapes.js";
 import { svgPath } from "../render_maps.js";
