@@ -18,6 +18,7 @@
 //                    where its capital lies, and a point well inside it
 //                    (its capital for a nation drawn as a ring), for a mark
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -110,10 +111,8 @@ constexpr bool singleSpaced(std::string_view text) {
 }
 
 constexpr bool borders(const EditionMap& map, std::size_t a, std::size_t b) {
-  for (const std::uint16_t n : map.neighboursOf(a)) {
-    if (n == b) return true;
-  }
-  return false;
+  const auto of = map.neighboursOf(a);
+  return std::find(of.begin(), of.end(), b) != of.end();
 }
 
 }  // namespace detail

@@ -81,20 +81,21 @@ bool showsOptions(TmuxSession& pane) {
 // Begins the quiz and, at the first question, gives the right answer;
 // the nation asked, or no right key when the screens were not as expected.
 Asked answerTheFirstRight(TmuxSession& pane, const engine::Edition& edition) {
-  if (!pane.waitFor([&] { return pane.row(24).starts_with("Strike any key"); })) {
+  if (!TmuxSession::waitFor([&] { return pane.row(24).starts_with("Strike any key"); })) {
     ADD_FAILURE() << "no introduction\n" << pane.text();
     return {};
   }
   pane.send("Space");
-  if (!pane.waitFor([&] { return showsOptions(pane); })) {
+  if (!TmuxSession::waitFor([&] { return showsOptions(pane); })) {
     ADD_FAILURE() << "no question\n" << pane.text();
     return {};
   }
-  const Asked asked = readQuestion(pane, edition);
-  if (asked.rightKey == 0)
+  Asked asked = readQuestion(pane, edition);
+  if (asked.rightKey == 0) {
     ADD_FAILURE() << "no right answer among the options\n" << pane.text();
-  else
+  } else {
     pane.send(std::string(1, asked.rightKey));
+  }
   return asked;
 }
 

@@ -152,21 +152,21 @@ TEST(MapPanelCellsTest, BlocksHalveEachCellAndShadeTheNeighbours) {
 // A braille cell's eight dots as a picture, two across and four down; a
 // cell that holds no braille shows as its character on all eight.
 std::vector<std::string> dotPicture(const MapPanel& panel, int top, int rows) {
-  constexpr int kBit[2][4] = {{0, 1, 2, 6}, {3, 4, 5, 7}};
-  std::vector<std::string> picture(static_cast<std::size_t>(rows) * 4);
+  // The bit of each dot of a braille cell, row by row, left then right.
+  constexpr unsigned kBit[4][2] = {{0, 3}, {1, 4}, {2, 5}, {6, 7}};
+  std::vector<std::string> picture;
   for (int row = 0; row < rows; ++row) {
-    for (int column = 1; column < panel.columns(); ++column) {
-      const char32_t glyph = panel.at(top + row, column).glyph;
-      const bool braille = glyph == U' ' || (glyph >= 0x2800 && glyph <= 0x28ff);
-      const unsigned bits = glyph == U' ' ? 0U : static_cast<unsigned>(glyph - 0x2800);
-      for (int dy = 0; dy < 4; ++dy) {
-        for (int dx = 0; dx < 2; ++dx) {
-          const bool on = (bits >> kBit[dx][dy]) & 1U;
-          picture[static_cast<std::size_t>(row * 4 + dy)] += !braille ? static_cast<char>(glyph)
-                                                             : on     ? '#'
-                                                                      : ' ';
+    for (const auto& bits : kBit) {
+      std::string line;
+      for (int column = 1; column < panel.columns(); ++column) {
+        const char32_t glyph = panel.at(top + row, column).glyph;
+        const bool braille = glyph == U' ' || (glyph >= 0x2800 && glyph <= 0x28ff);
+        const unsigned dots = glyph == U' ' ? 0U : static_cast<unsigned>(glyph - 0x2800);
+        for (const unsigned bit : bits) {
+          line += !braille ? static_cast<char>(glyph) : ((dots >> bit) & 1U) != 0 ? '#' : ' ';
         }
       }
+      picture.push_back(line);
     }
   }
   return picture;
