@@ -24,13 +24,7 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import {
-  classicNations,
-  eraMaps,
-  loadAtlas,
-  loadSubdivisions,
-  MapFault,
-} from "./map_data.js";
+import { classicNations, eraMaps, loadAtlas, loadSubdivisions, MapFault } from "./map_data.js";
 import { frameAround, mainlandCorners } from "./map_draw.js";
 import { editionMap } from "./map_edition.js";
 import {
