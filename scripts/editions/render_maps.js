@@ -295,7 +295,8 @@ export function renderMapReview(program, classic, today) {
       line("capital", `${nation.capital}, ${off}`, review.capitalBy);
       line("region", nation.region, review.regionBy);
       if (nation.shortName !== nation.name) line("short name", nation.shortName, "short_names.tsv");
-      for (const neighbour of nation.neighbours) {
+      const byName = [...nation.neighbours].sort((a, b) => (a.name < b.name ? -1 : 1));
+      for (const neighbour of byName) {
         line("neighbour", `${neighbour.name}: ${borderText(neighbour)}`, neighbour.by);
       }
       for (const name of review.apart) line("not a neighbour", name, "map_borders.tsv");
