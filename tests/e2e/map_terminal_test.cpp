@@ -111,13 +111,13 @@ bool hasAny(const std::string& text, const std::string& bytesFrom, const std::st
 std::u32string columnsOf(const std::string& utf8) {
   std::u32string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const unsigned lead = static_cast<unsigned char>(utf8[i]);
     const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    char32_t ch = length == 1 ? lead : lead & (0x3f >> (length - 1));
+    unsigned ch = length == 1 ? lead : lead & (0x3fU >> (length - 1));
     for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-      ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3f);
+      ch = (ch << 6U) | (static_cast<unsigned char>(utf8[i + k]) & 0x3fU);
     }
-    out += ch;
+    out += static_cast<char32_t>(ch);
     i += length;
   }
   return out;
