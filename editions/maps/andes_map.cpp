@@ -391,7 +391,7 @@ constexpr std::string_view kClassicBeyond[] = {
 };
 
 constexpr MapNation kClassicNations[] = {
-    {"Saint John's", "the Caribbean", "Antigua and Barbuda", {0, 0}, {0, 0}, {397, 276}, {397, 276}, true},
+    {"St. John's", "the Caribbean", "Antigua and Barbuda", {0, 0}, {0, 0}, {397, 276}, {397, 276}, true},
     {"Nassau", "the Caribbean", "The Bahamas", {0, 0}, {0, 0}, {338, 246}, {338, 246}, true},
     {"Bridgetown", "the Caribbean", "Barbados", {0, 0}, {0, 0}, {407, 291}, {407, 291}, true},
     {"Belmopan", "Central America", "Belize", {0, 2}, {0, 0}, {294, 275}, {293, 278}, false},
@@ -403,7 +403,7 @@ constexpr MapNation kClassicNations[] = {
     {"Santo Domingo", "the Caribbean", "Dominican Republic", {5, 1}, {0, 0}, {366, 272}, {362, 270}, false},
     {"San Salvador", "Central America", "El Salvador", {6, 2}, {0, 0}, {291, 289}, {291, 289}, false},
     {"Nuuk", "North America", "Greenland", {8, 0}, {0, 0}, {390, 87}, {392, 49}, false},
-    {"Saint George's", "the Caribbean", "Grenada", {8, 0}, {0, 0}, {399, 296}, {399, 296}, true},
+    {"St. George's", "the Caribbean", "Grenada", {8, 0}, {0, 0}, {399, 296}, {399, 296}, true},
     {"Guatemala City", "Central America", "Guatemala", {8, 4}, {0, 0}, {286, 285}, {285, 284}, false},
     {"Port-au-Prince", "the Caribbean", "Haiti", {12, 1}, {0, 0}, {357, 272}, {357, 269}, false},
     {"Tegucigalpa", "Central America", "Honduras", {13, 3}, {0, 0}, {299, 288}, {298, 287}, false},

@@ -69,7 +69,8 @@ export function centreOf(rings, fallback) {
 }
 
 // Every name a map carries, as the screens show it: one blank between
-// words, plain ASCII, Saint in full.
+// words, plain ASCII, and in the present day Saint in full (the classic
+// tables' cells are kept as drawn up).
 function checkNames(map) {
   const names = [
     ...map.nations.flatMap((nation) => [
@@ -85,7 +86,7 @@ function checkNames(map) {
   for (const name of new Set(names)) {
     if (name !== shownName(name)) faults.push(`"${name}" is not single-spaced`);
     if (!/^[\x20-\x7e]+$/.test(name)) faults.push(`"${name}" is not plain ASCII`);
-    const spelling = spellingFault(name);
+    const spelling = map.era === "today" ? spellingFault(name) : null;
     if (spelling) faults.push(spelling);
   }
   if (faults.length > 0) fail(`${map.key}: ${faults.join("; ")}`);

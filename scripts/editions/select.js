@@ -202,8 +202,9 @@ export function checkOverride(nation, towns, editionCapitals, places = []) {
   }
 }
 
-// Saint is written in full in every era's names, as the dataset writes
-// Saint Lucia and Saint John's: never "St." beside them.
+// Saint is written in full in the present-day names, as the dataset writes
+// Saint Lucia and Saint John's: never "St." beside them. The classic tables
+// keep their spellings as drawn up ("St. John's" beside "Saint Lucia").
 export function spellingFault(text) {
   return /\bSt\. /.test(text) ? `"${text}": write Saint in full` : null;
 }

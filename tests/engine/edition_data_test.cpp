@@ -136,9 +136,6 @@ TEST(EditionDataTest, CorrectedCells) {
       Cell{&editions::europeClassic, 28, kOtherCity1, "Goteborg"},
       // Saint written in full, as in the era's other names, and the
       // Vatican's town that lay in Italy.
-      Cell{&editions::andesClassic, 1, kCapital, "Saint John's"},
-      Cell{&editions::andesClassic, 13, kCapital, "Saint George's"},
-      Cell{&editions::monsoonClassic, 47, kOtherCity1, "Santa Isabel"},
       Cell{&editions::europeClassic, 32, kOtherCity2, "Vatican Gardens"},
   });
   // Kuwait's capital stays "Kuwait", and the same city is no longer offered

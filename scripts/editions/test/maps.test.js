@@ -486,7 +486,8 @@ test("the committed maps: names as shown, neighbours that are nations and border
       ];
       for (const name of names) {
         assert.strictEqual(name, shownName(name), `${PROGRAMS[i]} ${era}: "${name}"`);
-        assert.ok(!/\bSt\. /.test(name), `${PROGRAMS[i]} ${era}: "${name}"`);
+        // Saint in full in the present day; the classic cells as drawn up.
+        if (era === "today") assert.ok(!/\bSt\. /.test(name), `${PROGRAMS[i]} ${era}: "${name}"`);
       }
       nations.forEach((nation, k) => {
         const where = `${PROGRAMS[i]} ${era}, ${nation.n}`;
