@@ -287,8 +287,8 @@ TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
             "europe: too many arguments; usage: europe [--today] [--summary] [--learn] [--new N] "
             "[--map] [-h | --help | --version]\n");
   EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"\x1b]0;x\x07"})),
-            "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [--learn] "
-            "[--new N] [--map] [-h | --help | --version]\n");
+            "andes: unknown argument \"\\x1b]0;x\\x07\"; usage: andes [--today] [--summary] "
+            "[--learn] [--new N] [--map] [-h | --help | --version]\n");
 }
 
 TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
