@@ -150,7 +150,7 @@ TEST_F(LearnProgramTest, AFileThatCannotBeReadStopsTheLearnModeAndIsLeftAsItIs) 
 TEST_F(LearnProgramTest, ProgressPrintsEveryNationWithoutATerminal) {
   const int today = console::SystemClock().localDay();
   {
-    storage::ProgressFile file(storage::progressLocation("europe", dir_.c_str(), nullptr),
+    storage::ProgressFile file(storage::progressLocation("europe.progress", dir_.c_str(), nullptr),
                                editions::europeClassic);
     file.save(1, {true, today});   // Albania: box 1, due tomorrow
     file.save(30, {true, today});  // the USSR
@@ -302,7 +302,7 @@ TEST_F(LearnProgramTest, AFolderSyncThatFailsIsToldOnceOnItsOwn) {
   EXPECT_EQ(occurrences(ended.output, "cannot sync"), 1u) << ended.output;
   EXPECT_EQ(ended.output.find("not saved"), std::string::npos) << ended.output;
   const auto loaded =
-      storage::ProgressFile(storage::progressLocation("europe", dir_.c_str(), nullptr),
+      storage::ProgressFile(storage::progressLocation("europe.progress", dir_.c_str(), nullptr),
                             editions::europeClassic)
           .load();
   ASSERT_TRUE(loaded.readable) << loaded.problem;
