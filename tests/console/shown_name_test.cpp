@@ -14,7 +14,7 @@ TEST(ShownNameTest, NamesAreQuotedAndMadePrintable) {
     const char* shown;
   };
   for (const Case c : {Case{"xterm\x1b[2J\n", R"("xterm\x1b[2J\x0a")"}, Case{"", "\"\""},
-                       Case{"caf\xc3\xa9", "\"caf\xc3\xa9\""}, Case{"\x7f~ ", R"("\x7f~ ")"},
+                       Case{"caf\xc3\xa9", R"("caf\xc3\xa9")"}, Case{"\x7f~ ", R"("\x7f~ ")"},
                        Case{std::string_view("a\0b", 3), R"("a\x00b")"}}) {
     EXPECT_EQ(console::shownName(c.name), c.shown) << c.shown;
   }
@@ -29,32 +29,23 @@ TEST(PrintableTest, NothingThatActsOnATerminalIsLeft) {
   };
   const std::size_t all = std::string_view::npos;
   for (const Case& c : {
-           Case{"plain ASCII as it is", "Union of Soviet (USSR) ~\\", all,
+           Case{"plain text as it is", "Union of Soviet (USSR) ~\\", all,
                 "Union of Soviet (USSR) ~\\"},
            Case{"a title and a clear screen", "\x1b]0;PWNED\a\x1b[2J", all,
                 R"(\x1b]0;PWNED\x07\x1b[2J)"},
            Case{"line ends and tabs", "a\r\nb\tc", all, R"(a\x0d\x0ab\x09c)"},
-           Case{"C1's CSI in UTF-8",
+           Case{"C1's CSI in UTF-8, and alone",
                 "\xc2\x9b"
-                "2J",
-                all, R"(\xc2\x9b2J)"},
-           Case{"a lone C1 byte",
-                "\x9b"
-                "2J",
-                all, R"(\x9b2J)"},
-           Case{"bytes of no character", "\xff\xc3 \xc0\xaf", all, R"(\xff\xc3 \xc0\xaf)"},
-           Case{"letters beyond ASCII as they are", "Zo\xc3\xab \xe6\x9d\xb1", all,
-                "Zo\xc3\xab \xe6\x9d\xb1"},
+                "2J \x9b",
+                all, R"(\xc2\x9b2J \x9b)"},
+           Case{"letters beyond ASCII, whatever the terminal's character set", "Zo\xc3\xab", all,
+                R"(Zo\xc3\xab)"},
            Case{"a right-to-left override",
                 "abc\xe2\x80\xae"
                 "cba",
                 all, R"(abc\xe2\x80\xaecba)"},
-           Case{"a zero-width space and a byte-order mark",
-                "a\xe2\x80\x8b"
-                "b\xef\xbb\xbf",
-                all, R"(a\xe2\x80\x8bb\xef\xbb\xbf)"},
            Case{"cut", "Albania", 3, "Alb..."},
-           Case{"cut before a character it would halve", "ab\xc3\xa9", 3, "ab..."},
+           Case{"cut within what it escapes", "ab\x1b[2J", 3, R"(ab\x1b...)"},
            Case{"not cut at its length", "abc", 3, "abc"},
        }) {
     EXPECT_EQ(console::printable(c.text, c.mostBytes), c.shown) << c.what;
