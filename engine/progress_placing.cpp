@@ -2,26 +2,25 @@
 
 #include <cstddef>
 
-#include "console/plain_text.h"
-
 namespace engine {
 
 bool answeredLater(const NationProgress& other, const NationProgress& mine) {
   return !other.isNew() && (mine.isNew() || other.last > mine.last);
 }
 
-ProgressPlacing::ProgressPlacing(const Edition& edition, StoredProgress& read) : read_(read) {
+ProgressPlacing::ProgressPlacing(const Edition& edition, StoredProgress& read)
+    : read_(read), index_(&ProgressPlacing::nameOf, this) {
   names_.reserve(edition.nations.size());
   for (const NationRow& nation : edition.nations) names_.push_back(shownNationName(nation.name));
   lineOf_.assign(names_.size(), 0);
-  const auto nameOf = [this](int place) { return this->nameOf(place); };
-  for (std::size_t k = 0; k < names_.size(); ++k)
-    index_.add(names_[k], static_cast<int>(k), nameOf);
+  for (std::size_t k = 0; k < names_.size(); ++k) index_.add(names_[k], static_cast<int>(k));
 }
 
-std::string_view ProgressPlacing::nameOf(int place) const {
+std::string_view ProgressPlacing::nameOf(const void* placing, int place) {
+  const auto& self = *static_cast<const ProgressPlacing*>(placing);
   const auto at = static_cast<std::size_t>(place);
-  return at < names_.size() ? std::string_view(names_[at]) : read_.kept[at - names_.size()].name;
+  return at < self.names_.size() ? std::string_view(self.names_[at])
+                                 : self.read_.kept[at - self.names_.size()].name;
 }
 
 bool ProgressPlacing::place(std::string_view name, const NationProgress& progress, int line,
@@ -36,8 +35,7 @@ bool ProgressPlacing::place(std::string_view name, const NationProgress& progres
               std::to_string(progress_limits::kMostNameBytes) + " bytes a name may be";
     return false;
   }
-  const auto nameOf = [this](int place) { return this->nameOf(place); };
-  const int found = index_.find(name, nameOf);
+  const int found = index_.find(name);
   if (found < 0) {
     if (names_.size() + read_.kept.size() >=
         static_cast<std::size_t>(progress_limits::kMostNations)) {
@@ -48,7 +46,7 @@ bool ProgressPlacing::place(std::string_view name, const NationProgress& progres
     const auto place = static_cast<int>(names_.size() + read_.kept.size());
     read_.kept.push_back({std::string(name), progress});
     lineOf_.push_back(line + 1);
-    index_.add(name, place, nameOf);
+    index_.add(name, place);
     return true;
   }
   const auto at = static_cast<std::size_t>(found);

@@ -23,13 +23,16 @@ bool answeredLater(const NationProgress& other, const NationProgress& mine);
 class ProgressPlacing {
  public:
   ProgressPlacing(const Edition& edition, StoredProgress& read);
+  // Its index finds names through it: it stays where it was made.
+  ProgressPlacing(const ProgressPlacing&) = delete;
+  ProgressPlacing& operator=(const ProgressPlacing&) = delete;
 
   // False, having said why, for a name the progress may not hold (named
   // before, too long, one nation past the limit).
   bool place(std::string_view name, const NationProgress& progress, int line, std::string& problem);
 
  private:
-  std::string_view nameOf(int place) const;
+  static std::string_view nameOf(const void* placing, int place);
 
   StoredProgress& read_;
   std::vector<std::string> names_;  // the edition's, as shown
