@@ -303,26 +303,14 @@ std::optional<std::string> writeProgress(const StoredProgress& progress, const E
   std::string text = std::string(kProgressFormat) + " " + std::to_string(kProgressVersion) + "\n";
   if (progress.newPerDay)
     text += std::string(kNewPerDaySetting) + std::to_string(*progress.newPerDay) + "\n";
-  std::vector<std::string_view> names;
-  names.reserve(count);
-  const auto nameOf = [&names](int place) { return names[static_cast<std::size_t>(place)]; };
-  NameIndex index;
   auto add = [&](const NationProgress& nation, std::string_view name) {
     problem = unwritable(nation, name);
-    if (problem.empty() && index.find(name, nameOf) >= 0) {
-      problem = shownFileText(name) + " is named twice";
-    }
     if (!problem.empty()) return false;
-    names.push_back(name);
-    index.add(name, static_cast<int>(names.size() - 1), nameOf);
     text += nationLine(nation, name);
     return true;
   };
-  std::vector<std::string> shown;
-  shown.reserve(edition.nations.size());
-  for (const NationRow& nation : edition.nations) shown.push_back(shownNationName(nation.name));
-  for (std::size_t k = 0; k < shown.size() && k < progress.nations.size(); ++k) {
-    if (!add(progress.nations[k], shown[k])) return std::nullopt;
+  for (std::size_t k = 0; k < edition.nations.size() && k < progress.nations.size(); ++k) {
+    if (!add(progress.nations[k], shownNationName(edition.nations[k].name))) return std::nullopt;
   }
   for (const StoredProgress::Kept& kept : progress.kept) {
     if (!add(kept.progress, kept.name)) return std::nullopt;
@@ -342,18 +330,18 @@ MergeOutcome mergeProgress(StoredProgress& into, const StoredProgress& other,
       ++outcome.unchanged;
     }
   }
-  const auto nameOf = [&into](int place) -> std::string_view {
-    return into.kept[static_cast<std::size_t>(place)].name;
+  const NameIndex::NameOf nameOf = [](const void* kept, int place) -> std::string_view {
+    const auto& all = *static_cast<const std::vector<StoredProgress::Kept>*>(kept);
+    return all[static_cast<std::size_t>(place)].name;
   };
-  NameIndex index;
-  for (std::size_t j = 0; j < into.kept.size(); ++j) {
-    index.add(into.kept[j].name, static_cast<int>(j), nameOf);
-  }
+  NameIndex index(nameOf, &into.kept);
+  for (std::size_t j = 0; j < into.kept.size(); ++j)
+    index.add(into.kept[j].name, static_cast<int>(j));
   for (const StoredProgress::Kept& theirs : other.kept) {
-    const int found = index.find(theirs.name, nameOf);
+    const int found = index.find(theirs.name);
     if (found < 0) {
       into.kept.push_back(theirs);
-      index.add(theirs.name, static_cast<int>(into.kept.size() - 1), nameOf);
+      index.add(theirs.name, static_cast<int>(into.kept.size() - 1));
       outcome.added.push_back(theirs.name);
       continue;
     }
@@ -421,8 +409,8 @@ std::string answeredAfterText(const StoredProgress& other, const Edition& editio
     if (!kept.progress.isNew() && kept.progress.last > today) after.push_back(kept.name);
   }
   if (after.empty()) return "";
-  return nationsText(after.size()) + " answered after today, " + console::isoDate(today) + " (" +
-         someNames(after) + ")";
+  return "it holds " + nationsText(after.size()) + " answered after today, " +
+         console::isoDate(today) + " (" + someNames(after) + "), as if a clock were wrong";
 }
 
 ForeignNations foreignNations(const StoredProgress& other) {
@@ -430,7 +418,8 @@ ForeignNations foreignNations(const StoredProgress& other) {
   const std::size_t named = foreign + static_cast<std::size_t>(other.editionLines);
   ForeignNations said;
   said.most = foreign > static_cast<std::size_t>(other.editionLines);
-  said.text = std::to_string(foreign) + " of its " + nationsText(named) + " are not this edition's";
+  said.text = std::to_string(foreign) + " of its " + nationsText(named) +
+              " are not this edition's, as if it were another drill's progress";
   return said;
 }
 

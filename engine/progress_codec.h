@@ -137,7 +137,8 @@ std::string mergeText(const MergeOutcome& outcome);
 // Why a copy read from outside is not to be merged on the learner's day
 // `today`: nations it says were answered after that day (a clock ahead,
 // or a made-up file), which would never fall due here and win every later
-// merge; "" when there are none.
+// merge, "it holds 2 nations answered after today, …"; "" when there are
+// none.
 std::string answeredAfterText(const StoredProgress& other, const Edition& edition, int today);
 
 // Whether most of the nations a copy names are not the edition's: another
@@ -145,7 +146,7 @@ std::string answeredAfterText(const StoredProgress& other, const Edition& editio
 // says how many.
 struct ForeignNations {
   bool most = false;
-  std::string text;  // "31 of its 33 nations are not this edition's"
+  std::string text;  // "31 of its 33 nations are not this edition's, as if it were …"
 };
 ForeignNations foreignNations(const StoredProgress& other);
 

@@ -253,15 +253,12 @@ namespace {
 // Why `theirs`, read from `other`, is not to be merged at all; "" when it may.
 std::string refusedImport(const engine::StoredProgress& theirs, const engine::Edition& edition,
                           const ImportRules& rules) {
-  if (const std::string after = engine::answeredAfterText(theirs, edition, rules.today);
-      !after.empty()) {
-    return "it holds " + after + ", as if a clock were wrong";
+  if (std::string after = engine::answeredAfterText(theirs, edition, rules.today); !after.empty()) {
+    return after;
   }
   if (const engine::ForeignNations foreign = engine::foreignNations(theirs);
       foreign.most && !rules.force) {
-    return foreign.text +
-           ", as if it were another drill's progress (--force imports it all "
-           "the same)";
+    return foreign.text + " (--force imports it all the same)";
   }
   return "";
 }

@@ -507,7 +507,8 @@ TEST(ProgressCodecTest, ACopyToMergeIsCheckedAgainstTheLearnersDayAndTheEdition)
   other.nations[1] = {3, console::kLastStoredDay, console::kLastStoredDay - 1, kDay};
   other.kept = {{"Zed", {1, kDay + 2, kDay + 1, kDay + 1}}, {"Kosovo", {}}};
   EXPECT_EQ(engine::answeredAfterText(other, europe, kDay),
-            "2 nations answered after today, 2026-01-05 (Andorra and Zed)");
+            "it holds 2 nations answered after today, 2026-01-05 (Andorra and Zed), as if a clock "
+            "were wrong");
 
   struct Foreign {
     int editionLines;
@@ -515,11 +516,21 @@ TEST(ProgressCodecTest, ACopyToMergeIsCheckedAgainstTheLearnersDayAndTheEdition)
     bool most;
     std::string text;
   };
-  for (const Foreign& f : {Foreign{33, 0, false, "0 of its 33 nations are not this edition's"},
-                           Foreign{17, 16, false, "16 of its 33 nations are not this edition's"},
-                           Foreign{16, 17, true, "17 of its 33 nations are not this edition's"},
-                           Foreign{0, 1, true, "1 of its 1 nation are not this edition's"},
-                           Foreign{0, 0, false, "0 of its 0 nations are not this edition's"}}) {
+  for (const Foreign& f :
+       {Foreign{
+            33, 0, false,
+            "0 of its 33 nations are not this edition's, as if it were another drill's progress"},
+        Foreign{
+            17, 16, false,
+            "16 of its 33 nations are not this edition's, as if it were another drill's progress"},
+        Foreign{
+            16, 17, true,
+            "17 of its 33 nations are not this edition's, as if it were another drill's progress"},
+        Foreign{0, 1, true,
+                "1 of its 1 nation are not this edition's, as if it were another drill's progress"},
+        Foreign{
+            0, 0, false,
+            "0 of its 0 nations are not this edition's, as if it were another drill's progress"}}) {
     StoredProgress copy = engine::freshProgress(33);
     copy.editionLines = f.editionLines;
     copy.kept.assign(static_cast<std::size_t>(f.kept), {"Zed", {}});
