@@ -81,12 +81,12 @@ std::string progressOfLines(int lines) {
   std::string text = "geovanta progress 2\nnew-per-day 99\n";
   const std::string days = " 9999-12-31 2026-01-05 1970-01-01 ";
   for (const engine::NationRow& nation : editions::europeClassic.nations) {
-    text += "3652" + days + engine::shownNationName(nation.name) + "\n";
+    text.append("3652").append(days).append(engine::shownNationName(nation.name)).append("\n");
   }
   for (int k = editions::europeClassic.nationCount(); k < lines; ++k) {
     std::string name = "Kept " + std::to_string(k) + " ";
     name.resize(engine::progress_limits::kMostNameBytes, 'x');
-    text += "3652" + days + name + "\n";
+    text.append("3652").append(days).append(name).append("\n");
   }
   return text + "end\n";
 }

@@ -419,7 +419,8 @@ ForeignNations foreignNations(const StoredProgress& other) {
   ForeignNations said;
   said.most = foreign > static_cast<std::size_t>(other.editionLines);
   said.text = std::to_string(foreign) + " of its " + nationsText(named) +
-              " are not this edition's, as if it were another drill's progress";
+              (foreign == 1 ? " is" : " are") +
+              " not this edition's, as if it were another drill's progress";
   return said;
 }
 

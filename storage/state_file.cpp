@@ -173,7 +173,7 @@ void removeLeftTemporaries(const Folder& folder, const std::string& name) {
 std::string keepBeside(const Place& place, const std::string& keepAs, std::string& problem) {
   int error = EEXIST;
   for (int copy = 1; copy < 1000 && error == EEXIST; ++copy) {
-    const std::string name = place.name + (copy == 1 ? "" : "-" + std::to_string(copy)) + keepAs;
+    std::string name = place.name + (copy == 1 ? "" : "-" + std::to_string(copy)) + keepAs;
     if (::linkat(place.folder.fd.get(), place.name.c_str(), place.folder.fd.get(), name.c_str(),
                  0) == 0) {
       return name;
@@ -206,15 +206,9 @@ std::string writeTemporary(const Place& place, std::string_view text, std::strin
               (error == EEXIST ? std::string("every temporary name is taken") : causeOf(error));
     return "";
   }
-  int cause = 0;
   struct stat status {};
-  if (::fstat(fd.get(), &status) != 0) {
-    cause = errno;
-  } else if (!S_ISREG(status.st_mode)) {
-    cause = EINVAL;
-  } else if (!writeAll(fd.get(), text) || ::fdatasync(fd.get()) != 0) {
-    cause = errno;
-  }
+  int cause = ::fstat(fd.get(), &status) != 0 ? errno : S_ISREG(status.st_mode) ? 0 : EINVAL;
+  if (cause == 0 && (!writeAll(fd.get(), text) || ::fdatasync(fd.get()) != 0)) cause = errno;
   if (!fd.close() && cause == 0) cause = errno;
   if (cause == 0) return temporary;
   problem = cannotWrite + ": " + causeOf(cause);

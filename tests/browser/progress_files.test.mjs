@@ -192,7 +192,7 @@ test("Load refuses what the drill would refuse before it asks, says when a file 
     await chooseFile(page, "other.progress", "geovanta progress 2\n0 - - - Atlantis\nend\n");
     assert.equal(
       spaced(await page.locator("#load-question").textContent()),
-      "Load the progress in other.progress into this drill's? 1 of its 1 nation are not this " +
+      "Load the progress in other.progress into this drill's? 1 of its 1 nation is not this " +
         "edition's, as if it were another drill's progress. Nation by nation, the one answered " +
         "later is kept, here or there.",
     );

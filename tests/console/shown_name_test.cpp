@@ -28,6 +28,9 @@ TEST(PrintableTest, NothingThatActsOnATerminalIsLeft) {
     std::string shown;
   };
   const std::size_t all = std::string_view::npos;
+  // Built of its bytes: a literal holding it would turn the source round
+  // in an editor.
+  const std::string turnedRound = std::string("abc") + std::string{'\xe2', '\x80', '\xae'} + "cba";
   for (const Case& c : {
            Case{"plain text as it is", "Union of Soviet (USSR) ~\\", all,
                 "Union of Soviet (USSR) ~\\"},
@@ -40,10 +43,8 @@ TEST(PrintableTest, NothingThatActsOnATerminalIsLeft) {
                 all, R"(\xc2\x9b2J \x9b)"},
            Case{"letters beyond ASCII, whatever the terminal's character set", "Zo\xc3\xab", all,
                 R"(Zo\xc3\xab)"},
-           Case{"a right-to-left override",
-                "abc\xe2\x80\xae"
-                "cba",
-                all, R"(abc\xe2\x80\xaecba)"},
+           Case{"a right-to-left override, which would turn the rest round", turnedRound, all,
+                R"(abc\xe2\x80\xaecba)"},
            Case{"cut", "Albania", 3, "Alb..."},
            Case{"cut within what it escapes", "ab\x1b[2J", 3, R"(ab\x1b...)"},
            Case{"not cut at its length", "abc", 3, "abc"},

@@ -527,7 +527,7 @@ TEST(ProgressCodecTest, ACopyToMergeIsCheckedAgainstTheLearnersDayAndTheEdition)
             16, 17, true,
             "17 of its 33 nations are not this edition's, as if it were another drill's progress"},
         Foreign{0, 1, true,
-                "1 of its 1 nation are not this edition's, as if it were another drill's progress"},
+                "1 of its 1 nation is not this edition's, as if it were another drill's progress"},
         Foreign{
             0, 0, false,
             "0 of its 0 nations are not this edition's, as if it were another drill's progress"}}) {
