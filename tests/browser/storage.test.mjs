@@ -209,6 +209,36 @@ test("the largest progress the codec takes is played and kept whole, and counted
   }
 });
 
+test("a value of before naming a nation twice, and one by blanks alone, is converted into one the drill reads again, and the dropped name is said", async () => {
+  const value = JSON.stringify({
+    format: "geovanta progress",
+    version: 1,
+    nations: {
+      Zed: { box: 1, due: today },
+      "Zed ": { box: 2, due: tomorrow },
+      "   ": { box: 1, due: today },
+    },
+  });
+  const context = await newContext();
+  await context.addInitScript(seed, [key, value]);
+  const { page, problems } = await openPage(context, served());
+  assert.equal(
+    await notice(page),
+    "Note: an earlier version's progress named 1 nation by blanks alone, which is not kept.",
+  );
+  const table = await progressTable(page);
+  await answer(page, table);
+  await answer(page, table);
+  const text = await storedText(page);
+  assert.equal(text.match(/ Zed\n/g).length, 1, text);
+  // The one answered later, on 2026-12-21, kept.
+  assert.ok(text.includes(`\n1 ${today} 2026-12-21 2026-12-21 Zed\n`), text);
+  assert.deepEqual(await storedKeys(page), [key, `${key}.v1`]);
+  assert.equal(await page.locator("#file-said").textContent(), "");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 test("a value that turns unreadable in the middle of a run is put aside at the next answer, and the page says so", async () => {
   const context = await newContext();
   const { page, problems } = await openPage(context, served());
