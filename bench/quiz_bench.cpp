@@ -79,7 +79,7 @@ BENCHMARK(BM_KeyDecoderPaste)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Comp
 // codec accepts, near its limit of bytes.
 std::string progressOfLines(int lines) {
   std::string text = "geovanta progress 2\nnew-per-day 99\n";
-  const std::string days = " 9999-12-31 2026-01-05 1970-01-01 ";
+  const std::string days = " 2030-01-01 2026-01-05 1970-01-01 ";
   for (const engine::NationRow& nation : editions::europeClassic.nations) {
     text.append("3652").append(days).append(engine::shownNationName(nation.name)).append("\n");
   }

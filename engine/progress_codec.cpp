@@ -66,6 +66,12 @@ std::string quotedIn(const char* before, std::string_view text, const char* afte
   return said + after;
 }
 
+// A due day further from the last answer than its interval: set aside
+// for longer than any answer sets a nation, which no save writes.
+std::string dueTooLateText() {
+  return "the due day is later than the last day and the interval give";
+}
+
 std::string longestIntervalText() {
   return " is longer than the " + std::to_string(learn_rules::kLongestInterval) +
          " days an interval may be";
@@ -115,6 +121,10 @@ bool readVersion2Line(std::string_view line, NationProgress& progress, std::stri
   }
   if (days[2] > days[1]) {
     problem = "the first day is after the last day";
+    return false;
+  }
+  if (days[0] - days[1] > *interval) {
+    problem = dueTooLateText();
     return false;
   }
   progress = {*interval, days[0], days[1], days[2]};
@@ -252,6 +262,9 @@ std::string unwritable(const NationProgress& progress, std::string_view name) {
     return of + " holds a day outside 1970-01-01 to 9999-12-31";
   }
   if (progress.met > progress.last) return of + " was first met after its last answer";
+  if (progress.due - progress.last > progress.interval) {
+    return "the due day of " + std::string(name) + " is later than its last day and interval give";
+  }
   return "";
 }
 

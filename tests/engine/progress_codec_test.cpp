@@ -34,7 +34,8 @@ std::string nationLines(std::size_t from) {
 TEST(ProgressCodecTest, WrittenAndReadBackTheSameWithKeptNationsAndTheSetting) {
   StoredProgress progress = engine::freshProgress(33);
   progress.nations[0] = {8, kDay + 3, kDay - 5, kDay - 20};
-  progress.nations[kUssr] = {35, console::kLastStoredDay, kDay, console::kFirstStoredDay};
+  progress.nations[kUssr] = {3652, console::kLastStoredDay, console::kLastStoredDay - 10,
+                             console::kFirstStoredDay};
   progress.nations[2] = {0, kDay, kDay, kDay};
   progress.kept = {{"Soviet Union", {3, kDay + 1, kDay - 2, kDay - 2}}, {"Kosovo", {}}};
   progress.newPerDay = 7;
@@ -48,7 +49,7 @@ TEST(ProgressCodecTest, WrittenAndReadBackTheSameWithKeptNationsAndTheSetting) {
                         "0 - - - Andorra\n"
                         "0 2026-01-05 2026-01-05 2026-01-05 Austria\n"))
       << *text;
-  EXPECT_NE(text->find("\n35 9999-12-31 2026-01-05 1970-01-01 Union of Soviet Socialist "
+  EXPECT_NE(text->find("\n3652 9999-12-31 9999-12-21 1970-01-01 Union of Soviet Socialist "
                        "Republics (USSR)\n"),
             std::string::npos)
       << *text;
@@ -84,6 +85,8 @@ TEST(ProgressCodecTest, NothingIsWrittenThatWouldBeRefused) {
            Case{{-1, kDay, kDay, kDay}, "the interval of Belgium, -1 days, is not 0 to 3652"},
            Case{{9999999, kDay, kDay, kDay},
                 "the interval of Belgium, 9999999 days, is not 0 to 3652"},
+           Case{{1, kDay + 2, kDay, kDay},
+                "the due day of Belgium is later than its last day and interval give"},
        }) {
     StoredProgress progress = engine::freshProgress(33);
     progress.nations[3] = c.wrong;
@@ -193,6 +196,10 @@ TEST(ProgressCodecTest, WhatCannotBeReadIsNamedByItsLine) {
       {head + "3 - - - Albania\nend\n", 2, "a nation never answered has the interval 0"},
       {head + "1 2026-01-06 2026-01-05 2026-01-09 Albania\nend\n", 2,
        "the first day is after the last day"},
+      {head + "1 9999-12-31 2026-01-05 2026-01-05 Albania\nend\n", 2,
+       "the due day is later than the last day and the interval give"},
+      {head + "0 2026-01-06 2026-01-05 2026-01-05 Albania\nend\n", 2,
+       "the due day is later than the last day and the interval give"},
       {head + "1 2026-01-06\nend\n", 2,
        "expected an interval, a due day, a last day, a first day and a nation's name"},
       {head + "\nend\n", 2,
