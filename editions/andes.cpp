@@ -18,7 +18,7 @@ using engine::NationRow;
 // Belize's capital is Belmopan, as it has been since 1970. DATA-NOTICE lists
 // every corrected cell.
 constexpr NationRow kNations[] = {
-    {1, "Antigua and Barbuda", "St. John's", "Codrington", "Falmouth"},
+    {1, "Antigua and Barbuda", "Saint John's", "Codrington", "Falmouth"},
     {2, "The Bahamas", "Nassau", "Freeport", "Andros I."},
     {3, "Barbados", "Bridgetown", "Mt. Hillaby", "Speightstown"},
     {4, "Belize", "Belmopan", "Stann Creek", "Corozal"},
@@ -30,7 +30,7 @@ constexpr NationRow kNations[] = {
     {10, "Dominican Republic", "Santo Domingo", "Moca", "Las Matas"},
     {11, "El Salvador", "San Salvador", "Santa Ana", "Sonsonate"},
     {12, "Greenland", "Nuuk", "Angmagssalik", "Thule"},
-    {13, "Grenada", "St. George's", "Carriacou Island", "Petit Martinique Island"},
+    {13, "Grenada", "Saint George's", "Carriacou Island", "Petit Martinique Island"},
     {14, "Guatemala", "Guatemala City", "Puerto Barrios", "Amatitlan"},
     {15, "Haiti", "Port-au-Prince", "Cap-Haitien", "Saint-Marc"},
     {16, "Honduras", "Tegucigalpa", "San Pedro Sula", "La Ceiba"},

@@ -65,7 +65,7 @@ constexpr NationRow kNations[] = {
     {44, "Micronesia", "Kolonia", "Ponape", "Namonuito"},
     {45, "Nauru", "Yaren", "Naoero", "Buada"},
     {46, "New Zealand", "Wellington", "Christchurch", "Auckland"},
-    {47, "Solomon Islands", "Honiara", "St. Isabel", "Guadalcanal"},
+    {47, "Solomon Islands", "Honiara", "Santa Isabel", "Guadalcanal"},
     {48, "Tonga", "Nuku'alofa", "Tongatabu", "Neiafu"},
     {49, "Tuvalu", "Funafuti", "Nanumea", "Nukulaelae"},
     {50, "Vanuatu", "Vila", "Malekula", "Efate"},
