@@ -26,8 +26,10 @@ struct AtlasPoint {
 };
 
 struct AtlasNation {
-  std::string_view region;  // its part of the map's region: "Western Africa"
-  AtlasPoint at;            // its capital
+  std::string_view region;  // its part of the map's region, as said after "in": "West Africa"
+  // A point well inside it, its capital for a nation drawn as a ring:
+  // where a where-question marks it, and what nearness goes by.
+  AtlasPoint at;
   // Its neighbours, the nations of the table it shares a border with:
   // Atlas::neighbours from this one on.
   std::uint16_t firstNeighbour = 0;
@@ -70,14 +72,16 @@ struct Atlas {
   }
 };
 
-// The marks of a where-question are digits drawn at the capitals of its
-// five places on the map, and must stay legible on the smallest map an
-// edge draws: this many cells across and down, a cell twice as high as it
-// is wide (the terminal's panel beside the 40 columns; terminal/
-// map_picture.h holds its own to these). Two marks stand apart there when
-// they fall in different rows, or in columns with a cell between them.
+// The marks of a where-question are digits drawn at a point well inside
+// each of its five places on the map, and must stay legible on the
+// smallest map an edge draws: this many cells across and down, a cell
+// twice as high as it is wide (the terminal's map beside the 40 columns in
+// a window of 80 by 24, under its nation's name and above its capital and
+// neighbours; tests/terminal/where_marks_test.cpp holds every edition's
+// map to these). Two marks stand apart there when they fall in different
+// rows, or in columns with a cell between them.
 inline constexpr int kMarkMapColumns = 39;
-inline constexpr int kMarkMapRows = 21;
+inline constexpr int kMarkMapRows = 17;
 
 // Whether two points' marks stand apart on such a map: a cell is as wide as
 // the larger of width / columns and height / (2 rows), so two cells' width

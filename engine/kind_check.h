@@ -76,6 +76,11 @@ constexpr std::string_view namesFault(const NationRow& row, const AtlasNation& n
   return forEachName(nation.otherCapitals, [&](std::string_view name) -> std::string_view {
     if (!isStorableCell(name)) return "another name of a capital not storable";
     if (spelledAlike(name, row.capital)) return "another name of a capital spelled as it";
+    // One of the nation's own other cities is a wrong option of the
+    // drill's question: it cannot be a right answer of another kind.
+    if (spelledAlike(name, row.otherCity1) || spelledAlike(name, row.otherCity2)) {
+      return "another name of a capital spelled as one of its nation's other cities";
+    }
     return "";
   });
 }

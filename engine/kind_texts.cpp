@@ -129,7 +129,11 @@ std::string placeDescription(const Edition& edition, const Atlas& atlas, int nat
 }
 
 std::string placeLine(const Edition& edition, const Atlas& atlas, int nation, int asked) {
+  // A line begins with a capital letter: "The Caribbean: Cuba, Haiti".
   std::string region = regionWords(edition, atlas, nation);
+  if (!region.empty() && region[0] >= 'a' && region[0] <= 'z') {
+    region[0] = static_cast<char>(region[0] - 'a' + 'A');
+  }
   const std::vector<int> near = nearbyNations(edition, atlas, nation, 2, asked);
   // Both names, else the nearest that fits alone, else the region alone.
   std::vector<std::vector<int>> tried{near};

@@ -43,15 +43,15 @@ std::string optionText(const Edition& edition, const Atlas& atlas, QuestionKind 
                        int asked);
 
 // A place of a where-question in words, so that it can be told without
-// the map: its region and two nations beside it, nearest first, neither
-// the nation asked: "in Western Africa, bordering Senegal and Guinea",
-// "in Eastern Africa, bordering Kenya, near Rwanda", or for an island,
-// "in Eastern Africa, near Madagascar and Mozambique".
+// the map: its region as the map says it and two nations beside it,
+// nearest first, neither the nation asked: "in West Africa, bordering
+// Senegal and Guinea", "in Eastern Africa, bordering Kenya, near Rwanda",
+// or for an island, "in the Caribbean, near Cuba and Haiti".
 std::string placeDescription(const Edition& edition, const Atlas& atlas, int nation, int asked);
 
-// The same as short as an option's row takes it, words whole: "Western
-// Africa: Senegal, Guinea", or the first of those that fits alone
-// ("Western Africa: Senegal"), or the region alone.
+// The same as short as an option's row takes it, words whole: "West
+// Africa: Senegal, Guinea", or the first of those that fits alone ("West
+// Africa: Senegal"), or the region alone ("The Caribbean").
 std::string placeLine(const Edition& edition, const Atlas& atlas, int nation, int asked);
 
 // The verdict the score panel's screen shows for the answer the facts

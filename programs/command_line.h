@@ -24,6 +24,7 @@ struct RunOptions {
   bool learn = false;    // the learn mode, with the progress kept between runs
   bool map = false;      // the region's map beside the screen, where there is room
   int newPerDay = 0;     // --new N: new nations a day in the learn mode; 0 when not given
+  bool force = false;    // --force with --import: a copy of another drill's nations all the same
   // The kind of question: --reverse, --where (which implies --map) or --type,
   // at most one of them; the capital of a nation without.
   engine::QuestionKind kind = engine::QuestionKind::kCapitalOf;
@@ -77,15 +78,15 @@ CommandLine parseArguments(const std::vector<std::string>& arguments);
 // "--help", "--version"}.
 std::vector<std::vector<std::string>> usageGroups();
 // The second form, for the learn mode's progress, each kind's its own:
-// {"--today"}, {"--reverse", "--where", "--type"}, {"--progress",
-// "--forget", "--import FILE"}.
+// {"--today"}, {"--reverse", "--where", "--type"}, {"--force"},
+// {"--progress", "--forget", "--import FILE"}.
 std::vector<std::vector<std::string>> progressUsageGroups();
 
 // "africa [--today] [--summary] [--learn] [--new N] [--map] [--reverse |
 // --where | --type] [-h | --help | --version]"
 std::string usageLine(const Program& program);
-// "africa [--today] [--reverse | --where | --type] {--progress | --forget |
-// --import FILE}"
+// "africa [--today] [--reverse | --where | --type] [--force] {--progress |
+// --forget | --import FILE}"
 std::string progressUsageLine(const Program& program);
 
 // "africa (geovanta) 1.0.0", then the copyright notice and the licence lines.

@@ -2,7 +2,7 @@
 
 #include <curses.h>
 
-#include <cstddef>
+#include <algorithm>
 #include <utility>
 
 namespace terminal {
@@ -29,26 +29,39 @@ void writeCell(int row, int column, const MapCell& cell) {
 }  // namespace
 
 bool MapView::hasRoom(const console::TextScreen& screen) {
-  return screen.width() == 40 && COLS >= kPanelFirstColumn + kPanelColumns - 1;
+  return screen.width() == 40 && COLS >= kPanelFirstColumn - 1 + kLeastPanelColumns &&
+         LINES >= kLeastPanelRows;
 }
 
 void MapView::draw(const console::TextScreen& screen) {
   const bool quiz = screen.width() == 40;
   const std::optional<Answered> answered = quiz ? answeredNation(facts_) : std::nullopt;
   PlaceMarks marks = quiz ? placeMarks(facts_) : PlaceMarks{};
-  if (drawnValid_ && sameAnswer(answered, drawnFor_) && marks == marksDrawn_) return;
-  const MapPanel panel = mapPanel(map_, edition_, answered, style_, marks);
-  for (int row = 0; row < kPanelRows && row < LINES; ++row) {
-    for (int column = 0; column < kPanelColumns; ++column) {
-      const std::size_t cell = panelCell(row, column);
-      if (drawnValid_ && panel[cell] == drawn_[cell]) continue;
-      writeCell(row, kPanelFirstColumn - 1 + column, panel[cell]);
+  const int columns = COLS - (kPanelFirstColumn - 1);
+  const int rows = LINES;
+  const bool sameSize = drawn_ && drawn_->columns() == columns && drawn_->rows() == rows;
+  if (sameSize && sameAnswer(answered, drawnFor_) && marks == marksDrawn_) return;
+  const MapPanel panel = mapPanel(map_, answered, style_, columns, rows, marks);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      if (sameSize && panel.at(row, column) == drawn_->at(row, column)) continue;
+      writeCell(row, kPanelFirstColumn - 1 + column, panel.at(row, column));
     }
   }
   drawn_ = panel;
-  drawnValid_ = true;
   drawnFor_ = answered;
   marksDrawn_ = std::move(marks);
+}
+
+void MapView::clearFrom(int column) {
+  if (drawn_) {
+    const int first = std::max(column, kPanelFirstColumn) - 1;
+    const int last = std::min(kPanelFirstColumn - 1 + drawn_->columns(), COLS);
+    for (int row = 0; row < std::min(drawn_->rows(), LINES); ++row) {
+      for (int at = first; at < last; ++at) mvaddch(row, at, ' ');
+    }
+  }
+  drawn_.reset();
 }
 
 }  // namespace terminal

@@ -84,8 +84,9 @@ class SummaryRedirect {
 // where the environment puts it.
 storage::ProgressLocation progressLocation(const Program& program,
                                            const programs::RunOptions& options) {
-  const std::string drill = engine::drillName(program.name, options.today, options.kind);
-  return storage::progressLocation(drill, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  return storage::progressLocation(
+      storage::progressFileName(program.name, options.today, options.kind),
+      std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }
 
 // The columns of the terminal the quiz is to be shown on: standard output's,
@@ -106,7 +107,7 @@ std::optional<int> terminalColumns() {
 // screen: a terminal narrower stops the program before anything is
 // changed, having said so.
 bool hasRoomToAsk(const Program& program, engine::QuestionKind kind) {
-  constexpr int kColumns = kPanelFirstColumn + kPanelColumns - 1;
+  constexpr int kColumns = kPanelFirstColumn - 1 + kLeastPanelColumns;
   if (kind != engine::QuestionKind::kWhereIs) return true;
   const std::optional<int> columns = terminalColumns();
   if (!columns || *columns == 0 || *columns >= kColumns) return true;
@@ -161,6 +162,8 @@ int showProgress(const Program& program, const engine::Edition& played,
                  "mode does not use it\n",
                  program.name, warning.c_str());
   }
+  if (!file.note().empty())
+    std::fprintf(stderr, "%s: note: %s\n", program.name, file.note().c_str());
   const auto today = learnerToday(program);
   if (!today) return 1;
   const std::string keptIn = location.file.empty()
@@ -189,6 +192,16 @@ int forget(const Program& program, const storage::ProgressLocation& location) {
   return told(program, storage::forgetProgress(location, *today));
 }
 
+int import(const Program& program, const CommandLine& commandLine) {
+  const auto today = learnerToday(program);
+  if (!today) return 1;
+  const bool era = commandLine.options.today;
+  return told(program,
+              storage::importProgress(progressLocation(program, commandLine.options),
+                                      era ? *program.today : *program.classic,
+                                      commandLine.importFile, {*today, commandLine.options.force}));
+}
+
 }  // namespace
 
 int runProgram(int argc, const char* const* argv, const Program& program) {
@@ -209,10 +222,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     case Request::kForget:
       return forget(program, progressLocation(program, commandLine.options));
     case Request::kImport:
-      return told(program, storage::importProgress(
-                               progressLocation(program, commandLine.options),
-                               commandLine.options.today ? *program.today : *program.classic,
-                               commandLine.importFile));
+      return import(program, commandLine);
     case Request::kRunQuiz:
       break;
   }
@@ -248,7 +258,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   }
   if (commandLine.options.map) {
     if (const auto* map = editions::maps::findMap(program.name, commandLine.options.today)) {
-      tty->showMap(played, *map, facts);
+      tty->showMap(*map, facts);
     }
   }
   console::SystemClock clock;
@@ -273,6 +283,9 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     std::string summary = summaryText(played, result, kind);
     if (progressFile) summary += programs::learnSummaryText(played, result, clock.localDay());
     status = printed(summary, program.name);
+  }
+  if (progressFile && !progressFile->note().empty()) {
+    std::fprintf(stderr, "%s: note: %s\n", program.name, progressFile->note().c_str());
   }
   if (progressFile && !progressFile->unsynced().empty()) {
     std::fprintf(stderr, "%s: progress was saved, but may not outlast a crash of the system: %s\n",

@@ -1,10 +1,12 @@
 // The atlas of a program's two editions (engine/atlas.h), for the kinds of
-// question beyond the drill's own: each nation's capital on the program's
-// map, its region and the nations of its table it borders, from the same
-// drawing as the maps; the name its option shows where the table's is too
-// long for one (short_names.tsv); and the other names its capital is right
-// under when typed (capital_names.tsv, and the dataset's other capitals of
-// a present-day nation).
+// question beyond the drill's own, from the same drawing as the maps: each
+// nation's point well inside it (where a where-question marks it), its
+// region as said after "in", the nations of its table it borders, and the
+// name its option shows where the table's is too long for one
+// (short_names.tsv, as the map takes it); and the other names its capital
+// is right under when typed (capital_names.tsv, the other capital of
+// two_capitals.tsv, and the dataset's other capitals of a present-day
+// nation).
 
 import { comment } from "./render.js";
 import { looseKey } from "./select.js";
@@ -26,46 +28,38 @@ export function shownName(tableName) {
   return tableName.trim().replace(/ +/g, " ");
 }
 
-// Every reviewed line must name a nation that some program's table of its
-// era holds: a line the tables have left behind stops the generator.
+// Every line of capital_names.tsv must name a nation that some program's
+// table of its era holds: a line the tables have left behind stops the
+// generator.
 export function checkAtlasLines(reviewed, eraNations) {
-  for (const [file, table] of [
-    ["short_names.tsv", reviewed.shortNames],
-    ["capital_names.tsv", reviewed.capitalNames],
-  ]) {
-    for (const key of table.keys()) {
-      const [era, nation] = key.split("\t");
-      if (!eraNations[era].has(nation)) fail(`${file}: no table of ${era} holds ${nation}`);
-    }
-  }
-  for (const [key, [name]] of reviewed.shortNames) {
-    const nation = key.split("\t")[1];
-    if (nation.length <= OPTION_COLUMNS) fail(`short_names.tsv: ${nation} fits an option as it is`);
-    if (name.length > OPTION_COLUMNS) fail(`short_names.tsv: ${name} is too long for an option`);
+  for (const key of reviewed.capitalNames.keys()) {
+    const [era, nation] = key.split("\t");
+    if (!eraNations[era].has(nation)) fail(`capital_names.tsv: no table of ${era} holds ${nation}`);
   }
 }
 
-// One nation's row: its region, capital, neighbours among the table's
-// nations (numbers from 1), short name and other capitals.
-function atlasNation(map, nation, era, reviewed) {
-  const shown = shownName(nation.name);
-  const key = `${era}\t${shown}`;
-  const shortName = reviewed.shortNames.get(key)?.[0] ?? "";
+// One nation's row, from its drawing: its region, its point, its short
+// name and its other capitals, the dataset's (after the first), the other
+// of two_capitals.tsv and capital_names.tsv's, each once.
+function atlasNation(map, nation, era, reviewed, datasetCapitals = []) {
+  const shown = nation.name;
+  const shortName = nation.shortName !== shown ? nation.shortName : "";
   if (shown.length > OPTION_COLUMNS && !shortName) {
     fail(`${map.key}: ${shown} is too long for an option: give it a line in short_names.tsv`);
   }
-  const dataset = (nation.capitals ?? []).slice(1);
-  const reviewedNames = reviewed.capitalNames.get(key) ?? [];
+  const two = (reviewed.twoCapitals ?? []).find((l) => l.era === era && l.nation === shown);
+  const found = [...datasetCapitals.slice(1), ...(two ? [two.other] : [])];
+  const reviewedNames = reviewed.capitalNames.get(`${era}\t${shown}`) ?? [];
   for (const name of reviewedNames) {
-    if (dataset.includes(name)) fail(`capital_names.tsv: ${name} is a capital of ${shown} already`);
+    if (found.includes(name)) fail(`capital_names.tsv: ${name} is a capital of ${shown} already`);
   }
-  const others = [...dataset, ...reviewedNames];
+  const others = [...new Set([...found, ...reviewedNames])];
   for (const name of others) {
     if (looseKey(name) === looseKey(nation.capital)) {
       fail(`${map.key}: ${name} is spelled as ${shown}'s capital ${nation.capital}`);
     }
   }
-  return { region: nation.region, at: nation.at, shortName, others };
+  return { region: nation.region, at: nation.centre ?? nation.at, shortName, others };
 }
 
 // Each nation's neighbours among the table's nations, numbers from 1 in
@@ -76,9 +70,10 @@ function tableNeighbours(map) {
   const sets = map.nations.map(() => new Set());
   map.nations.forEach((nation, i) => {
     for (const n of nation.neighbours) {
-      if (n.shape === undefined || n.shape >= map.nations.length || n.shape === i) continue;
-      sets[i].add(n.shape + 1);
-      sets[n.shape].add(i + 1);
+      const other = n.nation ?? n.shape;
+      if (other === undefined || other >= map.nations.length || other === i) continue;
+      sets[i].add(other + 1);
+      sets[other].add(i + 1);
     }
   });
   return sets.map((set) => [...set].sort((a, b) => a - b));
@@ -87,7 +82,7 @@ function tableNeighbours(map) {
 function eraLines(map, prefix, era, reviewed, capitals = []) {
   const bordering = tableNeighbours(map);
   const rows = map.nations.map((nation, i) => ({
-    ...atlasNation(map, { ...nation, capitals: capitals[i] }, era, reviewed),
+    ...atlasNation(map, nation, era, reviewed, capitals[i]),
     neighbours: bordering[i],
   }));
   const neighbours = rows.flatMap((row) => row.neighbours);
@@ -128,11 +123,11 @@ export function renderAtlas(program, classic, today, reviewed, todayCapitals) {
     "",
     comment(
       `The atlas of the ${program} program's two editions (engine/atlas.h): each ` +
-        "nation's region, its capital on the program's map and the nations of its " +
-        `table it borders, as the maps beside it draw them (editions/maps/${program}` +
+        "nation's region, a point well inside it on the program's map and the nations " +
+        `of its table it borders, as the maps beside it draw them (editions/maps/${program}` +
         "_map.cpp); the name its option shows where the table's is too long for one " +
         "(short_names.tsv); and the other names its capital is right under when " +
-        "typed (capital_names.tsv, and the dataset's other capitals).",
+        "typed (capital_names.tsv, two_capitals.tsv, and the dataset's other capitals).",
     ),
     "//",
     "// Written by scripts/editions/generate.js from the packages pinned in",

@@ -106,12 +106,19 @@ TEST(KindsTerminalTest, WhereANationLiesIsMarkedOnTheMapAndAnsweredByItsPlace) {
       << pane.text();
   const int asked = nationShown(question(pane, "? (1-5)").substr(std::string("Where is ").size()));
   ASSERT_NE(asked, 0) << pane.text();
-  // The digits on the map beside the screen, each once, and what they are.
+  // The digits on the map beside the screen, each once, and under it what
+  // they are.
+  int marksLine = 0;
   ASSERT_TRUE(TmuxSession::waitFor([&] {
-    return pane.row(23, 80).substr(41).starts_with("1 to 5: the places to choose from");
+    for (int row = 1; row <= 25; ++row) {
+      if (pane.row(row, 80).substr(41).starts_with("1 to 5: the places to choose from")) {
+        marksLine = row;
+      }
+    }
+    return marksLine != 0;
   })) << pane.text();
   std::string map;
-  for (int row = 2; row <= 22; ++row) {
+  for (int row = 1; row < marksLine; ++row) {
     // The screen's 40 columns are plain ASCII: the map is what follows.
     const std::string shown = pane.utf8Row(row);
     map += (shown.size() > 40 ? shown.substr(40) : std::string()) + "\n";

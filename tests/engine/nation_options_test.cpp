@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -141,19 +142,24 @@ TEST_P(NationOptionsTest, APlaceIsToldByItsRegionAndTwoNationsBesideIt) {
     for (const int asked : {n, n % edition.nationCount() + 1}) {
       const std::string words = engine::placeDescription(edition, atlas, n, asked);
       const std::string line = engine::placeLine(edition, atlas, n, asked);
+      // The region as the map says it after "in" ("the Caribbean"), a line
+      // beginning with its capital letter; a region named as a nation of
+      // the table (Kiribati's Micronesia) said to be a region.
       std::string region(atlas.of(n).region);
-      // A region named as a nation of the table is said to be a region.
+      std::string lineRegion = region;
       for (int m = 1; m <= edition.nationCount(); ++m) {
-        if (nameOf(edition, m) == region) region += " region";
+        if (nameOf(edition, m) != region) continue;
+        region = "the " + region + " region";
+        lineRegion += " region";
       }
-      const std::string said = words.starts_with("in the ") ? "in the " : "in ";
+      lineRegion[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(lineRegion[0])));
       SCOPED_TRACE(nameOf(edition, n) + " asking " + nameOf(edition, asked));
-      EXPECT_TRUE(words.starts_with(said + region)) << words;
-      EXPECT_TRUE(line.starts_with(region)) << line;
+      EXPECT_TRUE(words.starts_with("in " + region)) << words;
+      EXPECT_TRUE(line.starts_with(lineRegion)) << line;
       EXPECT_LE(line.size(), 31u) << line;
       // The names after "bordering" and after "near", each the longest
       // name of the table that stands there.
-      std::string rest = words.substr(said.size() + region.size());
+      std::string rest = words.substr(3 + region.size());
       int named = 0;
       bool near = false;
       while (!rest.empty()) {
@@ -194,17 +200,18 @@ INSTANTIATE_TEST_SUITE_P(Today, NationOptionsTest,
 TEST(NationOptionsExampleTest, NeighboursNearestFirstAndForAnIslandTheNearestOfItsRegion) {
   const engine::Edition& africa = *editions::findProgram("africa")->classic;
   const engine::Atlas& atlas = *editions::findProgram("africa")->classicAtlas;
-  // Of Mali's seven neighbours, the two whose capitals are nearest Bamako.
+  // Of Mali's seven neighbours, the two nearest it (by the points well
+  // inside each).
   EXPECT_EQ(engine::placeDescription(africa, atlas, 28, 0),
-            "in Western Africa, bordering Upper Volta and Guinea");
+            "in West Africa, bordering Upper Volta and Mauritania");
   // Never the nation asked: Mali's place in a question on Upper Volta, on
-  // its option's row as much as fits (Guinea and the Ivory Coast do not).
+  // its option's row as much as fits (Mauritania and Algeria do not).
   EXPECT_EQ(engine::placeDescription(africa, atlas, 28, 49),
-            "in Western Africa, bordering Guinea and Ivory Coast");
-  EXPECT_EQ(engine::placeLine(africa, atlas, 28, 49), "Western Africa: Guinea");
+            "in West Africa, bordering Mauritania and Algeria");
+  EXPECT_EQ(engine::placeLine(africa, atlas, 28, 49), "West Africa: Mauritania");
   // The Comoros border nothing: the nearest of Eastern Africa.
   EXPECT_EQ(engine::placeDescription(africa, atlas, 10, 0),
-            "in Eastern Africa, near Tanzania and Madagascar");
+            "in Eastern Africa, near Mozambique and Madagascar");
   // Lesotho borders South Africa alone; Swaziland is the nearest of the
   // rest of its region.
   EXPECT_EQ(engine::placeDescription(africa, atlas, 23, 0),

@@ -103,7 +103,11 @@ TEST(TypedAnswerTest, AnotherNameOfTheEraIsRightAndAnotherEraSNameIsNot) {
            Case{europeClassic, "Switzerland", "Berne", TypedVerdict::kOtherName},
            Case{europeClassic, "East Germany", "Berlin", TypedVerdict::kOtherName},
            Case{andesToday, "Bolivia", "La Paz", TypedVerdict::kOtherName},
-           Case{monsoonToday, "Sri Lanka", "Sri Jayawardenepura Kotte", TypedVerdict::kOtherName},
+           // The other of a nation's two capitals (two_capitals.tsv).
+           Case{monsoonToday, "Sri Lanka", "Sri Jayewardenepura Kotte", TypedVerdict::kOtherName},
+           Case{monsoonClassic, "Sri Lanka", "Kotte", TypedVerdict::kOtherName},
+           Case{monsoonToday, "Sri Lanka", "Sri Jayawardenepura Kotte", TypedVerdict::kSpelling,
+                "Sri Jayewardenepura Kotte"},
            Case{monsoonToday, "Myanmar", "Nay Pyi Taw", TypedVerdict::kOtherName},
            Case{monsoonClassic, "People's Republic of China", "Peking", TypedVerdict::kRight},
            Case{monsoonClassic, "People's Republic of China", "Beijing", TypedVerdict::kWrong},
@@ -112,7 +116,8 @@ TEST(TypedAnswerTest, AnotherNameOfTheEraIsRightAndAnotherEraSNameIsNot) {
            Case{monsoonClassic, "Burma", "Yangon", TypedVerdict::kWrong},
            Case{monsoonToday, "Myanmar", "Rangoon", TypedVerdict::kWrong},
            Case{africaClassic, "Ivory Coast", "Yamoussoukro", TypedVerdict::kOtherName},
-           Case{africaToday, "Ivory Coast", "Abidjan", TypedVerdict::kWrong},
+           Case{africaToday, "Ivory Coast", "Abidjan", TypedVerdict::kOtherName},
+           Case{africaToday, "Nigeria", "Lagos", TypedVerdict::kWrong},  // the capital until 1991
        }) {
     expectJudged(c);
   }

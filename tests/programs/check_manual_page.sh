@@ -31,7 +31,7 @@ grep -q "corrected where they were wrong for their own years" <<<"$(tr -s ' \n' 
 flat=$(tr -s ' \n' '  ' <<<"$rendered")
 grep -q "\[--map\] \[--reverse | --where | --type\] \[-h" <<<"$flat" ||
   { echo "no kinds of question in the synopsis"; exit 1; }
-grep -q " ${program} \[--today\] \[--reverse | --where | --type\] {--progress | --forget | --import FILE}" <<<"$flat" ||
+grep -q " ${program} \[--today\] \[--reverse | --where | --type\] \[--force\] {--progress | --forget | --import FILE}" <<<"$flat" ||
   { echo "no --progress, --forget and --import in the synopsis"; exit 1; }
 grep -q "^\.IR ${program}\\\\-reverse.progress ,$" "$page" ||
   { echo "no progress file of a kind in $page"; exit 1; }

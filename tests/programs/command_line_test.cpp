@@ -186,8 +186,25 @@ TEST(CommandLineTest, NewTakesTheNewNationsADayWithTheLearnMode) {
   }
 }
 
+TEST(CommandLineTest, ForceGoesWithAnImportAlone) {
+  for (const Arguments& arguments :
+       {Arguments{"--import", "copy.progress", "--force"},
+        Arguments{"--force", "--today", "--import", "copy.progress"}}) {
+    const CommandLine parsed = parseArguments(arguments);
+    EXPECT_EQ(parsed.request, Request::kImport) << testing::PrintToString(arguments);
+    EXPECT_TRUE(parsed.options.force) << testing::PrintToString(arguments);
+  }
+  EXPECT_FALSE(parseArguments({"--import", "copy.progress"}).options.force);
+  for (const Arguments& arguments : {Arguments{"--force"}, Arguments{"--learn", "--force"}}) {
+    const CommandLine parsed = parseArguments(arguments);
+    EXPECT_EQ(parsed.request, Request::kWrongArgument);
+    EXPECT_EQ(parsed.problem, "--force goes with --import") << testing::PrintToString(arguments);
+  }
+}
+
 // The progress form of the usage takes --today and a kind alone beside its
-// request: any other switch is outside it, and its usage is the one shown.
+// request, and --force beside --import: any other switch is outside it, and
+// its usage is the one shown.
 TEST(CommandLineTest, TheProgressRequestsTakeNoSwitchButTodayAndAKind) {
   struct Case {
     Arguments arguments;
@@ -200,6 +217,8 @@ TEST(CommandLineTest, TheProgressRequestsTakeNoSwitchButTodayAndAKind) {
            Case{{"--learn", "--today", "--forget"}, "--learn does not go with --forget"},
            Case{{"--new", "5", "--forget"}, "--new does not go with --forget"},
            Case{{"--import", "copy.progress", "--map"}, "--map does not go with --import"},
+           Case{{"--progress", "--force"}, "--force does not go with --progress"},
+           Case{{"--force", "--forget"}, "--force does not go with --forget"},
        }) {
     const CommandLine parsed = parseArguments(c.arguments);
     const std::string shown = testing::PrintToString(c.arguments);
@@ -209,7 +228,7 @@ TEST(CommandLineTest, TheProgressRequestsTakeNoSwitchButTodayAndAKind) {
   }
   EXPECT_EQ(wrongArgumentText(program("europe"), parseArguments({"--progress", "--summary"})),
             "europe: --summary does not go with --progress; usage: europe [--today] [--reverse | "
-            "--where | --type] {--progress | --forget | --import FILE}\n");
+            "--where | --type] [--force] {--progress | --forget | --import FILE}\n");
   // Each kind's progress is its own.
   for (const auto& [arguments, kind] : std::vector<std::pair<Arguments, engine::QuestionKind>>{
            {{"--progress", "--reverse"}, engine::QuestionKind::kNationOf},
@@ -320,11 +339,12 @@ TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
                                                    {"--reverse", "--where", "--type"},
                                                    {"-h", "--help", "--version"}}));
   EXPECT_EQ(progressUsageLine(program("africa")),
-            "africa [--today] [--reverse | --where | --type] {--progress | --forget | --import "
-            "FILE}");
+            "africa [--today] [--reverse | --where | --type] [--force] {--progress | --forget | "
+            "--import FILE}");
   EXPECT_EQ(progressUsageGroups(),
             (std::vector<Arguments>{{"--today"},
                                     {"--reverse", "--where", "--type"},
+                                    {"--force"},
                                     {"--progress", "--forget", "--import FILE"}}));
   for (const OptionRow& row : optionTable()) {
     // A switch of the run turns something on, takes a value or asks a
@@ -346,8 +366,9 @@ TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
             "europe: too many arguments; usage: europe [--today] [--summary] [--learn] [--new N] "
             "[--map] [--reverse | --where | --type] [-h | --help | --version]\n");
   EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"\x1b]0;x\x07"})),
-            "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [--learn] "
-            "[--new N] [--map] [--reverse | --where | --type] [-h | --help | --version]\n");
+            "andes: unknown argument \"\\x1b]0;x\\x07\"; usage: andes [--today] [--summary] "
+            "[--learn] [--new N] [--map] [--reverse | --where | --type] [-h | --help | "
+            "--version]\n");
 }
 
 TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
@@ -355,7 +376,7 @@ TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
   EXPECT_TRUE(
       help.starts_with("Usage: monsoon [--today] [--summary] [--learn] [--new N] [--map]\n"
                        "               [--reverse | --where | --type] [-h | --help | --version]\n"
-                       "       monsoon [--today] [--reverse | --where | --type]\n"
+                       "       monsoon [--today] [--reverse | --where | --type] [--force]\n"
                        "               {--progress | --forget | --import FILE}\nDrill on "))
       << help;
   // The help's words on one line, one blank between them.
