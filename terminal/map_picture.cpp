@@ -188,10 +188,9 @@ std::pair<int, int> markCell(const MapDots& dots, Grain grain, std::pair<int, in
   const std::pair<int, int> own{dot.first / grain.across, dot.second / grain.down};
   if (cellHolds(dots, grain, own.first, own.second, shape)) return own;
   const auto crowded = [&](std::pair<int, int> cell) {
-    for (const auto& other : others) {
-      if (other.second == cell.second && std::abs(other.first - cell.first) < 2) return true;
-    }
-    return false;
+    return std::any_of(others.begin(), others.end(), [&](std::pair<int, int> other) {
+      return other.second == cell.second && std::abs(other.first - cell.first) < 2;
+    });
   };
   std::pair<int, int> best = own;
   double nearest = INFINITY;

@@ -149,7 +149,8 @@ TEST_P(NationOptionsTest, APlaceIsToldByItsRegionAndTwoNationsBesideIt) {
       std::string lineRegion = region;
       for (int m = 1; m <= edition.nationCount(); ++m) {
         if (nameOf(edition, m) != region) continue;
-        region = "the " + region + " region";
+        region.insert(0, "the ");
+        region += " region";
         lineRegion += " region";
       }
       lineRegion[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(lineRegion[0])));
