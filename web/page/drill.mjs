@@ -16,6 +16,15 @@ import { beginLoading, showNotice, startLoaded } from "./loading.mjs";
 import { mapSlot } from "./map-slot.mjs";
 import { createReader } from "./reader.mjs";
 
+// In a window too short for the header and the whole drill (drill.css),
+// the page shows the screen and its keys first, once, as it starts: the
+// header is above them where the page scrolls.
+function showDrillFirst() {
+  if (matchMedia("(max-height: 20rem), (max-width: 300px)").matches) {
+    $("console").scrollIntoView({ block: "start" });
+  }
+}
+
 // The run as the page's parts see it.
 function newRun() {
   return {
@@ -80,6 +89,7 @@ export function startDrill({
       run.ready = true;
       showNotice("");
       showFocus(run);
+      showDrillFirst();
     },
     describe(meaning) {
       run.phase = meaning.phase;

@@ -24,11 +24,12 @@ const chosen = location.hash.slice(1);
 if (answerLookBeside()) {
   // Asked by a single drill's file beside this one.
 } else if (Object.hasOwn(page.pages, chosen)) {
-  const { args, title, learn } = page.pages[chosen];
+  const { args, title, heading, learn } = page.pages[chosen];
   $("chooser").hidden = true;
   $("drill-page").hidden = false;
   document.title = title;
-  $("drill-heading").textContent = title;
+  $("drill-heading").textContent = heading;
+  $("map-area").dataset.program = args[0];
   $("drill").setAttribute("aria-label", `${title}: type here`);
   startDrill({
     load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }),

@@ -77,7 +77,16 @@ const drillTemplate = read("drill.html");
 const chooserTemplate = read("chooser.html");
 const learnSection = read("learn.html");
 const learnNote = read("learn-note.html").trimEnd();
-const style = await minifiedStyle(read("drill.css"));
+// Each program's map keeps its proportions in its place from the first
+// frame, before its data arrives: the style sheet gives each its own.
+const mapProportions = programs
+  .map(
+    (program) =>
+      `#map-area[data-program="${program}"]{--map-width:${maps[program].width};` +
+      `--map-height:${maps[program].height}}`,
+  )
+  .join("\n");
+const style = await minifiedStyle(`${read("drill.css")}\n${mapProportions}\n`);
 // Without JavaScript only the notice that it is needed shows.
 const noscriptStyle = "#drill-page,#chooser{display:none}";
 const allDrillsFile = "geovanta.html";
@@ -178,6 +187,23 @@ const learnLinkText = (drill) =>
 const learnPage = (drill) => `${drill.page}-learn`;
 const learnTitle = (drill) => `${drill.title}, learn mode`;
 
+// The way back to every drill, in a drill page's header.
+const allDrillsLink = (href, { hidden = false } = {}) =>
+  `<a href="${href}" id="all-drills"${hidden ? " hidden" : ""}>All drills</a>`;
+
+// The drill's name as its page's header shows it: the title in words
+// ("Geovanta of Asia and the Pacific Today"), and the learn mode's.
+const smallWords = new Set(["of", "and", "the"]);
+function headingOf(drill, learn) {
+  const words = drill.title.toLowerCase().split(" ");
+  const name = words
+    .map((word, i) =>
+      i > 0 && smallWords.has(word) ? word : word[0].toUpperCase() + word.slice(1),
+    )
+    .join(" ");
+  return learn ? `${name}, learn mode` : name;
+}
+
 // Each drill, then its learn page with the learner's progress there, which
 // the chooser's script fills in (chooser.mjs), each on a line of its own.
 function chooserSection({ href, more, hidden }) {
@@ -201,9 +227,24 @@ function chooserSection({ href, more, hidden }) {
   });
 }
 
-function page({ pageTitle, script, served, head, chooser, drillHidden, choose, learn }) {
+function page({
+  pageTitle,
+  heading,
+  program,
+  script,
+  served,
+  head,
+  chooser,
+  drillHidden,
+  choose,
+  allDrills,
+  learn,
+}) {
   return fill(drillTemplate, {
     title: escapeHtml(pageTitle),
+    heading: escapeHtml(heading),
+    program,
+    allDrills,
     csp: policy({ script, served }),
     head,
     style,
@@ -251,6 +292,8 @@ async function servedDrillPage(drill, learn) {
   });
   return page({
     pageTitle: pageTitleOf(drill, learn),
+    heading: headingOf(drill, learn),
+    program: drill.program,
     learn,
     script,
     served: true,
@@ -261,6 +304,7 @@ async function servedDrillPage(drill, learn) {
     ]),
     chooser: "",
     drillHidden: false,
+    allDrills: allDrillsLink("index.html"),
     choose: '<a href="index.html" id="choose">Choose another drill</a>',
   });
 }
@@ -277,12 +321,17 @@ async function singleDrillFile(drill, learn) {
   });
   return page({
     pageTitle: pageTitleOf(drill, learn),
+    heading: headingOf(drill, learn),
+    program: drill.program,
     learn,
     script,
     served: false,
     head: '<link rel="icon" href="data:,">',
     chooser: "",
     drillHidden: false,
+    // Shown once the file with every drill is found beside this one
+    // (end-screen.mjs).
+    allDrills: allDrillsLink(allDrillsFile, { hidden: true }),
     choose:
       `<span id="choose">To choose another drill, get ${allDrillsFile}, the file ` +
       "with every drill, where you got this one, and keep it beside it.</span>",
@@ -296,7 +345,11 @@ async function allDrillsPage() {
     drills.flatMap((drill) =>
       [false, true].map((learn) => [
         learn ? learnPage(drill) : drill.page,
-        { ...pageValue(drill, learn), title: pageTitleOf(drill, learn) },
+        {
+          ...pageValue(drill, learn),
+          title: pageTitleOf(drill, learn),
+          heading: headingOf(drill, learn),
+        },
       ]),
     ),
   );
@@ -308,6 +361,8 @@ async function allDrillsPage() {
   });
   return page({
     pageTitle: title,
+    heading: title,
+    program: "",
     script,
     served: false,
     head: '<link rel="icon" href="data:,">',
@@ -320,6 +375,7 @@ async function allDrillsPage() {
       hidden: false,
     }),
     drillHidden: true,
+    allDrills: allDrillsLink(allDrillsFile),
     choose: `<a href="${allDrillsFile}" id="choose">Choose another drill</a>`,
   });
 }
