@@ -287,7 +287,14 @@ const learnActionsOf = (learn) => (learn ? { file: entry("learn-actions.mjs") } 
 async function servedDrillPage(drill, learn) {
   const module = moduleOf(drill, learn);
   const script = await pageScript("page-served.mjs", {
-    "geovanta:page": { value: { ...pageValue(drill, learn), module, map: mapFile(drill.program) } },
+    "geovanta:page": {
+      value: {
+        ...pageValue(drill, learn),
+        name: learn ? learnPage(drill) : drill.page,
+        module,
+        map: mapFile(drill.program),
+      },
+    },
     "geovanta:learn": learnPanel(learn),
   });
   return page({
@@ -464,10 +471,46 @@ const integrity = Object.fromEntries(
 const version = sha256(JSON.stringify(integrity))
   .replace(/[^A-Za-z0-9]/g, "")
   .slice(0, 16);
-// The service worker, given the list and the version.
+// What the service worker keeps: on a first visit only what every page
+// shares, then each page's own files as it is visited (its page, module,
+// WebAssembly and map, and a learn page's panel), and every page's for
+// "Keep every drill on this device".
+const sharedFiles = [
+  "index.html",
+  "chooser.js",
+  "chooser.wasm",
+  "map.js",
+  "licences.html",
+  "manifest.webmanifest",
+  "icon.svg",
+  "icon-192.png",
+  "icon-512.png",
+];
+const moduleFiles = (module) => [`${module}.js`, `${module}.wasm`];
+const pageFiles = Object.fromEntries(
+  drills.flatMap((drill) => [
+    [drill.page, [`${drill.page}.html`, ...moduleFiles(drill.program), mapFile(drill.program)]],
+    [
+      learnPage(drill),
+      [
+        `${learnPage(drill)}.html`,
+        ...moduleFiles(learnPage(drill)),
+        ...moduleFiles(`${learnPage(drill)}-full`),
+        "learn-actions.js",
+        mapFile(drill.program),
+      ],
+    ],
+  ]),
+);
+pageFiles[allDrillsFile] = [`offline/${allDrillsFile}`];
+for (const name of [...sharedFiles, ...Object.values(pageFiles).flat()]) {
+  if (!site.has(name)) throw new Error(`the worker would keep ${name}, which the site lacks`);
+}
+// The service worker, given the list, the groups and the version.
+const worker = { files: integrity, shared: sharedFiles, pages: pageFiles, version };
 site.set(
   "sw.js",
-  `${await bundle(entry("service-worker.mjs"), { "geovanta:site": { value: { files: integrity, version } } }, { format: "iife" })}\n`,
+  `${await bundle(entry("service-worker.mjs"), { "geovanta:site": { value: worker } }, { format: "iife" })}\n`,
 );
 
 mkdirSync(join(options.out, "offline"), { recursive: true });
