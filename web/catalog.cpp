@@ -2,8 +2,8 @@
 // each program and edition, the page's name, the argument the drill takes,
 // the title as the heading shows it, the region it covers as the catalogue
 // names it, the number of nations and their names (for the count of today's
-// nations, which programs whose regions overlap share) and, for a
-// present-day edition, the note on its data. With --protocol it prints
+// nations, which programs whose regions overlap share), the kinds of
+// question it asks and, for a present-day edition, the note on its data. With --protocol it prints
 // instead the numbers of web/page_protocol.h, which the web build's test
 // holds against the page's; with --keys, the page's on-screen keys, built
 // from the keys each screen takes (web/page_keys.h), with --key-rows
@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "editions/editions.h"
+#include "engine/screen_facts.h"
 #include "web/drills.h"
 #include "web/page_data.h"
 #include "web/page_protocol.h"
@@ -51,6 +52,26 @@ std::string nationNames(const engine::Edition& edition) {
   for (const engine::NationRow& nation : edition.nations) {
     if (names.size() > 1) names += ',';
     names += web::jsonString(nation.name);
+  }
+  return names + "]";
+}
+
+// The kinds of question a drill asks, as the chooser's cards name them.
+constexpr engine::QuestionKind kDrillKinds[] = {engine::QuestionKind::kCapitalOf};
+
+std::string_view kindName(engine::QuestionKind kind) {
+  switch (kind) {
+    case engine::QuestionKind::kCapitalOf:
+      return "Capital of the nation";
+  }
+  return "";
+}
+
+std::string kindNames() {
+  std::string names = "[";
+  for (const engine::QuestionKind kind : kDrillKinds) {
+    if (names.size() > 1) names += ',';
+    names += web::jsonString(kindName(kind));
   }
   return names + "]";
 }
@@ -112,7 +133,7 @@ int main(int argc, char** argv) {
            ",\"title\":" + web::jsonString(title(*drill.edition)) +
            ",\"region\":" + web::jsonString(drill.region) +
            ",\"nations\":" + std::to_string(drill.edition->nationCount()) +
-           ",\"nationNames\":" + nationNames(*drill.edition) +
+           ",\"nationNames\":" + nationNames(*drill.edition) + ",\"kinds\":" + kindNames() +
            ",\"note\":" + web::jsonString(drill.argument.empty() ? "" : dataNote(*drill.edition)) +
            "}";
   }

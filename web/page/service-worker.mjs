@@ -40,7 +40,10 @@ async function keepFile(cache, name) {
   const response =
     copy ?? (await fetch(new Request(name, { cache: "no-cache", integrity: files[name] })));
   if (!response.ok) throw new Error(`${name}: ${response.status}`);
-  const headers = { "content-type": response.headers.get("content-type") ?? "", [HASH]: files[name] };
+  const headers = {
+    "content-type": response.headers.get("content-type") ?? "",
+    [HASH]: files[name],
+  };
   await cache.put(name, new Response(await response.blob(), { headers }));
 }
 
@@ -134,7 +137,5 @@ self.addEventListener("fetch", (event) => {
   if (!url.pathname.startsWith(scope)) return;
   const name = url.pathname.slice(scope.length) || "index.html";
   if (!(name in files)) return;
-  event.respondWith(
-    (async () => (await caches.match(name, { cacheName })) ?? fetch(request))(),
-  );
+  event.respondWith((async () => (await caches.match(name, { cacheName })) ?? fetch(request))());
 });

@@ -13,12 +13,15 @@
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
 //                       --maps DIR --zopfli PATH --description TEXT --keys keys.json
 //                       --key-rows key-rows.json --key-texts key-texts.json
+//                       --licence LICENSE --copyright packaging/copyright
 //
 // The description, the web app's, is the project's, which counts the
 // catalogue's programs; keys.json is the on-screen keys as the drill
 // catalogue writes them (catalog.cpp --keys), key-rows.json the keys each
 // screen takes row by row (catalog.cpp --key-rows), key-texts.json the
-// page's texts that name them (catalog.cpp --key-texts).
+// page's texts that name them (catalog.cpp --key-texts); LICENSE and the
+// copyright file are those the project and its package ship, from which
+// the site's page of licences is made (licences.mjs).
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -28,6 +31,8 @@ import { parseArgs } from "node:util";
 
 import { bundle, minifiedModule, minifiedStyle } from "./bundle.mjs";
 import { png, svg } from "./icons.mjs";
+import { licencesHtml } from "./licences.mjs";
+import { regionDrawing } from "./region-drawing.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -41,10 +46,12 @@ const { values: options } = parseArgs({
     keys: { type: "string" },
     "key-rows": { type: "string" },
     "key-texts": { type: "string" },
+    licence: { type: "string" },
+    copyright: { type: "string" },
   },
 });
 const needed = ["drills", "modules", "page", "maps", "out", "zopfli", "description", "keys"];
-for (const name of [...needed, "key-rows", "key-texts"]) {
+for (const name of [...needed, "key-rows", "key-texts", "licence", "copyright"]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
@@ -73,20 +80,68 @@ const mapFile = (program) => `${program}-map.json`;
 const programs = [...new Set(drills.map((drill) => drill.program))];
 const maps = Object.fromEntries(programs.map((program) => [program, JSON.parse(mapText(program))]));
 const read = (name) => readFileSync(join(options.page, name), "utf8");
-const drillTemplate = read("drill.html");
-const chooserTemplate = read("chooser.html");
-const learnSection = read("learn.html");
-const learnNote = read("learn-note.html").trimEnd();
+// The licences of the project and of its data, as a page of the site and
+// inside each offline file, which carries the data too. What the site
+// calls each group of files of the copyright file.
+const groupHeadings = {
+  "editions/*_today.cpp editions/today_sources.h scripts/editions/review.tsv":
+    "The nations, capitals and cities of the TODAY drills",
+  "editions/maps/*": "The maps",
+};
+const mapSources = new Set(Object.values(maps).map((map) => map.source));
+if (mapSources.size !== 1) throw new Error("the maps name their sources differently");
+const licences = licencesHtml({
+  licence: readFileSync(options.licence, "utf8"),
+  copyright: readFileSync(options.copyright, "utf8"),
+  mapSource: [...mapSources][0],
+  headingOf(files) {
+    const heading = groupHeadings[files.replace(/\s+/g, " ")];
+    if (!heading) throw new Error(`the licences page has no heading for the files ${files}`);
+    return heading;
+  },
+});
+// Inside a page, a level below its own heading, shown when the address
+// names it (#licences).
+const inlineLicences =
+  '<section id="licences" class="inline-licences" aria-label="Licences">' +
+  licences.replace(/<(\/?)h([1-5])/g, (_, slash, level) => `<${slash}h${Number(level) + 1}`) +
+  "</section>";
+// The pages' markup with its indentation left out, which changes nothing
+// they show (none of it is preformatted) and costs a page's first load.
+const markup = (name) => read(name).replace(/\n\s+/g, "\n");
+const drillTemplate = markup("drill.html");
+const chooserTemplate = markup("chooser.html");
+const learnSection = markup("learn.html");
+const learnNote = markup("learn-note.html").trimEnd();
 // Each program's map keeps its proportions in its place from the first
 // frame, before its data arrives: the style sheet gives each its own.
-const mapProportions = programs
-  .map(
-    (program) =>
-      `#map-area[data-program="${program}"]{--map-width:${maps[program].width};` +
-      `--map-height:${maps[program].height}}`,
-  )
-  .join("\n");
-const style = await minifiedStyle(`${read("drill.css")}\n${mapProportions}\n`);
+const mapProportion = (program) =>
+  `#map-area[data-program="${program}"]{--map-width:${maps[program].width};` +
+  `--map-height:${maps[program].height}}`;
+const mapProportions = programs.map(mapProportion).join("\n");
+// Each page carries the style sheets it uses: a drill's page the drill's
+// (drill.css, with the maps' proportions), the chooser its cards'
+// (chooser.css), and a page that carries the licences theirs
+// (licences.css).
+const styleSheets = async (names, proportions = mapProportions) =>
+  minifiedStyle([...names.map(read), proportions].join("\n"));
+// A drill's pages need their own program's proportions only.
+const drillStyles = Object.fromEntries(
+  await Promise.all(
+    programs.map(async (program) => [
+      program,
+      {
+        served: await styleSheets(["drill.css"], mapProportion(program)),
+        offline: await styleSheets(["drill.css", "licences.css"], mapProportion(program)),
+      },
+    ]),
+  ),
+);
+const styles = {
+  chooser: await styleSheets(["drill.css", "chooser.css"]),
+  licences: await styleSheets(["drill.css", "licences.css"]),
+  allDrills: await styleSheets(["drill.css", "chooser.css", "licences.css"]),
+};
 // Without JavaScript only the notice that it is needed shows.
 const noscriptStyle = "#drill-page,#chooser{display:none}";
 const allDrillsFile = "geovanta.html";
@@ -140,7 +195,7 @@ const wasmBase64 = (module) => ({
 
 // Only the page's own scripts and styles run, WebAssembly included; a
 // served page fetches nothing but the site's own files.
-function policy({ script, served }) {
+function policy({ script, style, served }) {
   return [
     "default-src 'none'",
     // A single drill's file looks for the file with every drill beside it.
@@ -168,19 +223,13 @@ function servedHead(preloads) {
   ].join("\n");
 }
 
-// What an edition teaches: the world as the drills first tabled it, or
-// today's, with the years of its data.
+// What an edition holds, under its era's name on its card: the nations as
+// the drills first tabled them, or today's with the years of their data.
 function drillLabel(drill) {
-  if (drill.argument !== "today") return `${drill.nations} nations, the world of the mid-1980s`;
+  if (drill.argument !== "today") return `${drill.nations} nations, as first tabled`;
   const years = [...new Set(drill.note.match(/\b(19|20)\d\d\b/g) ?? [])].sort();
-  return `${drill.nations} nations of today (data of ${years.join(" and ")})`;
+  return `${drill.nations} nations (data of ${years.join(" and ")})`;
 }
-
-// A learn page's link, which names its drill's region.
-const learnLinkText = (drill) =>
-  drill.argument === "today"
-    ? `Learn today's capitals of ${drill.region}`
-    : `Learn the capitals of ${drill.region}`;
 
 // Each drill's learn page: its page name, and the drill whose progress it
 // keeps.
@@ -204,26 +253,52 @@ function headingOf(drill, learn) {
   return learn ? `${name}, learn mode` : name;
 }
 
-// Each drill, then its learn page with the learner's progress there, which
-// the chooser's script fills in (chooser.mjs), each on a line of its own.
-function chooserSection({ href, more, hidden }) {
+// A region's card on the chooser: its name, a drawing of its map, and for
+// each edition the nations' count and era, the kinds of question it asks,
+// Play and Learn, and the learner's progress there, which the chooser's
+// script fills in (chooser.mjs).
+const regionName = (drill) => headingOf(drill, false).replace(/^Geovanta of /, "");
+const capitalized = (text) => text[0].toUpperCase() + text.slice(1);
+const editionName = (drill) => (drill.argument === "today" ? "Today" : "The mid-1980s");
+
+function editionPart(drill, index, href) {
+  const name = `${capitalized(regionName(drill))}, ${editionName(drill).toLowerCase()}`;
+  return [
+    `<div class="edition"><h3>${escapeHtml(editionName(drill))}</h3>`,
+    `<p>${escapeHtml(drillLabel(drill))}.</p>`,
+    `<p class="kinds">Asks: ${escapeHtml(drill.kinds.join(", "))}.</p>`,
+    '<p class="choices">',
+    `<a class="play" href="${href(drill.page)}" aria-label="Play ${escapeHtml(name)}">Play</a>`,
+    `<a class="learn" href="${href(learnPage(drill))}" aria-label="Learn ${escapeHtml(name)}">` +
+      "Learn</a></p>",
+    `<p class="progress" data-progress="${drill.page}" data-drill="${index}"></p></div>`,
+  ].join("");
+}
+
+function regionCard(program, href) {
+  const editions = drills
+    .map((drill, index) => ({ drill, index }))
+    .filter(({ drill }) => drill.program === program);
+  const classic = editions.find(({ drill }) => drill.argument !== "today") ?? editions[0];
+  return [
+    `<li class="region"><h2>${escapeHtml(capitalized(regionName(classic.drill)))}</h2>`,
+    regionDrawing(maps[program]),
+    ...editions.map(({ drill, index }) => editionPart(drill, index, href)),
+    "</li>",
+  ].join("");
+}
+
+function chooserSection({ href, more, hidden, licencesHref }) {
   const today = drills.filter((drill) => drill.argument === "today");
-  const items = drills.map((drill, index) =>
-    [
-      `<li><p><a class="drill-link" href="${href(drill.page)}">${escapeHtml(drill.title)}</a></p>`,
-      `<p>${escapeHtml(drillLabel(drill))}.</p>`,
-      `<p><a href="${href(learnPage(drill))}">${escapeHtml(learnLinkText(drill))}</a></p>`,
-      `<p data-progress="${drill.page}" data-drill="${index}"></p></li>`,
-    ].join(""),
-  );
   return fill(chooserTemplate, {
     chooserHidden: hidden ? " hidden" : "",
     // Each nation once, however many programs' regions take it.
     playKeys: escapeHtml(keyTexts.play),
     todayTotal: String(new Set(today.flatMap((drill) => drill.nationNames)).size),
     todayDates: escapeHtml(today[0]?.note.split("\n").join("; ") ?? ""),
-    drills: items.join("\n  "),
+    regions: programs.map((program) => regionCard(program, href)).join("\n  "),
     more,
+    licences: licencesHref,
   });
 }
 
@@ -239,13 +314,16 @@ function page({
   choose,
   allDrills,
   learn,
+  style,
 }) {
   return fill(drillTemplate, {
+    licences: served ? "licences.html" : "#licences",
+    licencesInline: served ? "" : inlineLicences,
     title: escapeHtml(pageTitle),
     heading: escapeHtml(heading),
     program,
     allDrills,
-    csp: policy({ script, served }),
+    csp: policy({ script, style, served }),
     head,
     style,
     noscriptStyle,
@@ -304,6 +382,7 @@ async function servedDrillPage(drill, learn) {
     learn,
     script,
     served: true,
+    style: drillStyles[drill.program].served,
     head: servedHead([
       `<link rel="modulepreload" href="${module}.js">`,
       `<link rel="preload" href="${module}.wasm" as="fetch" type="application/wasm" ` +
@@ -333,6 +412,7 @@ async function singleDrillFile(drill, learn) {
     learn,
     script,
     served: false,
+    style: drillStyles[drill.program].offline,
     head: '<link rel="icon" href="data:,">',
     chooser: "",
     drillHidden: false,
@@ -372,6 +452,7 @@ async function allDrillsPage() {
     program: "",
     script,
     served: false,
+    style: styles.allDrills,
     head: '<link rel="icon" href="data:,">',
     learn: true,
     chooser: chooserSection({
@@ -380,6 +461,7 @@ async function allDrillsPage() {
         "<h2>Without a network</h2>" +
         "<p>This one file holds every drill and works opened from disk, with no network.</p>",
       hidden: false,
+      licencesHref: "#licences",
     }),
     drillHidden: true,
     allDrills: allDrillsLink(allDrillsFile),
@@ -393,11 +475,14 @@ async function chooserPage() {
     href: (name) => `${name}.html`,
     more:
       "<h2>Without a network</h2>" +
-      "<p>Once visited, this site works offline in this browser. " +
-      `<a href="offline/${allDrillsFile}" download>Every drill in one file</a> ` +
+      "<p>Each drill you open is kept in this browser, and plays again without a network. " +
+      '<button type="button" id="keep-every">Keep every drill on this device</button> ' +
+      '<span id="keep-said" role="status"></span></p>' +
+      `<p><a href="offline/${allDrillsFile}" download>Every drill in one file</a> ` +
       `(${allDrillsFile}) works opened from disk with no network: save it to a USB stick ` +
       "or a school's file share.</p>",
     hidden: false,
+    licencesHref: "licences.html",
   });
   return [
     "<!doctype html>",
@@ -405,14 +490,40 @@ async function chooserPage() {
     "<head>",
     '<meta charset="utf-8">',
     '<meta name="viewport" content="width=device-width, initial-scale=1">',
-    `<meta http-equiv="Content-Security-Policy" content="${policy({ script: registration, served: true })}">`,
+    `<meta http-equiv="Content-Security-Policy" content="${policy({ script: registration, style: styles.chooser, served: true })}">`,
     servedHead([]),
     `<title>${title}</title>`,
-    `<style>${style}</style>`,
+    `<style>${styles.chooser}</style>`,
     "</head>",
     "<body>",
     body,
     `<script type="module">${registration}</script>`,
+    "</body>",
+    "</html>",
+    "",
+  ].join("\n");
+}
+
+// The page of licences, served (licences.html, linked from the chooser and
+// every end screen) and among the offline files beside geovanta.html; the
+// offline files carry the same within them (#licences).
+function licencesPage({ back, served }) {
+  return [
+    "<!doctype html>",
+    '<html lang="en">',
+    "<head>",
+    '<meta charset="utf-8">',
+    '<meta name="viewport" content="width=device-width, initial-scale=1">',
+    `<meta http-equiv="Content-Security-Policy" content="${policy({ script: "", style: styles.licences, served })}">`,
+    served ? servedHead([]) : '<link rel="icon" href="data:,">',
+    `<title>Licences: ${title}</title>`,
+    `<style>${styles.licences}</style>`,
+    "</head>",
+    "<body>",
+    '<div id="licences-page">',
+    `<header id="drill-header">${allDrillsLink(back)}</header>`,
+    `<main id="licences">${licences}</main>`,
+    "</div>",
     "</body>",
     "</html>",
     "",
@@ -438,6 +549,7 @@ const manifest = {
 // The served site, file by file; the service worker caches all of it.
 const site = new Map();
 site.set("index.html", await chooserPage());
+site.set("licences.html", licencesPage({ back: "index.html", served: true }));
 for (const drill of drills) {
   site.set(`${drill.page}.html`, await servedDrillPage(drill, false));
   site.set(`${learnPage(drill)}.html`, await servedDrillPage(drill, true));
@@ -460,6 +572,7 @@ for (const program of programs) site.set(mapFile(program), mapText(program));
 // The map's code, which a served page imports at its first answer.
 site.set("map.js", await bundle(entry("map.mjs")));
 site.set("learn-actions.js", await bundle(entry("learn-actions.mjs")));
+site.set("end-screen.js", await bundle(entry("end-screen.mjs")));
 site.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
 site.set("icon.svg", `${svg}\n`);
 site.set("icon-192.png", png(192));
@@ -480,6 +593,7 @@ const sharedFiles = [
   "chooser.js",
   "chooser.wasm",
   "map.js",
+  "end-screen.js",
   "licences.html",
   "manifest.webmanifest",
   "icon.svg",
@@ -515,6 +629,10 @@ site.set(
 
 mkdirSync(join(options.out, "offline"), { recursive: true });
 for (const [name, data] of site) writeFileSync(join(options.out, name), data);
+writeFileSync(
+  join(options.out, "offline", "licences.html"),
+  licencesPage({ back: allDrillsFile, served: false }),
+);
 for (const drill of drills) {
   for (const learn of [false, true]) {
     const name = `${learn ? learnPage(drill) : drill.page}.html`;

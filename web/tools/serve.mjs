@@ -41,8 +41,7 @@ export function encodingFor(accepted = "") {
 }
 
 const compress = {
-  br: (body) =>
-    brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }),
+  br: (body) => brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }),
   gzip: (body) => gzipSync(body, { level: 9 }),
 };
 
