@@ -62,7 +62,8 @@ function newRun() {
 // calls, `learnModule(store)`, which makes the module that has them.
 // `map` gives the map's code and the way to the program's map (map.mjs),
 // asked for once the first frame is shown (map-slot.mjs), and `endScreen`
-// the end screen's (end-screen.mjs), asked for when a run ends.
+// the end screen's (end-screen.mjs), asked for when a run ends;
+// `onFirstFrame` is called once the first frame is shown.
 export function startDrill({
   load,
   args,
@@ -73,6 +74,7 @@ export function startDrill({
   learnModule,
   map: loadMap,
   endScreen: loadEndScreen,
+  onFirstFrame = () => {},
 }) {
   const loading = beginLoading(load);
   const run = newRun();
@@ -106,6 +108,7 @@ export function startDrill({
       showNotice("");
       showFocus(run);
       showDrillFirst();
+      onFirstFrame();
     },
     describe(meaning) {
       run.phase = meaning.phase;

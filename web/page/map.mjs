@@ -28,6 +28,13 @@ const SMALLEST_PX = 6;
 const LABEL_UNITS = 16;
 const IDLE = "The map of the drill's region: after each answer, the nation asked.";
 
+// A caption longer than its room scrolls, and so takes the focus that
+// scrolling it by keyboard needs.
+function reachable(caption) {
+  if (caption.scrollHeight > caption.clientHeight + 1) caption.tabIndex = 0;
+  else caption.removeAttribute("tabindex");
+}
+
 function element(name, attributes = {}) {
   const made = document.createElementNS(SVG, name);
   for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);
@@ -160,6 +167,7 @@ export function createMap({ load, today }) {
     drawMarks(drawn, data, nation, meaning.right);
     const sentence = mapSentence(era(), nation, meaning.right);
     caption.textContent = sentence;
+    reachable(caption);
     $("map-said").textContent = sentence;
     $("map").dataset.nation = nation.n;
   };
@@ -169,6 +177,7 @@ export function createMap({ load, today }) {
     shown = null;
     $("map-said").textContent = "";
     caption.textContent = IDLE;
+    reachable(caption);
     delete $("map").dataset.nation;
     if (!drawn) return;
     for (const path of drawn.shapes) path.setAttribute("class", "land");
@@ -201,6 +210,7 @@ export function createMap({ load, today }) {
   // in CSS pixels.
   let resizing = false;
   new ResizeObserver(() => {
+    reachable(caption);
     if (resizing || !drawn || drawn.index === undefined) return;
     resizing = true;
     requestAnimationFrame(() => {

@@ -28,4 +28,5 @@ startDrill({
   learnActions: async () => learnActions,
   map: async () => ({ createMap, loadData: async () => map }),
   endScreen: async () => endScreen,
+  onFirstFrame: () => endScreen.lookBeside(page.allDrills),
 });
