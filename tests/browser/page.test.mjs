@@ -10,7 +10,14 @@ import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { frames, onScreenKey, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
+import {
+  frames,
+  onScreenKey,
+  openDrill,
+  press,
+  waitForFirstFrame,
+  waitForKept,
+} from "./support/drill.mjs";
 import { serveSite } from "../../web/tools/serve.mjs";
 import { expectScreen, readGrid, statusText } from "./support/page.mjs";
 import {
@@ -842,10 +849,7 @@ test("the served site is installable; a drill visited plays offline, and every d
   const visited = `${shared.site.origin}/${drill.page}.html`;
   await page.goto(visited);
   await waitForFirstFrame(page);
-  await page.waitForFunction(async (name) => {
-    const kept = await caches.match("geovanta-kept-pages");
-    return kept && (await kept.json()).includes(name);
-  }, drill.page);
+  await waitForKept(page, drill.page);
   await context.setOffline(true);
   await page.goto(visited);
   await playsItsFirstQuestion(page, visited);

@@ -9,10 +9,12 @@
 // its capital where the plate covers none of its shape.
 
 const SVG = "http://www.w3.org/2000/svg";
-// In CSS pixels: the room around the name on its plate, and between the
-// plate and what it keeps clear of.
+// In CSS pixels: the room around the name on its plate, between the plate
+// and what it keeps clear of, and the distance from the capital past which
+// a line leads to the plate.
 const MARGIN_PX = 4;
 const GAP_PX = 5;
+const LEADER_PX = 8;
 
 function rect(attributes) {
   const made = document.createElementNS(SVG, "rect");
@@ -119,7 +121,7 @@ export function placePlate(where) {
   const drawnPlate = rect({ ...plate, rx: margin, class: "plate" });
   marks.insertBefore(drawnPlate, label);
   const { point, distance } = nearestOn(plate, capital);
-  if (distance * scale > GAP_PX) {
+  if (distance * scale > LEADER_PX) {
     const leader = document.createElementNS(SVG, "line");
     for (const [key, value] of Object.entries({
       x1: capital[0],

@@ -261,8 +261,8 @@ const regionName = (drill) => headingOf(drill, false).replace(/^Geovanta of /, "
 const capitalized = (text) => text[0].toUpperCase() + text.slice(1);
 const editionName = (drill) => (drill.argument === "today" ? "Today" : "The mid-1980s");
 
-function editionPart(drill, index, href) {
-  const name = `${capitalized(regionName(drill))}, ${editionName(drill).toLowerCase()}`;
+function editionPart(drill, index, href, region) {
+  const name = `${region}, ${editionName(drill).toLowerCase()}`;
   return [
     `<div class="edition"><h3>${escapeHtml(editionName(drill))}</h3>`,
     `<p>${escapeHtml(drillLabel(drill))}.</p>`,
@@ -280,10 +280,11 @@ function regionCard(program, href) {
     .map((drill, index) => ({ drill, index }))
     .filter(({ drill }) => drill.program === program);
   const classic = editions.find(({ drill }) => drill.argument !== "today") ?? editions[0];
+  const region = capitalized(regionName(classic.drill));
   return [
-    `<li class="region"><h2>${escapeHtml(capitalized(regionName(classic.drill)))}</h2>`,
+    `<li class="region"><h2>${escapeHtml(region)}</h2>`,
     regionDrawing(maps[program]),
-    ...editions.map(({ drill, index }) => editionPart(drill, index, href)),
+    ...editions.map(({ drill, index }) => editionPart(drill, index, href, region)),
     "</li>",
   ].join("");
 }

@@ -65,3 +65,16 @@ export async function act(page, action) {
 export const press = (page, key) => act(page, () => page.keyboard.press(key));
 export const click = (page, selector) => act(page, () => page.click(selector));
 export const onScreenKey = (page, label) => click(page, `#keys button:text-is("${label}")`);
+
+// Waits until the site's worker has kept the page `name` for use offline
+// (web/page/service-worker.mjs notes the pages it keeps).
+export async function waitForKept(page, name) {
+  for (;;) {
+    const kept = await page.evaluate(async () => {
+      const list = await caches.match("geovanta-kept-pages");
+      return list ? list.json() : [];
+    });
+    if (kept.includes(name)) return;
+    await page.waitForTimeout(100);
+  }
+}
