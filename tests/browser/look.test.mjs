@@ -132,16 +132,20 @@ async function step(page, key) {
   }
 }
 
+// A laptop's window, a phone's, and the laptop's at 400 % zoom, where
+// there is no room for the map (its line stands for it).
 const sizes = [
   ["1366x768", { width: 1366, height: 768 }],
   ["phone", { width: 360, height: 740 }],
+  ["1366x768-400", { width: 342, height: 192 }, 4],
 ];
 
 async function openAt(scheme, viewport, url, options = {}, seconds = 0) {
   const context = await shared.browser.newContext({
     colorScheme: scheme,
-    viewport,
-    hasTouch: viewport.width < 600,
+    viewport: { width: viewport.width, height: viewport.height },
+    deviceScaleFactor: viewport.zoom ?? 1,
+    hasTouch: viewport.width < 600 && !viewport.zoom,
     timezoneId: "Asia/Kolkata",
     ...options,
   });
@@ -206,7 +210,8 @@ const brokenAcrossLines = (page) =>
   );
 
 for (const scheme of ["dark", "light"]) {
-  for (const [size, viewport] of sizes) {
+  for (const [size, window, zoom] of sizes) {
+    const viewport = zoom ? { ...window, zoom } : window;
     test(`${scheme} scheme, ${size}: the chooser, the drill's screens and the learn page`, async () => {
       const tag = `${scheme}-${size}`;
       {
@@ -231,9 +236,9 @@ for (const scheme of ["dark", "light"]) {
         }
         await context.close();
       }
-      await lookAtMap(scheme, viewport, tag);
+      if (!zoom) await lookAtMap(scheme, viewport, tag);
       await lookAtLearnPage(scheme, viewport, tag);
-      await lookAtNotice(scheme, viewport, tag);
+      if (!zoom) await lookAtNotice(scheme, viewport, tag);
     });
   }
 }

@@ -41,7 +41,7 @@ function offerKeepingEvery() {
   });
 }
 
-keepOffline("");
+keepOffline("index");
 offerKeepingEvery();
 showChooserProgress(async (options) => {
   const { createDrill: createChooser, wasmBinary } = await fetchModule("chooser");

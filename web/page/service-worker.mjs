@@ -1,10 +1,10 @@
 // The served site's service worker: it keeps the site's files in a cache,
 // from the list of files and their content hashes that the build gives it,
 // and serves them from there, so that what was visited works offline. A
-// first visit keeps only what every page shares (the chooser, the map's
-// code, the icons, the licences); each page then asks for its own files
-// to be kept (loading.mjs), and the chooser's "Keep every drill on this
-// device" for all of them. A new build is a new list, hence a new worker,
+// first visit keeps only what every drill shares (the map's and the end
+// screen's code, the licences, the manifest, the page's icon); each page
+// then asks for its own files to be kept (loading.mjs), the chooser too,
+// and the chooser's "Keep every drill on this device" for all of them. A new build is a new list, hence a new worker,
 // which the browser fetches at the next visit: it keeps what the old one
 // kept, taking the files that did not change from the old cache, takes
 // over and drops the old cache. It does nothing while a drill waits.

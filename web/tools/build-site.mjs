@@ -585,21 +585,18 @@ const integrity = Object.fromEntries(
 const version = sha256(JSON.stringify(integrity))
   .replace(/[^A-Za-z0-9]/g, "")
   .slice(0, 16);
-// What the service worker keeps: on a first visit only what every page
-// shares, then each page's own files as it is visited (its page, module,
-// WebAssembly and map, and a learn page's panel), and every page's for
-// "Keep every drill on this device".
+// What the service worker keeps: on a first visit only what every drill
+// shares (the map's and the end screen's code, the licences, the
+// manifest and the page's icon), then each page's own files as it is
+// visited (a drill's page, module, WebAssembly and map, and a learn page's
+// panel; the chooser's page, its module and the icons an installed site
+// shows), and every page's for "Keep every drill on this device".
 const sharedFiles = [
-  "index.html",
-  "chooser.js",
-  "chooser.wasm",
   "map.js",
   "end-screen.js",
   "licences.html",
   "manifest.webmanifest",
   "icon.svg",
-  "icon-192.png",
-  "icon-512.png",
 ];
 const moduleFiles = (module) => [`${module}.js`, `${module}.wasm`];
 const pageFiles = Object.fromEntries(
@@ -617,6 +614,7 @@ const pageFiles = Object.fromEntries(
     ],
   ]),
 );
+pageFiles.index = ["index.html", ...moduleFiles("chooser"), "icon-192.png", "icon-512.png"];
 pageFiles[allDrillsFile] = [`offline/${allDrillsFile}`];
 for (const name of [...sharedFiles, ...Object.values(pageFiles).flat()]) {
   if (!site.has(name)) throw new Error(`the worker would keep ${name}, which the site lacks`);

@@ -1,6 +1,7 @@
 // Serves the web site on 127.0.0.1 only, for playing the drills in a
 // browser on this machine and for their tests. Every request's path is
-// noted; nothing outside the site's folder is served. As a static host
+// noted, and every answer's path, status, bytes sent (its body as sent)
+// and time; nothing outside the site's folder is served. As a static host
 // would, it compresses what it sends (brotli, else gzip, as the browser
 // accepts; PNGs as they are), names each file's content by an ETag that
 // the browser checks before using its copy (Cache-Control: no-cache), and
@@ -64,6 +65,7 @@ function fileCache() {
 export async function serveSite(dir, port = 0) {
   const root = path.resolve(dir);
   const requests = [];
+  const sent = [];
   const cached = fileCache();
   const server = http.createServer(async (request, response) => {
     const url = new URL(request.url, "http://127.0.0.1");
@@ -92,6 +94,7 @@ export async function serveSite(dir, port = 0) {
     };
     if (request.headers["if-none-match"] === entry.etag) {
       response.writeHead(304, headers).end();
+      sent.push({ path: url.pathname, status: 304, bytes: 0, time: Date.now() });
       return;
     }
     const encoding = stored.has(extension) ? null : encodingFor(request.headers["accept-encoding"]);
@@ -104,6 +107,7 @@ export async function serveSite(dir, port = 0) {
     headers["content-length"] = String(body.length);
     response.writeHead(200, headers);
     response.end(body);
+    sent.push({ path: url.pathname, status: 200, bytes: body.length, time: Date.now() });
   });
   await new Promise((resolve, reject) => {
     server.once("error", reject);
@@ -113,6 +117,7 @@ export async function serveSite(dir, port = 0) {
   return {
     origin,
     requests,
+    sent,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
