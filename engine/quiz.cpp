@@ -28,7 +28,7 @@ void warmUp(Platform& platform) {
   for (int i = 0; i < seconds; ++i) platform.random.nextRandom();
 }
 
-// The learn mode's progress under the introduction's text; `lines` stays
+// The learn mode's progress under the introduction's text; `progress` stays
 // empty in the drill.
 void showIntroduction(const Edition& edition, const std::string& heading,
                       console::TextScreen& screen, std::span<const ShortLine> progress) {
