@@ -23,7 +23,9 @@ for (const drill of drills.filter((d) => ["europe", "monsoon-today"].includes(d.
       await page.goto(`${site.origin}/${drill.page}.html`);
       await waitForFirstFrame(page);
       const firstFrame = await page.evaluate(
-        () => performance.timeOrigin + performance.getEntriesByName("geovanta-first-frame")[0].startTime,
+        () =>
+          performance.timeOrigin +
+          performance.getEntriesByName("geovanta-first-frame")[0].startTime,
       );
       await waitForKept(page, drill.page);
       await page.waitForSelector("#map-frame svg", { state: "attached" });
@@ -49,7 +51,9 @@ for (const drill of drills.filter((d) => ["europe", "monsoon-today"].includes(d.
             .flatMap((other) => [`/${other.program}.`, `/${other.program}-map.json`]),
         )
         .concat([`/${drill.page}-learn`, "/offline/"]);
-      const stray = site.sent.filter((answer) => others.some((name) => answer.path.startsWith(name)));
+      const stray = site.sent.filter((answer) =>
+        others.some((name) => answer.path.startsWith(name)),
+      );
       assert.deepEqual(
         stray.map((answer) => answer.path),
         [],

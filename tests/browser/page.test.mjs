@@ -922,6 +922,8 @@ test("the site's worker moves to a new build at the next visit", async () => {
     const url = `${site.origin}/index.html`;
     await page.goto(url);
     await page.evaluate(() => navigator.serviceWorker.ready);
+    // The chooser kept: the new worker keeps it again.
+    await waitForKept(page, "index");
     const [cache] = await page.evaluate(() => caches.keys());
     const version = rebuild(dir, cache.replace(/^geovanta-/, ""));
     // The next visit finds the new worker, which caches the new build,

@@ -82,10 +82,9 @@ const maps = Object.fromEntries(programs.map((program) => [program, JSON.parse(m
 const read = (name) => readFileSync(join(options.page, name), "utf8");
 // The licences of the project and of its data, as a page of the site and
 // inside each offline file, which carries the data too. What the site
-// calls each group of files of the copyright file.
+// calls each group of files of the copyright file, by its first pattern.
 const groupHeadings = {
-  "editions/*_today.cpp editions/today_sources.h scripts/editions/review.tsv":
-    "The nations, capitals and cities of the TODAY drills",
+  "editions/*_today.cpp": "The nations, capitals and cities of the TODAY drills",
   "editions/maps/*": "The maps",
 };
 const mapSources = new Set(Object.values(maps).map((map) => map.source));
@@ -95,7 +94,7 @@ const licences = licencesHtml({
   copyright: readFileSync(options.copyright, "utf8"),
   mapSource: [...mapSources][0],
   headingOf(files) {
-    const heading = groupHeadings[files.replace(/\s+/g, " ")];
+    const heading = groupHeadings[files.split(/\s+/)[0]];
     if (!heading) throw new Error(`the licences page has no heading for the files ${files}`);
     return heading;
   },
