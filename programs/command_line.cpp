@@ -23,7 +23,6 @@ constexpr std::size_t kHelpWidth = 76;
 
 }  // namespace
 
-
 const std::vector<OptionRow>& optionTable() {
   static const std::vector<OptionRow> rows{
       {"-h", "--help", Request::kHelp, nullptr, "shows a short help and exits"},
@@ -279,8 +278,7 @@ std::string todayDataNotice() {
 }
 
 std::string mapDataNotice() {
-  return "The maps (--map) are made from " + std::string(editions::today_sources::kMapShapes) +
-         ".";
+  return "The maps (--map) are made from " + std::string(editions::today_sources::kMapShapes) + ".";
 }
 
 std::string progressPlaces(const Program& program) {
