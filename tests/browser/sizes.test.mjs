@@ -5,7 +5,7 @@
 
 import assert from "node:assert/strict";
 
-import { openDrill, press } from "./support/drill.mjs";
+import { atZooms, openDrill, press } from "./support/drill.mjs";
 import { browserAndSite, drills, test } from "./support/site.mjs";
 
 const shared = browserAndSite();
@@ -19,17 +19,11 @@ const windows = [
   [1024, 768],
   [1366, 768],
 ];
-// Zoom as the page sees it: the window's CSS pixels shrink as the device's
-// pixels per CSS pixel grow. A window under 200 CSS px across (a phone at
-// 200 %, a tablet at 400 %) holds 12 to 15 characters of the grid's text,
-// which zoom never makes smaller, to a line, and one under 180 down (a
-// phone on its side at 200 %) 6 of its rows: left out, as a phone at 400 %
-// (80 px across) is.
-const sizes = windows.flatMap(([width, height]) =>
-  [1, 2, 4]
-    .map((zoom) => ({ zoom, width: Math.round(width / zoom), height: Math.round(height / zoom) }))
-    .filter(({ width, height }) => width >= 200 && height >= 180),
-);
+// A window under 200 CSS px across (a phone at 200 %, a tablet at 400 %)
+// holds 12 to 15 characters of the grid's text, which zoom never makes
+// smaller, to a line, and one under 180 down (a phone on its side at 200 %)
+// 6 of its rows: left out, as a phone at 400 % (80 px across) is.
+const sizes = atZooms(windows, { width: 200, height: 180 });
 
 // Where the rows that say the verdict and the score are, and whether each
 // is the topmost thing at its first and its last character.

@@ -6,7 +6,7 @@
 
 import assert from "node:assert/strict";
 
-import { openDrill, press } from "./support/drill.mjs";
+import { atZooms, openDrill, press } from "./support/drill.mjs";
 import { browserAndSite, drills, test } from "./support/site.mjs";
 
 const shared = browserAndSite();
@@ -23,14 +23,9 @@ const windows = [
   [1366, 768],
   [1920, 1080],
 ];
-// Zoom as the page sees it: CSS pixels of the window shrink as the device's
-// pixels per CSS pixel grow. A phone's window past 200 % is under 150 CSS
-// px across or down, where no page of 40 columns can be read: left out.
-const sizes = windows.flatMap(([width, height]) =>
-  [1, 2, 4]
-    .map((zoom) => ({ zoom, width: Math.round(width / zoom), height: Math.round(height / zoom) }))
-    .filter(({ width, height }) => Math.min(width, height) >= 150),
-);
+// A phone's window past 200 % is under 150 CSS px across or down, where no
+// page of 40 columns can be read: left out.
+const sizes = atZooms(windows, { width: 150, height: 150 });
 
 // Where each part of the page stands, in the page's own coordinates, and
 // the grid's text size; the screen within its area, whose rows scroll

@@ -484,20 +484,31 @@ async function chooserPage() {
     hidden: false,
     licencesHref: "licences.html",
   });
+  return pageDocument({
+    pageTitle: title,
+    script: registration,
+    style: styles.chooser,
+    served: true,
+    body: [body, `<script type="module">${registration}</script>`],
+  });
+}
+
+// A page of the site other than a drill's, whole: its policy, head, style
+// and body.
+function pageDocument({ pageTitle, script, style, served, body }) {
   return [
     "<!doctype html>",
     '<html lang="en">',
     "<head>",
     '<meta charset="utf-8">',
     '<meta name="viewport" content="width=device-width, initial-scale=1">',
-    `<meta http-equiv="Content-Security-Policy" content="${policy({ script: registration, style: styles.chooser, served: true })}">`,
-    servedHead([]),
-    `<title>${title}</title>`,
-    `<style>${styles.chooser}</style>`,
+    `<meta http-equiv="Content-Security-Policy" content="${policy({ script, style, served })}">`,
+    served ? servedHead([]) : '<link rel="icon" href="data:,">',
+    `<title>${pageTitle}</title>`,
+    `<style>${style}</style>`,
     "</head>",
     "<body>",
-    body,
-    `<script type="module">${registration}</script>`,
+    ...body,
     "</body>",
     "</html>",
     "",
@@ -508,26 +519,18 @@ async function chooserPage() {
 // every end screen) and among the offline files beside geovanta.html; the
 // offline files carry the same within them (#licences).
 function licencesPage({ back, served }) {
-  return [
-    "<!doctype html>",
-    '<html lang="en">',
-    "<head>",
-    '<meta charset="utf-8">',
-    '<meta name="viewport" content="width=device-width, initial-scale=1">',
-    `<meta http-equiv="Content-Security-Policy" content="${policy({ script: "", style: styles.licences, served })}">`,
-    served ? servedHead([]) : '<link rel="icon" href="data:,">',
-    `<title>Licences: ${title}</title>`,
-    `<style>${styles.licences}</style>`,
-    "</head>",
-    "<body>",
-    '<div id="licences-page">',
-    `<header id="drill-header">${allDrillsLink(back)}</header>`,
-    `<main id="licences">${licences}</main>`,
-    "</div>",
-    "</body>",
-    "</html>",
-    "",
-  ].join("\n");
+  return pageDocument({
+    pageTitle: `Licences: ${title}`,
+    script: "",
+    style: styles.licences,
+    served,
+    body: [
+      '<div id="licences-page">',
+      `<header id="drill-header">${allDrillsLink(back)}</header>`,
+      `<main id="licences">${licences}</main>`,
+      "</div>",
+    ],
+  });
 }
 
 const manifest = {

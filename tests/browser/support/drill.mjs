@@ -78,3 +78,15 @@ export async function waitForKept(page, name) {
     await page.waitForTimeout(100);
   }
 }
+
+// Windows of `windows` ([width, height] in CSS px) at 100, 200 and 400 %
+// zoom as the page sees them: the window's CSS pixels shrink as the
+// device's pixels per CSS pixel grow. Those under `least` CSS px across or
+// down are left out.
+export function atZooms(windows, least) {
+  return windows.flatMap(([width, height]) =>
+    [1, 2, 4]
+      .map((zoom) => ({ zoom, width: Math.round(width / zoom), height: Math.round(height / zoom) }))
+      .filter((size) => size.width >= least.width && size.height >= least.height),
+  );
+}
