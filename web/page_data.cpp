@@ -263,20 +263,16 @@ std::string progressJson(const engine::Edition& edition, const engine::StoredPro
       .text();
 }
 
-std::string mergeJson(const engine::MergeOutcome& outcome, bool kept) {
-  return JsonObject()
-      .field("taken", jsonArray(outcome.taken))
-      .field("added", jsonArray(outcome.added))
-      .field("unchanged", std::to_string(outcome.unchanged))
-      .field("kept", kept ? "true" : "false")
-      .text();
+std::string mergeJson(const std::string& said, bool kept) {
+  return JsonObject().field("said", jsonString(said)).field("kept", kept ? "true" : "false").text();
 }
 
-std::string problemJson(const engine::ProgressProblem& problem) {
-  return JsonObject()
-      .field("line", std::to_string(problem.line))
-      .field("problem", jsonString(problem.message))
-      .text();
+std::string refusedJson(const std::string& refused) {
+  return JsonObject().field("refused", jsonString(refused)).text();
+}
+
+std::string loadCheckJson(const engine::ForeignNations& foreign) {
+  return JsonObject().field("foreign", foreign.most ? jsonString(foreign.text) : "null").text();
 }
 
 }  // namespace web

@@ -44,12 +44,17 @@ std::string learnEndJson(const engine::RunResult& result, const engine::Edition&
 std::string progressJson(const engine::Edition& edition, const engine::StoredProgress& shown,
                          bool readable, int today);
 
-// What a merge took (by name as shown), added and left, and whether the
-// storage took the result.
-std::string mergeJson(const engine::MergeOutcome& outcome, bool kept);
+// What a merge did, as the sentence after the file's name says it
+// (engine::mergeText), and whether the storage took the result.
+std::string mergeJson(const std::string& said, bool kept);
 
-// Why a progress text cannot be read: its line (0 for the whole) and what.
-std::string problemJson(const engine::ProgressProblem& problem);
+// Why a file is not loaded, as the sentence after its name says it:
+// {"refused":"could not be read (line 2): …"}.
+std::string refusedJson(const std::string& refused);
+
+// What the page asks of a file that may be loaded: {"foreign": the
+// sentence that most of its nations are another drill's, or null}.
+std::string loadCheckJson(const engine::ForeignNations& foreign);
 
 // The page's on-screen keys (web/page_keys.h): for each, its data-key
 // name, its label, the code it sends, whether it is the wide one, and the

@@ -9,9 +9,6 @@ import { $, show } from "./dom.mjs";
 import { NOTE_KEY, forgetProgress, progressLine, restoreProgress } from "./progress.mjs";
 import { jsonAt, progressNow, textAt } from "./wasm-text.mjs";
 
-// A progress file is a few kilobytes; anything much larger is not one.
-const MOST_FILE_BYTES = 1 << 20;
-
 const days = (count) => `${count} day${count === 1 ? "" : "s"}`;
 function dueText(due, dueIn) {
   if (dueIn === null) return due;
@@ -151,34 +148,33 @@ function listenForSave(instance, drill) {
 
 const nations = (count) => `${count} nation${count === 1 ? "" : "s"}`;
 
-// What a merge of `file` did, in a sentence.
-function mergeSaying(file, { taken, added, unchanged }) {
-  if (taken.length === 0 && added.length === 0) {
-    return `Loaded ${file}: nothing changed, every nation in it was answered as late here.`;
-  }
-  let text = `Loaded ${file}: ${nations(taken.length)} answered later there`;
-  if (taken.length > 0) text += ` (${taken.join(", ")})`;
-  if (added.length > 0) {
-    text += `, ${added.length} kept that this drill does not hold (${added.join(", ")})`;
-  }
-  return `${text}; ${unchanged} left as they were here.`;
+// Copies the bytes of `file` into the drill's room for them, for its check
+// and its merge. A file larger than a progress may be gets no room and is
+// never read: the check then says why.
+async function intoRoom(instance, file) {
+  if (instance._geovanta_progress_room(file.size) === 0) return;
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  // The room made again for what was read, and the memory's view taken
+  // after it: making room may grow the memory.
+  const at = instance._geovanta_progress_room(bytes.length);
+  if (at !== 0) instance.HEAPU8.set(bytes, at);
 }
 
-// Merges the progress text of a file into the stored one, in the drill.
-function merged(instance, name, text) {
-  const bytes = new TextEncoder().encode(text);
-  instance.HEAPU8.set(bytes, instance._geovanta_progress_room(bytes.length));
+// What the drill refused of the file `name`, in a sentence.
+const refusedSaying = (name, refused) => `${name} ${refused}. Nothing changed.`;
+
+// Merges the progress in the drill's room into the stored one, in the drill.
+function merged(instance, name) {
   const outcome = jsonAt(instance, instance._geovanta_progress_merge());
-  if (outcome.problem !== undefined) {
-    const line = outcome.line > 0 ? ` (line ${outcome.line})` : "";
-    return `${name} could not be read${line}: ${outcome.problem}. Nothing changed.`;
-  }
+  if (outcome.refused !== undefined) return refusedSaying(name, outcome.refused);
   if (!outcome.kept) return "The progress could not be kept: storage is off or full.";
-  reloadSaying(mergeSaying(name, outcome));
+  reloadSaying(`Loaded ${name}: ${outcome.said}.`);
   return "";
 }
 
-// Loads the progress of a file the learner chose, once they say so.
+// Loads the progress of a file the learner chose, once the drill has read
+// it and they say so: a file the drill refuses is said at once, and one
+// most of whose nations are another drill's is said in the question.
 function listenForLoad(instance) {
   let chosen = null;
   const ask = confirming("load-confirm", "load", "load-no");
@@ -186,20 +182,24 @@ function listenForLoad(instance) {
   $("load-file").addEventListener("change", async () => {
     const file = $("load-file").files[0];
     $("load-file").value = "";
+    chosen = null;
     if (!file) return;
-    if (file.size > MOST_FILE_BYTES) {
-      $("file-said").textContent = `${file.name} is too large to be a progress file.`;
+    await intoRoom(instance, file);
+    const checked = jsonAt(instance, instance._geovanta_progress_check());
+    if (checked.refused !== undefined) {
+      $("file-said").textContent = refusedSaying(file.name, checked.refused);
       return;
     }
-    chosen = { name: file.name, text: await file.text() };
+    chosen = file.name;
+    const foreign = checked.foreign === null ? "" : ` ${checked.foreign}.`;
     $("load-question").textContent =
-      `Load the progress in ${file.name} into this drill's? Nation by nation, the one ` +
-      "answered later is kept, here or there.";
+      `Load the progress in ${file.name} into this drill's?${foreign} Nation by nation, the ` +
+      "one answered later is kept, here or there.";
     ask();
   });
   $("load-yes").addEventListener("click", () => {
     show("load-confirm", false);
-    if (chosen) $("file-said").textContent = merged(instance, chosen.name, chosen.text);
+    if (chosen) $("file-said").textContent = merged(instance, chosen);
     chosen = null;
   });
 }

@@ -25,7 +25,7 @@ const storageSays = {
 // What the learner must know before the drill begins (see progressStore):
 // a stored value that could not be read, storage that keeps nothing, or a
 // clock outside the days the progress keeps.
-function sayState(key, { storage, unreadable, storable }) {
+function sayState(key, { storage, unreadable, storable, note }) {
   if (!storable) {
     sayNote(
       "This device's clock is outside the years the progress can keep, 1970 to 9999, so " +
@@ -35,7 +35,8 @@ function sayState(key, { storage, unreadable, storable }) {
   }
   const storageNote = storageSays[storage] ?? "";
   if (!unreadable) {
-    if (storageNote) sayNote(storageNote, `The progress would be kept under the key ${key}.`);
+    const said = [storageNote, note ? `Note: ${note}.` : ""].filter(Boolean).join(" ");
+    if (said) sayNote(said, storageNote && `The progress would be kept under the key ${key}.`);
     return;
   }
   const when = new Date().toLocaleString();
@@ -53,6 +54,18 @@ function sayState(key, { storage, unreadable, storable }) {
     `It is kept in this browser's storage under the key ${unreadable.aside}, put there on ` +
       `${when}.`,
   );
+}
+
+// A stored value found unreadable in the middle of the run, put aside under
+// `aside` (null where it could not be): said at once, under the buttons.
+function sayAsideInTheRun(key, aside) {
+  $("file-said").textContent =
+    aside === null
+      ? "The progress kept here could no longer be read at this answer, and this browser's " +
+        `storage has no room to keep a copy aside: it is left as it is under the key ${key}, ` +
+        "and nothing more of this run is kept."
+      : "The progress kept here could no longer be read at this answer: it is kept aside under " +
+        `the key ${aside}, and the progress starts afresh from this answer.`;
 }
 
 // What a step said before the page reloaded (learn-actions.mjs), told once.
@@ -112,6 +125,7 @@ export default function createLearnPanel(run, drill, { loadActions, panelModule 
       sayState(progressKey(drill), state);
       $("new-per-day").value = String(state.newPerDay);
     },
+    onAside: (aside) => sayAsideInTheRun(progressKey(drill), aside),
   });
   // The table, when shown, follows every answer saved.
   const write = store.write;
