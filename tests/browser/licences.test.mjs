@@ -104,12 +104,16 @@ test("the offline files carry the licences: a single drill's, the all-drills fil
     await press(page, "a");
     await press(page, "Escape");
     await page.locator("#end").waitFor();
+    // Each file holds the licences behind a link to its own #licences:
+    // the next file is opened once that navigation is over.
     await page.click("#end-licences");
+    await page.waitForURL(/#licences$/);
     await page.locator("#licences").waitFor();
     await expectLicences(page.locator("#licences"), "a single drill's file");
 
     await page.goto(file("geovanta.html"));
     await page.click("#chooser-licences");
+    await page.waitForURL(/#licences$/);
     await page.locator("#licences").waitFor();
     await expectLicences(page.locator("#licences"), "the all-drills file");
 
