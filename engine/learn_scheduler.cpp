@@ -111,8 +111,41 @@ std::vector<std::size_t> dueOrder(std::span<const NationProgress> progress) {
   return order;
 }
 
+// The nations asked longest ago among those offered, in table order: by
+// the day last answered, then by the question of this run that last asked
+// them (0, not yet in this run, first).
+class LongestAgo {
+ public:
+  void offer(int n, int last, long askedAt) {
+    if (nations_.empty() || last < last_ || (last == last_ && askedAt < askedAt_)) {
+      nations_.clear();
+      last_ = last;
+      askedAt_ = askedAt;
+    }
+    if (last == last_ && askedAt == askedAt_) nations_.push_back(n);
+  }
+  const std::vector<int>& nations() const { return nations_; }
+
+ private:
+  std::vector<int> nations_;
+  int last_ = 0;
+  long askedAt_ = 0;
+};
+
 LearnScheduler::LearnScheduler(std::vector<NationProgress> progress, int newPerDay)
-    : progress_(std::move(progress)), start_(progress_), newPerDay_(newPerDay) {}
+    : progress_(std::move(progress)),
+      start_(progress_),
+      newPerDay_(newPerDay),
+      askedAt_(progress_.size(), 0),
+      timesAsked_(progress_.size(), 0) {}
+
+int LearnScheduler::dueLeft(int today) const {
+  int left = counts(today).dueToday;
+  for (const Waiting& entry : waiting_) {
+    if (progress_[static_cast<std::size_t>(entry.nation - 1)].due > today) ++left;
+  }
+  return left;
+}
 
 std::vector<int> LearnScheduler::nationsMovedUp() const {
   std::vector<int> moved;
@@ -146,6 +179,8 @@ int LearnScheduler::take(int n) {
     waiting_.erase(entry);
   }
   current_ = n;
+  askedAt_[static_cast<std::size_t>(n - 1)] = question_;
+  ++timesAsked_[static_cast<std::size_t>(n - 1)];
   return n;
 }
 
@@ -165,9 +200,8 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
     if (entry.nation != last && question_ - entry.question > entry.gap) return take(entry.nation);
   }
 
-  // The nations steps 2 to 4 may take, and the rules among them.
+  // The nations steps 2 and 3 may take, and the rules among them.
   Earliest overdue;
-  MostForgotten practice;
   std::vector<int> fresh;
   const bool newLeft = counts(today).newToday < newPerDay_;
   for (int n = 1; n <= count; ++n) {
@@ -175,14 +209,13 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
     const NationProgress& nation = progress_[static_cast<std::size_t>(n - 1)];
     if (nation.isNew()) {
       if (newLeft) fresh.push_back(n);
-      continue;
+    } else if (nation.due <= today) {
+      overdue.offer(n, nation.due);
     }
-    if (nation.due <= today) overdue.offer(n, nation.due);
-    practice.offer(n, nation, today);
   }
   if (!overdue.nations().empty()) return take(drawAmong(overdue.nations(), random));
   if (!fresh.empty()) return take(drawAmong(fresh, random));
-  if (!practice.nations().empty()) return take(drawAmong(practice.nations(), random));
+  if (const int n = practice(today, random); n != 0) return take(n);
 
   // Only nations still waiting are left besides the one just asked.
   for (const Waiting& entry : waiting_) {
@@ -191,14 +224,44 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
   return take(last > 0 ? last : 1);
 }
 
+// Step 4: among the nations met and not waiting, those asked the fewest
+// times in this run, of them the most likely forgotten, then the one asked
+// longest ago; those of the last questions only when no other is left. 0
+// when there is none.
+int LearnScheduler::practice(int today, console::RandomSource& random) const {
+  const long recent = question_ - learn_rules::kQuestionsBeforePractice;
+  for (const bool takeRecent : {false, true}) {
+    Earliest fewest;
+    for (int n = 1; n <= static_cast<int>(progress_.size()); ++n) {
+      const auto k = static_cast<std::size_t>(n - 1);
+      if (n == current_ || waiting(n) || progress_[k].isNew()) continue;
+      if (!takeRecent && askedAt_[k] != 0 && askedAt_[k] >= recent) continue;
+      fewest.offer(n, timesAsked_[k]);
+    }
+    if (fewest.nations().empty()) continue;
+    MostForgotten likely;
+    for (const int n : fewest.nations()) {
+      likely.offer(n, progress_[static_cast<std::size_t>(n - 1)], today);
+    }
+    LongestAgo oldest;
+    for (const int n : likely.nations()) {
+      const auto k = static_cast<std::size_t>(n - 1);
+      oldest.offer(n, progress_[k].last, askedAt_[k]);
+    }
+    return drawAmong(oldest.nations(), random);
+  }
+  return 0;
+}
+
 std::optional<ProgressChange> LearnScheduler::judged(int n, bool right, int today,
                                                      console::RandomSource& random) {
   NationProgress& nation = progress_[static_cast<std::size_t>(n - 1)];
   if (right && missedThisQuestion_) return std::nullopt;
   ProgressChange change{right, today, 0.5};
   if (right && spreads(nation, today)) change.spread = random.nextRandom();
-  // Relearned: met on an earlier day, missed, and now right.
-  const bool relearned = !nation.isNew() && nation.interval == 0 && nation.met != today;
+  // Relearned: met on an earlier day, missed today, and now right.
+  const bool relearned =
+      !nation.isNew() && nation.interval == 0 && nation.last == today && nation.met != today;
   nation = changed(nation, change);
   if (!right) {
     missedThisQuestion_ = true;
