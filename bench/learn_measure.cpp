@@ -123,7 +123,8 @@ void playEngineRun(const engine::Edition& edition, Learner& learner, console::Te
   clock.setDay(testing_support::FixedClock::kFirstDay + day);
   testing_support::RecordingEnd end(screen);
   testing_support::CountingDisplay display;
-  engine::Platform platform{screen, display, learner, clock, random, end};
+  engine::ScreenFacts facts;
+  engine::Platform platform{screen, facts, display, learner, clock, random, end};
   if (store != nullptr) {
     engine::learnQuiz(edition, platform, *store, store->progress, newPerDay);
   } else {

@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
   console::LinearCongruential generator;
   testing_support::RecordingEnd end(screen);
   testing_support::CountingDisplay display;
-  engine::Platform platform{screen, display, learner, clock, generator, end};
+  engine::ScreenFacts facts;
+  engine::Platform platform{screen, facts, display, learner, clock, generator, end};
   engine::runQuiz(editions::europeClassic, platform);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

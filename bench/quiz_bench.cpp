@@ -102,7 +102,8 @@ void BM_QuestionCycle(benchmark::State& state) {
   console::LinearCongruential generator;
   testing_support::RecordingEnd end(screen);
   testing_support::CountingDisplay display;
-  engine::Platform platform{screen, display, keyboard, clock, generator, end};
+  engine::ScreenFacts facts;
+  engine::Platform platform{screen, facts, display, keyboard, clock, generator, end};
   try {
     engine::runQuiz(editions::africaClassic, platform);
   } catch (const Stop&) {

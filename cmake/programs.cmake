@@ -18,11 +18,19 @@
 # editions/CMakeLists.txt writes the two C++ texts into headers of the
 # build. A name is lower-case letters and digits, as a program's file, its
 # editions' variables and its targets take it; a region is plain text.
+#
+# Run as a script (`cmake -P cmake/programs.cmake`), it reads and checks
+# the catalogue the same way and prints the names, one a line: what the
+# shell scripts that go over every program read (scripts/programs).
 include_guard(GLOBAL)
 
 set(GEOVANTA_CATALOGUE ${CMAKE_CURRENT_LIST_DIR}/../editions/catalogue.json)
 cmake_path(NORMAL_PATH GEOVANTA_CATALOGUE)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${GEOVANTA_CATALOGUE})
+if(CMAKE_SCRIPT_MODE_FILE)
+  cmake_minimum_required(VERSION 3.25)
+else()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${GEOVANTA_CATALOGUE})
+endif()
 
 # A JSON string as a C++ string literal.
 function(geovanta_cxx_literal out value)
@@ -80,4 +88,10 @@ if(count GREATER 1)
   list(POP_BACK GEOVANTA_PROGRAM_LIST final)
   list(JOIN GEOVANTA_PROGRAM_LIST ", " GEOVANTA_PROGRAM_LIST)
   string(APPEND GEOVANTA_PROGRAM_LIST " and ${final}")
+endif()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  foreach(name IN LISTS GEOVANTA_PROGRAMS)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${name}")
+  endforeach()
 endif()

@@ -11,21 +11,16 @@ namespace editions::andes_screens {
 
 inline constexpr std::string_view kTitle[] = {"  GEOVANTA OF THE AMERICAS"};
 
-inline constexpr std::string_view kIntro[] = {
+inline constexpr std::string_view kOpening[] = {
     "",
     "This tutorial, multiple-choice program",
     "challenges you to learn and recall the",
     "capital cities of the nations of the",
     "Americas -- North, Central and South",
     "America.",
-    "",
-    "The program continues repeating a ques-",
-    "tion as long as you are making in-",
-    "correct responses. Watch the selections",
-    "change somewhat with each incorrect",
-    "response, however -- the changes pro-",
-    "vide clues to the correct answer.",
 };
+
+inline constexpr auto kIntro = followedBy(kOpening, kRetryNote);
 
 inline constexpr Screens kScreens{
     .titleLines = kTitle,

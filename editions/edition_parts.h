@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/edition.h"
 
@@ -45,14 +46,38 @@ constexpr Screens withTexts(Screens screens, std::span<const std::string_view> t
   return screens;
 }
 
+// How many lines a list of lines holds, from its type: a C array's or a
+// std::array's length.
+template <typename Lines>
+constexpr std::size_t lineCount() {
+  if constexpr (std::is_array_v<Lines>) {
+    return std::extent_v<Lines>;
+  } else {
+    return std::tuple_size_v<Lines>;
+  }
+}
+
 // Lines followed by more lines, as one list.
-template <std::size_t N, std::size_t M>
-constexpr std::array<std::string_view, N + M> followedBy(const std::string_view (&lines)[N],
-                                                         const std::string_view (&more)[M]) {
-  std::array<std::string_view, N + M> all{};
-  for (std::size_t i = 0; i < N; ++i) all[i] = lines[i];
-  for (std::size_t i = 0; i < M; ++i) all[N + i] = more[i];
+template <typename Lines, typename More>
+constexpr std::array<std::string_view, lineCount<Lines>() + lineCount<More>()> followedBy(
+    const Lines& lines, const More& more) {
+  std::array<std::string_view, lineCount<Lines>() + lineCount<More>()> all{};
+  std::size_t i = 0;
+  for (const std::string_view line : lines) all[i++] = line;
+  for (const std::string_view line : more) all[i++] = line;
   return all;
 }
+
+// The end of the monsoon, andes and europe introductions, the same in all
+// three: how a wrong answer brings the question back.
+inline constexpr std::string_view kRetryNote[] = {
+    "",
+    "The program continues repeating a ques-",
+    "tion as long as you are making in-",
+    "correct responses. Watch the selections",
+    "change somewhat with each incorrect",
+    "response, however -- the changes pro-",
+    "vide clues to the correct answer.",
+};
 
 }  // namespace editions

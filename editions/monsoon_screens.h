@@ -14,20 +14,15 @@ namespace editions::monsoon_screens {
 inline constexpr std::string_view kTitle[] = {"        GEOVANTA OF",
                                               "         ASIA AND THE PACIFIC"};
 
-inline constexpr std::string_view kIntro[] = {
+inline constexpr std::string_view kOpening[] = {
     "",
     "This tutorial, multiple-choice program",
     "challenges you to learn and recall the",
     "capital cities of the nations of Asia",
     "and the Pacific Islands.",
-    "",
-    "The program continues repeating a ques-",
-    "tion as long as you are making in-",
-    "correct responses. Watch the selections",
-    "change somewhat with each incorrect",
-    "response, however -- the changes pro-",
-    "vide clues to the correct answer.",
 };
+
+inline constexpr auto kIntro = followedBy(kOpening, kRetryNote);
 
 inline constexpr Screens kScreens{
     .titleLines = kTitle,

@@ -28,7 +28,7 @@ void warmUp(Platform& platform) {
   for (int i = 0; i < seconds; ++i) platform.random.nextRandom();
 }
 
-// The learn mode's progress under the introduction's text; `lines` stays
+// The learn mode's progress under the introduction's text; `progress` stays
 // empty in the drill.
 void showIntroduction(const Edition& edition, const std::string& heading,
                       console::TextScreen& screen, std::span<const ShortLine> progress) {
@@ -98,6 +98,7 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
   warmUp(platform);
   const std::string heading = composeHeading(edition);
   RunResult result;
+  platform.facts = ScreenFacts{};
   std::array<ShortLine, kProgressLineCount> progressShown{};
   std::span<const ShortLine> progress;
   if (learning != nullptr) {
@@ -112,6 +113,7 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
   screen.printText(heading, LineEnd::kAfter);
 
   Score& score = result.score;
+  ScreenFacts& facts = platform.facts;
   for (;;) {
     const int n = learning != nullptr
                       ? learning->scheduler.next(platform.clock.localDay(), platform.random)
@@ -119,7 +121,9 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
     const NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
     // A wrong answer asks the same nation again with a fresh foreign city
     // and order; a right one moves on to a new draw.
+    facts.nation = n;
     for (bool right = false; !right;) {
+      facts.right.reset();
       const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
       showQuestion(nation, options, heading, screen);
       const std::optional<KeyJudged> answer = waitForAnswer(platform);
@@ -135,6 +139,7 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
         screen.printText(texts::kWrong, LineEnd::kAfter);
         noteMiss(result, n);
       }
+      facts.right = right;
       if (learning != nullptr) {
         const auto change =
             learning->scheduler.judged(n, right, platform.clock.localDay(), platform.random);

@@ -20,9 +20,10 @@ inline std::string waitForKey(Platform& platform) {
 }
 
 // Waits until a key that the screen takes arrives (engine/screen_keys.h),
-// each other key ignored, and gives what it does there. Named as
-// waitForKey is, for the Asyncify list.
+// each other key ignored, and gives what it does there; the facts say
+// which screen waits. Named as waitForKey is, for the Asyncify list.
 inline KeyJudged waitForKeyOn(Platform& platform, KeyScreen screen) {
+  platform.facts.screen = screen;
   for (;;) {
     if (const std::optional<KeyJudged> judged = judgeKey(screen, waitForKey(platform))) {
       return *judged;

@@ -142,8 +142,9 @@ std::string descriptionSection(const Manual& manual) {
          "again, with the options in a new order, until the capital is chosen.\nAfter every "
          "answer a panel in reverse video shows the answers right, the questions answered "
          "and the score in per cent since the start.\n.PP\nThe quiz takes a screen of 40 "
-         "columns and 24 rows at the top left of the terminal; a smaller terminal shows the "
-         "size it needs until it is made larger.\n";
+         "columns by 25 rows at the top left of the terminal and writes on its first 24, so a "
+         "terminal of 40 columns and 24 rows is enough; a smaller terminal shows the size it "
+         "needs until it is made larger.\n";
 }
 
 // The classic edition and the present-day one, a paragraph of the

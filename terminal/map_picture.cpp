@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/screen_texts.h"
-
 namespace terminal {
 
 namespace {
 
-namespace texts = engine::screen_texts;
 using editions::maps::EditionMap;
 
 constexpr int kTextColumns = kPanelColumns - 1;  // after the blank column
@@ -223,34 +220,6 @@ std::string neighbourText(const EditionMap& map, std::size_t nation) {
   return text;
 }
 
-// A question screen's nation line: the rows after the question, as they
-// are printed (a name wraps at the screen's edge), up to " (1-5)?".
-std::optional<std::string> askedName(const console::TextScreen& screen, int questionRow) {
-  std::string line;
-  for (int row = questionRow + 1; row <= console::TextScreen::kRows; ++row) {
-    std::string text;
-    for (int column = 1; column <= screen.width(); ++column) text += screen.cell(row, column).ch;
-    line += text;
-    const auto end = line.find_last_not_of(' ');
-    if (end == std::string::npos) return std::nullopt;
-    const std::string_view range = texts::kAnswerRange.substr(1);
-    if (line.compare(end + 1 - std::min(end + 1, range.size()), range.size(), range) == 0) {
-      line.resize(end + 1 - range.size());
-      line.erase(line.find_last_not_of(' ') + 1);
-      return line;
-    }
-  }
-  return std::nullopt;
-}
-
-std::string rowText(const console::TextScreen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= screen.width(); ++column) text += screen.cell(row, column).ch;
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 MapStyle mapStyleFor(std::string_view terminalType, bool utf8) {
@@ -260,27 +229,11 @@ MapStyle mapStyleFor(std::string_view terminalType, bool utf8) {
   return linuxConsole ? MapStyle::kBlocks : MapStyle::kBraille;
 }
 
-std::optional<Answered> answeredNation(const console::TextScreen& screen,
-                                       const engine::Edition& edition) {
-  if (screen.width() != 40) return std::nullopt;
-  for (int row = 1; row <= console::TextScreen::kRows; ++row) {
-    if (rowText(screen, row) != texts::kQuestion) continue;
-    const auto name = askedName(screen, row);
-    if (!name) return std::nullopt;
-    std::optional<std::size_t> nation;
-    for (std::size_t i = 0; i < edition.nations.size(); ++i) {
-      if (edition.nations[i].name == *name) nation = i;
-    }
-    if (!nation) return std::nullopt;
-    for (int below = row + 1; below <= console::TextScreen::kRows; ++below) {
-      const std::string text = rowText(screen, below);
-      if (text == texts::kRight || text == texts::kWrong) {
-        return Answered{*nation, text == texts::kRight};
-      }
-    }
+std::optional<Answered> answeredNation(const engine::ScreenFacts& facts) {
+  if (facts.screen != engine::KeyScreen::kPanel || !facts.right || facts.nation < 1) {
     return std::nullopt;
   }
-  return std::nullopt;
+  return Answered{static_cast<std::size_t>(facts.nation - 1), *facts.right};
 }
 
 MapPanel mapPanel(const EditionMap& map, const engine::Edition& edition,

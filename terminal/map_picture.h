@@ -8,6 +8,7 @@
 #include "console/text_screen.h"
 #include "editions/maps/edition_map.h"
 #include "engine/edition.h"
+#include "engine/screen_facts.h"
 
 namespace terminal {
 
@@ -50,10 +51,9 @@ struct Answered {
   bool right = false;
 };
 
-// The nation of a question screen whose verdict is shown; nothing for any
-// other screen.
-std::optional<Answered> answeredNation(const console::TextScreen& screen,
-                                       const engine::Edition& edition);
+// The nation the score panel shows the verdict for, as the engine tells
+// it; nothing on any other screen.
+std::optional<Answered> answeredNation(const engine::ScreenFacts& facts);
 
 // The panel for a screen: the region alone, or after a verdict, the nation
 // filled, its neighbours standing out and its capital marked (named after a

@@ -32,7 +32,8 @@ bool MapView::hasRoom(const console::TextScreen& screen) {
 }
 
 void MapView::draw(const console::TextScreen& screen) {
-  const std::optional<Answered> answered = answeredNation(screen, edition_);
+  const std::optional<Answered> answered =
+      screen.width() == 40 ? answeredNation(facts_) : std::nullopt;
   if (drawnValid_ && sameAnswer(answered, drawnFor_)) return;
   const MapPanel panel = mapPanel(map_, edition_, answered, style_);
   for (int row = 0; row < kPanelRows && row < LINES; ++row) {

@@ -17,7 +17,7 @@
 #include "engine/quiz.h"
 #include "programs/command_line.h"
 #include "programs/summary.h"
-#include "terminal/progress_file.h"
+#include "storage/progress_file.h"
 #include "terminal/terminal.h"
 
 namespace terminal {
@@ -79,15 +79,15 @@ class SummaryRedirect {
 };
 
 // The progress file of the drill played, where the environment puts it.
-terminal::ProgressLocation progressLocation(const Program& program, bool today) {
+storage::ProgressLocation progressLocation(const Program& program, bool today) {
   const std::string drill = std::string(program.name) + (today ? "-today" : "");
-  return terminal::progressLocation(drill, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  return storage::progressLocation(drill, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }
 
 // Progress that cannot be read, or is not to be used, stops the program
 // before it starts, and the file is left as it is. Only a file whose text
 // is wrong is put right by putting it aside.
-void sayUnreadable(const Program& program, const terminal::ProgressFile& file,
+void sayUnreadable(const Program& program, const storage::ProgressFile& file,
                    const std::string& problem) {
   if (file.textIsWrong()) {
     std::fprintf(stderr,
@@ -114,8 +114,8 @@ std::optional<int> learnerToday(const Program& program) {
 }
 
 int showProgress(const Program& program, const engine::Edition& played,
-                 const terminal::ProgressLocation& location, int newPerDay) {
-  terminal::ProgressFile file(location, played);
+                 const storage::ProgressLocation& location, int newPerDay) {
+  storage::ProgressFile file(location, played);
   std::vector<std::string> warnings;
   const auto stored = file.inspect(warnings);
   if (!stored) {
@@ -132,7 +132,7 @@ int showProgress(const Program& program, const engine::Edition& played,
   if (!today) return 1;
   const std::string keptIn = location.file.empty()
                                  ? "Not kept: " + location.problem + "."
-                                 : "Kept in " + terminal::shownPath(location.file) + ".";
+                                 : "Kept in " + storage::shownPath(location.file) + ".";
   const int perDay = newPerDay != 0
                          ? newPerDay
                          : stored->newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay);
@@ -142,7 +142,7 @@ int showProgress(const Program& program, const engine::Edition& played,
 
 // What a step on the progress file says: on standard output when it went
 // well, on standard error with status 1 when not.
-int told(const Program& program, const terminal::FileOutcome& outcome) {
+int told(const Program& program, const storage::FileOutcome& outcome) {
   if (!outcome.ok) {
     std::fprintf(stderr, "%s: %s\n", program.name, outcome.message.c_str());
     return 1;
@@ -150,10 +150,10 @@ int told(const Program& program, const terminal::FileOutcome& outcome) {
   return printed(std::string(program.name) + ": " + outcome.message + "\n", program.name);
 }
 
-int forget(const Program& program, const terminal::ProgressLocation& location) {
+int forget(const Program& program, const storage::ProgressLocation& location) {
   const auto today = learnerToday(program);
   if (!today) return 1;
-  return told(program, terminal::forgetProgress(location, *today));
+  return told(program, storage::forgetProgress(location, *today));
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     case Request::kForget:
       return forget(program, progressLocation(program, commandLine.options.today));
     case Request::kImport:
-      return told(program, terminal::importProgress(
+      return told(program, storage::importProgress(
                                progressLocation(program, commandLine.options.today),
                                commandLine.options.today ? *program.today : *program.classic,
                                commandLine.importFile));
@@ -186,7 +186,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   const engine::Edition& played = commandLine.options.today ? *program.today : *program.classic;
 
   // The learn mode reads its progress before it takes the terminal.
-  std::optional<terminal::ProgressFile> progressFile;
+  std::optional<storage::ProgressFile> progressFile;
   engine::ProgressStore::Loaded loaded;
   if (commandLine.options.learn) {
     if (!learnerToday(program)) return 1;
@@ -203,6 +203,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   console::TextScreen screen;
   std::string error;
   if (commandLine.options.map) Terminal::takeLocaleCharacters();
+  engine::ScreenFacts facts;
   auto tty = Terminal::open(screen, error);
   if (!tty) {
     std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
@@ -210,12 +211,12 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   }
   if (commandLine.options.map) {
     if (const auto* map = editions::maps::findMap(program.name, commandLine.options.today)) {
-      tty->showMap(played, *map);
+      tty->showMap(played, *map, facts);
     }
   }
   console::SystemClock clock;
   console::LinearCongruential generator;
-  engine::Platform platform{screen, *tty, *tty, clock, generator, *tty};
+  engine::Platform platform{screen, facts, *tty, *tty, clock, generator, *tty};
   engine::RunResult result;
   try {
     // --new for this run, else the setting stored with the progress.

@@ -58,7 +58,8 @@ struct ScriptedRun {
   FixedClock clock;
   RiggedRandom random;
   RecordingEnd end{screen};
-  engine::Platform platform{screen, display, keys, clock, random, end};
+  engine::ScreenFacts facts;
+  engine::Platform platform{screen, facts, display, keys, clock, random, end};
   std::optional<int> endedInWidth;
   engine::RunResult result;
   bool played = false;

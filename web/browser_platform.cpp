@@ -76,7 +76,7 @@ void PageDisplay::present() {
   }
   geovanta_present(cells_.data(), protocol::kFrameBytes, screen_.width());
 
-  std::string described = meaningJson(readScreen(screen_, edition_));
+  std::string described = meaningJson(readScreen(screen_, facts_, edition_));
   if (described != described_) {
     described_ = std::move(described);
     geovanta_describe(described_.c_str());

@@ -9,6 +9,7 @@
 #include "console/program_end.h"
 #include "console/text_screen.h"
 #include "engine/edition.h"
+#include "engine/screen_facts.h"
 
 namespace web {
 
@@ -17,12 +18,14 @@ namespace web {
 // has changed.
 class PageDisplay final : public console::Display {
  public:
-  PageDisplay(const console::TextScreen& screen, const engine::Edition& edition)
-      : screen_(screen), edition_(edition) {}
+  PageDisplay(const console::TextScreen& screen, const engine::ScreenFacts& facts,
+              const engine::Edition& edition)
+      : screen_(screen), facts_(facts), edition_(edition) {}
   void present() override;
 
  private:
   const console::TextScreen& screen_;
+  const engine::ScreenFacts& facts_;
   const engine::Edition& edition_;
   // Character and style of every cell, row by row, 80 to a row, as
   // web/page_protocol.h has it.

@@ -94,12 +94,13 @@ int main(int argc, char** argv) {
 #endif
   for (;;) {
     console::TextScreen screen;
-    web::PageDisplay display(screen, edition);
+    engine::ScreenFacts facts;
+    web::PageDisplay display(screen, facts, edition);
     web::PageKeyboard keyboard;
     console::SystemClock clock;
     console::LinearCongruential generator;
     web::PageEnd end;
-    engine::Platform platform{screen, display, keyboard, clock, generator, end};
+    engine::Platform platform{screen, facts, display, keyboard, clock, generator, end};
     // One call of each wait, so that the optimizer takes them into main.
     std::string endScreen;
     if (learn) {

@@ -10,7 +10,6 @@ namespace {
 
 namespace texts = engine::screen_texts;
 using texts::kQuestion;
-using texts::kStrikeAnyKey;
 using texts::kStrikeAnyKeyRow;
 
 std::string joined(const std::string& left, const std::string& right) {
@@ -84,10 +83,10 @@ void readIntroduction(const console::TextScreen& screen, int headingEnd, ScreenM
 }
 
 // The question screen: the question and the nation line up to the empty
-// row, the five options, then the key, the verdict and the panel.
+// row, the five options, then at the panel the key, the verdict and the
+// score.
 void readQuestion(const console::TextScreen& screen, const engine::Edition& edition,
                   int questionRow, ScreenMeaning& meaning) {
-  meaning.phase = ScreenMeaning::Phase::kQuestion;
   meaning.question = std::string(kQuestion);
   meaning.rows.question = questionRow;
   int row = questionRow + 1;
@@ -101,27 +100,34 @@ void readQuestion(const console::TextScreen& screen, const engine::Edition& edit
     const std::string prefix = std::to_string(i + 1) + " " + std::string(texts::kOptionDash);
     meaning.options[i] = startsWith(text, prefix) ? text.substr(prefix.size()) : text;
   }
+  if (meaning.phase != ScreenMeaning::Phase::kPanel) return;
   const int keyRow = firstOption + texts::kKeyRowAfterFirstOption;
   const int verdictRow = keyRow + texts::kVerdictRowAfterKey;
-  if (verdictRow > console::TextScreen::kRows) return;
   meaning.answer = spokenRow(screen, keyRow);
   meaning.verdict = spokenRow(screen, verdictRow);
-
-  const std::string prompt =
+  meaning.prompt =
       joined(spokenRow(screen, edition.promptRow), spokenRow(screen, edition.promptRow + 1));
-  if (!startsWith(prompt, spokenText(texts::kPromptStart))) return;
-  meaning.phase = ScreenMeaning::Phase::kPanel;
-  meaning.prompt = prompt;
   for (int panelRow = edition.scoreRow; panelRow < edition.promptRow; ++panelRow) {
     const std::string text = spokenRow(screen, panelRow);
     meaning.score = joined(meaning.score, text);
     if (!text.empty()) meaning.rows.scoreEnd = panelRow;
   }
-  meaning.right = meaning.verdict == texts::kRight;
   meaning.rows.verdict = verdictRow;
   meaning.rows.score = edition.scoreRow;
   const int chosen = meaning.answer.size() == 1 ? meaning.answer[0] - '1' : -1;
   if (chosen >= 0 && chosen < texts::kOptionCount) meaning.rows.chosen = firstOption + chosen;
+}
+
+ScreenMeaning::Phase phaseOf(engine::KeyScreen screen) {
+  switch (screen) {
+    case engine::KeyScreen::kIntroduction:
+      return ScreenMeaning::Phase::kIntroduction;
+    case engine::KeyScreen::kQuestion:
+      return ScreenMeaning::Phase::kQuestion;
+    case engine::KeyScreen::kPanel:
+      return ScreenMeaning::Phase::kPanel;
+  }
+  return ScreenMeaning::Phase::kOther;
 }
 
 }  // namespace
@@ -132,16 +138,21 @@ std::string spokenRow(const console::TextScreen& screen, int row) {
   return spokenText(shown);
 }
 
-ScreenMeaning readScreen(const console::TextScreen& screen, const engine::Edition& edition) {
+ScreenMeaning readScreen(const console::TextScreen& screen, const engine::ScreenFacts& facts,
+                         const engine::Edition& edition) {
   ScreenMeaning meaning;
   int headingEnd = 0;
   readHeading(screen, meaning, headingEnd);
-  if (headingEnd == 0) return meaning;
+  if (headingEnd == 0) return meaning;  // not a screen of the quiz: the end's, say
+  meaning.phase = phaseOf(facts.screen);
+  if (meaning.phase == ScreenMeaning::Phase::kIntroduction) {
+    readIntroduction(screen, headingEnd, meaning);
+    return meaning;
+  }
+  meaning.nation = facts.nation;
+  meaning.right = facts.right.value_or(false);
   if (const int questionRow = findRow(screen, kQuestion, headingEnd + 1); questionRow != 0) {
     readQuestion(screen, edition, questionRow, meaning);
-  } else if (spokenRow(screen, kStrikeAnyKeyRow) == kStrikeAnyKey) {
-    meaning.phase = ScreenMeaning::Phase::kIntroduction;
-    readIntroduction(screen, headingEnd, meaning);
   }
   return meaning;
 }

@@ -6,13 +6,16 @@
 
 #include "console/text_screen.h"
 #include "engine/edition.h"
+#include "engine/screen_facts.h"
 #include "engine/screen_texts.h"
 
 namespace web {
 
-// What a screen of the drill says, read back from its cells the way a
-// reader of the screen would take it in: the page's accessible layer shows
-// this beside the visual grid, which assistive technology does not see.
+// What a screen of the drill says: its words read back from its cells the
+// way a reader of the screen would take them in, and what it is (the phase,
+// the nation asked, the verdict) as the engine's facts tell it. The page's
+// accessible layer shows this beside the visual grid, which assistive
+// technology does not see, and the map draws the nation it names.
 struct ScreenMeaning {
   enum class Phase { kIntroduction, kQuestion, kPanel, kOther };
   Phase phase = Phase::kOther;
@@ -24,7 +27,8 @@ struct ScreenMeaning {
   std::string verdict;  // "That is correct." or "Sorry, that is not correct."
   std::string score;    // both panel rows, as one line
   std::string prompt;   // "Strike any key to begin ..." or the panel's prompt
-  bool right = false;   // the verdict is "That is correct."
+  int nation = 0;       // the nation asked, 1 to nationCount; 0 at the introduction
+  bool right = false;   // at the panel, the answer was right
   // Where these stand on the screen, so that the page can keep them in view
   // and mark them: 1-based rows, 0 where the screen has none.
   struct Rows {
@@ -39,7 +43,8 @@ struct ScreenMeaning {
   friend bool operator==(const ScreenMeaning&, const ScreenMeaning&) = default;
 };
 
-ScreenMeaning readScreen(const console::TextScreen& screen, const engine::Edition& edition);
+ScreenMeaning readScreen(const console::TextScreen& screen, const engine::ScreenFacts& facts,
+                         const engine::Edition& edition);
 
 // A row's text, inner runs of blanks as one and none at either end.
 std::string spokenRow(const console::TextScreen& screen, int row);

@@ -23,12 +23,15 @@ const europeMap = JSON.parse(readFileSync(path.join(siteDir, "europe-map.json"),
 const mapRequests = (requests) =>
   requests.filter((url) => url.endsWith("-map.json") || url.endsWith("/map.js"));
 
+// A name as the screen reader is given it: inner runs of blanks as one.
+const spoken = (name) => name.replace(/ +/g, " ").trim();
+
 // The nation the question asks, and the digits of its capital and of a
 // wrong option, read off the accessible layer and the map's own table.
 async function question(page, era) {
   const text = await page.locator("#reader-question-text").textContent();
   const name = text.replace("Which of the following is the capital of ", "").replace(" (1-5)?", "");
-  const nation = era.n.find((n) => n.n === name);
+  const nation = era.n.find((n) => spoken(n.n) === name);
   assert.ok(nation, `the map has ${name}`);
   const options = await page.locator("#reader-options button").allTextContents();
   const right = options.findIndex((option) => option.startsWith(`${nation.c}, option`));
@@ -103,6 +106,32 @@ test("after the first answer the map fills in the nation asked, outlines its nei
     assert.equal(wrong.capitals, 1, "but marked");
     assert.equal(wrong.said, sentence(era, next.nation, false));
     assert.equal(mapRequests(requests).length, 2, "asked for once in the run");
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// The nation comes from the drill, not from the question's words: a name
+// with a run of blanks in its table (the USSR's) gets its map as well.
+test("every nation of the classic europe gets its own shape filled, the USSR's too", async () => {
+  const { context, page, problems } = await openDrill(shared, europe);
+  try {
+    const era = europeMap.classic;
+    const unseen = new Set(era.n.map((n) => n.n));
+    await press(page, "a");
+    for (let asked = 0; unseen.size > 0 && asked < 600; asked++) {
+      const { nation, rightKey } = await question(page, era);
+      await press(page, rightKey);
+      await waitForMapOf(page, nation.n);
+      const shown = await drawn(page);
+      assert.deepEqual(shown.asked, [nation.n], `${nation.n} filled`);
+      assert.equal(shown.caption, sentence(era, nation, true));
+      unseen.delete(nation.n);
+      await press(page, "Space");
+      await page.waitForFunction(() => !document.querySelector("#map").dataset.nation);
+    }
+    assert.deepEqual([...unseen], [], "every nation asked within 600 questions");
     assert.deepEqual(problems, []);
   } finally {
     await context.close();

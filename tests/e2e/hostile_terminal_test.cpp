@@ -552,8 +552,9 @@ std::string summaryAtTheEnd(PtyProcess& program) {
 struct LineBytes {
   const char* name;
   const char* bytes;
-  // 0: all together; else at most 25, half the escape wait, so that a
-  // loaded machine keeps each gap within it.
+  // 0: all together; else a byte every 5 ms, a tenth of the escape wait, so
+  // that a loaded machine keeps each gap well within it. Gaps up to the
+  // wait itself are the key decoder's tests, on its injected clock.
   int paceMs;
   friend void PrintTo(const LineBytes& line, std::ostream* out) { *out << line.name; }
 };
@@ -596,18 +597,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LineBytes{"AltUp", "\x1b\x1b[A", 0}, LineBytes{"AltUpApplication", "\x1b\x1bOA", 0},
         LineBytes{"AltPageUp", "\x1b\x1b[5~", 0}, LineBytes{"AltF1", "\x1b\x1bOP", 0},
-        LineBytes{"AltUpAt10ms", "\x1b\x1b[A", 10}, LineBytes{"ShiftF5At10ms", "\x1b[15;2~", 10},
-        LineBytes{"ShiftF5At25ms", "\x1b[15;2~", 25}, LineBytes{"CtrlUpAt20ms", "\x1b[1;5A", 20},
-        LineBytes{"CtrlUpAt25ms", "\x1b[1;5A", 25}, LineBytes{"MouseAt10ms", "\x1b[<0;12;5M", 10},
-        LineBytes{"MouseAt20ms", "\x1b[<0;12;5M", 20},
+        LineBytes{"AltUpPaced", "\x1b\x1b[A", 5}, LineBytes{"ShiftF5Paced", "\x1b[15;2~", 5},
+        LineBytes{"CtrlUpPaced", "\x1b[1;5A", 5}, LineBytes{"MousePaced", "\x1b[<0;12;5M", 5},
         LineBytes{"BackgroundColour", "\x1b]11;rgb:0000/0000/0000\x07", 0},
-        LineBytes{"BackgroundColourAt10ms", "\x1b]11;rgb:0000/0000/0000\x07", 10},
+        LineBytes{"BackgroundColourPaced", "\x1b]11;rgb:0000/0000/0000\x07", 5},
         LineBytes{"Clipboard", "\x1b]52;c;MQ==\x07", 0},
-        LineBytes{"ClipboardAt25ms", "\x1b]52;c;MQ==\x07", 25},
+        LineBytes{"ClipboardPaced", "\x1b]52;c;MQ==\x07", 5},
         LineBytes{"SettingReport", "\x1bP1$r0m\x1b\\", 0},
-        LineBytes{"SettingReportAt20ms", "\x1bP1$r0m\x1b\\", 20},
+        LineBytes{"SettingReportPaced", "\x1bP1$r0m\x1b\\", 5},
         LineBytes{"GraphicsReply", "\x1b_Gi=1;OK\x1b\\", 0},
-        LineBytes{"GraphicsReplyAt10ms", "\x1b_Gi=1;OK\x1b\\", 10}),
+        LineBytes{"GraphicsReplyPaced", "\x1b_Gi=1;OK\x1b\\", 5}),
     [](const testing::TestParamInfo<LineBytes>& param) { return std::string(param.param.name); });
 
 // A paste that fills the terminal's input to its 4,095th byte with an

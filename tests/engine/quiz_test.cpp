@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "console/keyboard.h"
 #include "console/random.h"
@@ -209,6 +211,45 @@ TEST(QuizTest, WrongAnswerAsksTheSameNationAgainWithItsOwnCities) {
   ASSERT_TRUE(secondOptions);
   EXPECT_EQ(testing_support::askedNation(africa, *secondOptions), nation);
   EXPECT_EQ(secondOptions->texts[4], "None of the above");
+}
+
+// What the engine tells the edges beside each screen it waits on: the
+// screen, the nation asked (the same one again after a wrong answer) and,
+// at the panel only, the verdict.
+TEST(QuizTest, TheFactsNameTheScreenTheNationAskedAndTheVerdict) {
+  using Key = testing_support::ScriptedKeyboard::Resolver;
+  const auto factsAfter = [](const std::vector<Key>& keys) {
+    QuizRun run(africa);
+    run.random.then(7, africa.nationCount());
+    for (const Key& key : keys) run.keys.add(key);
+    EXPECT_EQ(run.play(), Outcome::kWaitingForKey);
+    return run.facts;
+  };
+  using engine::KeyScreen;
+  struct Case {
+    std::vector<Key> keys;
+    KeyScreen screen;
+    int nation;
+    std::optional<bool> right;
+  };
+  const auto key = [](const char* text) -> Key {
+    return [text](const console::TextScreen&) { return std::string(text); };
+  };
+  const Key wrong = wrongAnswer(africa);
+  const Key right = rightAnswer(africa);
+  for (const Case& c : {
+           Case{{}, KeyScreen::kIntroduction, 0, std::nullopt},
+           Case{{key("a")}, KeyScreen::kQuestion, 7, std::nullopt},
+           Case{{key("a"), wrong}, KeyScreen::kPanel, 7, false},
+           Case{{key("a"), wrong, key(" ")}, KeyScreen::kQuestion, 7, std::nullopt},
+           Case{{key("a"), wrong, key(" "), right}, KeyScreen::kPanel, 7, true},
+       }) {
+    const engine::ScreenFacts facts = factsAfter(c.keys);
+    EXPECT_EQ(facts.screen, c.screen) << c.keys.size() << " keys";
+    EXPECT_EQ(facts.nation, c.nation) << c.keys.size() << " keys";
+    EXPECT_EQ(facts.right, c.right) << c.keys.size() << " keys";
+    EXPECT_EQ(facts.kind, engine::QuestionKind::kCapitalOf);
+  }
 }
 
 TEST(QuizTest, ScoreCountsEveryAnswerSinceTheStart) {

@@ -211,7 +211,8 @@ TEST_P(RandomKeysTest, OnlyTheQuitKeysEndTheRunAndEveryScreenIsWellFormed) {
     console::LinearCongruential generator;
     testing_support::RecordingEnd end(screen);
     testing_support::CountingDisplay display;
-    engine::Platform platform{screen, display, learner, clock, generator, end};
+    engine::ScreenFacts facts;
+    engine::Platform platform{screen, facts, display, learner, clock, generator, end};
     try {
       engine::runQuiz(edition, platform);
     } catch (const BadScreen&) {

@@ -35,7 +35,8 @@ TEST_P(LongRunPanelTest, CountersPastSevenDigitsUseTheExponentForm) {
   console::LinearCongruential generator;
   testing_support::RecordingEnd end(screen);
   testing_support::CountingDisplay display;
-  engine::Platform platform{screen, display, keys, clock, generator, end};
+  engine::ScreenFacts facts;
+  engine::Platform platform{screen, facts, display, keys, clock, generator, end};
 
   engine::showScorePanel(edition, c.score, platform);
 

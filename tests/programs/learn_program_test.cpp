@@ -18,7 +18,7 @@
 #include "console/calendar.h"
 #include "console/clock.h"
 #include "editions/editions.h"
-#include "terminal/progress_file.h"
+#include "storage/progress_file.h"
 #include "testing/pty_process.h"
 
 namespace {
@@ -150,8 +150,8 @@ TEST_F(LearnProgramTest, AFileThatCannotBeReadStopsTheLearnModeAndIsLeftAsItIs) 
 TEST_F(LearnProgramTest, ProgressPrintsEveryNationWithoutATerminal) {
   const int today = console::SystemClock().localDay();
   {
-    terminal::ProgressFile file(terminal::progressLocation("europe", dir_.c_str(), nullptr),
-                                editions::europeClassic);
+    storage::ProgressFile file(storage::progressLocation("europe", dir_.c_str(), nullptr),
+                               editions::europeClassic);
     file.save(1, {true, today});   // Albania: box 1, due tomorrow
     file.save(30, {true, today});  // the USSR
     file.save(30, {true, today});
@@ -302,8 +302,8 @@ TEST_F(LearnProgramTest, AFolderSyncThatFailsIsToldOnceOnItsOwn) {
   EXPECT_EQ(occurrences(ended.output, "cannot sync"), 1u) << ended.output;
   EXPECT_EQ(ended.output.find("not saved"), std::string::npos) << ended.output;
   const auto loaded =
-      terminal::ProgressFile(terminal::progressLocation("europe", dir_.c_str(), nullptr),
-                             editions::europeClassic)
+      storage::ProgressFile(storage::progressLocation("europe", dir_.c_str(), nullptr),
+                            editions::europeClassic)
           .load();
   ASSERT_TRUE(loaded.readable) << loaded.problem;
   int asked = 0;

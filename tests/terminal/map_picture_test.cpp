@@ -164,13 +164,15 @@ TEST_P(EditionMapTest, ThePanelDrawsTheNationAnsweredAndNoOther) {
   }
 }
 
-TEST_P(EditionMapTest, ReadsTheNationJudgedOffTheScreen) {
+// The map takes the nation from the engine's facts: the one the question
+// on the screen asks, at the panel only, with the verdict shown.
+TEST_P(EditionMapTest, DrawsTheNationTheEngineJudged) {
   const engine::Edition& edition = *GetParam().edition;
   for (const char* answer : {"1", "2", "3", "4", "5"}) {
     testing_support::ScriptedRun atQuestion(edition);
     atQuestion.keys.add({" "});
     atQuestion.play();
-    EXPECT_FALSE(terminal::answeredNation(atQuestion.screen, edition).has_value());
+    EXPECT_FALSE(terminal::answeredNation(atQuestion.facts).has_value());
 
     testing_support::ScriptedRun run(edition);
     run.keys.add({" ", answer});
@@ -179,7 +181,7 @@ TEST_P(EditionMapTest, ReadsTheNationJudgedOffTheScreen) {
     ASSERT_TRUE(shown.has_value());
     const engine::NationRow* asked = testing_support::askedNation(edition, *shown);
     ASSERT_NE(asked, nullptr);
-    const auto answered = terminal::answeredNation(run.screen, edition);
+    const auto answered = terminal::answeredNation(run.facts);
     ASSERT_TRUE(answered.has_value());
     EXPECT_EQ(&edition.nations[answered->nation], asked);
     const auto chosen = static_cast<std::size_t>(answer[0] - '1');
@@ -194,28 +196,27 @@ INSTANTIATE_TEST_SUITE_P(Today, EditionMapTest,
                          ::testing::ValuesIn(testing_support::todayEditions()),
                          testing_support::editionName);
 
-// A name that wraps over two rows, with a run of blanks inside it, is
-// read whole; a wrong answer leaves the capital unnamed.
-TEST(AnsweredNationTest, ReadsALongNameAndAWrongAnswer) {
+// A name that wraps over two rows, with a run of blanks inside it, is the
+// engine's nation like any other; a wrong answer leaves the capital
+// unnamed.
+TEST(AnsweredNationTest, TakesALongNameAndAWrongAnswerFromTheFacts) {
   const engine::Edition& edition = *editions::findProgram("europe")->classic;
   std::size_t ussr = 0;
   while (edition.nations[ussr].name.find("(USSR)") == std::string_view::npos) ++ussr;
-  engine::QuestionOptions options;
-  options.optionList = {"Kiev", "Moscow", "Rome", "Minsk", "None of the above"};
-  console::TextScreen screen;
-  screen.setWidth(40);
-  engine::showQuestion(edition.nations[ussr], options, engine::composeHeading(edition), screen);
-  EXPECT_FALSE(terminal::answeredNation(screen, edition).has_value());
-  screen.printText("1", console::LineEnd::kAfter);
-  screen.printText("", console::LineEnd::kAfter);
-  screen.printText(engine::screen_texts::kWrong, console::LineEnd::kAfter);
-  const auto answered = terminal::answeredNation(screen, edition);
+  engine::ScreenFacts facts;
+  facts.screen = engine::KeyScreen::kQuestion;
+  facts.nation = static_cast<int>(ussr) + 1;
+  EXPECT_FALSE(terminal::answeredNation(facts).has_value());
+  facts.screen = engine::KeyScreen::kPanel;
+  facts.right = false;
+  const auto answered = terminal::answeredNation(facts);
   ASSERT_TRUE(answered.has_value());
   EXPECT_EQ(answered->nation, ussr);
   EXPECT_FALSE(answered->right);
   const MapPanel panel = terminal::mapPanel(*editions::maps::findMap("europe", false), edition,
                                             answered, MapStyle::kBraille);
   EXPECT_EQ(panelRow(panel, terminal::kMapBottom + 1).find("Moscow"), std::string::npos);
+  EXPECT_NE(panelRow(panel, 1).find("Union of Soviet Socialist Republics"), std::string::npos);
 }
 
 TEST(MapStyleTest, BrailleInUtf8BlocksOnTheLinuxConsoleLettersOtherwise) {

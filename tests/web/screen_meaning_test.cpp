@@ -22,7 +22,7 @@ using Phase = web::ScreenMeaning::Phase;
 TEST(ScreenMeaningTest, TheIntroductionRunsItsBrokenWordsTogether) {
   QuizRun run(editions::africaClassic);
   ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-  const web::ScreenMeaning meaning = readScreen(run.screen, editions::africaClassic);
+  const web::ScreenMeaning meaning = readScreen(run.screen, run.facts, editions::africaClassic);
   EXPECT_EQ(meaning.phase, Phase::kIntroduction);
   EXPECT_EQ(meaning.title, "GEOVANTA OF AFRICA");
   ASSERT_EQ(meaning.paragraphs.size(), 3u);
@@ -47,7 +47,7 @@ TEST(ScreenMeaningTest, TheDataNoteIsAParagraphOfItsOwn) {
     const engine::Edition* edition = named.edition;
     QuizRun run(*edition);
     ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-    const web::ScreenMeaning meaning = readScreen(run.screen, *edition);
+    const web::ScreenMeaning meaning = readScreen(run.screen, run.facts, *edition);
     ASSERT_FALSE(meaning.paragraphs.empty());
     EXPECT_EQ(meaning.paragraphs.back(), "world-countries 2025 and GeoNames 2020") << meaning.title;
     EXPECT_EQ(meaning.paragraphs.at(meaning.paragraphs.size() - 2).find("world-countries"),
@@ -59,7 +59,7 @@ TEST(ScreenMeaningTest, TheDataNoteIsAParagraphOfItsOwn) {
 TEST(ScreenMeaningTest, TwoTitleLinesAreOneTitle) {
   QuizRun run(editions::monsoonClassic);
   ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-  EXPECT_EQ(readScreen(run.screen, editions::monsoonClassic).title,
+  EXPECT_EQ(readScreen(run.screen, run.facts, editions::monsoonClassic).title,
             "GEOVANTA OF ASIA AND THE PACIFIC");
 }
 
@@ -83,9 +83,10 @@ TEST(ScreenMeaningTest, ANationLineOnTwoRowsIsOneQuestion) {
     run.random.then(c.nation, editions::europeClassic.nationCount());
     run.keys.add("a");
     ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-    const web::ScreenMeaning meaning = readScreen(run.screen, editions::europeClassic);
+    const web::ScreenMeaning meaning = readScreen(run.screen, run.facts, editions::europeClassic);
     EXPECT_EQ(meaning.phase, Phase::kQuestion);
     EXPECT_EQ(meaning.question, c.question);
+    EXPECT_EQ(meaning.nation, c.nation);
     const auto shown = testing_support::readOptions(run.screen);
     ASSERT_TRUE(shown);
     for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(meaning.options[i], shown->texts[i]);
@@ -102,7 +103,7 @@ TEST(ScreenMeaningTest, ThePanelGivesTheKeyTheVerdictTheScoreAndThePrompt) {
   run.keys.add(" ");
   run.keys.add(testing_support::rightAnswer(editions::monsoonClassic));
   ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-  const web::ScreenMeaning meaning = readScreen(run.screen, editions::monsoonClassic);
+  const web::ScreenMeaning meaning = readScreen(run.screen, run.facts, editions::monsoonClassic);
   EXPECT_EQ(meaning.phase, Phase::kPanel);
   EXPECT_EQ(meaning.answer.size(), 1u);
   EXPECT_EQ(meaning.verdict, "That is correct.");
@@ -119,7 +120,7 @@ TEST(ScreenMeaningTest, ThePanelSaysWhereTheQuestionTheChosenOptionTheVerdictAnd
       run.keys.add("a");
       run.keys.add(testing_support::answer(*edition, right));
       ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-      const web::ScreenMeaning meaning = readScreen(run.screen, *edition);
+      const web::ScreenMeaning meaning = readScreen(run.screen, run.facts, *edition);
       const std::string& key = meaning.answer;
       const auto& rows = meaning.rows;
       const std::string what = meaning.title + (right ? ", right" : ", wrong");
@@ -139,7 +140,7 @@ TEST(ScreenMeaningTest, AQuestionHasNoChosenOptionVerdictOrScoreYet) {
   QuizRun run(editions::africaClassic);
   run.keys.add("a");
   ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-  const web::ScreenMeaning meaning = readScreen(run.screen, editions::africaClassic);
+  const web::ScreenMeaning meaning = readScreen(run.screen, run.facts, editions::africaClassic);
   EXPECT_GT(meaning.rows.question, 0);
   EXPECT_EQ(meaning.rows.firstOption, meaning.rows.question + 3);
   EXPECT_EQ(meaning.rows.chosen, 0);
@@ -147,14 +148,23 @@ TEST(ScreenMeaningTest, AQuestionHasNoChosenOptionVerdictOrScoreYet) {
   EXPECT_EQ(meaning.rows.score, 0);
 }
 
-TEST(ScreenMeaningTest, TheHeadingAloneSaysNothingYet) {
+// A screen without the heading is none of the quiz's, whatever the facts
+// say; with the heading alone the title is read and nothing else.
+TEST(ScreenMeaningTest, OnlyTheQuizsScreensSayAnything) {
+  engine::ScreenFacts facts;
+  facts.screen = engine::KeyScreen::kPanel;
+  facts.nation = 3;
+  facts.right = true;
+  EXPECT_EQ(readScreen(testing_support::fortyColumns(), facts, editions::europeClassic),
+            web::ScreenMeaning{});
   console::TextScreen screen = testing_support::fortyColumns();
   screen.printText("     GEOVANTA OF EUROPE\r" + std::string(40, '*'), LineEnd::kAfter);
-  const web::ScreenMeaning meaning = readScreen(screen, editions::europeClassic);
-  EXPECT_EQ(meaning.phase, Phase::kOther);
+  const web::ScreenMeaning meaning =
+      readScreen(screen, engine::ScreenFacts{}, editions::europeClassic);
+  EXPECT_EQ(meaning.phase, Phase::kIntroduction);
   EXPECT_EQ(meaning.title, "GEOVANTA OF EUROPE");
-  EXPECT_EQ(readScreen(testing_support::fortyColumns(), editions::europeClassic),
-            web::ScreenMeaning{});
+  EXPECT_TRUE(meaning.paragraphs.empty());
+  EXPECT_EQ(meaning.nation, 0);
 }
 
 TEST(PageDataTest, TheEndNamesTheNationsMissedOnceEachWithTheirCapitals) {
@@ -182,7 +192,8 @@ TEST(PageDataTest, TextIsEscapedForJson) {
             R"("St. John's \"x\" \\ \u0001 \u001f \u007f \u00e9")");
   QuizRun run(editions::monsoonClassic);
   ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
-  const std::string json = web::meaningJson(readScreen(run.screen, editions::monsoonClassic));
+  const std::string json =
+      web::meaningJson(readScreen(run.screen, run.facts, editions::monsoonClassic));
   EXPECT_TRUE(
       json.starts_with(R"({"phase":"introduction","title":"GEOVANTA OF ASIA AND THE PACIFIC",)"))
       << json;

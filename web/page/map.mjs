@@ -11,8 +11,6 @@ import { $, show } from "./dom.mjs";
 
 const SVG = "http://www.w3.org/2000/svg";
 const REMEMBERED = "geovanta-map";
-const QUESTION = "Which of the following is the capital of ";
-const RANGE = " (1-5)?";
 // A ring's radius and a capital's dot's, in map units (a map is 600 across).
 const RING = 9;
 const DOT = 3;
@@ -46,12 +44,6 @@ function remember(on) {
   } catch {
     // Storage off or full: the choice holds for this page only.
   }
-}
-
-// The nation a panel's question names.
-export function askedNation(question) {
-  if (!question.startsWith(QUESTION) || !question.endsWith(RANGE)) return null;
-  return question.slice(QUESTION.length, -RANGE.length);
 }
 
 // The sentence for a nation of the map's era, its capital named or not.
@@ -124,20 +116,20 @@ export function createMap({ load, today }) {
     toggle.textContent = on ? "Hide the map" : "Show the map";
   };
 
+  // The nation as the drill names it: its place in the edition's table,
+  // which the map's nations keep.
   const draw = (meaning) => {
-    const name = askedNation(meaning.question);
-    const nations = era().n;
-    const index = nations.findIndex((nation) => nation.n === name);
-    if (index < 0) return;
-    const right = meaning.verdict === "That is correct.";
-    const key = `${name}|${right}`;
+    const index = meaning.nation - 1;
+    const nation = era().n[index];
+    if (!nation) return;
+    const { right } = meaning;
+    const key = `${index}|${right}`;
     if (key === shown) return;
     shown = key;
     if (!drawn) {
       drawn = drawRegion(data, era());
       figure.insertBefore(drawn.svg, $("map-caption"));
     }
-    const nation = nations[index];
     for (const path of drawn.shapes) path.setAttribute("class", "land");
     for (const i of nation.b) drawn.shapes[i].setAttribute("class", "land neighbour");
     drawn.shapes[index].setAttribute("class", "land asked");
@@ -161,7 +153,7 @@ export function createMap({ load, today }) {
     const sentence = mapSentence(era(), nation, right);
     $("map-caption").textContent = sentence;
     $("map-said").textContent = sentence;
-    figure.dataset.nation = name;
+    figure.dataset.nation = nation.n;
     show("map", true);
     $("map-area").classList.add("shown");
     if (right) {

@@ -1,7 +1,7 @@
 // The learn mode's progress file: its text, its saves under the lock, saves
 // killed at any moment, two processes saving at once, and saves that fail.
 
-#include "terminal/progress_file.h"
+#include "storage/progress_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::NationProgress;
-using terminal::ProgressFile;
-using terminal::ProgressLocation;
+using storage::ProgressFile;
+using storage::ProgressLocation;
 
 constexpr int kDay = 20458;  // 2026-01-05
 const engine::Edition& europe = editions::europeClassic;
@@ -83,7 +83,7 @@ class ProgressFileTest : public testing::Test {
     fs::remove_all(dir_, error);
   }
   ProgressLocation location(const std::string& drill = "europe") const {
-    return terminal::progressLocation(drill, dir_.c_str(), nullptr);
+    return storage::progressLocation(drill, dir_.c_str(), nullptr);
   }
   fs::path dir_;
 };
@@ -104,12 +104,12 @@ TEST(ProgressLocationTest, FromXdgStateHomeElseHomeElseNowhere) {
            Case{"", "", ""},
            Case{"relative", "also/relative", ""},
        }) {
-    const ProgressLocation where = terminal::progressLocation("africa", c.xdg, c.home);
+    const ProgressLocation where = storage::progressLocation("africa", c.xdg, c.home);
     EXPECT_EQ(where.file.string(), c.file)
         << (c.xdg ? c.xdg : "unset") << " " << (c.home ? c.home : "unset");
     EXPECT_EQ(where.problem.empty(), *c.file != '\0');
   }
-  EXPECT_EQ(terminal::progressLocation("andes-today", "/s", nullptr).file,
+  EXPECT_EQ(storage::progressLocation("andes-today", "/s", nullptr).file,
             "/s/geovanta/andes-today.progress");
 }
 
@@ -205,7 +205,7 @@ TEST_F(ProgressFileTest, AnImportMergesNationByNationAndSaysWhatChanged) {
       "geovanta progress 2\n8 2026-01-12 2026-01-04 2026-01-01 Albania\n"
       "3 2026-01-09 2026-01-06 2026-01-01 Andorra\n1 2026-01-07 2026-01-06 2026-01-06 Austria\n"
       "0 - - - Belgium\n0 2026-01-06 2026-01-06 2026-01-06 Kosovo\nend\n");
-  const terminal::FileOutcome outcome = terminal::importProgress(where, europe, other);
+  const storage::FileOutcome outcome = storage::importProgress(where, europe, other);
   EXPECT_TRUE(outcome.ok) << outcome.message;
   EXPECT_EQ(outcome.message, "imported " + other.string() + " into " + where.file.string() +
                                  ": 2 nations answered later there (Andorra, Austria), 1 kept "
@@ -220,29 +220,29 @@ TEST_F(ProgressFileTest, AnImportMergesNationByNationAndSaysWhatChanged) {
   EXPECT_EQ(stored->kept[0].name, "Kosovo");
 
   // The same again changes nothing; an unreadable copy changes nothing.
-  EXPECT_EQ(terminal::importProgress(where, europe, other).message,
+  EXPECT_EQ(storage::importProgress(where, europe, other).message,
             "imported " + other.string() + " into " + where.file.string() +
                 ": nothing changed, every nation in it was answered as late here");
   const std::string before = readAll(where.file);
   writeAll(other, "geovanta progress 2\n0 - - - Albania \nend\n");
-  const terminal::FileOutcome wrong = terminal::importProgress(where, europe, other);
+  const storage::FileOutcome wrong = storage::importProgress(where, europe, other);
   EXPECT_FALSE(wrong.ok);
   EXPECT_TRUE(wrong.message.starts_with("cannot import " + other.string() + ", line 2: "))
       << wrong.message;
   EXPECT_EQ(readAll(where.file), before);
-  EXPECT_FALSE(terminal::importProgress(where, europe, dir_ / "none").ok);
+  EXPECT_FALSE(storage::importProgress(where, europe, dir_ / "none").ok);
 }
 
 TEST_F(ProgressFileTest, ForgetPutsEachCopyAsideUnderANameOfItsOwn) {
   const ProgressLocation where = location();
-  EXPECT_EQ(terminal::forgetProgress(where, kDay).message,
+  EXPECT_EQ(storage::forgetProgress(where, kDay).message,
             "no progress to forget in " + where.file.string());
   const std::string stem = where.file.string() + ".2026-01-05";
   std::vector<std::string> copies;
   for (int nation = 1; nation <= 3; ++nation) {
     ProgressFile(where, europe).save(nation, {true, kDay});
     copies.push_back(readAll(where.file));
-    const terminal::FileOutcome outcome = terminal::forgetProgress(where, kDay);
+    const storage::FileOutcome outcome = storage::forgetProgress(where, kDay);
     EXPECT_TRUE(outcome.ok);
     const std::string aside = stem + (nation == 1 ? "" : "-" + std::to_string(nation)) + ".old";
     EXPECT_EQ(outcome.message,
@@ -255,7 +255,7 @@ TEST_F(ProgressFileTest, ForgetPutsEachCopyAsideUnderANameOfItsOwn) {
   EXPECT_EQ(readAll(stem + "-3.old"), copies[2]);
   EXPECT_EQ(ProgressFile(where, europe).load().progress, std::vector<NationProgress>(33));
   ProgressFile(where, europe).save(4, {true, kDay + 1});
-  EXPECT_EQ(terminal::forgetProgress(where, kDay + 1).message,
+  EXPECT_EQ(storage::forgetProgress(where, kDay + 1).message,
             "progress put aside in " + where.file.string() +
                 ".2026-01-06.old; the next learn run starts afresh");
 }
@@ -390,7 +390,7 @@ TEST_F(ProgressFileTest, TwoProcessesSavingAtOnceLoseNoAnswer) {
 TEST_F(ProgressFileTest, FailingSavesSayWhyAndAreTriedAgainAtTheNextSave) {
   // Nowhere to keep it.
   {
-    ProgressFile file(terminal::progressLocation("europe", nullptr, nullptr), europe);
+    ProgressFile file(storage::progressLocation("europe", nullptr, nullptr), europe);
     EXPECT_TRUE(file.load().readable);
     file.save(1, {true, kDay});
     EXPECT_EQ(file.unsaved(), "neither XDG_STATE_HOME nor HOME names a folder to keep it in");
@@ -398,7 +398,7 @@ TEST_F(ProgressFileTest, FailingSavesSayWhyAndAreTriedAgainAtTheNextSave) {
   // A folder that cannot be made: a file stands in its way.
   {
     writeAll(dir_ / "blocked", "");
-    ProgressFile file(terminal::progressLocation("europe", (dir_ / "blocked").c_str(), nullptr),
+    ProgressFile file(storage::progressLocation("europe", (dir_ / "blocked").c_str(), nullptr),
                       europe);
     file.save(1, {true, kDay});
     EXPECT_EQ(file.unsaved(), "cannot make the folder " + (dir_ / "blocked/geovanta").string() +

@@ -1,4 +1,4 @@
-#include "terminal/state_folder.h"
+#include "storage/state_folder.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <thread>
 
-namespace terminal::state {
+namespace storage::state {
 
 std::string shown(const fs::path& path) {
   return shownPath(path);
@@ -306,4 +306,4 @@ void Lock::fail(std::string problem) {
   fd_ = Descriptor();
 }
 
-}  // namespace terminal::state
+}  // namespace storage::state

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "terminal/state_file.h"
+#include "storage/state_file.h"
 
 // The folders that state_file.cpp writes into, and the lock it takes
 // there: each folder opened once and checked, every name in it reached
 // through it (see state_file.h for the rules).
-namespace terminal::state {
+namespace storage::state {
 
 namespace fs = std::filesystem;
 
@@ -136,4 +136,4 @@ class Lock {
   std::string problem_;
 };
 
-}  // namespace terminal::state
+}  // namespace storage::state

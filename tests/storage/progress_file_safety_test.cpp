@@ -24,15 +24,15 @@
 
 #include "editions/editions.h"
 #include "engine/learn_scheduler.h"
-#include "terminal/progress_file.h"
+#include "storage/progress_file.h"
 #include "testing/hostile_system.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::NationProgress;
-using terminal::ProgressFile;
-using terminal::ProgressLocation;
+using storage::ProgressFile;
+using storage::ProgressLocation;
 
 constexpr int kDay = 20458;  // 2026-01-05
 const engine::Edition& europe = editions::europeClassic;
@@ -123,7 +123,7 @@ class ProgressSafetyTest : public testing::Test {
     fs::remove_all(dir_, error);
   }
   ProgressLocation location() const {
-    return terminal::progressLocation("europe", dir_.c_str(), nullptr);
+    return storage::progressLocation("europe", dir_.c_str(), nullptr);
   }
   fs::path folder() const { return dir_ / "geovanta"; }
   fs::path file() const { return folder() / "europe.progress"; }
@@ -380,7 +380,7 @@ TEST_P(OpenFolderTest, IsNotUsed) {
 
   progress.save(1, {true, kDay});
   EXPECT_EQ(progress.unsaved(), why);
-  const terminal::FileOutcome forgot = terminal::forgetProgress(location(), kDay);
+  const storage::FileOutcome forgot = storage::forgetProgress(location(), kDay);
   EXPECT_FALSE(forgot.ok);
   EXPECT_EQ(forgot.message, "progress not put aside: " + why);
   EXPECT_EQ(readAll(file()), progressText(2));
@@ -407,7 +407,7 @@ TEST_F(ProgressSafetyTest, NoFolderIsMadeInAFolderOthersCanWrite) {
   const fs::path shared = dir_ / "shared";
   fs::create_directories(shared);
   fs::permissions(shared, fs::perms::all);
-  const ProgressLocation where = terminal::progressLocation("europe", shared.c_str(), nullptr);
+  const ProgressLocation where = storage::progressLocation("europe", shared.c_str(), nullptr);
   const std::string why = "cannot make the folder " + (shared / "geovanta").string() +
                           ": the folder " + shared.string() +
                           " can be written by others than its owner (mode 0777)";
@@ -425,7 +425,7 @@ TEST_F(ProgressSafetyTest, MissingFoldersAreMadeBelowTheHomeFolderButNeverIt) {
   fs::create_directories(home);
   const auto homeMode = fs::status(home).permissions();
   {
-    ProgressFile progress(terminal::progressLocation("europe", nullptr, home.c_str()), europe);
+    ProgressFile progress(storage::progressLocation("europe", nullptr, home.c_str()), europe);
     progress.save(1, {true, kDay});
     EXPECT_EQ(progress.unsaved(), "");
   }
@@ -439,8 +439,8 @@ TEST_F(ProgressSafetyTest, MissingFoldersAreMadeBelowTheHomeFolderButNeverIt) {
   // progress in it or in a folder within it.
   const fs::path nowhere = dir_ / "nonexistent";
   for (const ProgressLocation& where :
-       {terminal::progressLocation("europe", nullptr, nowhere.c_str()),
-        terminal::progressLocation("europe", (nowhere / "state").c_str(), nowhere.c_str())}) {
+       {storage::progressLocation("europe", nullptr, nowhere.c_str()),
+        storage::progressLocation("europe", (nowhere / "state").c_str(), nowhere.c_str())}) {
     ProgressFile progress(where, europe);
     EXPECT_TRUE(progress.load().readable);
     progress.save(1, {true, kDay});
@@ -450,7 +450,7 @@ TEST_F(ProgressSafetyTest, MissingFoldersAreMadeBelowTheHomeFolderButNeverIt) {
   }
   // A folder outside a missing home folder is made.
   ProgressFile outside(
-      terminal::progressLocation("europe", (dir_ / "state").c_str(), (nowhere / "ada").c_str()),
+      storage::progressLocation("europe", (dir_ / "state").c_str(), (nowhere / "ada").c_str()),
       europe);
   outside.save(1, {true, kDay});
   EXPECT_EQ(outside.unsaved(), "");
@@ -516,14 +516,14 @@ TEST_F(ProgressSafetyTest, WhatCannotBeUsedIsToldByItsCause) {
   // A name longer than a path can be.
   std::string deep = dir_.string();
   while (deep.size() <= PATH_MAX) deep += "/state";
-  ProgressFile tooLong(terminal::progressLocation("europe", deep.c_str(), nullptr), europe);
+  ProgressFile tooLong(storage::progressLocation("europe", deep.c_str(), nullptr), europe);
   const auto loaded = tooLong.load();
   EXPECT_FALSE(loaded.readable);
   EXPECT_TRUE(loaded.problem.starts_with("cannot open the folder " + dir_.string()));
   EXPECT_TRUE(loaded.problem.ends_with("...: File name too long")) << loaded.problem;
   EXPECT_LT(loaded.problem.size(), 300u);
   EXPECT_FALSE(tooLong.textIsWrong());
-  const auto forgot = terminal::forgetProgress(tooLong.location(), kDay);
+  const auto forgot = storage::forgetProgress(tooLong.location(), kDay);
   EXPECT_FALSE(forgot.ok);
   EXPECT_TRUE(forgot.message.starts_with("cannot tell whether there is progress to forget: "))
       << forgot.message;
@@ -537,7 +537,7 @@ TEST_F(ProgressSafetyTest, WhatCannotBeUsedIsToldByItsCause) {
   EXPECT_EQ(linked.load().problem, dangling);
   linked.save(1, {true, kDay});
   EXPECT_EQ(linked.unsaved(), dangling);
-  EXPECT_EQ(terminal::forgetProgress(location(), kDay).message,
+  EXPECT_EQ(storage::forgetProgress(location(), kDay).message,
             "no progress to forget in " + file().string());
   EXPECT_FALSE(fs::exists(dir_ / "unmounted"));
 }
@@ -560,7 +560,7 @@ TEST_F(ProgressSafetyTest, AFolderThatCannotBeSearchedIsToldAsSuch) {
     const auto loaded = progress.load();
     const std::string denied = "cannot look at " + file().string() + ": Permission denied";
     if (loaded.readable || loaded.problem != denied || progress.textIsWrong()) return 4;
-    const auto forgot = terminal::forgetProgress(location(), kDay);
+    const auto forgot = storage::forgetProgress(location(), kDay);
     if (forgot.ok ||
         forgot.message != "cannot tell whether there is progress to forget: " + denied) {
       return 5;

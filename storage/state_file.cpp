@@ -1,4 +1,4 @@
-#include "terminal/state_file.h"
+#include "storage/state_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,9 +16,9 @@
 #include <thread>
 #include <utility>
 
-#include "terminal/state_folder.h"
+#include "storage/state_folder.h"
 
-namespace terminal {
+namespace storage {
 
 namespace fs = std::filesystem;
 
@@ -362,4 +362,4 @@ StateFile::MovedAside StateFile::moveAside(std::string_view suffix) const {
   return moved;
 }
 
-}  // namespace terminal
+}  // namespace storage

@@ -25,7 +25,7 @@
 //  - A new file is written under a name that nobody has taken (O_CREAT |
 //    O_EXCL), synced, renamed over the old one, and the folder synced; a
 //    failure before the rename leaves the old file as it was.
-namespace terminal {
+namespace storage {
 
 class StateFile {
  public:
@@ -105,4 +105,4 @@ class StateFile {
 inline constexpr std::size_t kShownPathBytes = 200;
 std::string shownPath(const std::filesystem::path& path);
 
-}  // namespace terminal
+}  // namespace storage

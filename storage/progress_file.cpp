@@ -1,4 +1,4 @@
-#include "terminal/progress_file.h"
+#include "storage/progress_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 
 #include "console/calendar.h"
 
-namespace terminal {
+namespace storage {
 
 namespace fs = std::filesystem;
 
@@ -318,4 +318,4 @@ FileOutcome importProgress(const ProgressLocation& location, const engine::Editi
   return {true, message};
 }
 
-}  // namespace terminal
+}  // namespace storage

@@ -11,9 +11,9 @@
 #include "engine/learn_scheduler.h"
 #include "engine/progress_codec.h"
 #include "engine/progress_store.h"
-#include "terminal/state_file.h"
+#include "storage/state_file.h"
 
-namespace terminal {
+namespace storage {
 
 // Where a drill's progress lives: <drill>.progress in
 // $XDG_STATE_HOME/geovanta, or in ~/.local/state/geovanta when that variable
@@ -101,4 +101,4 @@ FileOutcome forgetProgress(const ProgressLocation& location, int today);
 FileOutcome importProgress(const ProgressLocation& location, const engine::Edition& edition,
                            const std::filesystem::path& other);
 
-}  // namespace terminal
+}  // namespace storage
