@@ -77,7 +77,7 @@ std::string Learner::rowText(int row) const {
 }
 
 bool Learner::toldDone() const {
-  const int row = edition_.promptRow + engine::screen_texts::kLessonDoneRowAfterPrompt;
+  const int row = edition_.promptRow + engine::screen_texts::kLessonRowAfterPrompt;
   return rowText(row).starts_with("Done for today.");
 }
 

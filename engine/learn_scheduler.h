@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "console/calendar.h"
@@ -67,6 +68,21 @@ inline constexpr int kLastYear = console::kLastStoredYear;
 constexpr int newPerDayOf(std::optional<int> stored, int given = 0) {
   if (given != 0) return given;
   return stored ? *stored : learn_rules::kDefaultNewPerDay;
+}
+
+// The new nations a day a learner sets, as typed (--new N, the learn
+// page's field): a whole number of digits only from kFewestNewPerDay to
+// kMostNewPerDay; nothing for anything else.
+constexpr std::optional<int> parseNewPerDay(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  long number = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    number = number * 10 + (digit - '0');
+    if (number > learn_rules::kMostNewPerDay) return std::nullopt;
+  }
+  if (number < learn_rules::kFewestNewPerDay) return std::nullopt;
+  return static_cast<int>(number);
 }
 
 // No day yet: a nation never answered.

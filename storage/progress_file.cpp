@@ -89,17 +89,6 @@ bool keepEarlierVersion(const fs::path& file, int version, std::string& problem)
   return false;
 }
 
-// "Algeria, Angola and 3 more"
-std::string someNames(const std::vector<std::string>& names) {
-  constexpr std::size_t kNamed = 5;
-  std::string text;
-  for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) {
-    text += (i == 0 ? "" : ", ") + names[i];
-  }
-  if (names.size() > kNamed) text += " and " + std::to_string(names.size() - kNamed) + " more";
-  return text;
-}
-
 }  // namespace
 
 ProgressFile::ProgressFile(ProgressLocation location, const engine::Edition& edition,
@@ -270,7 +259,7 @@ FileOutcome forgetProgress(const ProgressLocation& location, int today) {
 }
 
 FileOutcome importProgress(const ProgressLocation& location, const engine::Edition& edition,
-                           const fs::path& other) {
+                           const fs::path& other, MergeWords sayMerged) {
   std::string text;
   if (const int error = readWhole(other, text); error != 0) {
     return {false, "cannot read " + shownPath(other) + ": " + errorText(error)};
@@ -297,21 +286,8 @@ FileOutcome importProgress(const ProgressLocation& location, const engine::Editi
   if (saved.outcome == StateFile::Saved::kNotSaved && !saved.problem.empty()) {
     return {false, saved.problem};
   }
-  std::string message = "imported " + shownPath(other) + " into " + shownPath(location.file) + ": ";
-  if (merged.taken.empty() && merged.added.empty()) {
-    message += "nothing changed, every nation in it was answered as late here";
-  } else {
-    message += std::to_string(merged.taken.size()) +
-               (merged.taken.size() == 1 ? " nation" : " nations") + " answered later there";
-    if (!merged.taken.empty()) message += " (" + someNames(merged.taken) + ")";
-    if (!merged.added.empty()) {
-      message += ", " + std::to_string(merged.added.size()) +
-                 " kept that this edition does not "
-                 "hold (" +
-                 someNames(merged.added) + ")";
-    }
-    message += "; " + std::to_string(merged.unchanged) + " left as they were here";
-  }
+  const std::string message = "imported " + shownPath(other) + " into " +
+                              shownPath(location.file) + ": " + sayMerged(merged);
   if (saved.outcome == StateFile::Saved::kSavedUnsynced) {
     return {false, message + "; but it may not outlast a crash of the system: " + saved.problem};
   }

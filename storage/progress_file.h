@@ -97,8 +97,11 @@ FileOutcome forgetProgress(const ProgressLocation& location, int today);
 
 // Merges the progress in `other` (a file of any version the codec reads,
 // from the page or another machine) into the drill's, nation by nation,
-// under the lock: the one answered later wins. Says what changed.
+// under the lock: the one answered later wins. Says what changed, the
+// merge in the words of `sayMerged` (programs::mergeText, which the page
+// says it in too).
+using MergeWords = std::string (*)(const engine::MergeOutcome&);
 FileOutcome importProgress(const ProgressLocation& location, const engine::Edition& edition,
-                           const std::filesystem::path& other);
+                           const std::filesystem::path& other, MergeWords sayMerged);
 
 }  // namespace storage

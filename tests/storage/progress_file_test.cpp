@@ -194,6 +194,16 @@ TEST_F(ProgressFileTest, AFileOfTheFirstVersionIsKeptBesideTheFirstSave) {
   EXPECT_FALSE(fs::exists(where.file.string() + "-2.v1"));
 }
 
+// The merge as the import hands it to its words (programs::mergeText says
+// it in the programs' words).
+std::string listed(const engine::MergeOutcome& outcome) {
+  std::string text = "taken";
+  for (const std::string& name : outcome.taken) text += " " + name;
+  text += "; added";
+  for (const std::string& name : outcome.added) text += " " + name;
+  return text + "; " + std::to_string(outcome.unchanged) + " unchanged";
+}
+
 TEST_F(ProgressFileTest, AnImportMergesNationByNationAndSaysWhatChanged) {
   const ProgressLocation where = location();
   ProgressFile mine(where, europe);
@@ -205,12 +215,10 @@ TEST_F(ProgressFileTest, AnImportMergesNationByNationAndSaysWhatChanged) {
       "geovanta progress 2\n8 2026-01-12 2026-01-04 2026-01-01 Albania\n"
       "3 2026-01-09 2026-01-06 2026-01-01 Andorra\n1 2026-01-07 2026-01-06 2026-01-06 Austria\n"
       "0 - - - Belgium\n0 2026-01-06 2026-01-06 2026-01-06 Kosovo\nend\n");
-  const storage::FileOutcome outcome = storage::importProgress(where, europe, other);
+  const storage::FileOutcome outcome = storage::importProgress(where, europe, other, listed);
   EXPECT_TRUE(outcome.ok) << outcome.message;
   EXPECT_EQ(outcome.message, "imported " + other.string() + " into " + where.file.string() +
-                                 ": 2 nations answered later there (Andorra, Austria), 1 kept "
-                                 "that this edition does not hold (Kosovo); 1 left as they were "
-                                 "here");
+                                 ": taken Andorra Austria; added Kosovo; 1 unchanged");
   const auto stored = ProgressFile(where, europe).loadStored();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->nations[0], metRight(kDay + 2));
@@ -220,17 +228,17 @@ TEST_F(ProgressFileTest, AnImportMergesNationByNationAndSaysWhatChanged) {
   EXPECT_EQ(stored->kept[0].name, "Kosovo");
 
   // The same again changes nothing; an unreadable copy changes nothing.
-  EXPECT_EQ(storage::importProgress(where, europe, other).message,
+  EXPECT_EQ(storage::importProgress(where, europe, other, listed).message,
             "imported " + other.string() + " into " + where.file.string() +
-                ": nothing changed, every nation in it was answered as late here");
+                ": taken; added; 4 unchanged");
   const std::string before = readAll(where.file);
   writeAll(other, "geovanta progress 2\n0 - - - Albania \nend\n");
-  const storage::FileOutcome wrong = storage::importProgress(where, europe, other);
+  const storage::FileOutcome wrong = storage::importProgress(where, europe, other, listed);
   EXPECT_FALSE(wrong.ok);
   EXPECT_TRUE(wrong.message.starts_with("cannot import " + other.string() + ", line 2: "))
       << wrong.message;
   EXPECT_EQ(readAll(where.file), before);
-  EXPECT_FALSE(storage::importProgress(where, europe, dir_ / "none").ok);
+  EXPECT_FALSE(storage::importProgress(where, europe, dir_ / "none", listed).ok);
 }
 
 TEST_F(ProgressFileTest, ForgetPutsEachCopyAsideUnderANameOfItsOwn) {
