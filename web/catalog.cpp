@@ -6,8 +6,10 @@
 // present-day edition, the note on its data. With --protocol it prints
 // instead the numbers of web/page_protocol.h, which the web build's test
 // holds against the page's; with --keys, the page's on-screen keys, built
-// from the keys each screen takes (web/page_keys.h), and with --key-rows
-// those keys row by row, for the page's texts that name them.
+// from the keys each screen takes (web/page_keys.h), with --key-rows
+// those keys row by row, for the page's texts that name them, and with
+// --page-texts the learn page's own sentences and the numbers of its
+// field (web/page_texts.h).
 
 #include <cstdio>
 #include <string>
@@ -18,6 +20,7 @@
 #include "web/drills.h"
 #include "web/page_data.h"
 #include "web/page_protocol.h"
+#include "web/page_texts.h"
 
 namespace {
 
@@ -95,6 +98,10 @@ int main(int argc, char** argv) {
   }
   if (argc > 1 && std::string_view(argv[1]) == "--key-rows") {
     std::puts(web::keyRowsJson().c_str());
+    return 0;
+  }
+  if (argc > 1 && std::string_view(argv[1]) == "--page-texts") {
+    std::puts(web::pageTextsJson().c_str());
     return 0;
   }
   std::string out = "[";

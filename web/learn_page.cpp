@@ -15,6 +15,7 @@
 
 #include "console/clock.h"
 #include "engine/progress_codec.h"
+#include "programs/progress_texts.h"
 #include "web/page_data.h"
 #include "web/page_progress.h"
 
@@ -67,7 +68,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_progress_file() {
 }
 
 // Room for a text of `bytes` bytes and its closing 0, which the page fills
-// in for geovanta_progress_merge.
+// in for geovanta_progress_merge and geovanta_set_new_per_day.
 extern "C" EMSCRIPTEN_KEEPALIVE char* geovanta_progress_room(int bytes) {
   room.assign(static_cast<std::size_t>(bytes < 0 ? 0 : bytes) + 1, '\0');
   return room.data();
@@ -83,7 +84,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_progress_merge() {
   const auto theirs = engine::readProgress(room.c_str(), *learned, problem);
   if (!theirs) return handedOver(web::problemJson(problem));
   auto mine = web::storedProgress(*learned, problem);
-  if (!mine) return handedOver(web::problemJson({0, "the progress kept here cannot be read"}));
+  if (!mine) {
+    return handedOver(
+        R"({"said":"The progress kept here cannot be read, so nothing was loaded.","reload":false})");
+  }
   const bool settingTaken = !mine->newPerDay && theirs->newPerDay;
   const engine::MergeOutcome outcome = engine::mergeProgress(*mine, *theirs, *learned);
   const bool changed = !outcome.taken.empty() || !outcome.added.empty() || settingTaken ||
@@ -92,13 +96,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_progress_merge() {
   return handedOver(web::mergeJson(outcome, kept));
 }
 
-// Keeps `count` new nations a day (1 to the most) with the progress.
-// Whether the storage took it.
-extern "C" EMSCRIPTEN_KEEPALIVE int geovanta_set_new_per_day(int count) {
-  if (learned == nullptr || count < 1 || count > engine::learn_rules::kMostNewPerDay) return 0;
+// Keeps the new nations a day typed in the room (engine::parseNewPerDay,
+// as --new reads them) with the progress, for the runs after this one: what
+// the panel says of it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_set_new_per_day() {
+  if (learned == nullptr) return "";
+  const std::optional<int> count = engine::parseNewPerDay(room.c_str());
+  if (!count) return handedOver("New nations a day: " + programs::newPerDayRangeText() + ", please.");
   engine::ProgressProblem problem;
   auto stored = web::storedProgress(*learned, problem);
-  if (!stored) return 0;
-  stored->newPerDay = count;
-  return web::storeProgress(*stored, *learned) ? 1 : 0;
+  if (!stored) return "It could not be kept: the progress kept here cannot be read.";
+  stored->newPerDay = *count;
+  if (!web::storeProgress(*stored, *learned)) return "It could not be kept: storage is off or full.";
+  return handedOver("New nations a day: " + std::to_string(*count) +
+                    ", kept with the progress; the next run takes it.");
 }

@@ -84,7 +84,7 @@ engine::ProgressStore::Loaded PageProgress::load() {
     loaded.progress.resize(edition_.nations.size());
   }
   geovanta_progress_loaded(console::isStoredDay(today_) ? 1 : 0,
-                           loaded.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay));
+                           engine::newPerDayOf(loaded.newPerDay));
   return loaded;
 }
 
@@ -105,8 +105,7 @@ engine::ProgressCounts storedProgressCounts(const engine::Edition& edition, int 
   const std::optional<engine::StoredProgress> stored = storedProgress(edition, problem);
   const engine::StoredProgress shown =
       stored ? *stored : engine::freshProgress(edition.nationCount());
-  return engine::countProgress(shown.nations, today,
-                               shown.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay));
+  return engine::countProgress(shown.nations, today, engine::newPerDayOf(shown.newPerDay));
 }
 
 }  // namespace web

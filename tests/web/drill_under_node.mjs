@@ -158,12 +158,12 @@ async function play(drill, ahead, learn) {
   assert.equal(ends.length, 2, `${played}: Esc ends the run`);
   const { learn: learned, ...end } = ends[1];
   assert.deepEqual(end, {
-    asked: 0,
+    score: "No question answered.",
     right: 0,
-    percentage: null,
     missed: [],
+    noneMissed: "No nation missed.",
   });
-  assert.deepEqual(learned?.moved, learn ? [] : undefined);
+  assert.equal(learned?.said[1], learn ? "No nation moved up in this run." : undefined);
   assert.equal(failed, null);
 }
 

@@ -178,13 +178,14 @@ TEST(PageDataTest, TheEndNamesTheNationsMissedOnceEachWithTheirCapitals) {
   run.keys.add(testing_support::rightAnswer(editions::andesClassic));
   run.keys.add("x");
   ASSERT_EQ(run.play(), QuizRun::Outcome::kEnded);
-  EXPECT_EQ(
-      web::endJson(run.result, editions::andesClassic),
-      R"({"asked":3,"right":1,"percentage":33,"missed":[{"name":"Panama","capital":"Panama"}]})");
+  EXPECT_EQ(web::endJson(run.result, editions::andesClassic),
+            R"({"score":"1 correct out of 3, for a score of 33 %.","right":1,)"
+            R"("missed":["Panama: Panama"],"noneMissed":"No nation missed."})");
 
   engine::RunResult nothing;
   EXPECT_EQ(web::endJson(nothing, editions::andesClassic),
-            R"({"asked":0,"right":0,"percentage":null,"missed":[]})");
+            R"({"score":"No question answered.","right":0,"missed":[],)"
+            R"("noneMissed":"No nation missed."})");
 }
 
 TEST(PageDataTest, TextIsEscapedForJson) {

@@ -1,28 +1,24 @@
 // What a learn page's panel does once the learner uses it (learn-panel.mjs
 // loads it then; a served page fetches it then): the progress table, the
 // day's number of new nations, the progress saved to a file and loaded
-// from one, Forget and Restore. Every count, state and text of the progress
-// comes from the drill's WebAssembly (web/learn_page.cpp); what it keeps,
-// progress.mjs keeps.
+// from one, Forget and Restore. Every count, state and sentence of the
+// progress comes from the drill's WebAssembly (web/learn_page.cpp), in the
+// words the terminal prints, and the panel's own from the site's build
+// (web/page_texts.h); what it keeps, progress.mjs keeps.
+
+import texts from "geovanta:texts-actions";
 
 import { $, show } from "./dom.mjs";
-import { NOTE_KEY, forgetProgress, progressLine, restoreProgress } from "./progress.mjs";
+import { NOTE_KEY, forgetProgress, restoreProgress } from "./progress.mjs";
+import { filled } from "./say.mjs";
 import { jsonAt, progressNow, textAt } from "./wasm-text.mjs";
 
 // A progress file is a few kilobytes; anything much larger is not one.
 const MOST_FILE_BYTES = 1 << 20;
 
-const days = (count) => `${count} day${count === 1 ? "" : "s"}`;
-function dueText(due, dueIn) {
-  if (dueIn === null) return due;
-  if (dueIn === 0) return `${due} (today)`;
-  return `${due} (${dueIn > 0 ? `in ${days(dueIn)}` : `${days(-dueIn)} overdue`})`;
-}
-
-function tableRow([name, capital, state, interval, due, dueIn]) {
+function tableRow(cells) {
   const row = document.createElement("tr");
-  const texts = [name, capital, state, dueIn === null ? "-" : days(interval), dueText(due, dueIn)];
-  for (const text of texts) {
+  for (const text of cells) {
     const cell = document.createElement("td");
     cell.textContent = text;
     row.appendChild(cell);
@@ -30,35 +26,13 @@ function tableRow([name, capital, state, interval, due, dueIn]) {
   return row;
 }
 
-// The day's lesson as the drill counts it: the new nations met today of the
-// day's limit and, when nothing is due, the next due day.
-function dayLine({ due, newToday, newPerDay, nextDue, nextDueCount }) {
-  const next =
-    due === 0 && nextDue !== null ? ` Next due: ${nations(nextDueCount)} on ${nextDue}.` : "";
-  return `New today: ${newToday} of ${newPerDay}.${next}`;
-}
-
-// The table of every nation, due first, as the drill counts and orders
-// them, and the nations kept that the drill does not hold.
+// The table of every nation, due first, as the drill counts, orders and
+// words them, and the nations kept that the drill does not hold.
 export function showTable(instance) {
   const progress = progressNow(instance);
-  if (progress.today === null) {
-    $("progress-today").textContent =
-      "This device's clock is outside the years the progress can keep, 1970 to 9999.";
-    $("progress-rows").replaceChildren();
-  } else {
-    const kept = progress.kept.map(([name, , ...rest]) => [
-      `${name} (not in this drill)`,
-      "",
-      ...rest,
-    ]);
-    $("progress-rows").replaceChildren(...[...progress.nations, ...kept].map(tableRow));
-    const said = progress.readable
-      ? progressLine(progress.counts)
-      : "The progress kept here could not be read; the drill plays as if from the start.";
-    $("progress-today").textContent =
-      `${said} Today is ${progress.today}. ${dayLine(progress.counts)}`;
-  }
+  $("progress-today").textContent = progress.said;
+  const rows = progress.today === null ? [] : [...progress.nations, ...progress.kept];
+  $("progress-rows").replaceChildren(...rows.map(tableRow));
   show("progress", true);
 }
 
@@ -73,8 +47,10 @@ function reloadSaying(note) {
 }
 
 // A question of the panel (an alertdialog): opened with its focus on the
-// answer that changes nothing; that answer and Esc close it.
-function confirming(id, opener, keepId) {
+// answer that changes nothing; that answer and Esc close it. While a run is
+// under way it says too that the page starts again, and the run's score is
+// lost.
+function confirming(id, opener, keepId, runUnderWay) {
   const close = () => {
     show(id, false);
     $(opener).focus();
@@ -86,7 +62,10 @@ function confirming(id, opener, keepId) {
     event.stopPropagation();
     close();
   });
+  const runEnds = $(id).querySelector(".run-ends");
   return () => {
+    runEnds.textContent = texts.runEnds;
+    runEnds.hidden = !runUnderWay();
     show(id, true);
     $(keepId).focus();
   };
@@ -96,38 +75,46 @@ function confirming(id, opener, keepId) {
 // aside; the device's date where the drill cannot say.
 const todayOf = (instance) => progressNow(instance).today ?? new Date().toISOString().slice(0, 10);
 
-function listenForForget(instance, drill) {
-  $("forget").addEventListener("click", confirming("forget-confirm", "forget", "forget-no"));
+function listenForForget(instance, drill, runUnderWay) {
+  $("forget").addEventListener(
+    "click",
+    confirming("forget-confirm", "forget", "forget-no", runUnderWay),
+  );
   $("forget-yes").addEventListener("click", () => {
     const aside = forgetProgress(drill, todayOf(instance));
     if (aside === null) {
-      $("forget-question").textContent = "The progress could not be put aside: storage is off.";
+      $("forget-question").textContent = texts.notForgotten;
     } else {
-      reloadSaying(`The progress was put aside as ${aside}; the drill starts afresh.`);
+      reloadSaying(filled(texts.forgotten, { aside }));
     }
   });
-  $("restore").addEventListener("click", () => {
+  // Restore asks first only while a run is under way, whose score the
+  // reload ends.
+  const askRestore = confirming("restore-confirm", "restore", "restore-no", runUnderWay);
+  const restore = () => {
+    show("restore-confirm", false);
     if (restoreProgress(drill, todayOf(instance))) {
-      reloadSaying("The last progress put aside is back.");
+      reloadSaying(texts.restored);
     } else {
-      $("forget-question").textContent = "Nothing could be restored: storage is off.";
+      $("file-said").textContent = texts.notRestored;
     }
-  });
+  };
+  $("restore").addEventListener("click", () => (runUnderWay() ? askRestore() : restore()));
+  $("restore-yes").addEventListener("click", restore);
 }
 
-// The day's number of new nations, kept with the progress; the page starts
-// again with it.
+// Puts a text where the drill reads it (geovanta_progress_room).
+function intoRoom(instance, text) {
+  const bytes = new TextEncoder().encode(text);
+  instance.HEAPU8.set(bytes, instance._geovanta_progress_room(bytes.length));
+}
+
+// The day's number of new nations, kept with the progress for the runs
+// after this one: the run under way, and its score, go on.
 function listenForNewPerDay(instance) {
-  const field = $("new-per-day");
   $("new-per-day-set").addEventListener("click", () => {
-    const count = Number(field.value);
-    if (!Number.isInteger(count) || count < Number(field.min) || count > Number(field.max)) {
-      $("new-per-day-said").textContent = `A number from ${field.min} to ${field.max}, please.`;
-    } else if (instance._geovanta_set_new_per_day(count) === 0) {
-      $("new-per-day-said").textContent = "It could not be kept: storage is off or full.";
-    } else {
-      reloadSaying(`New nations a day: ${count}, kept with the progress.`);
-    }
+    intoRoom(instance, $("new-per-day").value);
+    $("new-per-day-said").textContent = textAt(instance, instance._geovanta_set_new_per_day());
   });
 }
 
@@ -136,8 +123,7 @@ function listenForSave(instance, drill) {
   $("save").addEventListener("click", () => {
     const text = textAt(instance, instance._geovanta_progress_file());
     if (text === "") {
-      $("file-said").textContent =
-        "The progress kept here could not be read, so nothing was saved.";
+      $("file-said").textContent = texts.notSaved;
       return;
     }
     const link = document.createElement("a");
@@ -145,56 +131,37 @@ function listenForSave(instance, drill) {
     link.download = `${drill}.progress`;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 0);
-    $("file-said").textContent = `Saved as ${link.download}.`;
+    $("file-said").textContent = filled(texts.saved, { file: link.download });
   });
 }
 
-const nations = (count) => `${count} nation${count === 1 ? "" : "s"}`;
-
-// What a merge of `file` did, in a sentence.
-function mergeSaying(file, { taken, added, unchanged }) {
-  if (taken.length === 0 && added.length === 0) {
-    return `Loaded ${file}: nothing changed, every nation in it was answered as late here.`;
-  }
-  let text = `Loaded ${file}: ${nations(taken.length)} answered later there`;
-  if (taken.length > 0) text += ` (${taken.join(", ")})`;
-  if (added.length > 0) {
-    text += `, ${added.length} kept that this drill does not hold (${added.join(", ")})`;
-  }
-  return `${text}; ${unchanged} left as they were here.`;
-}
-
-// Merges the progress text of a file into the stored one, in the drill.
-function merged(instance, name, text) {
-  const bytes = new TextEncoder().encode(text);
-  instance.HEAPU8.set(bytes, instance._geovanta_progress_room(bytes.length));
+// Merges the progress text of a file into the stored one, in the drill:
+// what the drill says of it, after the reload that takes it when it was
+// kept.
+function merged(instance, file, text) {
+  intoRoom(instance, text);
   const outcome = jsonAt(instance, instance._geovanta_progress_merge());
-  if (outcome.problem !== undefined) {
-    const line = outcome.line > 0 ? ` (line ${outcome.line})` : "";
-    return `${name} could not be read${line}: ${outcome.problem}. Nothing changed.`;
-  }
-  if (!outcome.kept) return "The progress could not be kept: storage is off or full.";
-  reloadSaying(mergeSaying(name, outcome));
+  const said = filled(outcome.said, { file });
+  if (!outcome.reload) return said;
+  reloadSaying(said);
   return "";
 }
 
 // Loads the progress of a file the learner chose, once they say so.
-function listenForLoad(instance) {
+function listenForLoad(instance, runUnderWay) {
   let chosen = null;
-  const ask = confirming("load-confirm", "load", "load-no");
+  const ask = confirming("load-confirm", "load", "load-no", runUnderWay);
   $("load").addEventListener("click", () => $("load-file").click());
   $("load-file").addEventListener("change", async () => {
     const file = $("load-file").files[0];
     $("load-file").value = "";
     if (!file) return;
     if (file.size > MOST_FILE_BYTES) {
-      $("file-said").textContent = `${file.name} is too large to be a progress file.`;
+      $("file-said").textContent = filled(texts.tooLarge, { file: file.name });
       return;
     }
     chosen = { name: file.name, text: await file.text() };
-    $("load-question").textContent =
-      `Load the progress in ${file.name} into this drill's? Nation by nation, the one ` +
-      "answered later is kept, here or there.";
+    $("load-question").textContent = filled(texts.loadQuestion, { file: file.name });
     ask();
   });
   $("load-yes").addEventListener("click", () => {
@@ -205,11 +172,12 @@ function listenForLoad(instance) {
 }
 
 // Every button of the panel, on the learn page of `drill`, answered by the
-// drill's module `instance`.
-export function install(instance, drill, toggleTable) {
+// drill's module `instance`; `runUnderWay()` says whether a run's score
+// would be lost to a reload.
+export function install(instance, drill, { toggleTable, runUnderWay }) {
   $("progress-show").addEventListener("click", toggleTable);
   listenForSave(instance, drill);
-  listenForLoad(instance);
+  listenForLoad(instance, runUnderWay);
   listenForNewPerDay(instance);
-  listenForForget(instance, drill);
+  listenForForget(instance, drill, runUnderWay);
 }

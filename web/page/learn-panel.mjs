@@ -5,8 +5,11 @@
 // served page fetches it then), so that the page's first load carries only
 // this. The progress itself is kept by progress.mjs.
 
+import texts from "geovanta:texts-note";
+
 import { $, show } from "./dom.mjs";
 import { NOTE_KEY, lastPutAside, progressKey, progressStore } from "./progress.mjs";
+import { filled } from "./say.mjs";
 
 // A notice in plain words, and what only someone looking into the
 // browser's storage needs behind its Details.
@@ -17,41 +20,29 @@ function sayNote(text, details = "") {
   show("learn-note", true);
 }
 
-const storageSays = {
-  off: "This browser's storage is turned off, so this drill plays without keeping your progress.",
-  full: "This browser's storage is full, so this drill plays without keeping your progress.",
-};
+const storageSays = { off: texts.storageOff, full: texts.storageFull };
 
 // What the learner must know before the drill begins (see progressStore):
 // a stored value that could not be read, storage that keeps nothing, or a
 // clock outside the days the progress keeps.
 function sayState(key, { storage, unreadable, storable }) {
   if (!storable) {
-    sayNote(
-      "This device's clock is outside the years the progress can keep, 1970 to 9999, so " +
-        "this drill plays without keeping your progress.",
-    );
+    sayNote(texts.clockOutside);
     return;
   }
   const storageNote = storageSays[storage] ?? "";
   if (!unreadable) {
-    if (storageNote) sayNote(storageNote, `The progress would be kept under the key ${key}.`);
+    if (storageNote) sayNote(storageNote, filled(texts.storageKey, { key }));
     return;
   }
   const when = new Date().toLocaleString();
   if (unreadable.aside === null) {
-    sayNote(
-      "Your earlier progress could not be read, and this browser's storage has no room to " +
-        "keep a copy of it aside: it is left as it is, and this drill plays without saving.",
-      `It is in this browser's storage under the key ${key}, as it was on ${when}.`,
-    );
+    sayNote(texts.unreadableLeft, filled(texts.unreadableLeftWhere, { key, when }));
     return;
   }
   sayNote(
-    "Your earlier progress could not be read; it is kept aside and this drill starts afresh." +
-      (storageNote ? ` ${storageNote}` : ""),
-    `It is kept in this browser's storage under the key ${unreadable.aside}, put there on ` +
-      `${when}.`,
+    texts.unreadableAside + (storageNote ? ` ${storageNote}` : ""),
+    filled(texts.unreadableAsideWhere, { aside: unreadable.aside, when }),
   );
 }
 
@@ -71,8 +62,9 @@ function sayNoteOfBefore() {
 // learn-actions.mjs, and `panelModule(store)` the module that answers the
 // panel (the drill's own where it has the panel's calls, or the learn
 // page's full module made for it, keeping its progress in `store`). Gives
-// the store the drill keeps its progress in, and begun(), which puts the
-// notice away once the drill has begun.
+// the store the drill keeps its progress in, and begun(), called as a run's
+// first question comes, which puts the notice away and folds the table: no
+// list of capitals stands beside a question unless the learner opens it.
 export default function createLearnPanel(run, drill, { loadActions, panelModule }) {
   show("learn", true);
   sayNoteOfBefore();
@@ -99,7 +91,10 @@ export default function createLearnPanel(run, drill, { loadActions, panelModule 
     loading ??= Promise.all([loadActions(), panelModule(progressStore(drill))]).then(
       ([loaded, made]) => {
         [actions, module] = [loaded, made];
-        actions.install(module, drill, toggleTable);
+        // A run is under way, and its score would be lost to a reload, from
+        // its first question until its end.
+        const runUnderWay = () => run.phase === "question" || run.phase === "panel";
+        actions.install(module, drill, { toggleTable, runUnderWay });
       },
     );
     loading.then(
@@ -121,5 +116,9 @@ export default function createLearnPanel(run, drill, { loadActions, panelModule 
     if (actions && !$("progress").hidden) queueMicrotask(() => showTable(true));
     return kept;
   };
-  return { store, begun: () => show("learn-note", false) };
+  const begun = () => {
+    show("learn-note", false);
+    if (!$("progress").hidden) showTable(false);
+  };
+  return { store, begun };
 }

@@ -12,12 +12,14 @@
 //
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
 //                       --maps DIR --zopfli PATH --description TEXT --keys keys.json
-//                       --key-rows key-rows.json
+//                       --key-rows key-rows.json --page-texts page-texts.json
 //
 // The description, the web app's, is the project's, which counts the
 // catalogue's programs; keys.json is the on-screen keys as the drill
 // catalogue writes them (catalog.cpp --keys), key-rows.json the keys each
-// screen takes row by row (catalog.cpp --key-rows).
+// screen takes row by row (catalog.cpp --key-rows), page-texts.json the
+// learn page's own sentences and the rules its field takes (catalog.cpp
+// --page-texts).
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -40,10 +42,11 @@ const { values: options } = parseArgs({
     description: { type: "string" },
     keys: { type: "string" },
     "key-rows": { type: "string" },
+    "page-texts": { type: "string" },
   },
 });
 const needed = ["drills", "modules", "page", "maps", "out", "zopfli", "description", "keys"];
-for (const name of [...needed, "key-rows"]) {
+for (const name of [...needed, "key-rows", "page-texts"]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
@@ -56,6 +59,13 @@ const onScreenKeys = JSON.parse(readFileSync(options.keys, "utf8"));
 // the drill's help to screen readers, the chooser's how to play, and the
 // accessible layer's words at the score panel (as "geovanta:key-rows").
 const keyRows = JSON.parse(readFileSync(options["key-rows"], "utf8"));
+// The learn page's sentences, part by part (as "geovanta:texts-note",
+// "-actions" and "-chooser", each in the scripts that say them), and the
+// numbers of its field of new nations a day, written into learn.html.
+const { rules, ...pageTexts } = JSON.parse(readFileSync(options["page-texts"], "utf8"));
+const textInputs = Object.fromEntries(
+  Object.entries(pageTexts).map(([part, texts]) => [`geovanta:texts-${part}`, { value: texts }]),
+);
 // Each program's map (editions/maps/), both eras: served as a file of its
 // own, which a page asks for after its first answer, and inside the
 // offline files.
@@ -66,7 +76,10 @@ const maps = Object.fromEntries(programs.map((program) => [program, JSON.parse(m
 const read = (name) => readFileSync(join(options.page, name), "utf8");
 const drillTemplate = read("drill.html");
 const chooserTemplate = read("chooser.html");
-const learnSection = read("learn.html");
+const learnSection = read("learn.html").replace(/\{\{(\w+)\}\}/g, (_, name) => {
+  if (!(name in rules)) throw new Error(`no rule for {{${name}}} in learn.html`);
+  return String(rules[name]);
+});
 const learnNote = read("learn-note.html").trimEnd();
 const style = await minifiedStyle(read("drill.css"));
 // Without JavaScript only the notice that it is needed shows.
@@ -106,6 +119,7 @@ const pageScript = async (name, inputs) =>
     await bundle(entry(name), {
       "geovanta:keys": { value: onScreenKeys },
       "geovanta:key-rows": { value: keyRows },
+      ...textInputs,
       ...inputs,
     }),
   );
@@ -384,7 +398,7 @@ site.set(`offline/${allDrillsFile}`, await allDrillsPage());
 for (const program of programs) site.set(mapFile(program), mapText(program));
 // The map's code, which a served page imports at its first answer.
 site.set("map.js", await bundle(entry("map.mjs")));
-site.set("learn-actions.js", await bundle(entry("learn-actions.mjs")));
+site.set("learn-actions.js", await bundle(entry("learn-actions.mjs"), textInputs));
 site.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
 site.set("icon.svg", `${svg}\n`);
 site.set("icon-192.png", png(192));

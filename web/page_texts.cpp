@@ -1,0 +1,78 @@
+#include "web/page_texts.h"
+
+#include "engine/learn_scheduler.h"
+#include "web/page_data.h"
+
+namespace web {
+
+namespace {
+
+std::string years() {
+  namespace rules = engine::learn_rules;
+  return std::to_string(rules::kFirstYear) + " to " + std::to_string(rules::kLastYear);
+}
+
+std::vector<PageText> noteTexts() {
+  const std::string withoutKeeping = ", so this drill plays without keeping your progress.";
+  return {
+      {"storageOff", "This browser's storage is turned off" + withoutKeeping},
+      {"storageFull", "This browser's storage is full" + withoutKeeping},
+      {"storageKey", "The progress would be kept under the key {key}."},
+      {"clockOutside",
+       "This device's clock is outside the years the progress can keep, " + years() +
+           withoutKeeping},
+      {"unreadableLeft",
+       "Your earlier progress could not be read, and this browser's storage has no room to keep "
+       "a copy of it aside: it is left as it is, and this drill plays without saving."},
+      {"unreadableLeftWhere",
+       "It is in this browser's storage under the key {key}, as it was on {when}."},
+      {"unreadableAside",
+       "Your earlier progress could not be read; it is kept aside and this drill starts afresh."},
+      {"unreadableAsideWhere",
+       "It is kept in this browser's storage under the key {aside}, put there on {when}."},
+  };
+}
+
+std::vector<PageText> actionTexts() {
+  return {
+      {"forgotten", "The progress was put aside as {aside}; the drill starts afresh."},
+      {"notForgotten", "The progress could not be put aside: storage is off."},
+      {"restored", "The last progress put aside is back."},
+      {"notRestored", "Nothing could be restored: storage is off."},
+      {"notSaved", "The progress kept here could not be read, so nothing was saved."},
+      {"saved", "Saved as {file}."},
+      {"tooLarge", "{file} is too large to be a progress file."},
+      {"loadQuestion",
+       "Load the progress in {file} into this drill's? Nation by nation, the one answered later "
+       "is kept, here or there."},
+      {"runEnds", "The page then starts again: the run under way ends, and its score is not kept."},
+  };
+}
+
+}  // namespace
+
+std::vector<PageTexts> pageTexts() {
+  return {
+      {"note", noteTexts()},
+      {"actions", actionTexts()},
+      {"chooser", {{"storageOff", "Progress cannot be kept: this browser's storage is turned off."}}},
+  };
+}
+
+std::string pageTextsJson() {
+  namespace rules = engine::learn_rules;
+  std::string out = "{";
+  for (const PageTexts& part : pageTexts()) {
+    out += jsonString(part.part) + ":{";
+    for (const PageText& text : part.texts) {
+      if (out.back() != '{') out += ',';
+      out += jsonString(text.name) + ":" + jsonString(text.text);
+    }
+    out += "},";
+  }
+  return out + "\"rules\":{\"newPerDayFewest\":" + std::to_string(rules::kFewestNewPerDay) +
+         ",\"newPerDayMost\":" + std::to_string(rules::kMostNewPerDay) +
+         ",\"newPerDayDefault\":" + std::to_string(rules::kDefaultNewPerDay) + "}}";
+}
+
+}  // namespace web
