@@ -2,8 +2,9 @@
 // each program and edition, the page's name, the argument the drill takes,
 // the title as the heading shows it, the region it covers as the catalogue
 // names it, the number of nations and their names (for the count of today's
-// nations, which programs whose regions overlap share) and, for a
-// present-day edition, the note on its data. With --protocol it prints
+// nations, which programs whose regions overlap share) with their capitals
+// (which the browser tests answer by, as a learner who knows them) and, for
+// a present-day edition, the note on its data. With --protocol it prints
 // instead the numbers of web/page_protocol.h, which the web build's test
 // holds against the page's; with --keys, the page's on-screen keys, built
 // from the keys each screen takes (web/page_keys.h), with --key-rows
@@ -48,11 +49,12 @@ std::string dataNote(const engine::Edition& edition) {
   return note;
 }
 
-std::string nationNames(const engine::Edition& edition) {
+// The nations' names, or their capitals, in table order.
+std::string nationNames(const engine::Edition& edition, bool capitals = false) {
   std::string names = "[";
   for (const engine::NationRow& nation : edition.nations) {
     if (names.size() > 1) names += ',';
-    names += web::jsonString(nation.name);
+    names += web::jsonString(capitals ? nation.capital : nation.name);
   }
   return names + "]";
 }
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
            ",\"region\":" + web::jsonString(drill.region) +
            ",\"nations\":" + std::to_string(drill.edition->nationCount()) +
            ",\"nationNames\":" + nationNames(*drill.edition) +
+           ",\"capitals\":" + nationNames(*drill.edition, true) +
            ",\"note\":" + web::jsonString(drill.argument.empty() ? "" : dataNote(*drill.edition)) +
            "}";
   }

@@ -219,12 +219,10 @@ async function lookAtLearnPage(scheme, viewport, tag) {
   // Its first use loads what the panel does.
   await page.locator("#progress").waitFor();
   await look(page, `${tag}-learn-progress`, `${tag}: the progress table`);
+  // The table shows no capital before a nation is known: the drill's list
+  // gives them, as to a learner who knows them.
   const capitals = Object.fromEntries(
-    await page
-      .locator("#progress-rows tr")
-      .evaluateAll((rows) =>
-        rows.map((row) => [row.children[0].textContent, row.children[1].textContent]),
-      ),
+    drill.nationNames.map((name, i) => [name.replace(/\s+/g, " ").trim(), drill.capitals[i]]),
   );
   await page.click("#progress-show");
   await page.locator("#drill").focus();
