@@ -31,30 +31,6 @@ class Earliest {
   int key_ = 0;
 };
 
-// The nations most likely forgotten among those offered, in table order:
-// the largest (days waited + 1) / (interval + 1).
-class MostForgotten {
- public:
-  void offer(int n, const NationProgress& nation, int today) {
-    const long waited = today > nation.last ? today - nation.last : 0;
-    const long share = waited + 1;
-    const long of = static_cast<long>(nation.interval) + 1;
-    const long ahead = share * of_ - share_ * of;  // > 0: more likely forgotten
-    if (nations_.empty() || ahead > 0) {
-      nations_.clear();
-      share_ = share;
-      of_ = of;
-    }
-    if (share * of_ == share_ * of) nations_.push_back(n);
-  }
-  const std::vector<int>& nations() const { return nations_; }
-
- private:
-  std::vector<int> nations_;
-  long share_ = 0;
-  long of_ = 1;
-};
-
 }  // namespace
 
 const char* stateName(NationState state) {
@@ -110,27 +86,6 @@ std::vector<std::size_t> dueOrder(std::span<const NationProgress> progress) {
   }
   return order;
 }
-
-// The nations asked longest ago among those offered, in table order: by
-// the day last answered, then by the question of this run that last asked
-// them (0, not yet in this run, first).
-class LongestAgo {
- public:
-  void offer(int n, int last, long askedAt) {
-    if (nations_.empty() || last < last_ || (last == last_ && askedAt < askedAt_)) {
-      nations_.clear();
-      last_ = last;
-      askedAt_ = askedAt;
-    }
-    if (last == last_ && askedAt == askedAt_) nations_.push_back(n);
-  }
-  const std::vector<int>& nations() const { return nations_; }
-
- private:
-  std::vector<int> nations_;
-  int last_ = 0;
-  long askedAt_ = 0;
-};
 
 LearnScheduler::LearnScheduler(std::vector<NationProgress> progress, int newPerDay)
     : progress_(std::move(progress)),
@@ -224,31 +179,42 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
   return take(last > 0 ? last : 1);
 }
 
-// Step 4: among the nations met and not waiting, those asked the fewest
-// times in this run, of them the most likely forgotten, then the one asked
-// longest ago; those of the last questions only when no other is left. 0
-// when there is none.
+// Which of nations a and b practice takes first, by their places in the
+// table: < 0 for a, > 0 for b, 0 when they are alike. The fewest times
+// asked in this run first; then the most likely forgotten, the largest
+// (days waited + 1) / (interval + 1); then the one asked longest ago,
+// answered on the earliest day, then, on the same day, not yet in this run
+// (0), then asked first in it.
+long LearnScheduler::practiceOrder(std::size_t a, std::size_t b, int today) const {
+  if (timesAsked_[a] != timesAsked_[b]) return static_cast<long>(timesAsked_[a]) - timesAsked_[b];
+  const NationProgress& first = progress_[a];
+  const NationProgress& second = progress_[b];
+  auto share = [today](const NationProgress& nation) {
+    return (today > nation.last ? today - nation.last : 0) + 1L;
+  };
+  const long likely = share(second) * (first.interval + 1L) - share(first) * (second.interval + 1L);
+  if (likely != 0) return likely;
+  if (first.last != second.last) return static_cast<long>(first.last) - second.last;
+  return static_cast<long>(askedAt_[a]) - askedAt_[b];
+}
+
+// Step 4: the nations met and not waiting that come first by
+// practiceOrder, one drawn among them; those of the last questions only
+// when no other is left. 0 when there is none.
 int LearnScheduler::practice(int today, console::RandomSource& random) const {
-  const long recent = question_ - learn_rules::kQuestionsBeforePractice;
+  const int recent = question_ - learn_rules::kQuestionsBeforePractice;
+  std::vector<int> first;
   for (const bool takeRecent : {false, true}) {
-    Earliest fewest;
     for (int n = 1; n <= static_cast<int>(progress_.size()); ++n) {
       const auto k = static_cast<std::size_t>(n - 1);
       if (n == current_ || waiting(n) || progress_[k].isNew()) continue;
       if (!takeRecent && askedAt_[k] != 0 && askedAt_[k] >= recent) continue;
-      fewest.offer(n, timesAsked_[k]);
+      const long order =
+          first.empty() ? -1 : practiceOrder(k, static_cast<std::size_t>(first.front() - 1), today);
+      if (order < 0) first.clear();
+      if (order <= 0) first.push_back(n);
     }
-    if (fewest.nations().empty()) continue;
-    MostForgotten likely;
-    for (const int n : fewest.nations()) {
-      likely.offer(n, progress_[static_cast<std::size_t>(n - 1)], today);
-    }
-    LongestAgo oldest;
-    for (const int n : likely.nations()) {
-      const auto k = static_cast<std::size_t>(n - 1);
-      oldest.offer(n, progress_[k].last, askedAt_[k]);
-    }
-    return drawAmong(oldest.nations(), random);
+    if (!first.empty()) return drawAmong(first, random);
   }
   return 0;
 }

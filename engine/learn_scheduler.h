@@ -259,7 +259,7 @@ class LearnScheduler {
   // steps.
   struct Waiting {
     int nation = 0;
-    long question = 0;  // the question after which it waits
+    int question = 0;  // the question after which it waits
     int gap = 0;        // the questions on other nations it waits
     int stepsLeft = 0;  // learning steps still to come after this one
   };
@@ -267,15 +267,19 @@ class LearnScheduler {
   bool waiting(int n) const;
   int take(int n);
   void wait(int n, int gap, int stepsLeft);
+  long practiceOrder(std::size_t a, std::size_t b, int today) const;
   int practice(int today, console::RandomSource& random) const;
 
   std::vector<NationProgress> progress_;
   std::vector<NationProgress> start_;
   int newPerDay_;
   std::vector<Waiting> waiting_;  // in the order they began to wait
-  std::vector<long> askedAt_;     // each nation's last question in this run, 0 before
-  std::vector<int> timesAsked_;   // each nation's questions in this run
-  long question_ = 0;             // questions so far, this one included
+  // Each nation's last question in this run (0 before) and its questions in
+  // it; ints, as every other list here is, which the page's WebAssembly
+  // carries the code of once.
+  std::vector<int> askedAt_;
+  std::vector<int> timesAsked_;
+  int question_ = 0;              // questions so far, this one included
   int current_ = 0;               // the nation asked now, 0 before the first
   int stepsLeft_ = 0;             // the learning steps after this question's
   bool missedThisQuestion_ = false;

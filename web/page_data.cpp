@@ -165,7 +165,7 @@ std::string dayJson(int day) {
 void addNation(std::string& out, const std::string& name, std::string_view capital,
                const engine::NationProgress& nation, int today) {
   const engine::NationState state = engine::stateOf(nation);
-  const std::string texts[] = {
+  const std::vector<std::string> texts = {
       name,
       state == engine::NationState::kKnown ? engine::shownNationName(capital) : "",
       engine::stateName(state),
@@ -177,25 +177,6 @@ void addNation(std::string& out, const std::string& name, std::string_view capit
 }
 
 }  // namespace
-
-std::string countsJson(const engine::ProgressCounts& counts) {
-  // The counts in a loop over one table: each field written out would
-  // take its own code in the page's WebAssembly.
-  const std::pair<const char*, int> numbers[] = {
-      {"known", counts.known},
-      {"due", counts.dueToday},
-      {"fresh", counts.fresh},
-      {"total", counts.total},
-      {"newToday", counts.newToday},
-      {"newPerDay", counts.newPerDay},
-      {"nextDueCount", counts.nextDueCount},
-  };
-  JsonObject object;
-  for (const auto& [name, value] : numbers) object.field(name, std::to_string(value));
-  return object.field("nextDue", dayJson(counts.nextDueDay))
-      .field("lessonDone", counts.lessonDone() ? "true" : "false")
-      .text();
-}
 
 std::string chooserLineJson(const engine::ProgressCounts* counts) {
   std::string said;
@@ -209,7 +190,7 @@ std::string chooserLineJson(const engine::ProgressCounts* counts) {
 
 std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, bool kept,
                          int today) {
-  const std::string said[] = {
+  const std::vector<std::string> said = {
       programs::progressSentence(result.countsAfter),
       programs::movedUpSentence(edition, result.nationsMovedUp),
       programs::metSentence(edition, result.nationsMet),
@@ -217,7 +198,6 @@ std::string learnEndJson(const engine::RunResult& result, const engine::Edition&
   };
   const std::string learn = JsonObject()
                                 .field("said", jsonArray(said))
-                                .field("counts", countsJson(result.countsAfter))
                                 .field("kept", kept ? "true" : "false")
                                 .text();
   std::string json = endJson(result, edition);

@@ -22,16 +22,10 @@ std::string meaningJson(const ScreenMeaning& meaning);
 // to say when none was.
 std::string endJson(const engine::RunResult& result, const engine::Edition& edition);
 
-// The engine's counts of a drill's progress (engine::countProgress):
-// nations known, due, met today of the day's limit, new, in all, the next
-// due day (YYYY-MM-DD, null when none) and how many fall due then, and
-// whether the day's lesson is done.
-std::string countsJson(const engine::ProgressCounts& counts);
-
 // The end screen of a learn run: endJson's, and under "learn" what the
 // terminal's --summary adds, sentence by sentence ("said": the progress,
 // the nations moved up and met, the lesson or when to come back, on the
-// learner's day `today`), the counts, and whether every save was kept.
+// learner's day `today`), and whether every save was kept.
 std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, bool kept,
                          int today);
 

@@ -142,7 +142,7 @@ async function play(drill, ahead, learn) {
     assert.equal(met.length, 1, `${played}: one nation met`);
     assert.match(met[0], /^0 /, `${played}: missed, so its interval is 0`);
     assert.equal(ends[0].learn.kept, true);
-    assert.equal(ends[0].learn.counts.fresh, drill.nations - 1);
+    assert.match(ends[0].learn.said[0], new RegExp(`, ${drill.nations - 1} new; 1 due today,`));
   } else {
     assert.equal(writes, 0, `${played}: nothing saved`);
     assert.equal(ends[0].learn, undefined);
