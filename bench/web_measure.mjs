@@ -22,9 +22,9 @@ import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 
-// The browser tests' driver, installed by scripts/setup --tests.
-import { chromium } from "../tests/browser/node_modules/playwright-core/index.mjs";
+// The browser tests' driver, installed by scripts/setup --web.
 import { chromiumFlags } from "../tests/browser/support/chromium_flags.mjs";
+import { chromium } from "../tests/browser/support/packages.mjs";
 import { serveSite } from "../web/tools/serve.mjs";
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), "..");

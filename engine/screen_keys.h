@@ -63,25 +63,41 @@ inline constexpr ScreenKeyRow kScreenKeys[] = {
     {KeyScreen::kPanel, KeyMeaning::kEnd, screen_keys::kPanelEndKeys},
 };
 
-// What a row's keys do, for the help and the manual, after the keys'
-// names; apart from the rows, so that the page's module, which judges keys
-// by the rows, does not carry the words. "" for a row the engine does not
-// act on.
-constexpr std::string_view keysDo(KeyScreen screen, KeyMeaning meaning) {
+// What a row's keys do, in the words each text says it with: in full, for
+// the help, the manual and the page's description of its keys ("starts
+// the quiz from the introduction"), and briefly, after the keys' names in
+// a short line ("Space to continue, X to end"). The one table of those
+// words, apart from the rows, so that the page's module, which judges keys
+// by the rows, does not carry them; "" for a row the engine does not act
+// on.
+struct KeyWords {
+  std::string_view inFull;
+  std::string_view briefly;
+};
+
+constexpr KeyWords keyWords(KeyScreen screen, KeyMeaning meaning) {
   switch (screen) {
     case KeyScreen::kIntroduction:
-      if (meaning == KeyMeaning::kBegin) return "starts the quiz from the introduction";
+      if (meaning == KeyMeaning::kBegin)
+        return {"starts the quiz from the introduction", "to begin"};
       break;
     case KeyScreen::kQuestion:
-      if (meaning == KeyMeaning::kAnswer) return "answers the question with that option";
-      if (meaning == KeyMeaning::kEnd) return "ends the quiz at a question";
+      if (meaning == KeyMeaning::kAnswer)
+        return {"answers the question with that option", "to answer"};
+      if (meaning == KeyMeaning::kEnd) return {"ends the quiz at a question", "to end"};
       break;
     case KeyScreen::kPanel:
-      if (meaning == KeyMeaning::kGoOn) return "goes on from the score panel to the next question";
-      if (meaning == KeyMeaning::kEnd) return "ends the quiz at the score panel";
+      if (meaning == KeyMeaning::kGoOn) {
+        return {"goes on from the score panel to the next question", "to continue"};
+      }
+      if (meaning == KeyMeaning::kEnd) return {"ends the quiz at the score panel", "to end"};
       break;
   }
-  return "";
+  return {};
+}
+
+constexpr std::string_view keysDo(KeyScreen screen, KeyMeaning meaning) {
+  return keyWords(screen, meaning).inFull;
 }
 
 // What a key does on a screen: its row and its place in the row's keys

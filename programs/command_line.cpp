@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "console/clock.h"
-#include "console/scan_codes.h"
 #include "console/shown_name.h"
 #include "console/word_wrap.h"
 #include "editions/today_sources.h"
+#include "engine/key_names.h"
 #include "engine/learn_scheduler.h"
 #include "engine/screen_keys.h"
 #include "programs/progress_texts.h"
@@ -357,53 +357,11 @@ std::string oneLineSummary(const Program& program, const engine::Edition& editio
          " nations of " + program.region;
 }
 
-namespace {
-
-std::string extendedKeyName(int scanCode) {
-  const std::string_view label = console::scan::label(scanCode);
-  return label.empty() ? "the key of scan code " + std::to_string(scanCode) : std::string(label);
-}
-
-std::string keyName(std::string_view key) {
-  if (key == engine::screen_keys::kSpace) return "space bar";
-  if (key == engine::screen_keys::kEsc) return "Esc";
-  if (key == "\r") return "Enter";
-  if (key == "\t") return "Tab";
-  if (key == "\x08") return "Backspace";
-  if (key.size() == 2 && key[0] == '\0') return extendedKeyName(static_cast<unsigned char>(key[1]));
-  if (key.size() == 1 && key[0] > 0 && key[0] < 0x20) {
-    return "Ctrl+" + std::string(1, static_cast<char>(key[0] + '@'));
-  }
-  return std::string(key);
-}
-
-// Three digits or more, each one more than the one before.
-bool isDigitRun(std::span<const std::string_view> keys) {
-  char expected = keys.empty() || keys.front().empty() ? '0' : keys.front().front();
-  for (const std::string_view key : keys) {
-    if (key.size() != 1 || key[0] != expected || key[0] < '0' || key[0] > '9') return false;
-    ++expected;
-  }
-  return keys.size() > 2;
-}
-
-}  // namespace
-
-std::string keyNames(std::span<const std::string_view> keys) {
-  if (keys.empty()) return "any key";
-  if (isDigitRun(keys)) return std::string(keys.front()) + " to " + std::string(keys.back());
-  std::string names = keyName(keys.front());
-  for (std::size_t i = 1; i < keys.size(); ++i) {
-    names += (i + 1 == keys.size() ? " or " : ", ") + keyName(keys[i]);
-  }
-  return names;
-}
-
 const std::vector<KeyHelp>& keyHelp() {
   static const std::vector<KeyHelp> keys = [] {
     std::vector<KeyHelp> rows;
     for (const engine::ScreenKeyRow& row : engine::kScreenKeys) {
-      rows.push_back({keyNames(row.keys), engine::keysDo(row.screen, row.meaning)});
+      rows.push_back({engine::keyNames(row.keys), engine::keysDo(row.screen, row.meaning)});
     }
     return rows;
   }();

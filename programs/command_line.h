@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,9 +106,6 @@ struct KeyHelp {
   std::string_view action;
 };
 const std::vector<KeyHelp>& keyHelp();
-// The names of a row's keys: "any key" for none, "1 to 5" for a run of
-// digits, "X or x", "space bar", "Esc", "F1", "Enter".
-std::string keyNames(std::span<const std::string_view> keys);
 // The help's list of keys: names and what they do, the names on a line of
 // their own when too long to stand beside it.
 std::string keyList(const std::vector<KeyHelp>& keys);

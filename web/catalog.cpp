@@ -8,9 +8,10 @@
 // instead the numbers of web/page_protocol.h, which the web build's test
 // holds against the page's; with --keys, the page's on-screen keys, built
 // from the keys each screen takes (web/page_keys.h), with --key-rows
-// those keys row by row, for the page's texts that name them, and with
-// --page-texts the learn page's own sentences and the numbers of its
-// field (web/page_texts.h).
+// those keys row by row, for the accessible layer's buttons, with
+// --key-texts the page's texts that name them, and with --page-texts the
+// learn page's own sentences and the numbers of its field
+// (web/page_texts.h).
 
 #include <cstdio>
 #include <string>
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
   }
   if (argc > 1 && std::string_view(argv[1]) == "--key-rows") {
     std::puts(web::keyRowsJson().c_str());
+    return 0;
+  }
+  if (argc > 1 && std::string_view(argv[1]) == "--key-texts") {
+    std::puts(web::keyTextsJson().c_str());
     return 0;
   }
   if (argc > 1 && std::string_view(argv[1]) == "--page-texts") {

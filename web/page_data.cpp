@@ -101,6 +101,7 @@ std::string onScreenKeysJson() {
                .field("key", jsonString(key.name))
                .field("label", jsonString(key.label))
                .field("code", std::to_string(key.code))
+               .field("wide", key.wide ? "true" : "false")
                .field("acts", acts.text())
                .text();
   }
@@ -109,15 +110,23 @@ std::string onScreenKeysJson() {
 
 std::string keyRowsJson() {
   std::string out = "[";
-  for (const KeyRowLabels& row : keyRowLabels()) {
+  for (const PageKeyRow& row : pageKeyRows()) {
     if (out.size() > 1) out += ',';
     out += JsonObject()
                .field("screen", jsonString(phaseName(row.screen)))
                .field("does", jsonString(row.does))
-               .field("keys", jsonArray(row.labels))
+               .field("sends", jsonArray(row.sends))
                .text();
   }
   return out + "]";
+}
+
+std::string keyTextsJson(const PageKeyTexts& texts) {
+  return JsonObject()
+      .field("help", jsonString(texts.help))
+      .field("play", jsonString(texts.play))
+      .field("panel", jsonString(texts.panel))
+      .text();
 }
 
 std::string meaningJson(const ScreenMeaning& meaning) {

@@ -53,14 +53,17 @@ std::string mergeJson(const engine::MergeOutcome& outcome, bool kept);
 std::string problemJson(const engine::ProgressProblem& problem);
 
 // The page's on-screen keys (web/page_keys.h): for each, its data-key
-// name, its label, the code it sends, and the screens it acts on by their
-// phase's name, each with what it shows there.
+// name, its label, the code it sends, whether it is the wide one, and the
+// screens it acts on by their phase's name, each with what it shows there.
 std::string onScreenKeysJson();
 
-// The keys each screen takes, row by row, as the page's texts name them
-// (keyRowLabels): for each, its screen's phase, what its keys do and their
-// labels, none where any key does.
+// The keys each screen takes, row by row, as the page's buttons send them
+// (pageKeyRows): for each, its screen's phase, what its keys do and the
+// on-screen keys' names that act for it.
 std::string keyRowsJson();
+
+// The page's texts that name keys (pageKeyTexts): help, play and panel.
+std::string keyTextsJson(const PageKeyTexts& texts = pageKeyTexts());
 
 // A screen's phase as meaningJson names it: "introduction", "question",
 // "panel" or "other".

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/keyboard.h"
-#include "console/scan_codes.h"
+#include "engine/key_names.h"
 #include "engine/screen_keys.h"
 #include "web/page_protocol.h"
 
@@ -50,19 +50,6 @@ std::string nameOf(std::string_view key) {
   return std::string(key);
 }
 
-std::string labelOf(std::string_view key) {
-  if (key == keys::kSpace) return "Space";
-  if (key == keys::kEsc) return "Esc";
-  if (key.size() == 2) {
-    const std::string_view label = console::scan::label(static_cast<unsigned char>(key[1]));
-    return label.empty() ? nameOf(key) : std::string(label);
-  }
-  if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
-    return std::string(1, static_cast<char>(key[0] - 'a' + 'A'));
-  }
-  return std::string(key);
-}
-
 // Digits first, then the space bar, letters, and the rest.
 int rank(const OnScreenKey& key) {
   const char first = key.name.size() == 1 ? key.name[0] : '\0';
@@ -78,7 +65,8 @@ void addAct(std::vector<OnScreenKey>& shown, std::string_view key, Phase phase, 
     return other.code == pageKeyCode(sent);
   });
   if (found == shown.end()) {
-    shown.push_back({nameOf(sent), labelOf(sent), pageKeyCode(sent), {}});
+    shown.push_back(
+        {nameOf(sent), engine::keyLabel(key), pageKeyCode(sent), sent == keys::kSpace, {}});
     found = shown.end() - 1;
   }
   for (const auto& [actsOn, shownThere] : found->acts) {
@@ -99,6 +87,46 @@ const char* meaningName(engine::KeyMeaning meaning) {
       return "goOn";
   }
   return "";
+}
+
+// A row's keys as the page names them: a letter's two cases once, by the
+// case the row names first.
+std::vector<std::string_view> keysOnce(std::span<const std::string_view> keys) {
+  std::vector<std::string_view> once;
+  for (const std::string_view key : keys) {
+    const bool otherCase = std::any_of(once.begin(), once.end(), [&](std::string_view named) {
+      return named.size() == 1 && key.size() == 1 && lower(named[0]) == lower(key[0]);
+    });
+    if (!otherCase) once.push_back(key);
+  }
+  return once;
+}
+
+std::string keyNamesOnce(std::span<const std::string_view> keys) {
+  return engine::keyNames(keysOnce(keys));
+}
+
+// The keys of every row of one meaning, whatever their screen, each once,
+// and what they do briefly: "X or Esc to end".
+std::string meaningInWords(std::span<const engine::ScreenKeyRow> rows, engine::KeyMeaning meaning) {
+  std::vector<std::string_view> keys;
+  std::string_view briefly;
+  for (const engine::ScreenKeyRow& row : rows) {
+    if (row.meaning != meaning) continue;
+    if (briefly.empty()) briefly = engine::keyWords(row.screen, meaning).briefly;
+    keys.insert(keys.end(), row.keys.begin(), row.keys.end());
+  }
+  return keyNamesOnce(keys) + " " + std::string(briefly);
+}
+
+std::string joined(const std::vector<std::string>& parts, std::string_view between,
+                   std::string_view beforeLast) {
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += i + 1 == parts.size() ? beforeLast : between;
+    text += parts[i];
+  }
+  return text;
 }
 
 }  // namespace
@@ -129,19 +157,41 @@ std::vector<OnScreenKey> onScreenKeys() {
   return shown;
 }
 
-std::vector<KeyRowLabels> keyRowLabels() {
-  std::vector<KeyRowLabels> rows;
+std::vector<PageKeyRow> pageKeyRows() {
+  std::vector<PageKeyRow> rows;
   for (const engine::ScreenKeyRow& row : engine::kScreenKeys) {
-    KeyRowLabels words{phaseOf(row.screen), meaningName(row.meaning), {}};
+    PageKeyRow sent{phaseOf(row.screen), meaningName(row.meaning), {}};
+    if (row.keys.empty()) sent.sends.push_back(nameOf(keys::kSpace));
     for (const std::string_view key : row.keys) {
-      std::string label = labelOf(sentKey(key));
-      if (std::find(words.labels.begin(), words.labels.end(), label) == words.labels.end()) {
-        words.labels.push_back(std::move(label));
+      std::string name = nameOf(sentKey(key));
+      if (std::find(sent.sends.begin(), sent.sends.end(), name) == sent.sends.end()) {
+        sent.sends.push_back(std::move(name));
       }
     }
-    rows.push_back(std::move(words));
+    rows.push_back(std::move(sent));
   }
   return rows;
+}
+
+PageKeyTexts pageKeyTexts(std::span<const engine::ScreenKeyRow> rows) {
+  std::vector<std::string> described;
+  for (const engine::ScreenKeyRow& row : rows) {
+    const std::string names = keyNamesOnce(row.keys);
+    described.push_back(names + " " + std::string(engine::keysDo(row.screen, row.meaning)));
+  }
+  PageKeyTexts texts;
+  texts.help = "Keys typed here go to the drill: " + joined(described, "; ", "; and ") + ".";
+  texts.play = "Tap an answer or type its number, then tap or type " +
+               meaningInWords(rows, engine::KeyMeaning::kGoOn) + "; tap or type " +
+               meaningInWords(rows, engine::KeyMeaning::kEnd) + ".";
+  std::vector<std::string> panel;
+  for (const engine::ScreenKeyRow& row : rows) {
+    if (row.screen != engine::KeyScreen::kPanel) continue;
+    panel.push_back(keyNamesOnce(row.keys) + " " +
+                    std::string(engine::keyWords(row.screen, row.meaning).briefly));
+  }
+  texts.panel = joined(panel, ", ", ", ");
+  return texts;
 }
 
 }  // namespace web

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/screen_keys.h"
 #include "web/screen_meaning.h"
 
 namespace web {
@@ -19,6 +21,7 @@ struct OnScreenKey {
   std::string name;   // the button's data-key: "1", "space", "x", "escape"
   std::string label;  // what it shows where it does nothing: "1", "Space", "X", "Esc"
   int code = 0;       // the key it sends (pageKeyCode)
+  bool wide = false;  // the space bar, drawn wider
   // The screens it acts on, each with what it shows there: "Begin" where
   // it starts the quiz, its label elsewhere.
   std::vector<std::pair<ScreenMeaning::Phase, std::string>> acts;
@@ -32,15 +35,30 @@ struct OnScreenKey {
 std::vector<OnScreenKey> onScreenKeys();
 
 // A row of the keys each screen takes (engine/screen_keys.h) as the page's
-// texts name its keys: the keys' labels as the on-screen keys show them, a
-// letter's two cases as one, none for a row that takes any key; in the
-// table's order.
-struct KeyRowLabels {
+// buttons send them: the on-screen keys' names (OnScreenKey::name) that
+// act for it, the space bar for a row that takes any key; in the table's
+// order. The accessible layer's buttons send the first of their row's.
+struct PageKeyRow {
   ScreenMeaning::Phase screen = ScreenMeaning::Phase::kOther;
   std::string does;  // "begin", "answer", "end" or "goOn"
-  std::vector<std::string> labels;
+  std::vector<std::string> sends;
 };
 
-std::vector<KeyRowLabels> keyRowLabels();
+std::vector<PageKeyRow> pageKeyRows();
+
+// The page's texts that name keys, from the rows and their words
+// (engine::keyWords), the keys named as the help names them
+// (engine::keyNames) with a letter's two cases once:
+//  - help: the drill's description to screen readers, every row in full;
+//  - play: the chooser's how to play, by what the keys mean;
+//  - panel: the accessible layer's words after each verdict, "Space to
+//    continue, X to end".
+struct PageKeyTexts {
+  std::string help;
+  std::string play;
+  std::string panel;
+};
+
+PageKeyTexts pageKeyTexts(std::span<const engine::ScreenKeyRow> rows = engine::kScreenKeys);
 
 }  // namespace web

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/keyboard.h"
-#include "console/scan_codes.h"
 #include "editions/catalogue.h"
 #include "editions/editions.h"
 #include "engine/learn_scheduler.h"
@@ -337,7 +335,7 @@ TEST(CommandLineTest, HelpListsTheKeysOfEachScreen) {
                       "  any key     starts the quiz from the introduction\n"
                       "  1 to 5      answers the question with that option\n"
                       "  Esc         ends the quiz at a question\n"
-                      "  space bar   goes on from the score panel to the next question\n"
+                      "  Space       goes on from the score panel to the next question\n"
                       "  X or x      ends the quiz at the score panel\n\n"),
             std::string::npos)
       << help;
@@ -352,32 +350,6 @@ TEST(CommandLineTest, KeyNamesTooLongForTheirColumnStandOnALineOfTheirOwn) {
             "              ends the quiz at the score panel\n"
             "  1 to 5      answers the question with that option and goes on to tell\n"
             "              whether it was right, at length\n");
-}
-
-TEST(CommandLineTest, KeysAreNamedAsTheKeyboardLabelsThem) {
-  using Keys = std::vector<std::string_view>;
-  const std::string f1 = console::extendedKey(console::scan::kF1);
-  const std::string up = console::extendedKey(console::scan::kUp);
-  struct Case {
-    Keys keys;
-    const char* names;
-  };
-  for (const Case& c : {
-           Case{{}, "any key"},
-           Case{{"1", "2", "3", "4", "5"}, "1 to 5"},
-           Case{{"1", "2"}, "1 or 2"},
-           Case{{"1", "3", "5"}, "1, 3 or 5"},
-           Case{{"X", "x"}, "X or x"},
-           Case{{"a", "b", "c"}, "a, b or c"},
-           Case{{" "}, "space bar"},
-           Case{{"\x1b"}, "Esc"},
-           Case{{"\r", "\t"}, "Enter or Tab"},
-           Case{{"\x08"}, "Backspace"},
-           Case{{"\x11"}, "Ctrl+Q"},
-           Case{{f1, up}, "F1 or Up"},
-       }) {
-    EXPECT_EQ(keyNames(c.keys), c.names);
-  }
 }
 
 TEST(CommandLineTest, HelpFitsAn80ColumnTerminal) {

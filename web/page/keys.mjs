@@ -15,6 +15,9 @@ const KEYS = Object.fromEntries(onScreenKeys.map((key) => [key.key, key]));
 
 // The keys the page's buttons send, by their data-key.
 export const BUTTON_KEYS = Object.fromEntries(onScreenKeys.map((key) => [key.key, key.code]));
+// The key a tap on the screen sends at the introduction: the one that
+// begins there.
+const beginCode = onScreenKeys.find((key) => "introduction" in key.acts).code;
 
 // The keys waiting for the drill. Keys sent before the first frame, or
 // after a run has ended, are dropped: nobody answers a question they have
@@ -94,7 +97,7 @@ function drillKeyOf(event, instance) {
 // answers as its digit does.
 export function listenForKeys(run, keys, grid) {
   $("screen-area").addEventListener("click", (event) => {
-    if (run.phase === "introduction") keys.send(BUTTON_KEYS.space);
+    if (run.phase === "introduction") keys.send(beginCode);
     const option = run.phase === "question" ? grid.optionAt(event.target) : 0;
     if (option > 0) keys.send(BUTTON_KEYS[option]);
   });

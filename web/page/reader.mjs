@@ -3,12 +3,9 @@
 // that announces each change once. The drill describes each screen it
 // shows (web/screen_meaning.h).
 
-import keyRows from "geovanta:key-rows";
+import keyTexts from "geovanta:key-texts";
 
 import { $, show } from "./dom.mjs";
-import { panelKeysText } from "./key-words.mjs";
-
-const panelKeys = panelKeysText(keyRows);
 
 function keyButton(key, label) {
   const button = document.createElement("button");
@@ -37,7 +34,7 @@ function showPanel(meaning) {
   $("reader-verdict").textContent = meaning.verdict;
   $("reader-score").textContent = meaning.score;
   $("reader-prompt").textContent = meaning.prompt;
-  return `You chose ${chosen}. ${meaning.verdict} ${meaning.score}. ${panelKeys}.`;
+  return `You chose ${chosen}. ${meaning.verdict} ${meaning.score}. ${keyTexts.panel}.`;
 }
 
 // Within the layer the focus goes to what acts next: Continue at the

@@ -12,13 +12,15 @@
 //
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
 //                       --maps DIR --zopfli PATH --description TEXT --keys keys.json
-//                       --key-rows key-rows.json --page-texts page-texts.json
+//                       --key-rows key-rows.json --key-texts key-texts.json
+//                       --page-texts page-texts.json
 //
 // The description, the web app's, is the project's, which counts the
 // catalogue's programs; keys.json is the on-screen keys as the drill
 // catalogue writes them (catalog.cpp --keys), key-rows.json the keys each
-// screen takes row by row (catalog.cpp --key-rows), page-texts.json the
-// learn page's own sentences and the rules its field takes (catalog.cpp
+// screen takes row by row (catalog.cpp --key-rows), key-texts.json the
+// page's texts that name them (catalog.cpp --key-texts), page-texts.json
+// the learn page's own sentences and the rules its field takes (catalog.cpp
 // --page-texts).
 
 import { execFileSync } from "node:child_process";
@@ -27,7 +29,6 @@ import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 
-import { keysHelpText, playKeysText } from "../page/key-words.mjs";
 import { bundle, minifiedModule, minifiedStyle } from "./bundle.mjs";
 import { png, svg } from "./icons.mjs";
 
@@ -42,11 +43,12 @@ const { values: options } = parseArgs({
     description: { type: "string" },
     keys: { type: "string" },
     "key-rows": { type: "string" },
+    "key-texts": { type: "string" },
     "page-texts": { type: "string" },
   },
 });
 const needed = ["drills", "modules", "page", "maps", "out", "zopfli", "description", "keys"];
-for (const name of [...needed, "key-rows", "page-texts"]) {
+for (const name of [...needed, "key-rows", "key-texts", "page-texts"]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
@@ -55,10 +57,18 @@ const drills = JSON.parse(readFileSync(options.drills, "utf8"));
 // screen takes: the buttons under the grid, and the page's keys module
 // (as "geovanta:keys").
 const onScreenKeys = JSON.parse(readFileSync(options.keys, "utf8"));
-// The same keys row by row, for the texts that name them (key-words.mjs):
-// the drill's help to screen readers, the chooser's how to play, and the
-// accessible layer's words at the score panel (as "geovanta:key-rows").
+// The same keys row by row, for the accessible layer's buttons, each of
+// which sends the first on-screen key of its row.
 const keyRows = JSON.parse(readFileSync(options["key-rows"], "utf8"));
+function keyOf(screen, does) {
+  const row = keyRows.find((r) => r.screen === screen && r.does === does);
+  if (!row) throw new Error(`no keys ${does} at the ${screen}`);
+  return row.sends[0];
+}
+// The page's texts that name keys: the drill's help to screen readers,
+// the chooser's how to play, and the accessible layer's words at the score
+// panel (as "geovanta:key-texts").
+const keyTexts = JSON.parse(readFileSync(options["key-texts"], "utf8"));
 // The learn page's sentences, part by part (as "geovanta:texts-note",
 // "-actions" and "-chooser", each in the scripts that say them), and the
 // numbers of its field of new nations a day, written into learn.html.
@@ -93,9 +103,9 @@ const escapeHtml = (text) => text.replace(/[&<>"']/g, (ch) => `&#${ch.charCodeAt
 // says which act; the space bar is the wide one.
 const keyButtons = onScreenKeys
   .map(
-    ({ key, label }) =>
+    ({ key, label, wide }) =>
       `<button type="button" data-key="${escapeHtml(key)}" id="key-${escapeHtml(key)}"` +
-      `${key === "space" ? ' class="wide"' : ""} aria-disabled="true">${escapeHtml(label)}</button>`,
+      `${wide ? ' class="wide"' : ""} aria-disabled="true">${escapeHtml(label)}</button>`,
   )
   .join("\n      ");
 const sha256 = (data) => createHash("sha256").update(data).digest("base64");
@@ -118,7 +128,7 @@ const pageScript = async (name, inputs) =>
   scriptText(
     await bundle(entry(name), {
       "geovanta:keys": { value: onScreenKeys },
-      "geovanta:key-rows": { value: keyRows },
+      "geovanta:key-texts": { value: { panel: keyTexts.panel } },
       ...textInputs,
       ...inputs,
     }),
@@ -198,7 +208,7 @@ function chooserSection({ href, more, hidden }) {
   return fill(chooserTemplate, {
     chooserHidden: hidden ? " hidden" : "",
     // Each nation once, however many programs' regions take it.
-    playKeys: escapeHtml(playKeysText(keyRows)),
+    playKeys: escapeHtml(keyTexts.play),
     todayTotal: String(new Set(today.flatMap((drill) => drill.nationNames)).size),
     todayDates: escapeHtml(today[0]?.note.split("\n").join("; ") ?? ""),
     drills: items.join("\n  "),
@@ -219,7 +229,10 @@ function page({ pageTitle, script, served, head, chooser, drillHidden, choose, l
     learn: learn ? learnSection : "",
     learnNote: learn ? learnNote : "",
     keys: keyButtons,
-    keysHelp: escapeHtml(keysHelpText(keyRows)),
+    keysHelp: escapeHtml(keyTexts.help),
+    beginKey: escapeHtml(keyOf("introduction", "begin")),
+    goOnKey: escapeHtml(keyOf("panel", "goOn")),
+    endKey: escapeHtml(keyOf("panel", "end")),
     script,
   });
 }

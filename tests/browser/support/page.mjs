@@ -1,7 +1,7 @@
 // Reading a drill's page the way the tests compare it: the grid as rows of
 // text and of attributes, in the screen model's letters; and axe's scan.
 
-import AxeBuilder from "@axe-core/playwright";
+import { AxeBuilder } from "./packages.mjs";
 import assert from "node:assert/strict";
 
 export async function readGrid(page) {

@@ -5,7 +5,7 @@
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { after, before, test as nodeTest } from "node:test";
-import { chromium } from "playwright-core";
+import { chromium } from "./packages.mjs";
 
 import { serveSite as serve } from "../../../web/tools/serve.mjs";
 import { chromiumFlags } from "./chromium_flags.mjs";

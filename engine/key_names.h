@@ -1,0 +1,22 @@
+#pragma once
+
+// The names of keys as every text that names them says them: the help and
+// the manual of the terminal's programs, the page's on-screen keys and its
+// texts, all from the keys of engine/screen_keys.h.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A key as waitForKey gives it, as the keyboard labels it: "Space", "Esc",
+// "Enter", "Tab", "Backspace", "Ctrl+Q", an extended key's label ("F1",
+// "Up"), any other character as it is ("X", "x", "1").
+std::string keyLabel(std::string_view key);
+
+// The labels of a row's keys in words: "any key" for none, "1 to 5" for a
+// run of three digits or more, the others joined ("X or x", "1, 3 or 5").
+std::string keyNames(std::span<const std::string_view> keys);
+
+}  // namespace engine
