@@ -154,7 +154,6 @@ std::string endJson(const engine::RunResult& result, const engine::Edition& edit
   }
   return JsonObject()
       .field("score", jsonString(programs::scoreSentence(result.score)))
-      .field("right", std::to_string(result.score.answersRight))
       .field("missed", jsonArray(missed))
       .field("noneMissed", jsonString(programs::missedHeading(false)))
       .text();

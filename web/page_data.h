@@ -17,9 +17,8 @@ namespace web {
 std::string meaningJson(const ScreenMeaning& meaning);
 
 // The end screen, in the words of programs/progress_texts.h as the
-// terminal's --summary has them: the score, the answers right (a number,
-// for the page's own use), each nation missed with its capital, and what
-// to say when none was.
+// terminal's --summary has them: the score, each nation missed with its
+// capital, and what to say when none was.
 std::string endJson(const engine::RunResult& result, const engine::Edition& edition);
 
 // The end screen of a learn run: endJson's, and under "learn" what the

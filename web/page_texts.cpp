@@ -45,7 +45,7 @@ std::vector<PageText> actionTexts() {
       {"loadQuestion",
        "Load the progress in {file} into this drill's? Nation by nation, the one answered later "
        "is kept, here or there."},
-      {"runEnds", "The page then starts again: the run under way ends, and its score is not kept."},
+      {"runGoesOn", "The run under way goes on, with its score; the next run takes it."},
   };
 }
 

@@ -327,6 +327,8 @@ test("Forget this progress asks first, puts each copy aside under a key of its o
   const { page, problems } = await openPage(context, served());
   const table = await progressTable(page);
   const nation = await answer(page, table);
+  // The run ended: no run under way, so Forget starts the page again.
+  await press(page, "x");
   const first = await page.evaluate((k) => localStorage.getItem(k), key);
   assert.ok(first);
   assert.ok(await page.locator("#restore").isHidden(), "nothing put aside yet");
@@ -362,6 +364,7 @@ test("Forget this progress asks first, puts each copy aside under a key of its o
       const after = await progressTable(page);
       assert.equal(after.rows.find((r) => r.nation === nation).state, "new");
       await answer(page, after, { missFirst: true });
+      await press(page, "x");
     }
   }
   // Neither copy was put over the other.
@@ -432,36 +435,37 @@ test("the progress table folds as a run begins, shows no capital before it is kn
   await context.close();
 });
 
-test("a reload the panel asks for while a run is under way says first that the run's score is lost", async () => {
+test("while a run is under way the panel's changes wait for the next run, and its score is kept", async () => {
   const context = await newContext();
   const { page, problems } = await openPage(context, served());
   const table = await progressTable(page);
-  // At the introduction no run is under way: Forget asks as ever.
+  const first = await answer(page, table);
+  // Forget at the panel: put aside, no reload, the run goes on.
   await page.click("#forget");
-  await page.locator("#forget-confirm").waitFor();
-  assert.ok(await page.locator("#forget-confirm .run-ends").isHidden());
-  await page.click("#forget-no");
-  await page.focus("#drill");
-  await answer(page, table);
-  await page.click("#forget");
-  await page.locator("#forget-confirm").waitFor();
+  await page.click("#forget-yes");
   assert.equal(
-    spaced(await page.locator("#forget-confirm .run-ends").textContent()),
-    "The page then starts again: the run under way ends, and its score is not kept.",
+    spaced(await page.locator("#file-said").textContent()),
+    `The progress was put aside as ${key}.forgotten-${today}; the drill starts afresh. The run ` +
+      "under way goes on, with its score; the next run takes it.",
   );
-  await page.click("#forget-no");
-  // The setting waits for the next run: no reload, the run goes on.
+  assert.equal(await storedText(page), null);
+  assert.ok(await page.locator("#restore").isVisible());
+  assert.equal(await phase(page), "panel", "the run goes on");
+  // The setting too waits for the next run.
   await page.fill("#new-per-day", "4");
   await page.click("#new-per-day-set");
   assert.equal(
     spaced(await page.locator("#new-per-day-said").textContent()),
     "New nations a day: 4, kept with the progress; the next run takes it.",
   );
-  assert.equal(await phase(page), "panel", "the run goes on");
-  assert.equal((await stored(page)).newPerDay, 4);
   await page.focus("#drill");
-  await press(page, " ");
-  await press(page, "Escape");
+  const second = await answer(page, table);
+  assert.notEqual(second, first);
+  await press(page, "x");
+  assert.match(spaced(await page.locator("#end-score").textContent()), /^2 correct out of 2,/);
+  // The next run starts from the forgotten progress and its setting: only
+  // the nation answered after Forget is met.
+  expectValue(await stored(page), { [second]: { interval: 1, due: tomorrow } });
   await click(page, "#play-again");
   assert.match(await gridText(page), /Met today: 1 of 4 new a day/, "the next run takes it");
   assert.deepEqual(problems, []);

@@ -131,7 +131,7 @@ async function play(drill, ahead, learn) {
   assert.equal(meaning.verdict, "That is correct.", `${played}: the capital found`);
   await key("x");
   assert.equal(ends.length, 1, `${played}: X ends the run`);
-  assert.equal(ends[0].right, 1);
+  assert.match(ends[0].score, /^1 correct out of \d+, for a score of \d+ %\.$/);
   if (learn) {
     // A save for each miss, none for the right answer after them: one
     // nation met, missed (interval 0), the others new.
@@ -159,7 +159,6 @@ async function play(drill, ahead, learn) {
   const { learn: learned, ...end } = ends[1];
   assert.deepEqual(end, {
     score: "No question answered.",
-    right: 0,
     missed: [],
     noneMissed: "No nation missed.",
   });

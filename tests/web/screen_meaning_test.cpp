@@ -179,12 +179,12 @@ TEST(PageDataTest, TheEndNamesTheNationsMissedOnceEachWithTheirCapitals) {
   run.keys.add("x");
   ASSERT_EQ(run.play(), QuizRun::Outcome::kEnded);
   EXPECT_EQ(web::endJson(run.result, editions::andesClassic),
-            R"({"score":"1 correct out of 3, for a score of 33 %.","right":1,)"
+            R"({"score":"1 correct out of 3, for a score of 33 %.",)"
             R"("missed":["Panama: Panama"],"noneMissed":"No nation missed."})");
 
   engine::RunResult nothing;
   EXPECT_EQ(web::endJson(nothing, editions::andesClassic),
-            R"({"score":"No question answered.","right":0,"missed":[],)"
+            R"({"score":"No question answered.","missed":[],)"
             R"("noneMissed":"No nation missed."})");
 }
 

@@ -9,7 +9,7 @@
 import texts from "geovanta:texts-actions";
 
 import { $, show } from "./dom.mjs";
-import { NOTE_KEY, forgetProgress, restoreProgress } from "./progress.mjs";
+import { NOTE_KEY, forgetProgress, lastPutAside, restoreProgress } from "./progress.mjs";
 import { filled } from "./say.mjs";
 import { jsonAt, progressNow, textAt } from "./wasm-text.mjs";
 
@@ -36,8 +36,17 @@ export function showTable(instance) {
   show("progress", true);
 }
 
-// A step's message, told once after the reload it ends with (learn-panel.mjs).
+// A step that changes the progress kept, and what it says. The page starts
+// again to take it, telling it once after the reload (learn-panel.mjs);
+// while a run is under way, whose score a reload would lose, the run goes
+// on instead and the next run takes it, as a drill's next run reads the
+// progress anew.
+let runUnderWay = () => false;
 function reloadSaying(note) {
+  if (runUnderWay()) {
+    $("file-said").textContent = `${note} ${texts.runGoesOn}`;
+    return;
+  }
   try {
     sessionStorage.setItem(NOTE_KEY, note);
   } catch {
@@ -47,10 +56,8 @@ function reloadSaying(note) {
 }
 
 // A question of the panel (an alertdialog): opened with its focus on the
-// answer that changes nothing; that answer and Esc close it. While a run is
-// under way it says too that the page starts again, and the run's score is
-// lost.
-function confirming(id, opener, keepId, runUnderWay) {
+// answer that changes nothing; that answer and Esc close it.
+function confirming(id, opener, keepId) {
   const close = () => {
     show(id, false);
     $(opener).focus();
@@ -62,10 +69,7 @@ function confirming(id, opener, keepId, runUnderWay) {
     event.stopPropagation();
     close();
   });
-  const runEnds = $(id).querySelector(".run-ends");
   return () => {
-    runEnds.textContent = texts.runEnds;
-    runEnds.hidden = !runUnderWay();
     show(id, true);
     $(keepId).focus();
   };
@@ -75,32 +79,26 @@ function confirming(id, opener, keepId, runUnderWay) {
 // aside; the device's date where the drill cannot say.
 const todayOf = (instance) => progressNow(instance).today ?? new Date().toISOString().slice(0, 10);
 
-function listenForForget(instance, drill, runUnderWay) {
-  $("forget").addEventListener(
-    "click",
-    confirming("forget-confirm", "forget", "forget-no", runUnderWay),
-  );
+function listenForForget(instance, drill) {
+  $("forget").addEventListener("click", confirming("forget-confirm", "forget", "forget-no"));
   $("forget-yes").addEventListener("click", () => {
     const aside = forgetProgress(drill, todayOf(instance));
     if (aside === null) {
       $("forget-question").textContent = texts.notForgotten;
     } else {
+      show("forget-confirm", false);
+      show("restore", true);
       reloadSaying(filled(texts.forgotten, { aside }));
     }
   });
-  // Restore asks first only while a run is under way, whose score the
-  // reload ends.
-  const askRestore = confirming("restore-confirm", "restore", "restore-no", runUnderWay);
-  const restore = () => {
-    show("restore-confirm", false);
+  $("restore").addEventListener("click", () => {
     if (restoreProgress(drill, todayOf(instance))) {
+      show("restore", lastPutAside(drill) !== null);
       reloadSaying(texts.restored);
     } else {
       $("file-said").textContent = texts.notRestored;
     }
-  };
-  $("restore").addEventListener("click", () => (runUnderWay() ? askRestore() : restore()));
-  $("restore-yes").addEventListener("click", restore);
+  });
 }
 
 // Puts a text where the drill reads it (geovanta_progress_room).
@@ -148,9 +146,9 @@ function merged(instance, file, text) {
 }
 
 // Loads the progress of a file the learner chose, once they say so.
-function listenForLoad(instance, runUnderWay) {
+function listenForLoad(instance) {
   let chosen = null;
-  const ask = confirming("load-confirm", "load", "load-no", runUnderWay);
+  const ask = confirming("load-confirm", "load", "load-no");
   $("load").addEventListener("click", () => $("load-file").click());
   $("load-file").addEventListener("change", async () => {
     const file = $("load-file").files[0];
@@ -172,12 +170,13 @@ function listenForLoad(instance, runUnderWay) {
 }
 
 // Every button of the panel, on the learn page of `drill`, answered by the
-// drill's module `instance`; `runUnderWay()` says whether a run's score
-// would be lost to a reload.
-export function install(instance, drill, { toggleTable, runUnderWay }) {
+// drill's module `instance`; `underWay()` says whether a run's score would
+// be lost to a reload.
+export function install(instance, drill, { toggleTable, underWay }) {
+  runUnderWay = underWay;
   $("progress-show").addEventListener("click", toggleTable);
   listenForSave(instance, drill);
-  listenForLoad(instance, runUnderWay);
+  listenForLoad(instance);
   listenForNewPerDay(instance);
-  listenForForget(instance, drill, runUnderWay);
+  listenForForget(instance, drill);
 }

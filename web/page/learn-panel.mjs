@@ -93,8 +93,8 @@ export default function createLearnPanel(run, drill, { loadActions, panelModule 
         [actions, module] = [loaded, made];
         // A run is under way, and its score would be lost to a reload, from
         // its first question until its end.
-        const runUnderWay = () => run.phase === "question" || run.phase === "panel";
-        actions.install(module, drill, { toggleTable, runUnderWay });
+        const underWay = () => run.phase === "question" || run.phase === "panel";
+        actions.install(module, drill, { toggleTable, underWay });
       },
     );
     loading.then(
