@@ -54,8 +54,9 @@ double Model::recallStability(const MemoryState& memory, double recall, Rating r
   const double s = memory.stability;
   const double hardPenalty = rating == kHard ? w_[15] : 1;
   const double easyBonus = rating == kEasy ? w_[16] : 1;
-  const double grown = s * (1 + std::exp(w_[8]) * (11 - memory.difficulty) * std::pow(s, -w_[9]) *
-                                    (std::exp((1 - recall) * w_[10]) - 1) * hardPenalty * easyBonus);
+  const double grown =
+      s * (1 + std::exp(w_[8]) * (11 - memory.difficulty) * std::pow(s, -w_[9]) *
+                   (std::exp((1 - recall) * w_[10]) - 1) * hardPenalty * easyBonus);
   return rounded8(std::clamp(grown, kLeastStability, kMostStability));
 }
 
@@ -122,8 +123,7 @@ Card Scheduler::next(const Card& card, double now, Rating rating) const {
   // to the next; past the last the card is a review.
   const bool relearning = card.state == CardState::kReview || card.state == CardState::kRelearning;
   const double* steps = relearning ? kRelearningSteps.data() : kLearningSteps.data();
-  const int count =
-      static_cast<int>(relearning ? kRelearningSteps.size() : kLearningSteps.size());
+  const int count = static_cast<int>(relearning ? kRelearningSteps.size() : kLearningSteps.size());
   double minutes = 0;
   int step = 0;
   if (card.step < count) {

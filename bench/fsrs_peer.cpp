@@ -63,8 +63,9 @@ int FsrsPeer::next(double now, console::RandomSource& random) {
   };
   int n = earliest([now](const Card& c) { return inSteps(c) && c.due <= now; });
   if (n == 0) {
-    n = earliest(
-        [today](const Card& c) { return c.state == CardState::kReview && calendarDay(c.due) <= today; });
+    n = earliest([today](const Card& c) {
+      return c.state == CardState::kReview && calendarDay(c.due) <= today;
+    });
   }
   if (n == 0 && newLeft(today)) {
     std::vector<int> fresh;

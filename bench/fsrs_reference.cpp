@@ -28,10 +28,10 @@ namespace {
 
 struct Review {
   double retention;
-  int item;      // the case
-  int minutes;   // after 2026-01-05T18:00
+  int item;     // the case
+  int minutes;  // after 2026-01-05T18:00
   Rating rating;
-  int state;     // CardState
+  int state;  // CardState
   int step;
   double stability;
   double difficulty;
@@ -120,12 +120,9 @@ struct CurvePoint {
 };
 
 constexpr CurvePoint kCurve[] = {
-    {1, 0.212, 0.76619573, 0.68900787},
-    {2, 0.212, 0.698483, 0.55789321},
-    {1, 2.3065, 0.9468475, 0.95272727},
-    {10, 10.97104786, 0.90623953, 0.90766441},
-    {30, 38.9, 0.91683749, 0.92022348},
-    {0.5, 1, 0.94034429, 0.946059},
+    {1, 0.212, 0.76619573, 0.68900787}, {2, 0.212, 0.698483, 0.55789321},
+    {1, 2.3065, 0.9468475, 0.95272727}, {10, 10.97104786, 0.90623953, 0.90766441},
+    {30, 38.9, 0.91683749, 0.92022348}, {0.5, 1, 0.94034429, 0.946059},
 };
 
 constexpr double kStart = 20458.75;  // 2026-01-05T18:00, in days since 1970

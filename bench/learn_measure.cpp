@@ -244,10 +244,11 @@ Figures measure(const engine::Edition& edition, ModelKind kind, int learners) {
     std::vector<Days> days(kWays);
     for (int w = 0; w < kWays; ++w) {
       if (w == kRandomAsStop) continue;
-      days[static_cast<std::size_t>(w)] = playDays(edition, static_cast<Way>(w), model, learner,
-                                                   nullptr);
+      days[static_cast<std::size_t>(w)] =
+          playDays(edition, static_cast<Way>(w), model, learner, nullptr);
     }
-    days[kRandomAsStop] = playDays(edition, kRandomAsStop, model, learner, &days[kLearnStop].perDay);
+    days[kRandomAsStop] =
+        playDays(edition, kRandomAsStop, model, learner, &days[kLearnStop].perDay);
     for (int w = 0; w < kWays; ++w) figures.ways[w] += days[static_cast<std::size_t>(w)].spent;
     figures.untilAllRight[0] += questionsUntilAllRight(edition, false, false, model, learner);
     figures.untilAllRight[1] += questionsUntilAllRight(edition, true, false, model, learner);
@@ -380,16 +381,14 @@ Rows report(const Played& p, ModelKind kind, const Figures& f, Goals& goals) {
   const bool sameDayMet = goals.sameDay.check(100 * (1 - sameDay), where);
 
   char all[256];
-  std::snprintf(all, sizeof all, "| %-15s | %3d | %s %s | %s %s | %s %s | %s %s | %s %s |",
-                p.name.c_str(), nations, percent(w[kDrill].recallEnd).c_str(),
-                percent(w[kDrill].recallLater).c_str(), percent(w[kRandom].recallEnd).c_str(),
-                percent(w[kRandom].recallLater).c_str(),
-                percent(w[kLearnAll].recallEnd, allEnd).c_str(),
-                percent(w[kLearnAll].recallLater, allLater).c_str(),
-                percent(w[kPeer90All].recallEnd).c_str(),
-                percent(w[kPeer90All].recallLater).c_str(),
-                percent(w[kPeer95All].recallEnd).c_str(),
-                percent(w[kPeer95All].recallLater).c_str());
+  std::snprintf(
+      all, sizeof all, "| %-15s | %3d | %s %s | %s %s | %s %s | %s %s | %s %s |", p.name.c_str(),
+      nations, percent(w[kDrill].recallEnd).c_str(), percent(w[kDrill].recallLater).c_str(),
+      percent(w[kRandom].recallEnd).c_str(), percent(w[kRandom].recallLater).c_str(),
+      percent(w[kLearnAll].recallEnd, allEnd).c_str(),
+      percent(w[kLearnAll].recallLater, allLater).c_str(), percent(w[kPeer90All].recallEnd).c_str(),
+      percent(w[kPeer90All].recallLater).c_str(), percent(w[kPeer95All].recallEnd).c_str(),
+      percent(w[kPeer95All].recallLater).c_str());
   char stop[320];
   std::snprintf(
       stop, sizeof stop,
@@ -445,7 +444,8 @@ int main(int argc, char** argv) {
       if (static_cast<int>(cells.size() - figures.size()) >= jobs) {
         figures.push_back(cells[figures.size()].get());
       }
-      cells.push_back(std::async(std::launch::async, measure, std::cref(p.edition), kind, learners));
+      cells.push_back(
+          std::async(std::launch::async, measure, std::cref(p.edition), kind, learners));
     }
   }
   while (figures.size() < cells.size()) figures.push_back(cells[figures.size()].get());
@@ -454,8 +454,10 @@ int main(int argc, char** argv) {
   std::size_t cell = 0;
   for (const ModelKind kind : bench::kModels) {
     std::vector<Rows> rows;
+    rows.reserve(played.size());
     for (const Played& p : played) rows.push_back(report(p, kind, figures[cell++], goals));
-    std::printf("\n%s\n\nPlaying all 20 a day: recall at day 30 and day 60\n\n", bench::modelName(kind));
+    std::printf("\n%s\n\nPlaying all 20 a day: recall at day 30 and day 60\n\n",
+                bench::modelName(kind));
     std::printf("| %-15s | %3s | %-13s | %-13s | %-13s | %-13s | %-13s |\n", "edition", "N",
                 "drill", "random draws", "learn mode", "FSRS 0.9", "FSRS 0.95");
     std::printf(
@@ -466,8 +468,7 @@ int main(int argc, char** argv) {
         "\nStopping when told: recall at day 30 and day 60, questions; (a) and (b) as shares of "
         "the drill's questions\n\n");
     std::printf("| %-15s | %-19s | %-13s | %-19s | %-19s | %-12s | %-5s | %-5s |\n", "edition",
-                "learn mode", "random, as many", "FSRS 0.9", "FSRS 0.95", "knowing", "(a)",
-                "(b)");
+                "learn mode", "random, as many", "FSRS 0.9", "FSRS 0.95", "knowing", "(a)", "(b)");
     std::printf(
         "|-----------------|---------------------|---------------|---------------------|"
         "---------------------|--------------|-------|-------|\n");

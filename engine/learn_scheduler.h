@@ -259,7 +259,7 @@ class LearnScheduler {
   // steps.
   struct Waiting {
     int nation = 0;
-    int question = 0;  // the question after which it waits
+    int question = 0;   // the question after which it waits
     int gap = 0;        // the questions on other nations it waits
     int stepsLeft = 0;  // learning steps still to come after this one
   };
@@ -279,9 +279,9 @@ class LearnScheduler {
   // carries the code of once.
   std::vector<int> askedAt_;
   std::vector<int> timesAsked_;
-  int question_ = 0;              // questions so far, this one included
-  int current_ = 0;               // the nation asked now, 0 before the first
-  int stepsLeft_ = 0;             // the learning steps after this question's
+  int question_ = 0;   // questions so far, this one included
+  int current_ = 0;    // the nation asked now, 0 before the first
+  int stepsLeft_ = 0;  // the learning steps after this question's
   bool missedThisQuestion_ = false;
 };
 

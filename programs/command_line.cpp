@@ -321,7 +321,8 @@ std::string learnModeText(const Program& program) {
          "are spread by up to " +
          std::to_string(rules::kSpreadPercent) +
          " % either way, at least a day from intervals of " + std::to_string(rules::kSpreadFrom) +
-         " days, never to an interval shorter than it was. A wrong answer makes the nation due again the same day, and it comes back "
+         " days, never to an interval shorter than it was. A wrong answer makes the nation due "
+         "again the same day, and it comes back "
          "after " +
          std::to_string(rules::kQuestionsBeforeComeback) + " other questions" +
          learningStepsText() + ". A nation is known once its interval is at least " +

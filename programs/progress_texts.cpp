@@ -18,7 +18,7 @@ static_assert(console::kDayStartHour >= 1 && console::kDayStartHour <= 11,
 // and each "@" by `text`: one loop for every sentence, which keeps the
 // page's WebAssembly small.
 std::string filled(std::string_view pattern, std::initializer_list<long long> numbers,
-                 std::string_view text = {}) {
+                   std::string_view text = {}) {
   std::string out;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
     const char ch = pattern[i];
@@ -63,7 +63,7 @@ std::string someNames(const std::vector<std::string>& names) {
 std::string scoreSentence(const engine::Score& score) {
   if (score.questionsAsked == 0) return "No question answered.";
   return filled("#0 correct out of #1, for a score of #2 %.",
-              {score.answersRight, score.questionsAsked, engine::percentage(score)});
+                {score.answersRight, score.questionsAsked, engine::percentage(score)});
 }
 
 std::string missedHeading(bool anyMissed) {
@@ -95,21 +95,21 @@ std::string metSentence(const engine::Edition& edition, std::span<const int> nat
 std::string lessonSentence(const engine::ProgressCounts& counts, int today) {
   if (!counts.lessonDone()) {
     return filled("Today's lesson is not done yet: #0 due, #1 new left.",
-                {counts.dueToday, counts.newLeft()});
+                  {counts.dueToday, counts.newLeft()});
   }
   if (counts.nextDueDay == engine::kNoDay) return "Done for today; nothing falls due yet.";
   const bool tomorrow = counts.nextDueDay - today == 1;
   const std::string when = filled(tomorrow ? "tomorrow, @" : "in #0 days, on @",
-                                {counts.nextDueDay - today}, console::isoDate(counts.nextDueDay));
+                                  {counts.nextDueDay - today}, console::isoDate(counts.nextDueDay));
   return filled(counts.nextDueCount == 1
-                  ? "Done for today. Come back @, from #0 a.m.: #1 nation falls due then."
-                  : "Done for today. Come back @, from #0 a.m.: #1 nations fall due then.",
-              {console::kDayStartHour, counts.nextDueCount}, when);
+                    ? "Done for today. Come back @, from #0 a.m.: #1 nation falls due then."
+                    : "Done for today. Come back @, from #0 a.m.: #1 nations fall due then.",
+                {console::kDayStartHour, counts.nextDueCount}, when);
 }
 
 std::string todaySentence(int today) {
   return filled("Today is @ (a day runs from #0 a.m. to #0 a.m.).", {console::kDayStartHour},
-              console::isoDate(today));
+                console::isoDate(today));
 }
 
 std::string relativeDay(int day, int today) {
@@ -133,20 +133,20 @@ std::string mergeText(const engine::MergeOutcome& outcome) {
   if (outcome.taken.empty() && outcome.added.empty()) {
     return "nothing changed, every nation in it was answered as late here";
   }
-  std::string text = counted(static_cast<long long>(outcome.taken.size()), "#0 nation",
-                             "#0 nations") +
-                     " answered later there";
+  std::string text =
+      counted(static_cast<long long>(outcome.taken.size()), "#0 nation", "#0 nations") +
+      " answered later there";
   if (!outcome.taken.empty()) text += " (" + someNames(outcome.taken) + ")";
   if (!outcome.added.empty()) {
-    text += ", " + std::to_string(outcome.added.size()) + " kept that this edition does not hold (" +
-            someNames(outcome.added) + ")";
+    text += ", " + std::to_string(outcome.added.size()) +
+            " kept that this edition does not hold (" + someNames(outcome.added) + ")";
   }
   return text + "; " + std::to_string(outcome.unchanged) + " left as they were here";
 }
 
 std::string newPerDayRangeText() {
   return filled("a whole number from #0 to #1",
-              {engine::learn_rules::kFewestNewPerDay, engine::learn_rules::kMostNewPerDay});
+                {engine::learn_rules::kFewestNewPerDay, engine::learn_rules::kMostNewPerDay});
 }
 
 std::string clockOutsideText(int today) {

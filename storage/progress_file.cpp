@@ -286,8 +286,8 @@ FileOutcome importProgress(const ProgressLocation& location, const engine::Editi
   if (saved.outcome == StateFile::Saved::kNotSaved && !saved.problem.empty()) {
     return {false, saved.problem};
   }
-  const std::string message = "imported " + shownPath(other) + " into " +
-                              shownPath(location.file) + ": " + sayMerged(merged);
+  const std::string message = "imported " + shownPath(other) + " into " + shownPath(location.file) +
+                              ": " + sayMerged(merged);
   if (saved.outcome == StateFile::Saved::kSavedUnsynced) {
     return {false, message + "; but it may not outlast a crash of the system: " + saved.problem};
   }

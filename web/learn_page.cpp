@@ -102,12 +102,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_progress_merge() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_set_new_per_day() {
   if (learned == nullptr) return "";
   const std::optional<int> count = engine::parseNewPerDay(room.c_str());
-  if (!count) return handedOver("New nations a day: " + programs::newPerDayRangeText() + ", please.");
+  if (!count)
+    return handedOver("New nations a day: " + programs::newPerDayRangeText() + ", please.");
   engine::ProgressProblem problem;
   auto stored = web::storedProgress(*learned, problem);
   if (!stored) return "It could not be kept: the progress kept here cannot be read.";
   stored->newPerDay = *count;
-  if (!web::storeProgress(*stored, *learned)) return "It could not be kept: storage is off or full.";
+  if (!web::storeProgress(*stored, *learned))
+    return "It could not be kept: storage is off or full.";
   return handedOver("New nations a day: " + std::to_string(*count) +
                     ", kept with the progress; the next run takes it.");
 }

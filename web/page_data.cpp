@@ -204,10 +204,8 @@ std::string learnEndJson(const engine::RunResult& result, const engine::Edition&
       programs::metSentence(edition, result.nationsMet),
       programs::lessonSentence(result.countsAfter, today),
   };
-  const std::string learn = JsonObject()
-                                .field("said", jsonArray(said))
-                                .field("kept", kept ? "true" : "false")
-                                .text();
+  const std::string learn =
+      JsonObject().field("said", jsonArray(said)).field("kept", kept ? "true" : "false").text();
   std::string json = endJson(result, edition);
   json.pop_back();
   return json + ",\"learn\":" + learn + "}";

@@ -18,9 +18,8 @@ std::vector<PageText> noteTexts() {
       {"storageOff", "This browser's storage is turned off" + withoutKeeping},
       {"storageFull", "This browser's storage is full" + withoutKeeping},
       {"storageKey", "The progress would be kept under the key {key}."},
-      {"clockOutside",
-       "This device's clock is outside the years the progress can keep, " + years() +
-           withoutKeeping},
+      {"clockOutside", "This device's clock is outside the years the progress can keep, " +
+                           years() + withoutKeeping},
       {"unreadableLeft",
        "Your earlier progress could not be read, and this browser's storage has no room to keep "
        "a copy of it aside: it is left as it is, and this drill plays without saving."},
@@ -55,7 +54,8 @@ std::vector<PageTexts> pageTexts() {
   return {
       {"note", noteTexts()},
       {"actions", actionTexts()},
-      {"chooser", {{"storageOff", "Progress cannot be kept: this browser's storage is turned off."}}},
+      {"chooser",
+       {{"storageOff", "Progress cannot be kept: this browser's storage is turned off."}}},
   };
 }
 

@@ -65,7 +65,11 @@ test("a learn page keeps its progress across a reload: served, its offline file 
     await page.reload();
     await waitForFirstFrame(page);
     const grid = await gridText(page);
-    assert.match(grid, new RegExp(`Known: 0 of ${drill.nations} nations, ${drill.nations - 2} new`), url);
+    assert.match(
+      grid,
+      new RegExp(`Known: 0 of ${drill.nations} nations, ${drill.nations - 2} new`),
+      url,
+    );
     assert.match(grid, /Left today: 1 due, 8 new/, url);
     assert.match(grid, /Met today: 2 of 10 new a day/, url);
     const after = await progressTable(page);

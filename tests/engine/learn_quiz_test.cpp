@@ -82,8 +82,7 @@ TEST_P(LearnIntroductionTest, ShowsTheProgressUnderItsText) {
        2},
   };
   for (const Case& c : cases) {
-    std::vector<NationProgress> progress(static_cast<std::size_t>(edition.nationCount()),
-                                         c.others);
+    std::vector<NationProgress> progress(static_cast<std::size_t>(edition.nationCount()), c.others);
     std::copy(c.first.begin(), c.first.end(), progress.begin());
     MemoryProgressStore store(progress);
     QuizRun run(edition);
@@ -199,8 +198,8 @@ TEST(LearnQuizTest, ThePanelSaysWhenTheDaysLessonIsDone) {
   ASSERT_EQ(run.play(), Outcome::kEnded);
   // Two new nations, then practice: both due the next day.
   EXPECT_EQ(notes, (std::vector<std::string>{padded("Left today: 0 due, 1 new"),
-                                              padded("Done for today. 2 due on 2026-01-06."),
-                                              padded("Done for today. 2 due on 2026-01-06.")}));
+                                             padded("Done for today. 2 due on 2026-01-06."),
+                                             padded("Done for today. 2 due on 2026-01-06.")}));
   EXPECT_EQ(run.result.nationsMet, (std::vector<int>{1, 2}));
   EXPECT_TRUE(run.result.countsAfter.lessonDone());
   EXPECT_EQ(run.result.countsAfter.nextDueDay, kDay + 1);

@@ -32,20 +32,18 @@ TEST(ProgressTextsTest, NewNationsLeftAreNeverBelowNoneNorMoreThanAreNew) {
     int newToday, newPerDay, fresh, left;
   };
   const std::vector<Case> cases = {
-      {4, 10, 40, 6},
-      {0, 10, 40, 10},
+      {4, 10, 40, 6}, {0, 10, 40, 10},
       {10, 5, 40, 0},  // more met today than the limit since set: none left, not -5
       {3, 10, 2, 2},   // only 2 new: never 7
-      {3, 10, 0, 0},
-      {10, 10, 40, 0},
+      {3, 10, 0, 0},  {10, 10, 40, 0},
   };
   for (const Case& c : cases) {
     const engine::ProgressCounts counts = countsOf(0, c.newToday, c.newPerDay, c.fresh);
     EXPECT_EQ(counts.newLeft(), c.left) << c.newToday << " " << c.newPerDay << " " << c.fresh;
-    EXPECT_EQ(progressSentence(counts),
-              "Progress: 3 of 52 nations known, " + std::to_string(c.fresh) + " new; 0 due today, " +
-                  std::to_string(c.newToday) + " met today, " + std::to_string(c.left) +
-                  " new left today.");
+    EXPECT_EQ(progressSentence(counts), "Progress: 3 of 52 nations known, " +
+                                            std::to_string(c.fresh) + " new; 0 due today, " +
+                                            std::to_string(c.newToday) + " met today, " +
+                                            std::to_string(c.left) + " new left today.");
     EXPECT_EQ(counts.lessonDone(), c.left == 0);
   }
 }
@@ -81,8 +79,11 @@ TEST(ProgressTextsTest, TheLessonSaysWhatIsLeftOrWhenToComeBack) {
 
 TEST(ProgressTextsTest, DaysIntervalsAndDueDaysAsTheTablesShowThem) {
   const std::vector<std::pair<int, const char*>> days = {
-      {kDay, "today"},         {kDay + 1, "tomorrow"},      {kDay + 3, "in 3 days"},
-      {kDay - 1, "1 day overdue"}, {kDay - 2, "2 days overdue"},
+      {kDay, "today"},
+      {kDay + 1, "tomorrow"},
+      {kDay + 3, "in 3 days"},
+      {kDay - 1, "1 day overdue"},
+      {kDay - 2, "2 days overdue"},
   };
   for (const auto& [day, said] : days) EXPECT_EQ(relativeDay(day, kDay), said);
   EXPECT_EQ(intervalText({}), "-");
@@ -144,9 +145,16 @@ TEST(ProgressTextsTest, TheLimitsComeFromTheRules) {
     std::optional<int> newPerDay;
   };
   const std::vector<Typed> typed = {
-      {"1", 1},       {"99", 99},         {"010", 10},   {"0", std::nullopt},
-      {"100", std::nullopt}, {"", std::nullopt}, {"-5", std::nullopt}, {"5 ", std::nullopt},
-      {"1e1", std::nullopt}, {"99999999999999999999", std::nullopt},
+      {"1", 1},
+      {"99", 99},
+      {"010", 10},
+      {"0", std::nullopt},
+      {"100", std::nullopt},
+      {"", std::nullopt},
+      {"-5", std::nullopt},
+      {"5 ", std::nullopt},
+      {"1e1", std::nullopt},
+      {"99999999999999999999", std::nullopt},
   };
   for (const Typed& t : typed) EXPECT_EQ(engine::parseNewPerDay(t.text), t.newPerDay) << t.text;
   EXPECT_EQ(engine::newPerDayOf(std::nullopt), engine::learn_rules::kDefaultNewPerDay);

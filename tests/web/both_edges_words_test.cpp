@@ -93,8 +93,8 @@ TEST(BothEdgesWordsTest, TheEndScreenSaysWhatTheSummaryPrints) {
     std::vector<NationProgress> progress(33);
     std::copy(c.first.begin(), c.first.end(), progress.begin());
     run.countsAfter = engine::countProgress(progress, kDay, c.newPerDay);
-    const std::vector<std::string> terminal = linesOf(
-        programs::summaryText(europe, run) + programs::learnSummaryText(europe, run, kDay));
+    const std::vector<std::string> terminal =
+        linesOf(programs::summaryText(europe, run) + programs::learnSummaryText(europe, run, kDay));
     const std::string page = web::learnEndJson(run, europe, true, kDay);
     SCOPED_TRACE(page);
     ASSERT_GE(terminal.size(), 6u);
@@ -129,7 +129,8 @@ TEST(BothEdgesWordsTest, TheLearnPagesTableSaysWhatProgressPrints) {
     EXPECT_NE(page.find("\"said\":" + web::jsonString(said)), std::string::npos);
     // The nations in the same order and words, then the one kept.
     std::string rows = "[";
-    for (std::size_t i = 4; i < 4 + 33; ++i) rows += (rows.size() > 1 ? "," : "") + pageRowOf(terminal[i]);
+    for (std::size_t i = 4; i < 4 + 33; ++i)
+      rows += (rows.size() > 1 ? "," : "") + pageRowOf(terminal[i]);
     EXPECT_NE(page.find("\"nations\":" + rows + "]"), std::string::npos);
     ASSERT_EQ(terminal[4 + 33 + 1], "Kept, not in this edition:");
     EXPECT_NE(page.find("\"kept\":[" + pageRowOf(terminal[4 + 33 + 2], true) + "]"),
