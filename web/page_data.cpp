@@ -140,6 +140,7 @@ std::string meaningJson(const ScreenMeaning& meaning) {
       .field("verdict", jsonString(meaning.verdict))
       .field("score", jsonString(meaning.score))
       .field("prompt", jsonString(meaning.prompt))
+      .field("lesson", jsonString(meaning.lesson))
       .field("nation", std::to_string(meaning.nation))
       .field("right", meaning.right ? "true" : "false")
       .field("rows", rowsJson(meaning.rows))

@@ -43,6 +43,13 @@ test("a learn page keeps its progress across a reload: served, its offline file 
     assert.match(await gridText(page), new RegExp(`Known: 0 of ${drill.nations} nations`));
 
     const first = await answer(page, table);
+    // The lesson's row, in the drill's words for screen readers too.
+    assert.ok(
+      spaced(await page.locator("#reader-prompt").textContent()).endsWith(
+        "Left today: 0 due, 9 new",
+      ),
+      url,
+    );
     const second = await answer(page, table, { missFirst: true });
     assert.notEqual(first, second);
     await press(page, "x");
