@@ -15,8 +15,9 @@ std::string years() {
 std::vector<PageText> noteTexts() {
   const std::string withoutKeeping = ", so this drill plays without keeping your progress.";
   return {
-      {"storageOff", "This browser's storage is turned off" + withoutKeeping},
-      {"storageFull", "This browser's storage is full" + withoutKeeping},
+      // Named as the page names the storage's state.
+      {"off", "This browser's storage is turned off" + withoutKeeping},
+      {"full", "This browser's storage is full" + withoutKeeping},
       {"storageKey", "The progress would be kept under the key {key}."},
       {"clockOutside", "This device's clock is outside the years the progress can keep, " +
                            years() + withoutKeeping},

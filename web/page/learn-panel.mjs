@@ -20,8 +20,6 @@ function sayNote(text, details = "") {
   show("learn-note", true);
 }
 
-const storageSays = { off: texts.storageOff, full: texts.storageFull };
-
 // What the learner must know before the drill begins (see progressStore):
 // a stored value that could not be read, storage that keeps nothing, or a
 // clock outside the days the progress keeps.
@@ -30,7 +28,8 @@ function sayState(key, { storage, unreadable, storable }) {
     sayNote(texts.clockOutside);
     return;
   }
-  const storageNote = storageSays[storage] ?? "";
+  // Storage that is "off" or "full" keeps nothing; "ok" has no text.
+  const storageNote = texts[storage] ?? "";
   if (!unreadable) {
     if (storageNote) sayNote(storageNote, filled(texts.storageKey, { key }));
     return;
