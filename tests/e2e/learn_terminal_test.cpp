@@ -212,6 +212,13 @@ TEST_F(LearnTerminalTest, TheDayStartsAtFourInTheMorningAcrossSummerTime) {
               std::string::npos);
     EXPECT_NE(shown.find(m.lesson), std::string::npos);
   }
+  // Back before 4 a.m. with one new nation a day: nothing is left of the
+  // day, and the introduction says so with when the next falls due.
+  TmuxSession pane("faketime", 80, 25, setup() + " TZ=Europe/Berlin",
+                   "'2026-03-29 03:30:00' '" + program() + "' --learn --new 1");
+  expectProgress(pane, "Known: 0 of 33 nations, 32 new", "Done for today. 1 due on 2026-03-29.",
+                 "Met today: 1 of 1 new a day");
+  pane.send("Escape");
 }
 
 }  // namespace
