@@ -12,23 +12,28 @@ std::string years() {
   return std::to_string(rules::kFirstYear) + " to " + std::to_string(rules::kLastYear);
 }
 
+// Short names, as the page's scripts read them: "key", the storage's key;
+// "clock", a clock outside the years kept; "left" and "aside", a value
+// that could not be read, left where it is or put aside, and where.
 std::vector<PageText> noteTexts() {
   const std::string withoutKeeping = ", so this drill plays without keeping your progress.";
   return {
       // Named as the page names the storage's state.
       {"off", "This browser's storage is turned off" + withoutKeeping},
       {"full", "This browser's storage is full" + withoutKeeping},
-      {"storageKey", "The progress would be kept under the key {key}."},
-      {"clockOutside", "This device's clock is outside the years the progress can keep, " +
-                           years() + withoutKeeping},
-      {"unreadableLeft",
+      {"key", "The progress would be kept under the key {key}."},
+      // The table's button, as it shows the table or folds it.
+      {"show", "Show the progress"},
+      {"hide", "Hide the progress"},
+      {"clock", "This device's clock is outside the years the progress can keep, " + years() +
+                    withoutKeeping},
+      {"left",
        "Your earlier progress could not be read, and this browser's storage has no room to keep "
        "a copy of it aside: it is left as it is, and this drill plays without saving."},
-      {"unreadableLeftWhere",
-       "It is in this browser's storage under the key {key}, as it was on {when}."},
-      {"unreadableAside",
+      {"leftWhere", "It is in this browser's storage under the key {key}, as it was on {when}."},
+      {"aside",
        "Your earlier progress could not be read; it is kept aside and this drill starts afresh."},
-      {"unreadableAsideWhere",
+      {"asideWhere",
        "It is kept in this browser's storage under the key {aside}, put there on {when}."},
   };
 }

@@ -25,23 +25,23 @@ function sayNote(text, details = "") {
 // clock outside the days the progress keeps.
 function sayState(key, { storage, unreadable, storable }) {
   if (!storable) {
-    sayNote(texts.clockOutside);
+    sayNote(texts.clock);
     return;
   }
   // Storage that is "off" or "full" keeps nothing; "ok" has no text.
   const storageNote = texts[storage] ?? "";
   if (!unreadable) {
-    if (storageNote) sayNote(storageNote, filled(texts.storageKey, { key }));
+    if (storageNote) sayNote(storageNote, filled(texts.key, { key }));
     return;
   }
   const when = new Date().toLocaleString();
   if (unreadable.aside === null) {
-    sayNote(texts.unreadableLeft, filled(texts.unreadableLeftWhere, { key, when }));
+    sayNote(texts.left, filled(texts.leftWhere, { key, when }));
     return;
   }
   sayNote(
-    texts.unreadableAside + (storageNote ? ` ${storageNote}` : ""),
-    filled(texts.unreadableAsideWhere, { aside: unreadable.aside, when }),
+    texts.aside + (storageNote ? ` ${storageNote}` : ""),
+    filled(texts.asideWhere, { aside: unreadable.aside, when }),
   );
 }
 
@@ -75,7 +75,7 @@ export default function createLearnPanel(run, drill, { loadActions, panelModule 
     if (shown) actions.showTable(module);
     else show("progress", false);
     button.setAttribute("aria-expanded", String(shown));
-    button.textContent = shown ? "Hide the progress" : "Show the progress";
+    button.textContent = shown ? texts.hide : texts.show;
   };
   const toggleTable = () => {
     showTable($("progress").hidden);
