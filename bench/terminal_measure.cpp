@@ -65,9 +65,39 @@ PtyProcess::Options terminal() {
   return options;
 }
 
+// One style's question cycles with the map, in a terminal of one size.
+void measureMapCycle(const std::string& program, const char* styleName,
+                     const std::vector<std::string>& environment, int columns, int rows) {
+  PtyProcess::Options options;
+  options.environment = environment;
+  options.arguments = {"--map"};
+  options.columns = columns;
+  options.rows = rows;
+  PtyProcess quiz(program, options);
+  quiz.readUntil("Strike any key to begin ...", 5000);
+  quiz.readUntilQuiet(kQuietMs);
+  const std::size_t introduction = quiz.bytesSent();
+  press(quiz, "a");
+  Figures cycleBytes;
+  Figures answerMs;
+  for (int cycle = 0; cycle < 50; ++cycle) {
+    const Frame verdict = press(quiz, std::string(1, static_cast<char>('1' + cycle % 5)));
+    const Frame next = press(quiz, " ");
+    answerMs.add(verdict.ms);
+    cycleBytes.add(static_cast<double>(verdict.bytes + next.bytes));
+  }
+  std::printf(
+      "with --map at %dx%d, %s: introduction %zu bytes; question cycle (50): median %.0f, "
+      "max %.0f bytes; answer -> verdict, panel and map: median %.2f ms\n",
+      columns, rows, styleName, introduction, cycleBytes.median(), cycleBytes.max(),
+      answerMs.median());
+}
+
 // The question cycle's bytes with the map beside the screen (--map), in
-// each of its styles: the map changes only where one nation's differs from
-// the next one's, and from the region alone at the question.
+// each of its styles, in the least terminal it is drawn in and in one of
+// 160x50, whose map takes 120 columns: the map changes only where one
+// nation's differs from the next one's, and from the region alone at the
+// question.
 void measureMapCycles(const std::string& program) {
   struct Style {
     const char* name;
@@ -78,27 +108,10 @@ void measureMapCycles(const std::string& program) {
       {"blocks, LC_ALL=C.UTF-8 TERM=linux", {"LC_ALL=C.UTF-8", "TERM=linux"}},
       {"letters, LC_ALL=C TERM=xterm-256color", {"LC_ALL=C", "TERM=xterm-256color"}},
   };
-  for (const Style& style : styles) {
-    PtyProcess::Options options;
-    options.environment = style.environment;
-    options.arguments = {"--map"};
-    PtyProcess quiz(program, options);
-    quiz.readUntil("Strike any key to begin ...", 5000);
-    quiz.readUntilQuiet(kQuietMs);
-    const std::size_t introduction = quiz.bytesSent();
-    press(quiz, "a");
-    Figures cycleBytes;
-    Figures answerMs;
-    for (int cycle = 0; cycle < 50; ++cycle) {
-      const Frame verdict = press(quiz, std::string(1, static_cast<char>('1' + cycle % 5)));
-      const Frame next = press(quiz, " ");
-      answerMs.add(verdict.ms);
-      cycleBytes.add(static_cast<double>(verdict.bytes + next.bytes));
+  for (const auto& [columns, rows] : {std::pair{80, 25}, std::pair{160, 50}}) {
+    for (const Style& style : styles) {
+      measureMapCycle(program, style.name, style.environment, columns, rows);
     }
-    std::printf(
-        "with --map, %s: introduction %zu bytes; question cycle (50): median %.0f, max %.0f "
-        "bytes; answer -> verdict, panel and map: median %.2f ms\n",
-        style.name, introduction, cycleBytes.median(), cycleBytes.max(), answerMs.median());
   }
 }
 

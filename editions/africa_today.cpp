@@ -67,7 +67,7 @@ constexpr NationRow kNations[] = {
     {21, "Ghana", "Accra", "Kumasi", "Tamale"},
     {22, "Guinea", "Conakry", "Nzerekore", "Kindia"},
     {23, "Guinea-Bissau", "Bissau", "Bafata", "Gabu"},
-    {24, "Ivory Coast", "Yamoussoukro", "Abidjan", "Bouake"},
+    {24, "Ivory Coast", "Yamoussoukro", "Bouake", "Daloa"},
     {25, "Kenya", "Nairobi", "Mombasa", "Nakuru"},
     {26, "Lesotho", "Maseru", "Mafeteng", "Leribe"},
     {27, "Liberia", "Monrovia", "Gbarnga", "Kakata"},

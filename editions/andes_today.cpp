@@ -60,7 +60,7 @@ constexpr NationRow kNations[] = {
     {14, "Dominican Republic", "Santo Domingo", "Santiago de los Caballeros", "San Pedro de Macoris"},
     {15, "Ecuador", "Quito", "Guayaquil", "Cuenca"},
     {16, "El Salvador", "San Salvador", "Santa Ana", "San Miguel"},
-    {17, "Grenada", "St. George's", "Gouyave", "Grenville"},
+    {17, "Grenada", "Saint George's", "Gouyave", "Grenville"},
     {18, "Guatemala", "Guatemala City", "Quetzaltenango", "Escuintla"},
     {19, "Guyana", "Georgetown", "Linden", "New Amsterdam"},
     {20, "Haiti", "Port-au-Prince", "Jacmel", "Cap-Haitien"},

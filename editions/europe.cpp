@@ -49,7 +49,7 @@ constexpr NationRow kNations[] = {
     {29, "Switzerland", "Bern", "Zurich", "Geneva"},
     {30, "Union of Soviet Socialist Republics     (USSR)", "Moscow", "Minsk", "Leningrad"},
     {31, "Great Britain and Northern Ireland", "London", "Bristol", "Liverpool"},
-    {32, "Vatican", "Vatican City", "San Pedro", "Bracciano"},
+    {32, "Vatican", "Vatican City", "San Pedro", "Vatican Gardens"},
     {33, "Yugoslavia", "Belgrade", "Zagreb", "Sarajevo"},
 };
 

@@ -88,7 +88,7 @@ constexpr NationRow kNations[] = {
     {42, "Switzerland", "Bern", "Zurich", "Geneva"},
     {43, "Ukraine", "Kyiv", "Kharkiv", "Dnipro"},
     {44, "United Kingdom", "London", "Birmingham", "Liverpool"},
-    {45, "Vatican City", "Vatican City", "Castel Gandolfo", "Santa Maria di Galeria"},
+    {45, "Vatican City", "Vatican City", "Saint Peter's Square", "Vatican Gardens"},
 };
 // clang-format on
 

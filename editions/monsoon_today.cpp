@@ -72,7 +72,7 @@ constexpr NationRow kNations[] = {
     {25, "Lebanon", "Beirut", "Tripoli", "Sidon"},
     {26, "Malaysia", "Kuala Lumpur", "Johor Bahru", "Ipoh"},
     {27, "Maldives", "Male", "Fuvahmulah", "Hithadhoo"},
-    {28, "Marshall Islands", "Majuro", "Ebeye", "Arno"},
+    {28, "Marshall Islands", "Majuro", "Ebeye", "Jabor"},
     {29, "Micronesia", "Palikir", "Weno", "Kolonia"},
     {30, "Mongolia", "Ulaanbaatar", "Erdenet", "Darkhan"},
     {31, "Myanmar", "Naypyidaw", "Yangon", "Mandalay"},

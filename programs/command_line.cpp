@@ -40,9 +40,10 @@ const std::vector<OptionRow>& optionTable() {
        "({newPerDay} without it)",
        "N"},
       {nullptr, "--map", Request::kRunQuiz, &RunOptions::map,
-       "beside the screen, in a terminal of 80 columns or more, a map of the region: after "
-       "each answer the nation, its neighbours and its capital, in braille where the locale "
-       "is UTF-8, in blocks on the Linux console and in letters otherwise"},
+       "beside the screen, in a terminal of 80 columns or more, a map of the region as large "
+       "as the window: after each answer the nation, its neighbours and its capital, in "
+       "braille where the locale is UTF-8, in blocks on the Linux console and in letters "
+       "otherwise"},
       {nullptr, "--progress", Request::kProgress, nullptr,
        "prints every nation with its capital, its state (known, learning, new), its interval "
        "and the day it is next due in the learn mode, those due first, and exits"},

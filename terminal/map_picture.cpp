@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "console/word_wrap.h"
+#include "terminal/map_dots.h"
 
 namespace terminal {
 
 namespace {
 
 using editions::maps::EditionMap;
-
-constexpr int kTextColumns = kPanelColumns - 1;  // after the blank column
-constexpr int kMapCellRows = kMapBottom - kMapTop + 1;
 
 // A style's dots a cell across and down, and a dot's height over its
 // width on the screen (a cell is about twice as high as it is wide).
@@ -35,95 +34,13 @@ Grain grainOf(MapStyle style) {
   return {1, 1, 2.0};
 }
 
-// The map as dots: for each, the shape it lies in, or -1 at sea.
-class Dots {
- public:
-  Dots(const EditionMap& map, Grain grain)
-      : width_(kTextColumns * grain.across),
-        height_(kMapCellRows * grain.down),
-        owner_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), -1) {
-    unit_ =
-        std::max(map.width / static_cast<double>(width_), map.height / (height_ * grain.aspect));
-    unitDown_ = unit_ * grain.aspect;
-    left_ = (map.width - width_ * unit_) / 2;
-    top_ = (map.height - height_ * unitDown_) / 2;
-    for (std::size_t shape = 0; shape < map.shapes.size(); ++shape) fill(map, shape);
-  }
-
-  int width() const { return width_; }
-  int height() const { return height_; }
-  int owner(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
-    return owner_[index(x, y)];
-  }
-  void set(int x, int y, int shape) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    owner_[index(x, y)] = shape;
-  }
-  // The dot a point of the map falls in.
-  std::pair<int, int> dotOf(editions::maps::MapPoint point) const {
-    return {static_cast<int>(std::floor((point.x - left_) / unit_)),
-            static_cast<int>(std::floor((point.y - top_) / unitDown_))};
-  }
-  // A dot of land beside the sea: the coast.
-  bool coast(int x, int y) const {
-    return owner(x, y) >= 0 && (owner(x + 1, y) < 0 || owner(x - 1, y) < 0 || owner(x, y + 1) < 0 ||
-                                owner(x, y - 1) < 0);
-  }
-  // A dot on the edge of its shape: beside the sea or another shape.
-  bool edge(int x, int y) const {
-    const int own = owner(x, y);
-    return own >= 0 && (owner(x + 1, y) != own || owner(x - 1, y) != own ||
-                        owner(x, y + 1) != own || owner(x, y - 1) != own);
-  }
-
- private:
-  std::size_t index(int x, int y) const {
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-           static_cast<std::size_t>(x);
-  }
-
-  // Even-odd, row by row: the dots whose centres lie inside.
-  void fill(const EditionMap& map, std::size_t shape) {
-    std::vector<double> crossings;
-    for (int y = 0; y < height_; ++y) {
-      const double at = top_ + (y + 0.5) * unitDown_;
-      crossings.clear();
-      for (const auto& ring : map.ringsOf(shape)) {
-        for (std::uint32_t i = 0; i < ring.count; ++i) {
-          const auto a = map.point(ring.first + i);
-          const auto b = map.point(ring.first + (i + 1) % ring.count);
-          if ((a.y > at) == (b.y > at)) continue;
-          crossings.push_back(a.x + (at - a.y) * (b.x - a.x) / static_cast<double>(b.y - a.y));
-        }
-      }
-      std::sort(crossings.begin(), crossings.end());
-      for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-        const int from = static_cast<int>(std::ceil((crossings[i] - left_) / unit_ - 0.5));
-        const int to = static_cast<int>(std::floor((crossings[i + 1] - left_) / unit_ - 0.5));
-        for (int x = std::max(from, 0); x <= std::min(to, width_ - 1); ++x) {
-          set(x, y, static_cast<int>(shape));
-        }
-      }
-    }
-  }
-
-  int width_;
-  int height_;
-  std::vector<int> owner_;
-  double unit_ = 1;
-  double unitDown_ = 1;
-  double left_ = 0;
-  double top_ = 0;
-};
-
 // What a dot shows.
 enum class Mark { kSea, kLand, kNeighbour, kNation };
 
 struct Highlight {
   int nation = -1;
   std::vector<int> neighbours;
-  Mark markOf(const Dots& dots, int x, int y) const {
+  Mark markOf(const MapDots& dots, int x, int y) const {
     const int own = dots.owner(x, y);
     if (own < 0) return Mark::kSea;
     if (own == nation) return Mark::kNation;
@@ -138,7 +55,7 @@ struct Highlight {
 // capital, of this many dots across the cell's height.
 constexpr int kTooFewDots = 4;
 
-void drawRing(Dots& dots, std::pair<int, int> centre, int radius, int shape) {
+void drawRing(MapDots& dots, std::pair<int, int> centre, int radius, int shape) {
   for (int step = 0; step < 64; ++step) {
     const double angle = step * 2 * 3.14159265358979 / 64;
     dots.set(centre.first + static_cast<int>(std::lround(radius * std::cos(angle))),
@@ -146,9 +63,10 @@ void drawRing(Dots& dots, std::pair<int, int> centre, int radius, int shape) {
   }
 }
 
-char32_t brailleCell(const Dots& dots, const Highlight& lit, int column, int row, bool& bold) {
+MapCell brailleCell(const MapDots& dots, const Highlight& lit, int column, int row) {
   // Dot numbers 1-8 of a braille cell, by column and row.
   constexpr int kBit[2][4] = {{0, 1, 2, 6}, {3, 4, 5, 7}};
+  MapCell cell;
   int bits = 0;
   for (int dx = 0; dx < 2; ++dx) {
     for (int dy = 0; dy < 4; ++dy) {
@@ -160,57 +78,61 @@ char32_t brailleCell(const Dots& dots, const Highlight& lit, int column, int row
       const bool on = mark == Mark::kNation || (mark == Mark::kNeighbour && dots.edge(x, y)) ||
                       (mark != Mark::kSea && dots.coast(x, y));
       if (on) bits |= 1 << kBit[dx][dy];
-      if (mark == Mark::kNeighbour && on) bold = true;
+      if (mark == Mark::kNeighbour && on) cell.bold = true;
     }
   }
-  return bits == 0 ? U' ' : static_cast<char32_t>(0x2800 + bits);
+  cell.glyph = bits == 0 ? U' ' : static_cast<char32_t>(0x2800 + bits);
+  return cell;
 }
 
-char32_t blockCell(const Dots& dots, const Highlight& lit, int column, int row, bool& bold) {
+MapCell blockCell(const MapDots& dots, const Highlight& lit, int column, int row) {
   const Mark top = lit.markOf(dots, column, row * 2);
   const Mark bottom = lit.markOf(dots, column, row * 2 + 1);
-  if (top == Mark::kNation && bottom == Mark::kNation) return U'\u2588';
-  if (top == Mark::kNation) return U'\u2580';
-  if (bottom == Mark::kNation) return U'\u2584';
-  if (top == Mark::kNeighbour || bottom == Mark::kNeighbour) {
-    bold = true;
-    return U'\u2592';
-  }
-  if (top == Mark::kLand || bottom == Mark::kLand) return U'\u2591';
-  return U' ';
+  if (top == Mark::kNation && bottom == Mark::kNation) return {U'\u2588', false};
+  if (top == Mark::kNation) return {U'\u2580', false};
+  if (bottom == Mark::kNation) return {U'\u2584', false};
+  if (top == Mark::kNeighbour || bottom == Mark::kNeighbour) return {U'\u2592', true};
+  if (top == Mark::kLand || bottom == Mark::kLand) return {U'\u2591', false};
+  return {};
 }
 
-char32_t letterCell(const Dots& dots, const Highlight& lit, int column, int row, bool& bold) {
+MapCell letterCell(const MapDots& dots, const Highlight& lit, int column, int row) {
   switch (lit.markOf(dots, column, row)) {
     case Mark::kNation:
-      return U'#';
+      return {U'#', false};
     case Mark::kNeighbour:
-      bold = true;
-      return U'+';
+      return {U'+', true};
     case Mark::kLand:
-      return U'.';
+      return {U'.', false};
     case Mark::kSea:
       break;
   }
-  return U' ';
+  return {};
 }
 
-void writeText(MapPanel& panel, int row, std::string_view text) {
-  std::string shown(text.substr(0, kTextColumns));
-  if (text.size() > static_cast<std::size_t>(kTextColumns)) {
-    shown.replace(shown.size() - 3, 3, "...");
+MapCell cellOf(MapStyle style, const MapDots& dots, const Highlight& lit, int column, int row) {
+  switch (style) {
+    case MapStyle::kBraille:
+      return brailleCell(dots, lit, column, row);
+    case MapStyle::kBlocks:
+      return blockCell(dots, lit, column, row);
+    case MapStyle::kLetters:
+      break;
   }
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    panel[panelCell(row - 1, 1) + i].glyph = static_cast<unsigned char>(shown[i]);
-  }
+  return letterCell(dots, lit, column, row);
 }
 
+std::string titleText(const EditionMap& map, std::size_t nation) {
+  return std::string(map.name(nation)) + ", in " + std::string(map.nations[nation].region);
+}
+
+// Every nation it borders, those of the edition and those beyond its
+// region, in alphabetical order.
 std::string neighbourText(const EditionMap& map, std::size_t nation) {
-  const auto neighbours = map.neighboursOf(nation);
-  if (neighbours.empty()) return "no land borders";
   std::vector<std::string_view> names;
-  names.reserve(neighbours.size());
-  for (const auto shape : neighbours) names.push_back(map.shapes[shape].name);
+  for (const auto other : map.neighboursOf(nation)) names.push_back(map.name(other));
+  for (const auto name : map.beyondOf(nation)) names.push_back(name);
+  if (names.empty()) return "no land borders";
   std::sort(names.begin(), names.end());
   std::string text = "borders";
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -218,6 +140,32 @@ std::string neighbourText(const EditionMap& map, std::size_t nation) {
     text += names[i];
   }
   return text;
+}
+
+std::vector<std::string> wrapped(const std::string& text, int columns) {
+  return console::wrapWords(text, static_cast<std::size_t>(std::max(columns, 0)));
+}
+
+// Text lines from a row on, after the blank column, as far as the panel
+// reaches.
+void writeLines(MapPanel& panel, int row, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (row >= panel.rows()) return;
+    for (std::size_t i = 0; i < line.size() && 1 + static_cast<int>(i) < panel.columns(); ++i) {
+      panel.at(row, 1 + static_cast<int>(i)).glyph = static_cast<unsigned char>(line[i]);
+    }
+    ++row;
+  }
+}
+
+// The map's cells, from the layout's top row.
+void drawMap(MapPanel& panel, const PanelLayout& layout, MapDots& dots, const Highlight& lit,
+             MapStyle style) {
+  for (int row = 0; row < layout.mapRows; ++row) {
+    for (int column = 0; column < layout.textColumns; ++column) {
+      panel.at(layout.mapTop + row, 1 + column) = cellOf(style, dots, lit, column, row);
+    }
+  }
 }
 
 }  // namespace
@@ -229,6 +177,26 @@ MapStyle mapStyleFor(std::string_view terminalType, bool utf8) {
   return linuxConsole ? MapStyle::kBlocks : MapStyle::kBraille;
 }
 
+MapPanel::MapPanel(int columns, int rows)
+    : columns_(std::max(columns, 0)),
+      rows_(std::max(rows, 0)),
+      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {}
+
+PanelLayout panelLayout(const EditionMap& map, int columns, int rows) {
+  PanelLayout layout;
+  layout.textColumns = std::max(columns - 1, 0);
+  for (std::size_t k = 0; k < map.nations.size(); ++k) {
+    const auto titleRows = wrapped(titleText(map, k), layout.textColumns).size();
+    const auto neighbourRows = wrapped(neighbourText(map, k), layout.textColumns).size();
+    layout.titleRows = std::max(layout.titleRows, static_cast<int>(titleRows));
+    layout.neighbourRows = std::max(layout.neighbourRows, static_cast<int>(neighbourRows));
+  }
+  layout.mapTop = layout.titleRows;
+  layout.mapRows = std::max(rows - layout.titleRows - 1 - layout.neighbourRows, 0);
+  layout.capitalRow = layout.mapTop + layout.mapRows;
+  return layout;
+}
+
 std::optional<Answered> answeredNation(const engine::ScreenFacts& facts) {
   if (facts.screen != engine::KeyScreen::kPanel || !facts.right || facts.nation < 1) {
     return std::nullopt;
@@ -236,58 +204,36 @@ std::optional<Answered> answeredNation(const engine::ScreenFacts& facts) {
   return Answered{static_cast<std::size_t>(facts.nation - 1), *facts.right};
 }
 
-MapPanel mapPanel(const EditionMap& map, const engine::Edition& edition,
-                  const std::optional<Answered>& answered, MapStyle style) {
+MapPanel mapPanel(const EditionMap& map, const std::optional<Answered>& answered, MapStyle style,
+                  int columns, int rows) {
+  MapPanel panel(columns, rows);
+  const PanelLayout layout = panelLayout(map, panel.columns(), panel.rows());
   const Grain grain = grainOf(style);
-  Dots dots(map, grain);
+  MapDots dots(map, layout.textColumns * grain.across, layout.mapRows * grain.down, grain.aspect);
   Highlight lit;
-  MapPanel panel{};
   std::pair<int, int> capital{-1, -1};
   if (answered && answered->nation < map.nations.size()) {
     const std::size_t nation = answered->nation;
-    lit.nation = static_cast<int>(nation);
-    for (const auto shape : map.neighboursOf(nation)) lit.neighbours.push_back(shape);
     const auto& about = map.nations[nation];
+    lit.nation = static_cast<int>(nation);
+    for (const auto other : map.neighboursOf(nation)) lit.neighbours.push_back(other);
     capital = dots.dotOf(about.capitalAt);
-    int drawn = 0;
-    for (int y = 0; y < dots.height(); ++y) {
-      for (int x = 0; x < dots.width(); ++x) drawn += dots.owner(x, y) == lit.nation ? 1 : 0;
-    }
-    if (about.small || drawn < kTooFewDots) {
+    if (about.small || dots.count(lit.nation) < kTooFewDots) {
       drawRing(dots, capital, std::max(2, grain.down - 1), lit.nation);
     }
-    // The region where it fits beside the name.
-    std::string title(edition.nations[nation].name);
-    const std::string region = ", in " + std::string(about.region);
-    if (title.size() + region.size() <= static_cast<std::size_t>(kTextColumns)) title += region;
-    writeText(panel, 1, title);
-    writeText(panel, kMapBottom + 1,
-              answered->right ? "capital " + std::string(about.capital) : "capital at *");
-    writeText(panel, kMapBottom + 2, neighbourText(map, nation));
+    writeLines(panel, 0, wrapped(titleText(map, nation), layout.textColumns));
+    const std::string named =
+        answered->right ? "capital " + std::string(about.capital) : "capital at *";
+    writeLines(panel, layout.capitalRow, wrapped(named, layout.textColumns));
+    writeLines(panel, layout.capitalRow + 1,
+               wrapped(neighbourText(map, nation), layout.textColumns));
   }
-  for (int row = 0; row < kMapCellRows; ++row) {
-    for (int column = 0; column < kTextColumns; ++column) {
-      MapCell cell;
-      switch (style) {
-        case MapStyle::kBraille:
-          cell.glyph = brailleCell(dots, lit, column, row, cell.bold);
-          break;
-        case MapStyle::kBlocks:
-          cell.glyph = blockCell(dots, lit, column, row, cell.bold);
-          break;
-        case MapStyle::kLetters:
-          cell.glyph = letterCell(dots, lit, column, row, cell.bold);
-          break;
-      }
-      panel[panelCell(kMapTop - 1 + row, 1 + column)] = cell;
-    }
-  }
-  if (capital.first >= 0) {
-    const int column = capital.first / grain.across;
-    const int row = capital.second / grain.down;
-    if (column >= 0 && column < kTextColumns && row >= 0 && row < kMapCellRows) {
-      panel[panelCell(kMapTop - 1 + row, 1 + column)] = {U'*', true};
-    }
+  drawMap(panel, layout, dots, lit, style);
+  const int column = capital.first / grain.across;
+  const int row = capital.second / grain.down;
+  if (capital.first >= 0 && capital.second >= 0 && column < layout.textColumns &&
+      row < layout.mapRows) {
+    panel.at(layout.mapTop + row, 1 + column) = {U'*', true};
   }
   return panel;
 }

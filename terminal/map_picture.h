@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
-#include "console/text_screen.h"
 #include "editions/maps/edition_map.h"
-#include "engine/edition.h"
 #include "engine/screen_facts.h"
 
 namespace terminal {
@@ -29,20 +27,50 @@ struct MapCell {
   friend bool operator==(const MapCell&, const MapCell&) = default;
 };
 
-// The panel beside the 40-column screen: a blank column, then 39 columns
-// of 24 rows: the nation's name and region on the first, the map below,
-// and on the last two its capital and its neighbours.
+// The panel beside the 40-column screen takes the window's columns from
+// column 41 on and all its rows: a blank column, then the nation's name
+// and region, the map below, and under it its capital and its neighbours,
+// the words wrapped over as many rows as they need. It is drawn where it
+// has at least 40 columns, the first blank, and the 24 rows the screen
+// writes on.
 inline constexpr int kPanelFirstColumn = 41;
-inline constexpr int kPanelColumns = 40;
-inline constexpr int kPanelRows = 24;
-inline constexpr int kMapTop = 2;      // the map's first row
-inline constexpr int kMapBottom = 22;  // and its last
-using MapPanel = std::array<MapCell, static_cast<std::size_t>(kPanelColumns* kPanelRows)>;
+inline constexpr int kLeastPanelColumns = 40;
+inline constexpr int kLeastPanelRows = 24;
 
-// The panel's cell at a row and column, both from 0.
-constexpr std::size_t panelCell(int row, int column) {
-  return static_cast<std::size_t>(row) * kPanelColumns + static_cast<std::size_t>(column);
-}
+// The rows of a panel of an edition's map at its size, from 0: the same
+// for every nation of the edition, so that the map stays in place from one
+// nation to the next; the words take the rows the longest of them needs.
+struct PanelLayout {
+  int textColumns = 0;  // after the blank column
+  int titleRows = 0;    // from row 0
+  int mapTop = 0;
+  int mapRows = 0;
+  int capitalRow = 0;
+  int neighbourRows = 0;  // from the row after the capital's
+};
+
+PanelLayout panelLayout(const editions::maps::EditionMap& map, int columns, int rows);
+
+// The panel's cells, row by row.
+class MapPanel {
+ public:
+  MapPanel(int columns, int rows);
+  int columns() const { return columns_; }
+  int rows() const { return rows_; }
+  // Row and column from 0; column 0 is the blank one.
+  const MapCell& at(int row, int column) const { return cells_[index(row, column)]; }
+  MapCell& at(int row, int column) { return cells_[index(row, column)]; }
+  friend bool operator==(const MapPanel&, const MapPanel&) = default;
+
+ private:
+  std::size_t index(int row, int column) const {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column);
+  }
+  int columns_;
+  int rows_;
+  std::vector<MapCell> cells_;
+};
 
 // Which nation the screen has just judged an answer for: its index in the
 // edition's table, and whether the answer was right.
@@ -55,10 +83,12 @@ struct Answered {
 // it; nothing on any other screen.
 std::optional<Answered> answeredNation(const engine::ScreenFacts& facts);
 
-// The panel for a screen: the region alone, or after a verdict, the nation
-// filled, its neighbours standing out and its capital marked (named after a
-// right answer only, so that a retry after a wrong one still asks).
-MapPanel mapPanel(const editions::maps::EditionMap& map, const engine::Edition& edition,
-                  const std::optional<Answered>& answered, MapStyle style);
+// The panel of `columns` by `rows` for a screen: the region alone, or after
+// a verdict, the nation filled, its neighbours of the edition standing out
+// and its capital marked (named after a right answer only, so that a retry
+// after a wrong one still asks), and every neighbour named, those beyond
+// the edition's region too.
+MapPanel mapPanel(const editions::maps::EditionMap& map, const std::optional<Answered>& answered,
+                  MapStyle style, int columns, int rows);
 
 }  // namespace terminal

@@ -2,7 +2,7 @@
 
 #include <curses.h>
 
-#include <cstddef>
+#include <algorithm>
 
 namespace terminal {
 
@@ -28,24 +28,37 @@ void writeCell(int row, int column, const MapCell& cell) {
 }  // namespace
 
 bool MapView::hasRoom(const console::TextScreen& screen) {
-  return screen.width() == 40 && COLS >= kPanelFirstColumn + kPanelColumns - 1;
+  return screen.width() == 40 && COLS >= kPanelFirstColumn - 1 + kLeastPanelColumns &&
+         LINES >= kLeastPanelRows;
 }
 
 void MapView::draw(const console::TextScreen& screen) {
   const std::optional<Answered> answered =
       screen.width() == 40 ? answeredNation(facts_) : std::nullopt;
-  if (drawnValid_ && sameAnswer(answered, drawnFor_)) return;
-  const MapPanel panel = mapPanel(map_, edition_, answered, style_);
-  for (int row = 0; row < kPanelRows && row < LINES; ++row) {
-    for (int column = 0; column < kPanelColumns; ++column) {
-      const std::size_t cell = panelCell(row, column);
-      if (drawnValid_ && panel[cell] == drawn_[cell]) continue;
-      writeCell(row, kPanelFirstColumn - 1 + column, panel[cell]);
+  const int columns = COLS - (kPanelFirstColumn - 1);
+  const int rows = LINES;
+  const bool sameSize = drawn_ && drawn_->columns() == columns && drawn_->rows() == rows;
+  if (sameSize && sameAnswer(answered, drawnFor_)) return;
+  const MapPanel panel = mapPanel(map_, answered, style_, columns, rows);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      if (sameSize && panel.at(row, column) == drawn_->at(row, column)) continue;
+      writeCell(row, kPanelFirstColumn - 1 + column, panel.at(row, column));
     }
   }
   drawn_ = panel;
-  drawnValid_ = true;
   drawnFor_ = answered;
+}
+
+void MapView::clearFrom(int column) {
+  if (drawn_) {
+    const int first = std::max(column, kPanelFirstColumn) - 1;
+    const int last = std::min(kPanelFirstColumn - 1 + drawn_->columns(), COLS);
+    for (int row = 0; row < std::min(drawn_->rows(), LINES); ++row) {
+      for (int at = first; at < last; ++at) mvaddch(row, at, ' ');
+    }
+  }
+  drawn_.reset();
 }
 
 }  // namespace terminal

@@ -68,7 +68,7 @@ void Renderer::present(const SignalPolicy& signals) {
   if (withMap) {
     beside_->draw(screen_);
   } else if (beside_ != nullptr) {
-    beside_->redrawAll();
+    beside_->clearFrom(lastColumn + 1);
   }
   {
     const OutputWindow window(signals);

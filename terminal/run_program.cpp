@@ -207,7 +207,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   }
   if (commandLine.options.map) {
     if (const auto* map = editions::maps::findMap(program.name, commandLine.options.today)) {
-      tty->showMap(played, *map, facts);
+      tty->showMap(*map, facts);
     }
   }
   console::SystemClock clock;

@@ -70,10 +70,9 @@ Terminal::~Terminal() {
   restore();
 }
 
-void Terminal::showMap(const engine::Edition& edition, const editions::maps::EditionMap& map,
-                       const engine::ScreenFacts& facts) {
+void Terminal::showMap(const editions::maps::EditionMap& map, const engine::ScreenFacts& facts) {
   const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  state_->map.emplace(edition, map, facts, mapStyleFor(state_->terminalType, utf8));
+  state_->map.emplace(map, facts, mapStyleFor(state_->terminalType, utf8));
   state_->renderer.showBeside(&*state_->map);
 }
 

@@ -7,7 +7,6 @@
 #include "console/keyboard.h"
 #include "console/program_end.h"
 #include "editions/maps/edition_map.h"
-#include "engine/edition.h"
 #include "engine/screen_facts.h"
 
 namespace console {
@@ -62,11 +61,11 @@ class Terminal final : public console::Display,
   ~Terminal() override;
 
   // Draws the edition's map beside the screen from the next present on,
-  // where the terminal has room for it: in braille where the locale's
-  // characters are UTF-8, in blocks on the Linux console, in letters
-  // otherwise. The nation drawn is the one the facts say a panel judged.
-  void showMap(const engine::Edition& edition, const editions::maps::EditionMap& map,
-               const engine::ScreenFacts& facts);
+  // where the terminal has room for it, in as many columns and rows as the
+  // window has: in braille where the locale's characters are UTF-8, in
+  // blocks on the Linux console, in letters otherwise. The nation drawn is
+  // the one the facts say a panel judged.
+  void showMap(const editions::maps::EditionMap& map, const engine::ScreenFacts& facts);
 
   void present() override;
   std::string waitForKey() override;

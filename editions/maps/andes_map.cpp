@@ -8,6 +8,7 @@
 // 0.5.10 (MIT). See DATA-NOTICE.
 
 #include <cstdint>
+#include <string_view>
 
 #include "editions/maps/edition_map.h"
 
@@ -368,7 +369,7 @@ constexpr MapShape kClassicShapes[] = {
     {"Spain", 120, 1},
     {"Sweden", 121, 1},
     {"Switzerland", 122, 1},
-    {"Union of Soviet Socialist Republics     (USSR)", 123, 3},
+    {"Union of Soviet Socialist Republics (USSR)", 123, 3},
     {"Great Britain and Northern Ireland", 126, 2},
     {"Yugoslavia", 128, 1},
     {"Puerto Rico", 129, 1},
@@ -376,53 +377,58 @@ constexpr MapShape kClassicShapes[] = {
     {"Western Sahara", 131, 1},
 };
 
-// The shapes each nation borders, as indices of kClassicShapes.
+// The nations of the edition each nation borders, by their place in its table.
 constexpr std::uint16_t kClassicNeighbours[] = {
     13, 17, 25, 19, 20, 14, 13, 15, 3, 10, 15, 17, 9, 10, 13, 19, 3, 13, 25, 6, 15, 6, 30, 5, 17,
-    27, 28, 29, 33, 36, 26, 28, 29, 33, 34, 26, 27, 30, 32, 33, 34, 35, 36, 37, 64, 26, 27, 34, 20,
-    28, 31, 34, 37, 30, 34, 28, 35, 37, 26, 27, 28, 27, 28, 29, 30, 31, 28, 32, 64, 26, 28, 28, 30,
-    32,
+    27, 28, 29, 33, 36, 26, 28, 29, 33, 34, 26, 27, 30, 32, 33, 34, 35, 36, 37, 26, 27, 34, 20, 28,
+    31, 34, 37, 30, 34, 28, 35, 37, 26, 27, 28, 27, 28, 29, 30, 31, 28, 32, 26, 28, 28, 30, 32,
+};
+
+// The nations beyond the edition's region each nation borders.
+constexpr std::string_view kClassicBeyond[] = {
+    "France",
+    "France",
 };
 
 constexpr MapNation kClassicNations[] = {
-    {"St. John's", "Caribbean", 0, 0, {397, 276}, true},
-    {"Nassau", "Caribbean", 0, 0, {338, 246}, true},
-    {"Bridgetown", "Caribbean", 0, 0, {407, 291}, true},
-    {"Belmopan", "Central America", 0, 2, {294, 275}, false},
-    {"Hamilton", "North America", 2, 0, {382, 215}, true},
-    {"Ottawa", "North America", 2, 1, {345, 164}, false},
-    {"San Jose", "Central America", 3, 2, {310, 306}, false},
-    {"Havana", "Caribbean", 5, 0, {319, 253}, false},
-    {"Roseau", "Caribbean", 5, 0, {400, 283}, true},
-    {"Santo Domingo", "Caribbean", 5, 1, {366, 272}, false},
-    {"San Salvador", "Central America", 6, 2, {291, 289}, false},
-    {"Nuuk", "North America", 8, 0, {390, 87}, false},
-    {"St. George's", "Caribbean", 8, 0, {399, 296}, true},
-    {"Guatemala City", "Central America", 8, 4, {286, 285}, false},
-    {"Port-au-Prince", "Caribbean", 12, 1, {357, 272}, false},
-    {"Tegucigalpa", "Central America", 13, 3, {299, 288}, false},
-    {"Kingston", "Caribbean", 16, 0, {340, 274}, true},
-    {"Mexico City", "North America", 16, 3, {255, 262}, false},
-    {"Willemstad", "Caribbean", 19, 0, {371, 298}, true},
-    {"Managua", "Central America", 19, 2, {302, 297}, false},
-    {"Panama", "Central America", 21, 2, {328, 310}, false},
-    {"Basseterre", "Caribbean", 23, 0, {394, 275}, true},
-    {"Castries", "Caribbean", 23, 0, {401, 288}, true},
-    {"Kingstown", "Caribbean", 23, 0, {401, 292}, true},
-    {"Port-of-Spain", "Caribbean", 23, 0, {400, 302}, true},
-    {"Washington D.C.", "North America", 23, 2, {340, 190}, false},
-    {"Buenos Aires", "South America", 25, 5, {409, 478}, false},
-    {"La Paz", "South America", 30, 5, {375, 411}, false},
-    {"Brasilia", "South America", 35, 10, {456, 404}, false},
-    {"Santiago", "South America", 45, 3, {363, 474}, false},
-    {"Bogota", "South America", 48, 5, {350, 328}, false},
-    {"Quito", "South America", 53, 2, {332, 347}, false},
-    {"Georgetown", "South America", 55, 3, {414, 317}, false},
-    {"Asuncion", "South America", 58, 3, {415, 443}, false},
-    {"Lima", "South America", 61, 5, {338, 394}, false},
-    {"Paramaribo", "South America", 66, 3, {426, 319}, false},
-    {"Montevideo", "South America", 69, 2, {417, 479}, false},
-    {"Caracas", "South America", 71, 3, {379, 304}, false},
+    {"St. John's", "the Caribbean", "Antigua and Barbuda", {0, 0}, {0, 0}, {397, 276}, {397, 276}, true},
+    {"Nassau", "the Caribbean", "The Bahamas", {0, 0}, {0, 0}, {338, 246}, {338, 246}, true},
+    {"Bridgetown", "the Caribbean", "Barbados", {0, 0}, {0, 0}, {407, 291}, {407, 291}, true},
+    {"Belmopan", "Central America", "Belize", {0, 2}, {0, 0}, {294, 275}, {293, 278}, false},
+    {"Hamilton", "North America", "Bermuda", {2, 0}, {0, 0}, {382, 215}, {382, 215}, true},
+    {"Ottawa", "North America", "Canada", {2, 1}, {0, 0}, {345, 164}, {265, 100}, false},
+    {"San Jose", "Central America", "Costa Rica", {3, 2}, {0, 0}, {310, 306}, {310, 305}, false},
+    {"Havana", "the Caribbean", "Cuba", {5, 0}, {0, 0}, {319, 253}, {342, 264}, false},
+    {"Roseau", "the Caribbean", "Dominica", {5, 0}, {0, 0}, {400, 283}, {400, 283}, true},
+    {"Santo Domingo", "the Caribbean", "Dominican Republic", {5, 1}, {0, 0}, {366, 272}, {362, 270}, false},
+    {"San Salvador", "Central America", "El Salvador", {6, 2}, {0, 0}, {291, 289}, {291, 289}, false},
+    {"Nuuk", "North America", "Greenland", {8, 0}, {0, 0}, {390, 87}, {392, 49}, false},
+    {"St. George's", "the Caribbean", "Grenada", {8, 0}, {0, 0}, {399, 296}, {399, 296}, true},
+    {"Guatemala City", "Central America", "Guatemala", {8, 4}, {0, 0}, {286, 285}, {285, 284}, false},
+    {"Port-au-Prince", "the Caribbean", "Haiti", {12, 1}, {0, 0}, {357, 272}, {357, 269}, false},
+    {"Tegucigalpa", "Central America", "Honduras", {13, 3}, {0, 0}, {299, 288}, {298, 287}, false},
+    {"Kingston", "the Caribbean", "Jamaica", {16, 0}, {0, 0}, {340, 274}, {340, 274}, true},
+    {"Mexico City", "North America", "Mexico", {16, 3}, {0, 0}, {255, 262}, {245, 234}, false},
+    {"Willemstad", "the Caribbean", "Netherlands Antilles", {19, 0}, {0, 0}, {371, 298}, {371, 298}, true},
+    {"Managua", "Central America", "Nicaragua", {19, 2}, {0, 0}, {302, 297}, {307, 295}, false},
+    {"Panama", "Central America", "Panama", {21, 2}, {0, 0}, {328, 310}, {323, 313}, false},
+    {"Basseterre", "the Caribbean", "Saint Kitts-Nevis", {23, 0}, {0, 0}, {394, 275}, {394, 275}, true},
+    {"Castries", "the Caribbean", "Saint Lucia", {23, 0}, {0, 0}, {401, 288}, {401, 288}, true},
+    {"Kingstown", "the Caribbean", "Saint Vincent", {23, 0}, {0, 0}, {401, 292}, {401, 292}, true},
+    {"Port-of-Spain", "the Caribbean", "Trinidad and Tobago", {23, 0}, {0, 0}, {400, 302}, {400, 302}, true},
+    {"Washington D.C.", "North America", "United States of America (USA)", {23, 2}, {0, 0}, {340, 190}, {273, 183}, false},
+    {"Buenos Aires", "South America", "Argentina", {25, 5}, {0, 0}, {409, 478}, {387, 467}, false},
+    {"La Paz", "South America", "Bolivia", {30, 5}, {0, 0}, {375, 411}, {388, 411}, false},
+    {"Brasilia", "South America", "Brazil", {35, 9}, {0, 1}, {456, 404}, {451, 390}, false},
+    {"Santiago", "South America", "Chile", {44, 3}, {1, 0}, {363, 474}, {370, 437}, false},
+    {"Bogota", "South America", "Colombia", {47, 5}, {1, 0}, {350, 328}, {353, 333}, false},
+    {"Quito", "South America", "Ecuador", {52, 2}, {1, 0}, {332, 347}, {332, 351}, false},
+    {"Georgetown", "South America", "Guyana", {54, 3}, {1, 0}, {414, 317}, {412, 321}, false},
+    {"Asuncion", "South America", "Paraguay", {57, 3}, {1, 0}, {415, 443}, {406, 430}, false},
+    {"Lima", "South America", "Peru", {60, 5}, {1, 0}, {338, 394}, {356, 398}, false},
+    {"Paramaribo", "South America", "Suriname", {65, 2}, {1, 1}, {426, 319}, {424, 327}, false},
+    {"Montevideo", "South America", "Uruguay", {67, 2}, {2, 0}, {417, 479}, {418, 471}, false},
+    {"Caracas", "South America", "Venezuela", {69, 3}, {2, 0}, {379, 304}, {389, 317}, false},
 };
 
 // The shapes drawn, the edition's nations first, in table order, each
@@ -530,49 +536,55 @@ constexpr MapShape kTodayShapes[] = {
     {"Greenland", 32, 2},
 };
 
-// The shapes each nation borders, as indices of kTodayShapes.
+// The nations of the edition each nation borders, by their place in its table.
 constexpr std::uint16_t kTodayNeighbours[] = {
-    5, 6, 8, 25, 33, 17, 22, 1, 6, 8, 25, 26, 1, 5, 9, 18, 25, 26, 30, 33, 34, 68, 32, 1, 5, 26, 6,
-    14, 24, 26, 34, 23, 24, 19, 9, 26, 17, 20, 4, 15, 20, 22, 6, 30, 34, 13, 15, 17, 23, 4, 17, 32,
-    10, 20, 9, 10, 1, 5, 6, 5, 6, 8, 9, 14, 6, 18, 68, 7, 22, 1, 6, 6, 9, 18,
+    5, 6, 8, 25, 33, 17, 22, 1, 6, 8, 25, 26, 1, 5, 9, 18, 25, 26, 30, 33, 34, 32, 1, 5, 26, 6, 14,
+    24, 26, 34, 23, 24, 19, 9, 26, 17, 20, 4, 15, 20, 22, 6, 30, 34, 13, 15, 17, 23, 4, 17, 32, 10,
+    20, 9, 10, 1, 5, 6, 5, 6, 8, 9, 14, 6, 18, 7, 22, 1, 6, 6, 9, 18,
+};
+
+// The nations beyond the edition's region each nation borders.
+constexpr std::string_view kTodayBeyond[] = {
+    "France",
+    "France",
 };
 
 constexpr MapNation kTodayNations[] = {
-    {"Saint John's", "Caribbean", 0, 0, {397, 276}, true},
-    {"Buenos Aires", "South America", 0, 5, {409, 478}, false},
-    {"Nassau", "Caribbean", 5, 0, {338, 246}, true},
-    {"Bridgetown", "Caribbean", 5, 0, {407, 291}, true},
-    {"Belmopan", "Central America", 5, 2, {294, 275}, false},
-    {"Sucre", "South America", 7, 5, {386, 420}, false},
-    {"Brasilia", "South America", 12, 10, {456, 404}, false},
-    {"Ottawa", "North America", 22, 1, {345, 164}, false},
-    {"Santiago", "South America", 23, 3, {363, 474}, false},
-    {"Bogota", "South America", 26, 5, {350, 328}, false},
-    {"San Jose", "Central America", 31, 2, {310, 306}, false},
-    {"Havana", "Caribbean", 33, 0, {319, 253}, false},
-    {"Roseau", "Caribbean", 33, 0, {400, 283}, true},
-    {"Santo Domingo", "Caribbean", 33, 1, {366, 272}, false},
-    {"Quito", "South America", 34, 2, {332, 347}, false},
-    {"San Salvador", "Central America", 36, 2, {291, 289}, false},
-    {"St. George's", "Caribbean", 38, 0, {399, 296}, true},
-    {"Guatemala City", "Central America", 38, 4, {286, 285}, false},
-    {"Georgetown", "South America", 42, 3, {414, 317}, false},
-    {"Port-au-Prince", "Caribbean", 45, 1, {357, 272}, false},
-    {"Tegucigalpa", "Central America", 46, 3, {299, 288}, false},
-    {"Kingston", "Caribbean", 49, 0, {340, 274}, true},
-    {"Mexico City", "North America", 49, 3, {255, 262}, false},
-    {"Managua", "Central America", 52, 2, {302, 297}, false},
-    {"Panama City", "Central America", 54, 2, {328, 310}, false},
-    {"Asuncion", "South America", 56, 3, {415, 443}, false},
-    {"Lima", "South America", 59, 5, {338, 394}, false},
-    {"Basseterre", "Caribbean", 64, 0, {394, 275}, true},
-    {"Castries", "Caribbean", 64, 0, {401, 288}, true},
-    {"Kingstown", "Caribbean", 64, 0, {401, 292}, true},
-    {"Paramaribo", "South America", 64, 3, {426, 319}, false},
-    {"Port of Spain", "Caribbean", 67, 0, {400, 302}, true},
-    {"Washington D.C.", "North America", 67, 2, {340, 190}, false},
-    {"Montevideo", "South America", 69, 2, {417, 479}, false},
-    {"Caracas", "South America", 71, 3, {379, 304}, false},
+    {"Saint John's", "the Caribbean", "Antigua and Barbuda", {0, 0}, {0, 0}, {397, 276}, {397, 276}, true},
+    {"Buenos Aires", "South America", "Argentina", {0, 5}, {0, 0}, {409, 478}, {387, 467}, false},
+    {"Nassau", "the Caribbean", "Bahamas", {5, 0}, {0, 0}, {338, 246}, {338, 246}, true},
+    {"Bridgetown", "the Caribbean", "Barbados", {5, 0}, {0, 0}, {407, 291}, {407, 291}, true},
+    {"Belmopan", "Central America", "Belize", {5, 2}, {0, 0}, {294, 275}, {293, 278}, false},
+    {"Sucre", "South America", "Bolivia", {7, 5}, {0, 0}, {386, 420}, {388, 411}, false},
+    {"Brasilia", "South America", "Brazil", {12, 9}, {0, 1}, {456, 404}, {451, 390}, false},
+    {"Ottawa", "North America", "Canada", {21, 1}, {1, 0}, {345, 164}, {265, 100}, false},
+    {"Santiago", "South America", "Chile", {22, 3}, {1, 0}, {363, 474}, {370, 437}, false},
+    {"Bogota", "South America", "Colombia", {25, 5}, {1, 0}, {350, 328}, {353, 333}, false},
+    {"San Jose", "Central America", "Costa Rica", {30, 2}, {1, 0}, {310, 306}, {310, 305}, false},
+    {"Havana", "the Caribbean", "Cuba", {32, 0}, {1, 0}, {319, 253}, {342, 264}, false},
+    {"Roseau", "the Caribbean", "Dominica", {32, 0}, {1, 0}, {400, 283}, {400, 283}, true},
+    {"Santo Domingo", "the Caribbean", "Dominican Republic", {32, 1}, {1, 0}, {366, 272}, {362, 270}, false},
+    {"Quito", "South America", "Ecuador", {33, 2}, {1, 0}, {332, 347}, {332, 351}, false},
+    {"San Salvador", "Central America", "El Salvador", {35, 2}, {1, 0}, {291, 289}, {291, 289}, false},
+    {"Saint George's", "the Caribbean", "Grenada", {37, 0}, {1, 0}, {399, 296}, {399, 296}, true},
+    {"Guatemala City", "Central America", "Guatemala", {37, 4}, {1, 0}, {286, 285}, {285, 284}, false},
+    {"Georgetown", "South America", "Guyana", {41, 3}, {1, 0}, {414, 317}, {412, 321}, false},
+    {"Port-au-Prince", "the Caribbean", "Haiti", {44, 1}, {1, 0}, {357, 272}, {357, 269}, false},
+    {"Tegucigalpa", "Central America", "Honduras", {45, 3}, {1, 0}, {299, 288}, {298, 287}, false},
+    {"Kingston", "the Caribbean", "Jamaica", {48, 0}, {1, 0}, {340, 274}, {340, 274}, true},
+    {"Mexico City", "North America", "Mexico", {48, 3}, {1, 0}, {255, 262}, {245, 234}, false},
+    {"Managua", "Central America", "Nicaragua", {51, 2}, {1, 0}, {302, 297}, {307, 295}, false},
+    {"Panama City", "Central America", "Panama", {53, 2}, {1, 0}, {328, 310}, {323, 313}, false},
+    {"Asuncion", "South America", "Paraguay", {55, 3}, {1, 0}, {415, 443}, {406, 430}, false},
+    {"Lima", "South America", "Peru", {58, 5}, {1, 0}, {338, 394}, {356, 398}, false},
+    {"Basseterre", "the Caribbean", "Saint Kitts and Nevis", {63, 0}, {1, 0}, {394, 275}, {394, 275}, true},
+    {"Castries", "the Caribbean", "Saint Lucia", {63, 0}, {1, 0}, {401, 288}, {401, 288}, true},
+    {"Kingstown", "the Caribbean", "Saint Vincent", {63, 0}, {1, 0}, {401, 292}, {401, 292}, true},
+    {"Paramaribo", "South America", "Suriname", {63, 2}, {1, 1}, {426, 319}, {424, 327}, false},
+    {"Port of Spain", "the Caribbean", "Trinidad and Tobago", {65, 0}, {2, 0}, {400, 302}, {400, 302}, true},
+    {"Washington D.C.", "North America", "United States", {65, 2}, {2, 0}, {340, 190}, {273, 183}, false},
+    {"Montevideo", "South America", "Uruguay", {67, 2}, {2, 0}, {417, 479}, {418, 471}, false},
+    {"Caracas", "South America", "Venezuela", {69, 3}, {2, 0}, {379, 304}, {389, 317}, false},
 };
 
 // clang-format on
@@ -580,8 +592,10 @@ constexpr MapNation kTodayNations[] = {
 }  // namespace
 
 constexpr EditionMap andesClassicMap{
-    600, 572, kPoints, kRings, kClassicShapes, kClassicNeighbours, kClassicNations};
+    600, 572, kPoints, kRings, kClassicShapes, kClassicNeighbours, kClassicBeyond, kClassicNations};
+static_assert(mapFault(andesClassicMap).empty());
 constexpr EditionMap andesTodayMap{
-    600, 572, kPoints, kRings, kTodayShapes, kTodayNeighbours, kTodayNations};
+    600, 572, kPoints, kRings, kTodayShapes, kTodayNeighbours, kTodayBeyond, kTodayNations};
+static_assert(mapFault(andesTodayMap).empty());
 
 }  // namespace editions::maps

@@ -8,6 +8,7 @@
 // 0.5.10 (MIT). See DATA-NOTICE.
 
 #include <cstdint>
+#include <string_view>
 
 #include "editions/maps/edition_map.h"
 
@@ -363,7 +364,7 @@ constexpr MapShape kClassicShapes[] = {
     {"Spain", 42, 5},
     {"Sweden", 47, 3},
     {"Switzerland", 50, 1},
-    {"Union of Soviet Socialist Republics     (USSR)", 51, 9},
+    {"Union of Soviet Socialist Republics (USSR)", 51, 9},
     {"Great Britain and Northern Ireland", 60, 6},
     {"Vatican", 1, 0},
     {"Yugoslavia", 66, 1},
@@ -380,53 +381,67 @@ constexpr MapShape kClassicShapes[] = {
     {"Syria", 77, 1},
     {"Turkey", 78, 2},
     {"Greenland", 80, 3},
-    {"Palestine", 83, 1},
+    {"West Bank and Gaza Strip", 83, 1},
     {"Faroe Islands", 84, 1},
 };
 
-// The shapes each nation borders, as indices of kClassicShapes.
+// The nations of the edition each nation borders, by their place in its table.
 constexpr std::uint16_t kClassicNeighbours[] = {
-    11, 32, 8, 26, 5, 9, 10, 12, 15, 16, 28, 32, 8, 9, 10, 17, 20, 44, 11, 24, 32, 2, 9, 10, 12,
-    22, 29, 9, 10, 21, 27, 29, 1, 3, 9, 10, 15, 17, 19, 26, 28, 5, 10, 22, 2, 3, 5, 6, 8, 9, 17,
-    20, 28, 44, 0, 4, 32, 2, 5, 24, 29, 32, 30, 2, 8, 25, 28, 31, 32, 2, 28, 3, 8, 9, 10, 8, 3, 10,
-    7, 27, 29, 5, 9, 10, 29, 26, 4, 12, 29, 32, 15, 1, 8, 23, 7, 21, 2, 8, 9, 10, 15, 16, 37, 44,
-    5, 7, 12, 21, 22, 24, 14, 15, 0, 2, 4, 11, 12, 15, 24,
+    11, 32, 8, 26, 5, 10, 12, 15, 16, 28, 32, 8, 10, 17, 20, 11, 24, 32, 2, 9, 10, 12, 22, 29, 10,
+    21, 27, 29, 1, 3, 10, 15, 17, 19, 26, 28, 5, 10, 22, 2, 3, 5, 6, 8, 9, 17, 20, 28, 0, 4, 32, 2,
+    5, 24, 29, 32, 30, 2, 8, 25, 28, 31, 32, 2, 28, 3, 8, 10, 8, 3, 10, 7, 27, 29, 5, 9, 29, 26, 4,
+    12, 29, 32, 15, 1, 8, 23, 7, 21, 2, 8, 10, 15, 16, 5, 7, 12, 21, 22, 24, 14, 15, 0, 2, 4, 11,
+    12, 15, 24,
+};
+
+// The nations beyond the edition's region each nation borders.
+constexpr std::string_view kClassicBeyond[] = {
+    "Turkey",
+    "Brazil",
+    "Suriname",
+    "Turkey",
+    "Afghanistan",
+    "People's Republic of China",
+    "Iran",
+    "North Korea",
+    "Mongolia",
+    "Turkey",
 };
 
 constexpr MapNation kClassicNations[] = {
-    {"Tirana", "Southeast Europe", 0, 2, {378, 353}, false},
-    {"Andorra la Vella", "Southern Europe", 2, 2, {234, 333}, true},
-    {"Vienna", "Central Europe", 4, 8, {349, 282}, false},
-    {"Brussels", "Western Europe", 12, 5, {268, 248}, false},
-    {"Sofia", "Southeast Europe", 17, 4, {405, 337}, false},
-    {"Prague", "Central Europe", 21, 6, {336, 262}, false},
-    {"Copenhagen", "Northern Europe", 27, 2, {325, 202}, false},
-    {"Helsinki", "Northern Europe", 29, 3, {392, 151}, false},
-    {"Paris", "Western Europe", 32, 9, {251, 267}, false},
-    {"East Berlin", "Central Europe", 41, 3, {329, 236}, false},
-    {"Bonn", "Western Europe", 44, 9, {286, 252}, false},
-    {"Athens", "Southern Europe", 53, 4, {413, 386}, false},
-    {"Budapest", "Central Europe", 57, 5, {369, 288}, false},
-    {"Reykjavik", "Northern Europe", 62, 0, {177, 68}, false},
-    {"Dublin", "Northern Europe", 62, 1, {207, 207}, false},
-    {"Rome", "Southern Europe", 63, 6, {320, 348}, false},
-    {"Vaduz", "Western Europe", 69, 2, {300, 292}, true},
-    {"Luxembourg", "Western Europe", 71, 4, {279, 263}, false},
-    {"Valletta", "Southern Europe", 75, 0, {335, 412}, true},
-    {"Monaco", "Western Europe", 75, 1, {281, 326}, true},
-    {"Amsterdam", "Western Europe", 76, 2, {274, 233}, false},
-    {"Oslo", "Northern Europe", 78, 3, {317, 156}, false},
-    {"Warsaw", "Central Europe", 81, 4, {379, 237}, false},
-    {"Lisbon", "Southern Europe", 85, 1, {142, 351}, false},
-    {"Bucharest", "Southeast Europe", 86, 4, {424, 315}, false},
-    {"San Marino", "Southern Europe", 90, 1, {320, 327}, true},
-    {"Madrid", "Southern Europe", 91, 3, {189, 346}, false},
-    {"Stockholm", "Northern Europe", 94, 2, {356, 163}, false},
-    {"Bern", "Western Europe", 96, 6, {285, 292}, false},
-    {"Moscow", "Eastern Europe", 102, 8, {472, 180}, false},
-    {"London", "Northern Europe", 110, 1, {240, 236}, false},
-    {"Vatican City", "Southern Europe", 111, 1, {319, 348}, true},
-    {"Belgrade", "Southeast Europe", 112, 7, {381, 316}, false},
+    {"Tirana", "Southeast Europe", "Albania", {0, 2}, {0, 0}, {378, 353}, {381, 360}, false},
+    {"Andorra la Vella", "Southern Europe", "Andorra", {2, 2}, {0, 0}, {234, 333}, {234, 333}, true},
+    {"Vienna", "Central Europe", "Austria", {4, 7}, {0, 0}, {349, 282}, {340, 287}, false},
+    {"Brussels", "Western Europe", "Belgium", {11, 4}, {0, 0}, {268, 248}, {270, 249}, false},
+    {"Sofia", "Southeast Europe", "Bulgaria", {15, 3}, {0, 1}, {405, 337}, {413, 336}, false},
+    {"Prague", "Central Europe", "Czechoslovakia", {18, 6}, {1, 0}, {336, 262}, {337, 263}, false},
+    {"Copenhagen", "Northern Europe", "Denmark", {24, 1}, {1, 0}, {325, 202}, {305, 197}, false},
+    {"Helsinki", "Northern Europe", "Finland", {25, 3}, {1, 0}, {392, 151}, {395, 124}, false},
+    {"Paris", "Western Europe", "France", {28, 8}, {1, 2}, {251, 267}, {249, 284}, false},
+    {"East Berlin", "Central Europe", "East Germany", {36, 3}, {3, 0}, {329, 236}, {325, 243}, false},
+    {"Bonn", "Western Europe", "West Germany", {39, 9}, {3, 0}, {286, 252}, {307, 272}, false},
+    {"Athens", "Southern Europe", "Greece", {48, 3}, {3, 1}, {413, 386}, {395, 371}, false},
+    {"Budapest", "Central Europe", "Hungary", {51, 5}, {4, 0}, {369, 288}, {363, 296}, false},
+    {"Reykjavik", "Northern Europe", "Iceland", {56, 0}, {4, 0}, {177, 68}, {194, 70}, false},
+    {"Dublin", "Northern Europe", "Ireland", {56, 1}, {4, 0}, {207, 207}, {198, 206}, false},
+    {"Rome", "Southern Europe", "Italy", {57, 6}, {4, 0}, {320, 348}, {306, 312}, false},
+    {"Vaduz", "Western Europe", "Liechtenstein", {63, 2}, {4, 0}, {300, 292}, {300, 292}, true},
+    {"Luxembourg", "Western Europe", "Luxembourg", {65, 3}, {4, 0}, {279, 263}, {278, 261}, false},
+    {"Valletta", "Southern Europe", "Malta", {68, 0}, {4, 0}, {335, 412}, {335, 412}, true},
+    {"Monaco", "Western Europe", "Monaco", {68, 1}, {4, 0}, {281, 326}, {281, 326}, true},
+    {"Amsterdam", "Western Europe", "Netherlands", {69, 2}, {4, 0}, {274, 233}, {279, 233}, false},
+    {"Oslo", "Northern Europe", "Norway", {71, 3}, {4, 0}, {317, 156}, {312, 146}, false},
+    {"Warsaw", "Central Europe", "Poland", {74, 3}, {4, 0}, {379, 237}, {368, 239}, false},
+    {"Lisbon", "Southern Europe", "Portugal", {77, 1}, {4, 0}, {142, 351}, {150, 350}, false},
+    {"Bucharest", "Southeast Europe", "Romania", {78, 4}, {4, 0}, {424, 315}, {413, 303}, false},
+    {"San Marino", "Southern Europe", "San Marino", {82, 1}, {4, 0}, {320, 327}, {320, 327}, true},
+    {"Madrid", "Southern Europe", "Spain", {83, 3}, {4, 0}, {189, 346}, {187, 356}, false},
+    {"Stockholm", "Northern Europe", "Sweden", {86, 2}, {4, 0}, {356, 163}, {340, 159}, false},
+    {"Bern", "Western Europe", "Switzerland", {88, 5}, {4, 0}, {285, 292}, {287, 293}, false},
+    {"Moscow", "Eastern Europe", "Soviet Union", {93, 6}, {4, 6}, {472, 180}, {509, 170}, false},
+    {"London", "Northern Europe", "United Kingdom", {99, 1}, {10, 0}, {240, 236}, {232, 222}, false},
+    {"Vatican City", "Southern Europe", "Vatican", {100, 1}, {10, 0}, {319, 348}, {319, 348}, true},
+    {"Belgrade", "Southeast Europe", "Yugoslavia", {101, 7}, {10, 0}, {381, 316}, {371, 323}, false},
 };
 
 // The shapes drawn, the edition's nations first, in table order, each
@@ -498,63 +513,77 @@ constexpr MapShape kTodayShapes[] = {
     {"Faroe Islands", 84, 1},
 };
 
-// The shapes each nation borders, as indices of kTodayShapes.
+// The nations of the edition each nation borders, by their place in its table.
 constexpr std::uint16_t kTodayNeighbours[] = {
-    15, 27, 29, 61, 13, 39, 9, 14, 16, 19, 21, 37, 38, 41, 20, 22, 31, 34, 42, 13, 14, 23, 28, 7,
-    27, 36, 60, 15, 29, 33, 36, 5, 16, 27, 36, 38, 2, 14, 31, 37, 14, 20, 34, 30, 34, 40, 1, 4, 14,
-    19, 23, 26, 39, 41, 2, 4, 9, 10, 13, 23, 28, 31, 41, 60, 0, 6, 29, 2, 7, 33, 36, 37, 38, 42,
-    43, 2, 13, 35, 38, 41, 44, 3, 11, 22, 34, 2, 41, 3, 20, 31, 34, 4, 13, 14, 33, 42, 13, 0, 5, 7,
-    36, 61, 4, 14, 0, 6, 15, 36, 61, 12, 34, 40, 3, 9, 14, 22, 34, 37, 42, 39, 6, 16, 25, 36, 42,
-    49, 50, 55, 3, 11, 12, 20, 22, 30, 31, 42, 19, 5, 6, 7, 16, 27, 29, 33, 61, 2, 9, 16, 31, 42,
-    2, 7, 16, 19, 1, 13, 32, 12, 30, 2, 13, 14, 19, 21, 3, 16, 25, 31, 33, 34, 37, 18, 19,
+    15, 27, 29, 13, 39, 9, 14, 16, 19, 21, 37, 38, 41, 20, 22, 31, 34, 42, 13, 14, 23, 28, 7, 27,
+    36, 15, 29, 33, 36, 5, 16, 27, 36, 38, 2, 14, 31, 37, 14, 20, 34, 30, 34, 40, 1, 4, 14, 19, 23,
+    26, 39, 41, 2, 4, 9, 10, 13, 23, 28, 31, 41, 0, 6, 29, 2, 7, 33, 36, 37, 38, 42, 43, 2, 13, 35,
+    38, 41, 44, 3, 11, 22, 34, 2, 41, 3, 20, 31, 34, 4, 13, 14, 33, 42, 13, 0, 5, 7, 36, 4, 14, 0,
+    6, 15, 36, 12, 34, 40, 3, 9, 14, 22, 34, 37, 42, 39, 6, 16, 25, 36, 42, 3, 11, 12, 20, 22, 30,
+    31, 42, 19, 5, 6, 7, 16, 27, 29, 33, 2, 9, 16, 31, 42, 2, 7, 16, 19, 1, 13, 32, 12, 30, 2, 13,
+    14, 19, 21, 3, 16, 25, 31, 33, 34, 37, 18, 19,
+};
+
+// The nations beyond the edition's region each nation borders.
+constexpr std::string_view kTodayBeyond[] = {
+    "Turkiye",
+    "Brazil",
+    "Suriname",
+    "Turkiye",
+    "Azerbaijan",
+    "China",
+    "Georgia",
+    "Kazakhstan",
+    "Mongolia",
+    "North Korea",
 };
 
 constexpr MapNation kTodayNations[] = {
-    {"Tirana", "Southeast Europe", 0, 4, {378, 353}, false},
-    {"Andorra la Vella", "Southern Europe", 4, 2, {234, 333}, true},
-    {"Vienna", "Central Europe", 6, 8, {349, 282}, false},
-    {"Minsk", "Eastern Europe", 14, 5, {418, 214}, false},
-    {"Brussels", "Western Europe", 19, 4, {268, 248}, false},
-    {"Sarajevo", "Southeast Europe", 23, 3, {365, 327}, false},
-    {"Sofia", "Southeast Europe", 26, 5, {405, 337}, false},
-    {"Zagreb", "Southeast Europe", 31, 5, {347, 307}, false},
-    {"Nicosia", "Southern Europe", 36, 0, {499, 401}, false},
-    {"Prague", "Central Europe", 36, 4, {336, 262}, false},
-    {"Copenhagen", "Northern Europe", 40, 1, {325, 202}, false},
-    {"Tallinn", "Northern Europe", 41, 2, {392, 159}, false},
-    {"Helsinki", "Northern Europe", 43, 3, {392, 151}, false},
-    {"Paris", "Western Europe", 46, 8, {251, 267}, false},
-    {"Berlin", "Western Europe", 54, 9, {329, 236}, false},
-    {"Athens", "Southern Europe", 63, 4, {413, 386}, false},
-    {"Budapest", "Central Europe", 67, 7, {369, 288}, false},
-    {"Reykjavik", "Northern Europe", 74, 0, {177, 68}, false},
-    {"Dublin", "Northern Europe", 74, 1, {207, 207}, false},
-    {"Rome", "Southern Europe", 75, 6, {320, 348}, false},
-    {"Riga", "Northern Europe", 81, 4, {392, 185}, false},
-    {"Vaduz", "Western Europe", 85, 2, {300, 292}, true},
-    {"Vilnius", "Northern Europe", 87, 4, {403, 208}, false},
-    {"Luxembourg", "Western Europe", 91, 3, {279, 263}, false},
-    {"Valletta", "Southern Europe", 94, 0, {335, 412}, true},
-    {"Chisinau", "Eastern Europe", 94, 2, {439, 285}, false},
-    {"Monaco", "Western Europe", 96, 1, {281, 326}, true},
-    {"Podgorica", "Southeast Europe", 97, 5, {373, 342}, false},
-    {"Amsterdam", "Western Europe", 102, 2, {274, 233}, false},
-    {"Skopje", "Southeast Europe", 104, 5, {390, 345}, false},
-    {"Oslo", "Northern Europe", 109, 3, {317, 156}, false},
-    {"Warsaw", "Central Europe", 112, 7, {379, 237}, false},
-    {"Lisbon", "Southern Europe", 119, 1, {142, 351}, false},
-    {"Bucharest", "Southeast Europe", 120, 5, {424, 315}, false},
-    {"Moscow", "Eastern Europe", 125, 11, {472, 180}, false},
-    {"San Marino", "Southern Europe", 136, 1, {320, 327}, true},
-    {"Belgrade", "Southeast Europe", 137, 8, {381, 316}, false},
-    {"Bratislava", "Central Europe", 145, 5, {354, 282}, false},
-    {"Ljubljana", "Central Europe", 150, 4, {336, 305}, false},
-    {"Madrid", "Southern Europe", 154, 3, {189, 346}, false},
-    {"Stockholm", "Northern Europe", 157, 2, {356, 163}, false},
-    {"Bern", "Western Europe", 159, 5, {285, 292}, false},
-    {"Kyiv", "Eastern Europe", 164, 7, {444, 247}, false},
-    {"London", "Northern Europe", 171, 1, {240, 236}, false},
-    {"Vatican City", "Southern Europe", 172, 1, {319, 348}, true},
+    {"Tirana", "Southeast Europe", "Albania", {0, 3}, {0, 0}, {378, 353}, {381, 360}, false},
+    {"Andorra la Vella", "Southern Europe", "Andorra", {3, 2}, {0, 0}, {234, 333}, {234, 333}, true},
+    {"Vienna", "Central Europe", "Austria", {5, 8}, {0, 0}, {349, 282}, {340, 287}, false},
+    {"Minsk", "Eastern Europe", "Belarus", {13, 5}, {0, 0}, {418, 214}, {424, 216}, false},
+    {"Brussels", "Western Europe", "Belgium", {18, 4}, {0, 0}, {268, 248}, {270, 249}, false},
+    {"Sarajevo", "Southeast Europe", "Bosnia and Herzegovina", {22, 3}, {0, 0}, {365, 327}, {362, 324}, false},
+    {"Sofia", "Southeast Europe", "Bulgaria", {25, 4}, {0, 1}, {405, 337}, {413, 336}, false},
+    {"Zagreb", "Southeast Europe", "Croatia", {29, 5}, {1, 0}, {347, 307}, {350, 307}, false},
+    {"Nicosia", "Southern Europe", "Cyprus", {34, 0}, {1, 0}, {499, 401}, {497, 403}, false},
+    {"Prague", "Central Europe", "Czechia", {34, 4}, {1, 0}, {336, 262}, {337, 263}, false},
+    {"Copenhagen", "Northern Europe", "Denmark", {38, 1}, {1, 0}, {325, 202}, {305, 197}, false},
+    {"Tallinn", "Northern Europe", "Estonia", {39, 2}, {1, 0}, {392, 159}, {400, 165}, false},
+    {"Helsinki", "Northern Europe", "Finland", {41, 3}, {1, 0}, {392, 151}, {395, 124}, false},
+    {"Paris", "Western Europe", "France", {44, 8}, {1, 2}, {251, 267}, {249, 284}, false},
+    {"Berlin", "Western Europe", "Germany", {52, 9}, {3, 0}, {329, 236}, {310, 241}, false},
+    {"Athens", "Southern Europe", "Greece", {61, 3}, {3, 1}, {413, 386}, {395, 371}, false},
+    {"Budapest", "Central Europe", "Hungary", {64, 7}, {4, 0}, {369, 288}, {363, 296}, false},
+    {"Reykjavik", "Northern Europe", "Iceland", {71, 0}, {4, 0}, {177, 68}, {194, 70}, false},
+    {"Dublin", "Northern Europe", "Ireland", {71, 1}, {4, 0}, {207, 207}, {198, 206}, false},
+    {"Rome", "Southern Europe", "Italy", {72, 6}, {4, 0}, {320, 348}, {306, 312}, false},
+    {"Riga", "Northern Europe", "Latvia", {78, 4}, {4, 0}, {392, 185}, {405, 185}, false},
+    {"Vaduz", "Western Europe", "Liechtenstein", {82, 2}, {4, 0}, {300, 292}, {300, 292}, true},
+    {"Vilnius", "Northern Europe", "Lithuania", {84, 4}, {4, 0}, {403, 208}, {396, 202}, false},
+    {"Luxembourg", "Western Europe", "Luxembourg", {88, 3}, {4, 0}, {279, 263}, {278, 261}, false},
+    {"Valletta", "Southern Europe", "Malta", {91, 0}, {4, 0}, {335, 412}, {335, 412}, true},
+    {"Chisinau", "Eastern Europe", "Moldova", {91, 2}, {4, 0}, {439, 285}, {439, 285}, false},
+    {"Monaco", "Western Europe", "Monaco", {93, 1}, {4, 0}, {281, 326}, {281, 326}, true},
+    {"Podgorica", "Southeast Europe", "Montenegro", {94, 4}, {4, 0}, {373, 342}, {371, 338}, false},
+    {"Amsterdam", "Western Europe", "Netherlands", {98, 2}, {4, 0}, {274, 233}, {279, 233}, false},
+    {"Skopje", "Southeast Europe", "North Macedonia", {100, 4}, {4, 0}, {390, 345}, {390, 350}, false},
+    {"Oslo", "Northern Europe", "Norway", {104, 3}, {4, 0}, {317, 156}, {312, 146}, false},
+    {"Warsaw", "Central Europe", "Poland", {107, 7}, {4, 0}, {379, 237}, {368, 239}, false},
+    {"Lisbon", "Southern Europe", "Portugal", {114, 1}, {4, 0}, {142, 351}, {150, 350}, false},
+    {"Bucharest", "Southeast Europe", "Romania", {115, 5}, {4, 0}, {424, 315}, {413, 303}, false},
+    {"Moscow", "Eastern Europe", "Russia", {120, 8}, {4, 6}, {472, 180}, {500, 148}, false},
+    {"San Marino", "Southern Europe", "San Marino", {128, 1}, {10, 0}, {320, 327}, {320, 327}, true},
+    {"Belgrade", "Southeast Europe", "Serbia", {129, 7}, {10, 0}, {381, 316}, {384, 323}, false},
+    {"Bratislava", "Central Europe", "Slovakia", {136, 5}, {10, 0}, {354, 282}, {367, 275}, false},
+    {"Ljubljana", "Central Europe", "Slovenia", {141, 4}, {10, 0}, {336, 305}, {338, 305}, false},
+    {"Madrid", "Southern Europe", "Spain", {145, 3}, {10, 0}, {189, 346}, {187, 356}, false},
+    {"Stockholm", "Northern Europe", "Sweden", {148, 2}, {10, 0}, {356, 163}, {340, 159}, false},
+    {"Bern", "Western Europe", "Switzerland", {150, 5}, {10, 0}, {285, 292}, {287, 293}, false},
+    {"Kyiv", "Eastern Europe", "Ukraine", {155, 7}, {10, 0}, {444, 247}, {459, 258}, false},
+    {"London", "Northern Europe", "United Kingdom", {162, 1}, {10, 0}, {240, 236}, {232, 222}, false},
+    {"Vatican City", "Southern Europe", "Vatican City", {163, 1}, {10, 0}, {319, 348}, {319, 348}, true},
 };
 
 // clang-format on
@@ -562,8 +591,10 @@ constexpr MapNation kTodayNations[] = {
 }  // namespace
 
 constexpr EditionMap europeClassicMap{
-    600, 433, kPoints, kRings, kClassicShapes, kClassicNeighbours, kClassicNations};
+    600, 433, kPoints, kRings, kClassicShapes, kClassicNeighbours, kClassicBeyond, kClassicNations};
+static_assert(mapFault(europeClassicMap).empty());
 constexpr EditionMap europeTodayMap{
-    600, 433, kPoints, kRings, kTodayShapes, kTodayNeighbours, kTodayNations};
+    600, 433, kPoints, kRings, kTodayShapes, kTodayNeighbours, kTodayBeyond, kTodayNations};
+static_assert(mapFault(europeTodayMap).empty());
 
 }  // namespace editions::maps

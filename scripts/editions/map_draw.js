@@ -123,7 +123,7 @@ export function simplifiedFor(presimplifiedTopology, projection) {
   return topojsonSimplify.simplify(presimplifiedTopology, SIMPLIFY_AREA * unitAngle * unitAngle);
 }
 
-function ringArea(ring) {
+export function ringArea(ring) {
   let twice = 0;
   for (let i = 0; i < ring.length; i++) {
     const [x1, y1] = ring[i];

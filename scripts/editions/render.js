@@ -140,13 +140,16 @@ export function renderSources(sources) {
 }
 
 // scripts/editions/review.tsv: every town chosen, one a line, with what
-// chose it, so that a reviewer reads every choice at once and a move to
+// chose it, and every other decision of a reviewed file about a nation's
+// cities, so that a reviewer reads every choice at once and a move to
 // newer data shows as a difference line by line.
 export function renderReview(editions) {
   const out = [
-    "# The other towns of the present-day editions, one a line: nation, town,",
-    "# population and feature code in the gazetteer, distance from the",
-    "# capital in km, and the reviewed file that decided it, if any. Written",
+    "# The other towns of the present-day editions, one a line, with the",
+    "# capitals a reviewed file decided and the places it keeps from being",
+    "# offered as towns: nation, town or place, population and feature code",
+    "# in the gazetteer, distance from the capital in km, and the reviewed",
+    "# file that decided it, if any. Written",
     "# by generate.js with the editions; a - where the gazetteer has no place",
     "# of that name or no population for it. Made available under the Open",
     "# Database License 1.0; the GeoNames content in it stays under CC BY 4.0",

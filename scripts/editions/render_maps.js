@@ -79,14 +79,25 @@ function sharedGeometry(maps) {
   return { out, shapeRuns };
 }
 
+// A run of items per nation in one list: each nation's first and count.
+function runs(nations, itemsOf) {
+  const items = [];
+  const spans = nations.map((nation) => {
+    const first = items.length;
+    items.push(...itemsOf(nation));
+    return [first, items.length - first];
+  });
+  return { items, spans };
+}
+
 function cppEdition(map, prefix, shapeRings) {
   const shapes = [...map.nations, ...map.others];
-  const neighbours = [];
-  const nationNeighbours = map.nations.map((nation) => {
-    const first = neighbours.length;
-    for (const n of nation.neighbours) if (n.shape !== undefined) neighbours.push(n.shape);
-    return [first, neighbours.length - first];
-  });
+  const inside = runs(map.nations, (nation) =>
+    nation.neighbours.filter((n) => n.nation !== undefined).map((n) => n.nation),
+  );
+  const beyond = runs(map.nations, (nation) =>
+    nation.neighbours.filter((n) => n.nation === undefined).map((n) => n.name),
+  );
   const out = [];
   out.push(`// The shapes drawn, the edition's nations first, in table order, each`);
   out.push("// with its rings in kRings.");
@@ -96,18 +107,23 @@ function cppEdition(map, prefix, shapeRings) {
     out.push(`    {${literal(shape.name)}, ${first}, ${count}},`);
   });
   out.push("};", "");
-  out.push(`// The shapes each nation borders, as indices of k${prefix}Shapes.`);
+  out.push(`// The nations of the edition each nation borders, by their place in its table.`);
   out.push(`constexpr std::uint16_t k${prefix}Neighbours[] = {`);
-  out.push(...(neighbours.length ? numberLines(neighbours) : ["    0,"]), "};", "");
+  out.push(...(inside.items.length ? numberLines(inside.items) : ["    0,"]), "};", "");
+  out.push(`// The nations beyond the edition's region each nation borders.`);
+  out.push(`constexpr std::string_view k${prefix}Beyond[] = {`);
+  out.push(...(beyond.items.length ? beyond.items.map((n) => `    ${literal(n)},`) : ['    "",']));
+  out.push("};", "");
   out.push(`constexpr MapNation k${prefix}Nations[] = {`);
   map.nations.forEach((nation, i) => {
-    const [first, count] = nationNeighbours[i];
     const fields = [
       literal(nation.capital),
-      literal(nation.region ?? ""),
-      first,
-      count,
+      literal(nation.region),
+      literal(nation.shortName),
+      `{${inside.spans[i].join(", ")}}`,
+      `{${beyond.spans[i].join(", ")}}`,
       `{${nation.at[0]}, ${nation.at[1]}}`,
+      `{${nation.centre[0]}, ${nation.centre[1]}}`,
       nation.small ? "true" : "false",
     ];
     out.push(`    {${fields.join(", ")}},`);
@@ -129,6 +145,7 @@ export function renderMapCpp(program, classic, today, sources) {
     comment(`Shapes: ${sourceLine(sources)}. See DATA-NOTICE.`),
     "",
     "#include <cstdint>",
+    "#include <string_view>",
     "",
     '#include "editions/maps/edition_map.h"',
     "",
@@ -155,7 +172,8 @@ export function renderMapCpp(program, classic, today, sources) {
     out.push(
       `constexpr EditionMap ${program}${prefix}Map{`,
       `    ${map.width}, ${map.height}, kPoints, kRings, k${prefix}Shapes, ` +
-        `k${prefix}Neighbours, k${prefix}Nations};`,
+        `k${prefix}Neighbours, k${prefix}Beyond, k${prefix}Nations};`,
+      `static_assert(mapFault(${program}${prefix}Map).empty());`,
     );
   }
   out.push("", "}  // namespace editions::maps", "");
@@ -193,10 +211,10 @@ export function renderMapIndex(programs) {
 // one file; a shape the two eras draw alike (most are) is written once.
 // Short keys, as the page reads them (web/page/map.mjs): per era, "n" the
 // nations, each with "n" its name, "c" its capital, "a" the capital's
-// point, "r" its region, "s" its shape (an index of "paths"), "b" the
-// shapes it borders (indices of the era's nations then others), "f" the
-// names of those it borders beyond the map, "o" (1) drawn as a ring; "o"
-// the era's other shapes, each with "n" and "s".
+// point, "m" a point well inside it, "r" its region, "s" its shape (an
+// index of "paths"), "b" the nations of the era's map it borders (indices
+// of "n"), "f" the names of those it borders beyond the map's region, "o"
+// (1) drawn as a ring; "o" the era's other shapes, each with "n" and "s".
 export function renderProgramMapJson(classic, today, sources) {
   if (classic.width !== today.width || classic.height !== today.height) {
     throw new Error(`${classic.key}: the two eras' maps differ in size`);
@@ -215,14 +233,15 @@ export function renderProgramMapJson(classic, today, sources) {
     const shapes = [...map.nations, ...map.others].map((shape) => shapeOf(shape.rings));
     return {
       n: map.nations.map((nation, i) => {
-        const beyond = nation.neighbours.filter((n) => n.shape === undefined);
+        const beyond = nation.neighbours.filter((n) => n.nation === undefined);
         return {
           n: nation.name,
           c: nation.capital,
           a: nation.at,
+          m: nation.centre,
           r: nation.region,
           s: shapes[i],
-          b: nation.neighbours.filter((n) => n.shape !== undefined).map((n) => n.shape),
+          b: nation.neighbours.filter((n) => n.nation !== undefined).map((n) => n.nation),
           ...(beyond.length ? { f: beyond.map((n) => n.name) } : {}),
           ...(nation.small ? { o: 1 } : {}),
         };
@@ -239,4 +258,49 @@ export function renderProgramMapJson(classic, today, sources) {
     today: era(today),
   };
   return JSON.stringify(json) + "\n";
+}
+
+// How a neighbour's border was found, for the review sheet.
+function borderText(neighbour) {
+  const { how, km } = neighbour.border;
+  const found =
+    how === "shared"
+      ? "a border the shapes share"
+      : how === "along"
+        ? `${km.toFixed(0)} km of border along its subdivisions`
+        : `world-countries' border, the shapes ${km.toFixed(1)} km apart`;
+  return neighbour.nation === undefined ? `${found}; beyond the map's region` : found;
+}
+
+// scripts/editions/map_review/<program>.tsv: every decision behind a
+// program's two maps, one a line: era, nation, what (shape, capital,
+// region, short name, neighbour, not a neighbour), its value, and the
+// reviewed file that decided it, if any.
+export function renderMapReview(program, classic, today) {
+  const out = [
+    `# The maps of the ${program} program, one decision a line: era, nation,`,
+    "# what, its value, and the reviewed file that decided it, if any (a -",
+    "# where the generator's rules did). Written by generate.js with the maps.",
+    ["era", "nation", "what", "value", "decided by"].join("\t"),
+  ];
+  for (const [era, map] of [
+    ["classic", classic],
+    ["today", today],
+  ]) {
+    for (const nation of map.nations) {
+      const line = (what, value, by) => out.push([era, nation.name, what, value, by].join("\t"));
+      const { review } = nation;
+      line("shape", nation.small ? `${review.recipe}; a ring` : review.recipe, review.shapeBy);
+      const off = nation.offKm > 0 ? `${nation.offKm.toFixed(1)} km off its shape` : "inside";
+      line("capital", `${nation.capital}, ${off}`, review.capitalBy);
+      line("region", nation.region, review.regionBy);
+      if (nation.shortName !== nation.name) line("short name", nation.shortName, "short_names.tsv");
+      const byName = [...nation.neighbours].sort((a, b) => (a.name < b.name ? -1 : 1));
+      for (const neighbour of byName) {
+        line("neighbour", `${neighbour.name}: ${borderText(neighbour)}`, neighbour.by);
+      }
+      for (const name of review.apart) line("not a neighbour", name, "map_borders.tsv");
+    }
+  }
+  return out.join("\n") + "\n";
 }

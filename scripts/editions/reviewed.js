@@ -6,11 +6,13 @@
 //   renames.tsv    nation code, the gazetteer's name, the name shown, why
 //   rejects.tsv    nation code, the gazetteer's name, why it is no town
 //   overrides.tsv  nation code, the first and second other town, why
+//   two_capitals.tsv  era, nation as its table spells it, the capital
+//                  shown, its other capital, why
 //
 // Nation codes are ISO 3166 alpha-2; the gazetteer's names are spelled as it
 // spells them, marks and all.
 
-import { checkCell } from "./select.js";
+import { checkCell, looseKey } from "./select.js";
 
 function fail(message) {
   throw new Error(message);
@@ -114,5 +116,52 @@ export function checkReviewedLines(reviewed, codes, places) {
   }
   for (const names of reviewed.renames.values()) {
     for (const shown of names.values()) checkCell(shown, "renames.tsv");
+  }
+}
+
+// two_capitals.tsv: the nations with two capitals, each line an era's.
+export function parseTwoCapitals(text, file = "two_capitals.tsv") {
+  const lines = [];
+  for (const { line, fields } of rows(text, file, 5)) {
+    const [era, nation, capital, other] = fields;
+    if (era !== "classic" && era !== "today") {
+      throw new Error(`${file} line ${line}: want the era, classic or today, first`);
+    }
+    if (lines.some((l) => l.era === era && l.nation === nation)) {
+      throw new Error(`${file} line ${line}: ${era} ${nation} again`);
+    }
+    lines.push({ era, nation, capital, other });
+  }
+  return lines;
+}
+
+// The two capitals as each era's table has them: the capital shown first,
+// the other none of the nation's other towns (those of today are kept out
+// when the towns are chosen); and each nation's two decided in both eras.
+export function checkTwoCapitals(lines, todayNations, classicRows) {
+  const same = (a, b) => looseKey(a) === looseKey(b);
+  for (const { era, nation, capital, other } of lines) {
+    const where = `two_capitals.tsv, ${era} ${nation}`;
+    if (era === "today") {
+      const found = todayNations.find((n) => n.name === nation);
+      if (!found) fail(`${where}: no such nation of today`);
+      if (found.capitals[0] !== capital)
+        fail(`${where}: the capital shown is ${found.capitals[0]}`);
+    } else {
+      const found = classicRows.filter((row) => row.name === nation);
+      if (found.length === 0) fail(`${where}: no such nation of a classic table`);
+      for (const row of found) {
+        if (row.capital !== capital) fail(`${where}: the table's capital is ${row.capital}`);
+        if ([row.otherCity1, row.otherCity2].some((town) => same(town, other))) {
+          fail(`${where}: ${other} is one of its other towns`);
+        }
+      }
+    }
+    const pair = (line) =>
+      (same(line.capital, capital) && same(line.other, other)) ||
+      (same(line.capital, other) && same(line.other, capital));
+    if (!lines.some((line) => line.era !== era && pair(line))) {
+      fail(`${where}: decided in one era only`);
+    }
   }
 }

@@ -6,6 +6,11 @@ import { transliterate } from "./transliterate.js";
 // mark as members (it marks the Holy See's Vatican City as one).
 const OBSERVERS = new Set(["VA", "PS"]);
 
+// A nation of today: a member of the United Nations or an observer state.
+export function isNationOfToday(country) {
+  return country.unMember || OBSERVERS.has(country.cca2);
+}
+
 // GeoNames feature codes of places that are not a town of their own today:
 // a section of a larger town (PPLX, such as a district of a capital), and
 // places historical (PPLH), abandoned (PPLQ) or destroyed (PPLW). Every
@@ -74,10 +79,7 @@ export function distanceKm(a, b) {
 // of them is ever offered as a wrong answer.
 export function nationsOf(countries, regions, capitalOverrides = new Map()) {
   const nations = countries
-    .filter(
-      (country) =>
-        (country.unMember || OBSERVERS.has(country.cca2)) && regions.includes(country.region),
-    )
+    .filter((country) => isNationOfToday(country) && regions.includes(country.region))
     .map((country) => {
       if (!Array.isArray(country.capital) || country.capital.length === 0) {
         throw new Error(`${country.name.common} has no capital in the dataset`);
@@ -200,10 +202,19 @@ export function checkOverride(nation, towns, editionCapitals, places = []) {
   }
 }
 
+// Saint is written in full in the present-day names, as the dataset writes
+// Saint Lucia and Saint John's: never "St." beside them. The classic tables
+// keep their spellings as drawn up ("St. John's" beside "Saint Lucia").
+export function spellingFault(text) {
+  return /\bSt\. /.test(text) ? `"${text}": write Saint in full` : null;
+}
+
 // A cell as the edition check wants it: printable ASCII, no comma, no blank
-// at either end.
+// at either end; and spelt by the era's one rule.
 export function checkCell(cell, where) {
   if (!/^[\x20-\x7e]+$/.test(cell) || cell.includes(",") || cell.trim() !== cell) {
     throw new Error(`${where}: "${cell}" cannot be stored in an edition`);
   }
+  const spelling = spellingFault(cell);
+  if (spelling) throw new Error(`${where}: ${spelling}`);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -77,12 +78,59 @@ bool showsOptions(TmuxSession& pane) {
   return false;
 }
 
+// Begins the quiz and, at the first question, gives the right answer;
+// the nation asked, or no right key when the screens were not as expected.
+Asked answerTheFirstRight(TmuxSession& pane, const engine::Edition& edition) {
+  if (!TmuxSession::waitFor([&] { return pane.row(24).starts_with("Strike any key"); })) {
+    ADD_FAILURE() << "no introduction\n" << pane.text();
+    return {};
+  }
+  pane.send("Space");
+  if (!TmuxSession::waitFor([&] { return showsOptions(pane); })) {
+    ADD_FAILURE() << "no question\n" << pane.text();
+    return {};
+  }
+  Asked asked = readQuestion(pane, edition);
+  if (asked.rightKey == 0) {
+    ADD_FAILURE() << "no right answer among the options\n" << pane.text();
+  } else {
+    pane.send(std::string(1, asked.rightKey));
+  }
+  return asked;
+}
+
 bool hasAny(const std::string& text, const std::string& bytesFrom, const std::string& bytesTo) {
   for (std::size_t i = 0; i + bytesFrom.size() <= text.size(); ++i) {
     const std::string piece = text.substr(i, bytesFrom.size());
     if (piece >= bytesFrom && piece <= bytesTo) return true;
   }
   return false;
+}
+
+// A row as the characters it shows, one a column.
+std::u32string columnsOf(const std::string& utf8) {
+  std::u32string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    unsigned ch = length == 1 ? lead : lead & (0x3fU >> (length - 1));
+    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+      ch = (ch << 6U) | (static_cast<unsigned char>(utf8[i + k]) & 0x3fU);
+    }
+    out += static_cast<char32_t>(ch);
+    i += length;
+  }
+  return out;
+}
+
+// The row whose panel begins with "capital ", or 0.
+int capitalRow(TmuxSession& pane, int rows, int columns) {
+  for (int row = 2; row <= rows; ++row) {
+    if (pane.row(row, static_cast<std::size_t>(columns)).substr(41).starts_with("capital ")) {
+      return row;
+    }
+  }
+  return 0;
 }
 
 struct Style {
@@ -123,14 +171,47 @@ TEST_P(MapTerminalTest, ShowsTheNationAnsweredBesideTheScreen) {
   for (int row = 2; row <= 22; ++row) map += pane.utf8Row(row) + "\n";
   EXPECT_TRUE(hasAny(map, GetParam().first, GetParam().last)) << map;
   EXPECT_NE(map.find('*'), std::string::npos) << map;  // the capital
-  const std::string capitalRow = pane.row(23, 80).substr(41);
-  EXPECT_TRUE(capitalRow.starts_with("capital ")) << capitalRow;
+  EXPECT_GT(capitalRow(pane, 25, 80), 20) << pane.text();
   // The screen itself is as without the map.
   EXPECT_TRUE(pane.row(17).starts_with(" 1 correct out of 1")) << pane.text();
   pane.send("Space");
   ASSERT_TRUE(pane.waitFor([&] { return pane.row(1, 80).substr(40) == std::string(40, ' '); }))
       << pane.text();
   pane.send("Escape");
+  pane.expectEndedAsFound("0\n");
+}
+
+// The panel takes every column and row the window has beside the screen,
+// in each style, and draws itself again at the window's new size.
+TEST_P(MapTerminalTest, FillsTheWindowAndFollowsItsSize) {
+  const engine::Edition& edition = *editions::findProgram("europe")->classic;
+  const Launcher launcher(GetParam().environment, "--map");
+  TmuxSession pane(launcher.command(), 160, 50);
+  const Asked asked = answerTheFirstRight(pane, edition);
+  ASSERT_NE(asked.rightKey, 0);
+  ASSERT_TRUE(pane.waitFor([&] { return capitalRow(pane, 50, 160) != 0; })) << pane.text();
+  // The capital and the neighbours under a map of some 45 rows.
+  EXPECT_GE(capitalRow(pane, 50, 160), 45);
+  const auto mapReaches = [&](int lastRow, std::size_t lastColumn) {
+    int cells = 0;
+    for (int row = 2; row < lastRow; ++row) {
+      const std::u32string shown = columnsOf(pane.utf8Row(row));
+      for (std::size_t column = lastColumn - 20; column < std::min(shown.size(), lastColumn);
+           ++column) {
+        cells += shown[column] != U' ' ? 1 : 0;
+      }
+    }
+    return cells;
+  };
+  EXPECT_GT(mapReaches(40, 160), 0) << "nothing drawn in the last 20 columns";
+  pane.resize(100, 30);
+  ASSERT_TRUE(pane.waitFor([&] {
+    const int row = capitalRow(pane, 30, 100);
+    return row > 20 && row <= 30;
+  })) << pane.text();
+  EXPECT_TRUE(pane.row(1, 100).substr(41).starts_with(asked.nation.substr(0, 20))) << pane.text();
+  EXPECT_GT(mapReaches(20, 100), 0) << "nothing drawn in the last 20 columns";
+  pane.send("x");
   pane.expectEndedAsFound("0\n");
 }
 
@@ -171,12 +252,8 @@ TEST(MapRoomTest, ComesAndGoesWithTheRoom) {
   const engine::Edition& edition = *editions::findProgram("europe")->classic;
   const Launcher launcher("LC_ALL=C TERM=xterm", "--map");
   TmuxSession pane(launcher.command(), 79, 25);
-  ASSERT_TRUE(pane.waitFor([&] { return pane.row(24).starts_with("Strike any key"); }));
-  pane.send("Space");
-  ASSERT_TRUE(pane.waitFor([&] { return showsOptions(pane); })) << pane.text();
-  const Asked asked = readQuestion(pane, edition);
-  ASSERT_NE(asked.rightKey, 0) << pane.text();
-  pane.send(std::string(1, asked.rightKey));
+  const Asked asked = answerTheFirstRight(pane, edition);
+  ASSERT_NE(asked.rightKey, 0);
   ASSERT_TRUE(pane.waitFor([&] { return pane.row(17).starts_with(" 1 correct out of 1"); }));
   EXPECT_EQ(pane.row(1, 80).substr(40), std::string(40, ' '));
   pane.resize(80, 25);

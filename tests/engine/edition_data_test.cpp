@@ -72,8 +72,6 @@ TEST(EditionDataTest, LiteralsKeptAsStored) {
       Cell{&editions::monsoonClassic, 31, kOtherCity2, "Umm Sa\x60id"},
       Cell{&editions::monsoonClassic, 48, kCapital, "Nuku'alofa"},
       Cell{&editions::monsoonClassic, 51, kOtherCity1, "Savai'i"},
-      Cell{&editions::andesClassic, 1, kCapital, "St. John's"},
-      Cell{&editions::andesClassic, 13, kCapital, "St. George's"},
       Cell{&editions::andesClassic, 26, kName, "United States of America (USA)"},
       Cell{&editions::andesClassic, 26, kCapital, "Washington D.C."},
       Cell{&editions::europeClassic, 18, kOtherCity1, "Esch-Sur-Alzette"},
@@ -136,6 +134,9 @@ TEST(EditionDataTest, CorrectedCells) {
       Cell{&editions::europeClassic, 26, kOtherCity1, "Serravalle"},
       Cell{&editions::europeClassic, 26, kOtherCity2, "Borgo Maggiore"},
       Cell{&editions::europeClassic, 28, kOtherCity1, "Goteborg"},
+      // Saint written in full, as in the era's other names, and the
+      // Vatican's town that lay in Italy.
+      Cell{&editions::europeClassic, 32, kOtherCity2, "Vatican Gardens"},
   });
   // Kuwait's capital stays "Kuwait", and the same city is no longer offered
   // under another name.

@@ -12,7 +12,16 @@ import {
   mainlandCorners,
   projectionOf,
 } from "../map_draw.js";
-import { classicNations, parseFrames, parseRegions, parseShapes } from "../map_data.js";
+import { classicNations, shownName } from "../map_data.js";
+import {
+  parseBorders,
+  parseFrames,
+  parseRegionNames,
+  parseRegions,
+  parseShapes,
+  parseShortNames,
+} from "../map_reviewed.js";
+import { centreOf } from "../map_edition.js";
 import { parseRecipe, ShapeFault, unitsOf, worldOf } from "../map_shapes.js";
 import { svgPath } from "../render_maps.js";
 
@@ -328,14 +337,112 @@ test("reviewed map files: fields by tab, every line with its reason", () => {
   );
 });
 
+test("reviewed map files: borders, regions as said, short names", () => {
+  const borders = parseBorders(
+    "classic\tWest Germany\tEast Germany\tneighbours\tWhy.\ntoday\tIndia\tSri Lanka\tapart\tWhy.\n",
+  );
+  assert.deepStrictEqual(borders.classic.get("East Germany\tWest Germany"), {
+    neighbours: true,
+    used: false,
+  });
+  assert.strictEqual(borders.today.get("India\tSri Lanka").neighbours, false);
+  for (const wrong of [
+    "classic\tA\tB\tbordering\tWhy.\n",
+    "1985\tA\tB\tapart\tWhy.\n",
+    "classic\tA\tB\tapart\n",
+    "classic\tA\tB\tapart\tWhy.\nclassic\tB\tA\tneighbours\tWhy.\n",
+  ]) {
+    assert.throws(() => parseBorders(wrong), /want era|again/, JSON.stringify(wrong));
+  }
+  assert.strictEqual(
+    parseRegionNames("Caribbean\tthe Caribbean\tWhy.\n").get("Caribbean"),
+    "the Caribbean",
+  );
+  assert.throws(() => parseRegionNames("Caribbean\tthe Caribbean\n"), /want region/);
+  const short = parseShortNames(
+    "classic\tUnion of Soviet Socialist Republics     (USSR)\tSoviet Union\tWhy.\n",
+  );
+  assert.strictEqual(
+    short.classic.get("Union of Soviet Socialist Republics     (USSR)"),
+    "Soviet Union",
+  );
+  assert.throws(() => parseShortNames("today\tA\tB\n"), /want era/);
+});
+
+test("names as the screens show them: one blank between words, none at either end", () => {
+  const cases = [
+    [
+      "Union of Soviet Socialist Republics     (USSR)",
+      "Union of Soviet Socialist Republics (USSR)",
+    ],
+    [" Chad ", "Chad"],
+    ["Saint Vincent and the Grenadines", "Saint Vincent and the Grenadines"],
+  ];
+  for (const [table, shown] of cases) assert.strictEqual(shownName(table), shown);
+});
+
 test("the classic tables as their sources write them", () => {
   const source =
     '    {1, "Albania", "Tirana", "Durres", "Shkoder"},\n' +
     '    {30, "Union of Soviet Socialist Republics     (USSR)", "Moscow", "Kiev", "Minsk"},\n';
   assert.deepStrictEqual(classicNations(source), [
-    { name: "Albania", capital: "Tirana" },
-    { name: "Union of Soviet Socialist Republics     (USSR)", capital: "Moscow" },
+    { name: "Albania", capital: "Tirana", otherCity1: "Durres", otherCity2: "Shkoder" },
+    {
+      name: "Union of Soviet Socialist Republics     (USSR)",
+      capital: "Moscow",
+      otherCity1: "Kiev",
+      otherCity2: "Minsk",
+    },
   ]);
+});
+
+test("a nation's centre lies deep inside its largest part, away from every edge", () => {
+  // An L: a long bar and a short leg; and a square with a square hole.
+  const ell = [
+    [
+      [0, 0],
+      [40, 0],
+      [40, 10],
+      [10, 10],
+      [10, 30],
+      [0, 30],
+    ],
+  ];
+  // Half the bar's width from every edge at least: on its middle line, or
+  // at the corner where the leg joins it, a little more.
+  const toEdges = (rings, [px, py]) =>
+    Math.min(
+      ...rings.flatMap((ring) =>
+        ring.map(([ax, ay], k) => {
+          const [bx, by] = ring[(k + 1) % ring.length];
+          const length = (bx - ax) ** 2 + (by - ay) ** 2;
+          const t = Math.max(
+            0,
+            Math.min(1, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / length),
+          );
+          return Math.hypot(ax + t * (bx - ax) - px, ay + t * (by - ay) - py);
+        }),
+      ),
+    );
+  const centre = centreOf(ell, [99, 99]);
+  assert.ok(insideDrawn(ell, centre) && toEdges(ell, centre) >= 5, `${centre}`);
+  const holed = [
+    [
+      [0, 0],
+      [30, 0],
+      [30, 30],
+      [0, 30],
+    ],
+    [
+      [10, 10],
+      [20, 10],
+      [20, 20],
+      [10, 20],
+    ],
+  ];
+  const [hx, hy] = centreOf(holed, [99, 99]);
+  assert.ok(!(hx > 10 && hx < 20 && hy > 10 && hy < 20), `${hx}, ${hy} in the hole`);
+  assert.deepStrictEqual(centreOf([], [7, 8]), [7, 8]);
 });
 
 // The maps as committed: every nation of both eras with a shape or a ring,
@@ -353,10 +460,52 @@ test("the committed maps: a shape or a ring for every nation of both eras", () =
         assert.ok(map.paths[nation.s] !== "" || nation.o, `${file}: ${nation.n} has no shape`);
         const [x, y] = nation.a;
         assert.ok(x >= 0 && x <= map.width && y >= 0 && y <= map.height, `${file}: ${nation.n}`);
-        for (const shape of nation.b) assert.ok(shape >= 0 && shape < shapes.length, file);
+        for (const shape of nation.b) assert.ok(shape >= 0 && shape < era.n.length, file);
       }
     }
   }
+});
+
+// Every name single-spaced and spelt by the one rule, every neighbour a
+// nation of the era that borders back, no disputed area and, in 1985, no
+// nation proclaimed since.
+test("the committed maps: names as shown, neighbours that are nations and border back", () => {
+  const eraNations = { classic: new Set(), today: new Set() };
+  const maps = PROGRAMS.map((program) =>
+    JSON.parse(fs.readFileSync(path.join(MAPS, `${program}.json`), "utf8")),
+  );
+  for (const map of maps) {
+    for (const era of ["classic", "today"]) for (const n of map[era].n) eraNations[era].add(n.n);
+  }
+  for (const [i, map] of maps.entries()) {
+    for (const era of ["classic", "today"]) {
+      const { n: nations, o: others } = map[era];
+      const names = [
+        ...nations.flatMap((n) => [n.n, n.c, n.r, ...(n.f ?? [])]),
+        ...others.map((o) => o.n),
+      ];
+      for (const name of names) {
+        assert.strictEqual(name, shownName(name), `${PROGRAMS[i]} ${era}: "${name}"`);
+        // Saint in full in the present day; the classic cells as drawn up.
+        if (era === "today") assert.ok(!/\bSt\. /.test(name), `${PROGRAMS[i]} ${era}: "${name}"`);
+      }
+      nations.forEach((nation, k) => {
+        const where = `${PROGRAMS[i]} ${era}, ${nation.n}`;
+        for (const b of nation.b) assert.ok(nations[b].b.includes(k), `${where}: ${nations[b].n}`);
+        for (const name of nation.f ?? []) {
+          assert.ok(eraNations[era].has(name), `${where}: ${name} is no nation of ${era}`);
+          assert.ok(!nations.some((other) => other.n === name), `${where}: ${name} on the map`);
+        }
+        assert.ok(
+          !/^(Caribbean|Australia and New Zealand)$/.test(nation.r),
+          `${where}: ${nation.r}`,
+        );
+      });
+      assert.ok(!eraNations[era].has("Siachen Glacier"), era);
+    }
+  }
+  assert.ok(!eraNations.classic.has("Palestine"));
+  assert.ok(eraNations.today.has("Palestine"));
 });
 
 // The points of a path as svgPath writes it.

@@ -3,10 +3,12 @@ import test from "node:test";
 
 import {
   checkReviewedLines,
+  checkTwoCapitals,
   parseCapitals,
   parseOverrides,
   parseRejects,
   parseRenames,
+  parseTwoCapitals,
 } from "../reviewed.js";
 
 test("reviewed files: one decision a line, comments and empty lines aside", () => {
@@ -84,6 +86,7 @@ test("a reviewed line the data has left behind stops the generator", () => {
     [{ renames: "BE\tGent\tGhent, Flanders\tWhy.\n" }, /cannot be stored/],
     [{ renames: "BE\tGent\tGént\tWhy.\n" }, /cannot be stored/],
     [{ capitals: "SZ\tMbabane\u007f\tWhy.\n" }, /cannot be stored/],
+    [{ capitals: "SZ\tSt. Mbabane\tWhy.\n" }, /write Saint in full/],
   ];
   for (const [lines, fault] of cases) {
     assert.throws(
@@ -92,4 +95,31 @@ test("a reviewed line the data has left behind stops the generator", () => {
       JSON.stringify(lines),
     );
   }
+});
+
+// Two capitals, decided in both eras by one rule: the capital shown first,
+// the other none of the nation's towns.
+test("a nation's two capitals are decided in both eras, the other never a town", () => {
+  const lines = (text) => parseTwoCapitals(text);
+  const both =
+    "classic\tIvory Coast\tAbidjan\tYamoussoukro\tWhy.\n" +
+    "today\tIvory Coast\tYamoussoukro\tAbidjan\tWhy.\n";
+  const today = [{ name: "Ivory Coast", capitals: ["Yamoussoukro", "Abidjan"] }];
+  const classic = [
+    { name: "Ivory Coast", capital: "Abidjan", otherCity1: "Odienne", otherCity2: "Kong" },
+  ];
+  assert.doesNotThrow(() => checkTwoCapitals(lines(both), today, classic));
+  const cases = [
+    [both.split("\n")[0] + "\n", today, classic, /decided in one era only/],
+    [both, [{ name: "Ivory Coast", capitals: ["Abidjan"] }], classic, /capital shown is Abidjan/],
+    [both, today, [{ ...classic[0], capital: "Yamoussoukro" }], /table's capital is Yamoussoukro/],
+    [both, today, [{ ...classic[0], otherCity2: "Yamoussoukro" }], /one of its other towns/],
+    [both, [], classic, /no such nation of today/],
+    [both, today, [], /no such nation of a classic table/],
+  ];
+  for (const [text, todayNations, classicRows, fault] of cases) {
+    assert.throws(() => checkTwoCapitals(lines(text), todayNations, classicRows), fault);
+  }
+  assert.throws(() => lines("1985\tIvory Coast\tAbidjan\tYamoussoukro\tWhy.\n"), /the era/);
+  assert.throws(() => lines(both + both), /again/);
 });
