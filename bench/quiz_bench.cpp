@@ -1,9 +1,11 @@
 // The work between two key presses: drawing the options and writing a
 // question screen into the screen model; the engine's whole question cycle;
-// and a paste through the key decoder.
+// a paste through the key decoder; and the learner's progress read, merged
+// with itself and written, up to the largest the codec accepts.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +16,7 @@
 #include "editions/editions.h"
 #include "engine/option_builder.h"
 #include "engine/platform.h"
+#include "engine/progress_codec.h"
 #include "engine/question_screen.h"
 #include "engine/quiz.h"
 #include "terminal/key_decoder.h"
@@ -69,6 +72,62 @@ void BM_KeyDecoderPaste(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_KeyDecoderPaste)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Complexity();
+
+// A progress of `lines` nations' lines at the codec's other limits: the
+// edition's nations, then kept ones, each named in as many bytes as a name
+// may have, with the longest interval; 7000 lines is the largest text the
+// codec accepts, near its limit of bytes.
+std::string progressOfLines(int lines) {
+  std::string text = "geovanta progress 2\nnew-per-day 99\n";
+  const std::string days = " 2030-01-01 2026-01-05 1970-01-01 ";
+  for (const engine::NationRow& nation : editions::europeClassic.nations) {
+    text.append("3652").append(days).append(engine::shownNationName(nation.name)).append("\n");
+  }
+  for (int k = editions::europeClassic.nationCount(); k < lines; ++k) {
+    std::string name = "Kept " + std::to_string(k) + " ";
+    name.resize(engine::progress_limits::kMostNameBytes, 'x');
+    text.append("3652").append(days).append(name).append("\n");
+  }
+  return text + "end\n";
+}
+
+// Read, merged with itself (every name looked up) and written: what an
+// import of the same file does, in time that grows with the lines alone.
+void BM_ProgressReadMergeWrite(benchmark::State& state) {
+  const std::string text = progressOfLines(static_cast<int>(state.range(0)));
+  const engine::Edition& europe = editions::europeClassic;
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    engine::ProgressProblem problem;
+    auto read = engine::readProgress(text, europe, problem);
+    if (!read) state.SkipWithError(problem.message.c_str());
+    const engine::StoredProgress again = *read;
+    engine::mergeProgress(*read, again, europe);
+    std::string failure;
+    const auto written = engine::writeProgress(*read, europe, failure);
+    if (written != text) state.SkipWithError("not written back as read");
+    benchmark::DoNotOptimize(written);
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ProgressReadMergeWrite)
+    ->Arg(125)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(engine::progress_limits::kMostNations)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The floor beside it: the same largest text only gone through once for
+// its line ends, as any reader of it must.
+void BM_ProgressLineEndsOnly(benchmark::State& state) {
+  const std::string text = progressOfLines(engine::progress_limits::kMostNations);
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores)
+    benchmark::DoNotOptimize(std::count(text.begin(), text.end(), '\n'));
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ProgressLineEndsOnly)->Unit(benchmark::kMillisecond);
 
 struct Stop {};
 

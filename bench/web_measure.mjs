@@ -11,7 +11,10 @@
 //  - each program's map (gzip -9), and the time from an answer's key to
 //    its map shown: the first answer's, which asks for the map, and the
 //    median of the others';
-//  - a learn page's first frame, served;
+//  - a learn page's first frame, served, and with the largest progress the
+//    codec accepts (engine::progress_limits) in its storage: its first
+//    frame, an answer saved, the table shown, and the WebAssembly memory of
+//    its modules then;
 //  - the CPU the page takes while waiting at a question, and the timers and
 //    animation frames it asks for meanwhile.
 //
@@ -284,6 +287,71 @@ console.log(
   `  main thread busy ${ms(busy * 1000)}, ${((busy / idleSeconds) * 100).toFixed(3)} % of a core`,
 );
 console.log(`  timers and animation frames asked for: ${callbacks}`);
+
+// The learn page with the largest progress the codec accepts: the
+// edition's nations, then kept ones up to 7000 lines of the longest.
+const learnUrl = `${server.origin}/${chosen}-learn.html`;
+const largeContext = await browser.newContext({ serviceWorkers: "block" });
+const largePage = await largeContext.newPage();
+await largePage.addInitScript(() => {
+  window.geovantaMemories = [];
+  for (const name of ["instantiate", "instantiateStreaming"]) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = async (...args) => {
+      const made = await original.apply(WebAssembly, args);
+      for (const value of Object.values((made.instance ?? made).exports)) {
+        if (value instanceof WebAssembly.Memory) window.geovantaMemories.push(value);
+      }
+      return made;
+    };
+  }
+});
+await largePage.addInitScript(watchPage);
+await largePage.goto(learnUrl);
+await largePage.waitForFunction(() => window.geovantaFirstPainted !== undefined);
+await largePage.click("#progress-show");
+await largePage.locator("#progress").waitFor();
+const nations = await largePage
+  .locator("#progress-rows tr td:first-child")
+  .evaluateAll((cells) => cells.map((cell) => cell.textContent));
+const today = new Date().toISOString().slice(0, 10);
+const lines = ["geovanta progress 2", "new-per-day 99", ...nations.map((n) => `0 - - - ${n}`)];
+for (let k = nations.length; k < 7000; k++) {
+  lines.push(`3652 9999-12-31 ${today} 1970-01-01 ${`Kept ${k} `.padEnd(100, "x")}`);
+}
+const largest = [...lines, "end", ""].join("\n");
+await largePage.evaluate(
+  ([name, value]) => localStorage.setItem(name, value),
+  [`geovanta.progress.${chosen}`, largest],
+);
+await largePage.reload();
+await largePage.waitForFunction(() => window.geovantaFirstPainted !== undefined);
+const memories = () =>
+  largePage.evaluate(() =>
+    window.geovantaMemories.map((m) => `${(m.buffer.byteLength / 1048576).toFixed(1)} MiB`),
+  );
+const largeFrame = await largePage.evaluate(
+  () => performance.getEntriesByName("geovanta-first-frame")[0].startTime,
+);
+console.log(`
+A learn page with the largest progress (${kb(largest.length)}, 7000 lines), served`);
+console.log(`  first full frame ${ms(largeFrame)}; memory ${(await memories()).join(", ")}`);
+const saveStart = Date.now();
+await largePage.keyboard.press("a");
+await largePage.keyboard.press("1");
+await largePage.waitForFunction(
+  (before) => localStorage.getItem(`geovanta.progress.${before[0]}`) !== before[1],
+  [chosen, largest],
+);
+console.log(
+  `  an answer saved in ${ms(Date.now() - saveStart)}; memory ${(await memories()).join(", ")}`,
+);
+await largePage.click("#progress-show");
+await largePage.locator("#progress").waitFor();
+console.log(
+  `  the table shown: memory ${(await memories()).join(", ")} (the drill's, the panel's)`,
+);
+await largeContext.close();
 
 await browser.close();
 await server.close();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace console {
@@ -19,5 +21,13 @@ constexpr bool isPlainText(std::string_view text) {
   }
   return true;
 }
+
+// Text from outside the program (a file's, an argument's, the
+// environment's) as a message shows it, so that nothing in it acts on the
+// terminal, whatever its character set: plain text stays as it is, and
+// every other byte (a control character, C1's among them, a byte of UTF-8)
+// becomes an escape, "\x1b". Cut after `mostBytes` bytes of the text,
+// ending in "...".
+std::string printable(std::string_view text, std::size_t mostBytes = std::string_view::npos);
 
 }  // namespace console

@@ -5,11 +5,7 @@
 namespace console {
 
 std::string shownName(std::string_view name) {
-  std::string text;
-  for (const char ch : name) {
-    text += isPlainCharacter(ch) ? ch : '?';
-  }
-  return "\"" + text + "\"";
+  return "\"" + printable(name) + "\"";
 }
 
 }  // namespace console

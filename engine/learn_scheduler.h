@@ -53,6 +53,10 @@ inline constexpr int kQuestionsBeforeStep = 3;
 // Practice never asks a nation asked within this many questions while
 // another can be asked.
 inline constexpr int kQuestionsBeforePractice = 3;
+// The longest interval, ten years: however long the clock says was waited
+// (a clock set decades ahead), no answer sets a nation aside for longer, and
+// no progress holds a longer one (engine/progress_codec.h).
+inline constexpr int kLongestInterval = 3652;
 // New nations a day, unless the learner sets another number from
 // kFewestNewPerDay to kMostNewPerDay.
 inline constexpr int kDefaultNewPerDay = 10;
@@ -138,9 +142,10 @@ constexpr bool spreads(const NationProgress& progress, int day) {
 
 // A wrong answer: interval 0, due the same day. A right one at the first
 // try: the grown interval, spread when it grew but never to less than the
-// interval it had, due that many days later (never past the last day a
-// progress can store). A clock set back makes the answer's day the first
-// too, so that no nation is met after its last answer.
+// interval it had, at most the longest interval, due that many days later
+// but never past the last day a progress can store (where it stays a right
+// answer: its interval is not 0). A clock set back makes the answer's day
+// the first too, so that no nation is met after its last answer.
 constexpr NationProgress changed(const NationProgress& progress, const ProgressChange& change) {
   const int met = progress.isNew() || change.day < progress.met ? change.day : progress.met;
   if (!change.rightFirstTry) return {0, change.day, change.day, met};
@@ -150,9 +155,10 @@ constexpr NationProgress changed(const NationProgress& progress, const ProgressC
     interval += static_cast<int>(change.spread * (2 * days + 1)) - days;
     if (interval < progress.interval) interval = progress.interval;
   }
+  if (interval > learn_rules::kLongestInterval) interval = learn_rules::kLongestInterval;
   const int due = change.day > console::kLastStoredDay - interval ? console::kLastStoredDay
                                                                   : change.day + interval;
-  return {due - change.day, due, change.day, met};
+  return {interval, due, change.day, met};
 }
 
 enum class NationState { kNew, kLearning, kKnown };

@@ -5,6 +5,8 @@
 
 #include "console/calendar.h"
 #include "console/plain_text.h"
+#include "engine/name_index.h"
+#include "engine/progress_placing.h"
 
 namespace engine {
 
@@ -12,23 +14,23 @@ namespace {
 
 constexpr std::string_view kNewPerDaySetting = "new-per-day ";
 constexpr std::string_view kEndLine = "end";
-// Longer than any interval a date can hold.
-constexpr std::size_t kMostIntervalDigits = 7;
+// More than any limit of a number in the file, and than an int may hold
+// none the less.
+constexpr int kBeyondEveryLimit = 1000000000;
 
 bool isSingleSpaced(std::string_view name) {
   return !name.empty() && name.front() != ' ' && name.back() != ' ' &&
          name.find("  ") == std::string_view::npos;
 }
 
-// A whole number of at most `digits` digits, without leading zeros.
-std::optional<int> wholeNumber(std::string_view text, std::size_t digits) {
-  if (text.empty() || text.size() > digits || (text.size() > 1 && text[0] == '0')) {
-    return std::nullopt;
-  }
+// A whole number without leading zeros; kBeyondEveryLimit for one that is
+// larger still.
+std::optional<int> wholeNumber(std::string_view text) {
+  if (text.empty() || (text.size() > 1 && text[0] == '0')) return std::nullopt;
   int value = 0;
   for (const char ch : text) {
     if (ch < '0' || ch > '9') return std::nullopt;
-    value = value * 10 + (ch - '0');
+    value = value >= kBeyondEveryLimit / 10 ? kBeyondEveryLimit : value * 10 + (ch - '0');
   }
   return value;
 }
@@ -53,14 +55,26 @@ std::optional<int> storedDay(std::string_view text) {
   return day;
 }
 
-// `before`, then `text` in quotes, then `after`: one function for every
-// message of the kind, which keeps the page's WebAssembly small.
+// `before`, then `text` made printable in quotes, then `after`: one
+// function for every message of the kind, which keeps the page's
+// WebAssembly small.
 std::string quotedIn(const char* before, std::string_view text, const char* after) {
   std::string said = before;
   said += '"';
-  said += text;
+  said += shownFileText(text);
   said += '"';
   return said + after;
+}
+
+// A due day further from the last answer than its interval: set aside
+// for longer than any answer sets a nation, which no save writes.
+std::string dueTooLateText() {
+  return "the due day is later than the last day and the interval give";
+}
+
+std::string longestIntervalText() {
+  return " is longer than the " + std::to_string(learn_rules::kLongestInterval) +
+         " days an interval may be";
 }
 
 // A nation's line of version 2: its progress and name, or what is wrong.
@@ -85,9 +99,13 @@ bool readVersion2Line(std::string_view line, NationProgress& progress, std::stri
     progress = {};
     return true;
   }
-  const auto interval = wholeNumber(fields[0], kMostIntervalDigits);
+  const auto interval = wholeNumber(fields[0]);
   if (!interval) {
     problem = quotedIn("the interval ", fields[0], " is not a whole number of days");
+    return false;
+  }
+  if (*interval > learn_rules::kLongestInterval) {
+    problem = quotedIn("the interval ", fields[0], longestIntervalText().c_str());
     return false;
   }
   const char* const what[3] = {"the due day ", "the last day ", "the first day "};
@@ -103,6 +121,10 @@ bool readVersion2Line(std::string_view line, NationProgress& progress, std::stri
   }
   if (days[2] > days[1]) {
     problem = "the first day is after the last day";
+    return false;
+  }
+  if (days[0] - days[1] > *interval) {
+    problem = dueTooLateText();
     return false;
   }
   progress = {*interval, days[0], days[1], days[2]};
@@ -143,42 +165,29 @@ bool readVersion1Line(std::string_view line, NationProgress& progress, std::stri
 int versionOf(std::string_view line) {
   const std::string prefix = std::string(kProgressFormat) + " ";
   if (line.substr(0, prefix.size()) != prefix) return 0;
-  return wholeNumber(line.substr(prefix.size()), 6).value_or(0);
+  const auto version = wholeNumber(line.substr(prefix.size()));
+  return version && *version < kBeyondEveryLimit ? *version : 0;
 }
 
-// Where each nation goes: the edition's by the name shown, or kept. Found
-// by going through the names: a few dozen, and far less code in the page's
-// WebAssembly than a map's.
-class Placing {
- public:
-  Placing(const Edition& edition, StoredProgress& read) : read_(read) {
-    names_.reserve(edition.nations.size());
-    for (const NationRow& nation : edition.nations) names_.push_back(shownNationName(nation.name));
+// The first line: the version, or what is wrong.
+bool readFirstLine(std::string_view line, StoredProgress& read, std::string& problem) {
+  read.version = versionOf(line);
+  if (read.version == 0) {
+    problem = "not a progress file of geovanta (the first line is not \"" +
+              std::string(kProgressFormat) + " " + std::to_string(kProgressVersion) + "\")";
+    return false;
   }
-
-  // False, having said why, for a name seen before.
-  bool place(const std::string& name, const NationProgress& progress, int line,
-             std::string& problem) {
-    for (const auto& [seen, on] : seenOn_) {
-      if (seen != name) continue;
-      problem = name + " is named twice (also on line " + std::to_string(on) + ")";
-      return false;
-    }
-    seenOn_.emplace_back(name, line);
-    for (std::size_t k = 0; k < names_.size(); ++k) {
-      if (names_[k] != name) continue;
-      read_.nations[k] = progress;
-      return true;
-    }
-    read_.kept.push_back({name, progress});
-    return true;
+  if (read.version > kProgressVersion) {
+    problem = "format version " + std::to_string(read.version) +
+              " is newer than this program reads (" + std::to_string(kProgressVersion) + ")";
+    return false;
   }
+  return true;
+}
 
- private:
-  StoredProgress& read_;
-  std::vector<std::string> names_;                   // the edition's, as shown
-  std::vector<std::pair<std::string, int>> seenOn_;  // each name read, and its line
-};
+std::string newPerDayText() {
+  return "the new nations a day are not 1 to " + std::to_string(learn_rules::kMostNewPerDay);
+}
 
 bool readLines(std::string_view text, const Edition& edition, StoredProgress& read,
                ProgressProblem& problem) {
@@ -186,9 +195,10 @@ bool readLines(std::string_view text, const Edition& edition, StoredProgress& re
     problem = {line, std::move(message)};
     return false;
   };
-  Placing placing(edition, read);
+  ProgressPlacing placing(edition, read);
   int number = 0;
   bool ended = false;
+  std::string message;
   for (std::size_t at = 0; at < text.size();) {
     ++number;
     const std::size_t end = text.find('\n', at);
@@ -198,17 +208,7 @@ bool readLines(std::string_view text, const Edition& edition, StoredProgress& re
     if (!console::isPlainText(line))
       return fault(number, "holds a character that is not plain text");
     if (number == 1) {
-      read.version = versionOf(line);
-      if (read.version == 0) {
-        return fault(number, "not a progress file of geovanta (the first line is not \"" +
-                                 std::string(kProgressFormat) + " " +
-                                 std::to_string(kProgressVersion) + "\")");
-      }
-      if (read.version > kProgressVersion) {
-        return fault(number, "format version " + std::to_string(read.version) +
-                                 " is newer than this program reads (" +
-                                 std::to_string(kProgressVersion) + ")");
-      }
+      if (!readFirstLine(line, read, message)) return fault(number, message);
       continue;
     }
     if (ended) return fault(number, "text after the end line");
@@ -218,17 +218,15 @@ bool readLines(std::string_view text, const Edition& edition, StoredProgress& re
     }
     if (read.version >= 2 && number == 2 &&
         line.substr(0, kNewPerDaySetting.size()) == kNewPerDaySetting) {
-      const auto perDay = wholeNumber(line.substr(kNewPerDaySetting.size()), 2);
+      const auto perDay = wholeNumber(line.substr(kNewPerDaySetting.size()));
       if (!perDay || *perDay < 1 || *perDay > learn_rules::kMostNewPerDay) {
-        return fault(number, "the new nations a day are not 1 to " +
-                                 std::to_string(learn_rules::kMostNewPerDay));
+        return fault(number, newPerDayText());
       }
       read.newPerDay = *perDay;
       continue;
     }
     NationProgress progress;
     std::string_view name;
-    std::string message;
     const bool readable = read.version == 1 ? readVersion1Line(line, progress, name, message)
                                             : readVersion2Line(line, progress, name, message);
     if (!readable) return fault(number, message);
@@ -240,26 +238,34 @@ bool readLines(std::string_view text, const Edition& edition, StoredProgress& re
   return true;
 }
 
-std::string dayField(int day) {
-  return console::isoDate(day);
-}
-
-bool storable(const NationProgress& progress) {
-  if (progress.isNew()) return true;
-  return console::isStoredDay(progress.due) && console::isStoredDay(progress.last) &&
-         console::isStoredDay(progress.met) && progress.met <= progress.last &&
-         progress.interval >= 0 && progress.interval <= console::kLastStoredDay;
-}
-
 std::string nationLine(const NationProgress& progress, std::string_view name) {
   if (progress.isNew()) return "0 - - - " + std::string(name) + "\n";
-  return std::to_string(progress.interval) + " " + dayField(progress.due) + " " +
-         dayField(progress.last) + " " + dayField(progress.met) + " " + std::string(name) + "\n";
+  return std::to_string(progress.interval) + " " + console::isoDate(progress.due) + " " +
+         console::isoDate(progress.last) + " " + console::isoDate(progress.met) + " " +
+         std::string(name) + "\n";
 }
 
-// Whether `other` was answered later than `mine`.
-bool answeredLater(const NationProgress& other, const NationProgress& mine) {
-  return !other.isNew() && (mine.isNew() || other.last > mine.last);
+// Why the writer would write a line that the reader refuses, or "".
+std::string unwritable(const NationProgress& progress, std::string_view name) {
+  if (!isSingleSpaced(name) || !console::isPlainText(name) ||
+      name.size() > progress_limits::kMostNameBytes) {
+    return quotedIn("the name ", name, " is not one a progress may hold");
+  }
+  if (progress.isNew()) return "";
+  const std::string of = "the progress of " + std::string(name);
+  if (progress.interval < 0 || progress.interval > learn_rules::kLongestInterval) {
+    return "the interval of " + std::string(name) + ", " + std::to_string(progress.interval) +
+           " days, is not 0 to " + std::to_string(learn_rules::kLongestInterval);
+  }
+  if (!console::isStoredDay(progress.due) || !console::isStoredDay(progress.last) ||
+      !console::isStoredDay(progress.met)) {
+    return of + " holds a day outside 1970-01-01 to 9999-12-31";
+  }
+  if (progress.met > progress.last) return of + " was first met after its last answer";
+  if (progress.due - progress.last > progress.interval) {
+    return "the due day of " + std::string(name) + " is later than its last day and interval give";
+  }
+  return "";
 }
 
 }  // namespace
@@ -270,11 +276,20 @@ StoredProgress freshProgress(int nationCount) {
   return progress;
 }
 
+std::string tooLargeText() {
+  return "larger than the " + std::to_string(progress_limits::kMostBytes >> 20) +
+         " MiB a progress file may be";
+}
+
 std::optional<StoredProgress> readProgress(std::string_view text, const Edition& edition,
                                            ProgressProblem& problem) {
   StoredProgress read = freshProgress(edition.nationCount());
   if (text.empty()) {
     problem = {1, "the file is empty"};
+    return std::nullopt;
+  }
+  if (text.size() > progress_limits::kMostBytes) {
+    problem = {0, tooLargeText()};
     return std::nullopt;
   }
   const bool readable = text.front() == '{' ? readPageValue(text, edition, read, problem)
@@ -285,15 +300,25 @@ std::optional<StoredProgress> readProgress(std::string_view text, const Edition&
 
 std::optional<std::string> writeProgress(const StoredProgress& progress, const Edition& edition,
                                          std::string& problem) {
+  const std::size_t count = edition.nations.size() + progress.kept.size();
+  const auto most = static_cast<std::size_t>(progress_limits::kMostNations);
+  if (count > most) {
+    problem = "it would hold " + std::to_string(count) + " nations, " +
+              std::to_string(count - most) + " more than the " + std::to_string(most) +
+              " a progress may hold";
+    return std::nullopt;
+  }
+  if (progress.newPerDay &&
+      (*progress.newPerDay < 1 || *progress.newPerDay > learn_rules::kMostNewPerDay)) {
+    problem = newPerDayText();
+    return std::nullopt;
+  }
   std::string text = std::string(kProgressFormat) + " " + std::to_string(kProgressVersion) + "\n";
   if (progress.newPerDay)
     text += std::string(kNewPerDaySetting) + std::to_string(*progress.newPerDay) + "\n";
   auto add = [&](const NationProgress& nation, std::string_view name) {
-    if (!storable(nation)) {
-      problem =
-          "the progress of " + std::string(name) + " holds a day outside 1970-01-01 to 9999-12-31";
-      return false;
-    }
+    problem = unwritable(nation, name);
+    if (!problem.empty()) return false;
     text += nationLine(nation, name);
     return true;
   };
@@ -318,16 +343,24 @@ MergeOutcome mergeProgress(StoredProgress& into, const StoredProgress& other,
       ++outcome.unchanged;
     }
   }
+  const NameIndex::NameOf nameOf = [](const void* kept, int place) -> std::string_view {
+    const auto& all = *static_cast<const std::vector<StoredProgress::Kept>*>(kept);
+    return all[static_cast<std::size_t>(place)].name;
+  };
+  NameIndex index(nameOf, &into.kept);
+  for (std::size_t j = 0; j < into.kept.size(); ++j)
+    index.add(into.kept[j].name, static_cast<int>(j));
   for (const StoredProgress::Kept& theirs : other.kept) {
-    StoredProgress::Kept* mine = nullptr;
-    for (StoredProgress::Kept& kept : into.kept) {
-      if (kept.name == theirs.name) mine = &kept;
-    }
-    if (mine == nullptr) {
+    const int found = index.find(theirs.name);
+    if (found < 0) {
       into.kept.push_back(theirs);
+      index.add(theirs.name, static_cast<int>(into.kept.size() - 1));
       outcome.added.push_back(theirs.name);
-    } else if (answeredLater(theirs.progress, mine->progress)) {
-      mine->progress = theirs.progress;
+      continue;
+    }
+    NationProgress& mine = into.kept[static_cast<std::size_t>(found)].progress;
+    if (answeredLater(theirs.progress, mine)) {
+      mine = theirs.progress;
       outcome.taken.push_back(theirs.name);
     } else {
       ++outcome.unchanged;
@@ -335,6 +368,73 @@ MergeOutcome mergeProgress(StoredProgress& into, const StoredProgress& other,
   }
   if (!into.newPerDay) into.newPerDay = other.newPerDay;
   return outcome;
+}
+
+std::string shownFileText(std::string_view text) {
+  return console::printable(text, 60);
+}
+
+std::string someNames(const std::vector<std::string>& names) {
+  constexpr std::size_t kNamed = 5;
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) {
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + shownFileText(names[i]);
+  }
+  if (names.size() > kNamed) text += " and " + std::to_string(names.size() - kNamed) + " more";
+  return text;
+}
+
+namespace {
+
+// "1 nation", "3 nations".
+std::string nationsText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " nation" : " nations");
+}
+
+}  // namespace
+
+std::string blankNamesText(int count) {
+  return "an earlier version's progress named " + nationsText(static_cast<std::size_t>(count)) +
+         " by blanks alone, which " + (count == 1 ? "is" : "are") + " not kept";
+}
+
+std::string mergeText(const MergeOutcome& outcome) {
+  if (outcome.taken.empty() && outcome.added.empty()) {
+    return "nothing changed, every nation in it was answered as late here";
+  }
+  std::string text = nationsText(outcome.taken.size()) + " answered later there";
+  if (!outcome.taken.empty()) text += " (" + someNames(outcome.taken) + ")";
+  if (!outcome.added.empty()) {
+    text += ", " + std::to_string(outcome.added.size()) +
+            " kept that this edition does not hold (" + someNames(outcome.added) + ")";
+  }
+  return text + "; " + std::to_string(outcome.unchanged) + " left as they were here";
+}
+
+std::string answeredAfterText(const StoredProgress& other, const Edition& edition, int today) {
+  std::vector<std::string> after;
+  for (std::size_t k = 0; k < other.nations.size() && k < edition.nations.size(); ++k) {
+    if (!other.nations[k].isNew() && other.nations[k].last > today) {
+      after.push_back(shownNationName(edition.nations[k].name));
+    }
+  }
+  for (const StoredProgress::Kept& kept : other.kept) {
+    if (!kept.progress.isNew() && kept.progress.last > today) after.push_back(kept.name);
+  }
+  if (after.empty()) return "";
+  return "it holds " + nationsText(after.size()) + " answered after today, " +
+         console::isoDate(today) + " (" + someNames(after) + "), as if a clock were wrong";
+}
+
+ForeignNations foreignNations(const StoredProgress& other) {
+  const std::size_t foreign = other.kept.size();
+  const std::size_t named = foreign + static_cast<std::size_t>(other.editionLines);
+  ForeignNations said;
+  said.most = foreign > static_cast<std::size_t>(other.editionLines);
+  said.text = std::to_string(foreign) + " of its " + nationsText(named) +
+              (foreign == 1 ? " is" : " are") +
+              " not this edition's, as if it were another drill's progress";
+  return said;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 // The page's value of before: JSON as its script wrote it with
 // JSON.stringify, {"format":"geovanta progress","version":1,"nations":{...}},
 // each nation {"box":0 to 5,"due":"YYYY-MM-DD" or "-"} under its name.
-// Read once, and stored as version 2 at the first save.
+// Read once, and stored as version 2 at the first save: names placed as
+// the lines of version 1 are (engine/progress_placing.h).
 
 #include <cstddef>
 #include <string>
@@ -9,6 +10,7 @@
 #include "console/calendar.h"
 #include "console/plain_text.h"
 #include "engine/progress_codec.h"
+#include "engine/progress_placing.h"
 
 namespace engine {
 
@@ -99,31 +101,21 @@ bool readPageValue(std::string_view text, const Edition& edition, StoredProgress
     return false;
   }
   read.version = 1;
+  ProgressPlacing placing(edition, read);
   bool more = !value.take("}");
   while (more) {
     std::string name;
     NationProgress progress;
     if (!value.string(name) || !value.take(":") || !console::isPlainText(name) ||
         !nationOfValue(value, progress)) {
-      problem = {0, "the page's progress of \"" + name + "\" is not a box and a due day"};
+      problem = {
+          0, "the page's progress of \"" + shownFileText(name) + "\" is not a box and a due day"};
       return false;
     }
-    const std::string shown = shownNationName(name);
-    if (shown.empty()) {
-      problem = {0, "the page's progress holds a nation without a name"};
-      return false;
-    }
-    // By going through the names, as the lines' reader does.
-    std::size_t k = 0;
-    while (k < edition.nations.size() && shownNationName(edition.nations[k].name) != shown) ++k;
-    if (k < edition.nations.size()) {
-      read.nations[k] = progress;
-    } else {
-      read.kept.push_back({shown, progress});
-    }
+    if (!placing.place(shownNationName(name), progress, 0, problem.message)) return false;
     more = value.take(",");
     if (!more && !value.take("}")) {
-      problem = {0, "the page's progress is cut short after \"" + name + "\""};
+      problem = {0, "the page's progress is cut short after \"" + shownFileText(name) + "\""};
       return false;
     }
   }

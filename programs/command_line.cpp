@@ -53,8 +53,13 @@ const std::vector<OptionRow>& optionTable() {
       {nullptr, "--import", Request::kImport, nullptr,
        "merges the learn mode's progress in FILE (saved by the learn page, or another "
        "machine's) into this drill's, nation by nation, the one answered later winning, says "
-       "what changed, and exits",
+       "what changed, and exits; refused, with nothing changed, when FILE holds a nation "
+       "answered after today, when most of its nations are not this drill's, or when the "
+       "merge would hold more than a progress may",
        "FILE"},
+      {nullptr, "--force", Request::kRunQuiz, &RunOptions::force,
+       "with --import, merges FILE even when most of its nations are not this drill's, as in "
+       "another drill's progress: they are kept as nations this drill does not hold"},
   };
   return rows;
 }
@@ -108,12 +113,20 @@ bool asksForProgress(const OptionRow& row) {
          row.request == Request::kImport;
 }
 
+// The switches of the usage's progress form alone: --force, which only an
+// import takes.
+bool onlyWithImport(const OptionRow& row) {
+  return row.switchOn == &RunOptions::force;
+}
+
 // Whether an option of the run goes with a progress request: those of the
-// usage's progress form, and --new with --progress, whose counts it sets.
+// usage's progress form, --new with --progress, whose counts it sets, and
+// --force with --import.
 bool goesWithProgress(const OptionRow& row, Request request) {
   if (row.valueName != nullptr && row.request == Request::kRunQuiz) {
     return request == Request::kProgress;
   }
+  if (onlyWithImport(row)) return request == Request::kImport;
   const auto groups = progressUsageGroups();
   return std::any_of(groups.begin(), groups.end() - 1, [&](const std::vector<std::string>& names) {
     return std::find(names.begin(), names.end(), optionForm(row)) != names.end();
@@ -174,6 +187,9 @@ CommandLine parseArguments(const std::vector<std::string>& arguments) {
       commandLine.request == Request::kRunQuiz) {
     return wrong("--new goes with --learn");
   }
+  if (commandLine.options.force && commandLine.request != Request::kImport) {
+    return wrong("--force goes with --import", commandLine.request != Request::kRunQuiz);
+  }
   return commandLine;
 }
 
@@ -204,7 +220,7 @@ std::vector<std::vector<std::string>> usageGroups() {
   std::vector<std::vector<std::string>> groups;
   std::vector<std::string> requests;
   for (const OptionRow& row : optionTable()) {
-    if (asksForProgress(row)) continue;
+    if (asksForProgress(row) || onlyWithImport(row)) continue;
     const std::vector<std::string> names = namesOf(row);
     auto& into = row.request == Request::kRunQuiz ? groups.emplace_back() : requests;
     into.insert(into.end(), names.begin(), names.end());
@@ -217,7 +233,7 @@ std::vector<std::vector<std::string>> progressUsageGroups() {
   std::vector<std::vector<std::string>> groups;
   std::vector<std::string> requests;
   for (const OptionRow& row : optionTable()) {
-    if (row.switchOn == &RunOptions::today) groups.push_back(namesOf(row));
+    if (row.switchOn == &RunOptions::today || onlyWithImport(row)) groups.push_back(namesOf(row));
     if (!asksForProgress(row)) continue;
     const std::vector<std::string> names = namesOf(row);
     requests.insert(requests.end(), names.begin(), names.end());

@@ -23,6 +23,7 @@ struct RunOptions {
   bool learn = false;    // the learn mode, with the progress kept between runs
   bool map = false;      // the region's map beside the screen, where there is room
   int newPerDay = 0;     // --new N: new nations a day in the learn mode; 0 when not given
+  bool force = false;    // --force with --import: a copy of another drill's nations all the same
 };
 
 // The options a program takes, one row each. An option either asks for
@@ -64,13 +65,13 @@ CommandLine parseArguments(const std::vector<std::string>& arguments);
 // {"--new N"}, {"--map"}, {"-h", "--help", "--version"}.
 std::vector<std::vector<std::string>> usageGroups();
 // The second form, for the learn mode's progress: {"--today"},
-// {"--progress", "--forget", "--import FILE"}.
+// {"--force"}, {"--progress", "--forget", "--import FILE"}.
 std::vector<std::vector<std::string>> progressUsageGroups();
 
 // "africa [--today] [--summary] [--learn] [--new N] [--map] [-h | --help |
 // --version]"
 std::string usageLine(const Program& program);
-// "africa [--today] {--progress | --forget | --import FILE}"
+// "africa [--today] [--force] {--progress | --forget | --import FILE}"
 std::string progressUsageLine(const Program& program);
 
 // "africa (geovanta) 1.0.0", then the copyright notice and the licence lines.

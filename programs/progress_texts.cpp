@@ -47,17 +47,6 @@ std::string namesOf(const engine::Edition& edition, std::span<const int> nations
   return text;
 }
 
-// At most five names, then how many more.
-std::string someNames(const std::vector<std::string>& names) {
-  constexpr std::size_t kNamed = 5;
-  std::string text;
-  for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) {
-    text += (i == 0 ? "" : ", ") + names[i];
-  }
-  if (names.size() > kNamed) text += " and " + std::to_string(names.size() - kNamed) + " more";
-  return text;
-}
-
 }  // namespace
 
 std::string scoreSentence(const engine::Score& score) {
@@ -127,21 +116,6 @@ std::string intervalText(const engine::NationProgress& nation) {
 std::string dueText(const engine::NationProgress& nation, int today) {
   if (nation.isNew()) return "-";
   return console::isoDate(nation.due) + " (" + relativeDay(nation.due, today) + ")";
-}
-
-std::string mergeText(const engine::MergeOutcome& outcome) {
-  if (outcome.taken.empty() && outcome.added.empty()) {
-    return "nothing changed, every nation in it was answered as late here";
-  }
-  std::string text =
-      counted(static_cast<long long>(outcome.taken.size()), "#0 nation", "#0 nations") +
-      " answered later there";
-  if (!outcome.taken.empty()) text += " (" + someNames(outcome.taken) + ")";
-  if (!outcome.added.empty()) {
-    text += ", " + std::to_string(outcome.added.size()) +
-            " kept that this edition does not hold (" + someNames(outcome.added) + ")";
-  }
-  return text + "; " + std::to_string(outcome.unchanged) + " left as they were here";
 }
 
 std::string newPerDayRangeText() {

@@ -57,13 +57,6 @@ std::string relativeDay(int day, int today);
 std::string intervalText(const engine::NationProgress& nation);
 std::string dueText(const engine::NationProgress& nation, int today);
 
-// What a merge of another copy did, after a colon: "2 nations answered
-// later there (Chad, Mali), 1 kept that this edition does not hold
-// (Zaire); 30 left as they were here", or "nothing changed, every nation
-// in it was answered as late here". At most five names are listed, then
-// "and 3 more".
-std::string mergeText(const engine::MergeOutcome& outcome);
-
 // The new nations a day a learner may set: "a whole number from 1 to 99".
 std::string newPerDayRangeText();
 

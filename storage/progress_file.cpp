@@ -13,9 +13,13 @@ namespace storage {
 
 namespace fs = std::filesystem;
 
-ProgressLocation progressLocation(std::string_view drill, const char* xdgStateHome,
+std::string progressFileName(std::string_view program, bool today) {
+  return std::string(program) + (today ? "-today" : "") + ".progress";
+}
+
+ProgressLocation progressLocation(std::string_view fileName, const char* xdgStateHome,
                                   const char* home) {
-  const std::string name = std::string(drill) + ".progress";
+  const std::string name(fileName);
   // Relative paths are not valid, and are ignored.
   const fs::path homeFolder = home != nullptr && home[0] == '/' ? fs::path(home) : fs::path();
   if (xdgStateHome != nullptr && xdgStateHome[0] == '/') {
@@ -29,11 +33,11 @@ ProgressLocation progressLocation(std::string_view drill, const char* xdgStateHo
 
 namespace {
 
+using engine::progress_limits::kMostBytes;
+
 // Reasons of this file's own, beside errno's, for a file to import.
 constexpr int kNotARegularFile = -1;
 constexpr int kTooLarge = -2;
-// Far more than any edition's progress takes.
-constexpr std::size_t kLargestFile = 1 << 20;
 
 // ", line 3: " or ": ", before a problem's message.
 std::string problemPlace(const engine::ProgressProblem& problem) {
@@ -42,12 +46,13 @@ std::string problemPlace(const engine::ProgressProblem& problem) {
 
 std::string errorText(int error) {
   if (error == kNotARegularFile) return "not a regular file";
-  if (error == kTooLarge) return "larger than a progress file can be";
+  if (error == kTooLarge) return engine::tooLargeText();
   return std::strerror(error);
 }
 
 // The whole file, or the error of opening or reading it; ENOENT when there
-// is none. Only a regular file is read (a FIFO would never end).
+// is none. Only a regular file is read (a FIFO would never end), and no
+// more of it than a progress may hold.
 int readWhole(const fs::path& file, std::string& text) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return errno;
@@ -65,7 +70,7 @@ int readWhole(const fs::path& file, std::string& text) {
     if (got < 0) error = errno;
     if (got <= 0) break;
     text.append(buffer, static_cast<std::size_t>(got));
-    if (text.size() > kLargestFile) {
+    if (text.size() > kMostBytes) {
       error = kTooLarge;
       break;
     }
@@ -74,32 +79,18 @@ int readWhole(const fs::path& file, std::string& text) {
   return error;
 }
 
-// Keeps a file of an earlier version beside the one about to replace it,
-// as <file>.v1 (or <file>-2.v1 ... when that is taken): a hard link, so the
-// file itself stays until the rename replaces it.
-bool keepEarlierVersion(const fs::path& file, int version, std::string& problem) {
-  const std::string suffix = ".v" + std::to_string(version);
-  for (int copy = 1; copy < 1000; ++copy) {
-    const std::string name = file.string() + (copy == 1 ? "" : "-" + std::to_string(copy)) + suffix;
-    if (::link(file.c_str(), name.c_str()) == 0) return true;
-    if (errno != EEXIST) break;
-  }
-  problem = "cannot keep " + file.string() + " beside it as " + file.string() + suffix + ": " +
-            errorText(errno);
-  return false;
-}
-
 }  // namespace
 
 ProgressFile::ProgressFile(ProgressLocation location, const engine::Edition& edition,
                            std::chrono::milliseconds lockWait)
     : location_(std::move(location)),
       edition_(edition),
-      state_(location_.file, location_.home, lockWait) {}
+      state_(location_.file, location_.home, kMostBytes, lockWait) {}
 
 std::optional<engine::StoredProgress> ProgressFile::stored(StateFile::Trust trust,
                                                            std::vector<std::string>& warnings) {
   lastProblem_.clear();
+  note_.clear();
   textIsWrong_ = false;
   if (location_.file.empty()) return engine::freshProgress(edition_.nationCount());
   const StateFile::Read read = state_.read(trust);
@@ -112,7 +103,7 @@ std::optional<engine::StoredProgress> ProgressFile::stored(StateFile::Trust trus
       return std::nullopt;
     case StateFile::Read::kTooLarge:
       textIsWrong_ = true;
-      lastProblem_ = read.problem;
+      lastProblem_ = shownPath(location_.file) + ": " + engine::tooLargeText();
       return std::nullopt;
     case StateFile::Read::kText:
       break;
@@ -122,6 +113,8 @@ std::optional<engine::StoredProgress> ProgressFile::stored(StateFile::Trust trus
   if (!progress) {
     textIsWrong_ = true;
     lastProblem_ = shownPath(location_.file) + problemPlace(problem) + problem.message;
+  } else if (progress->blankNamesDropped > 0) {
+    note_ = shownPath(location_.file) + ": " + engine::blankNamesText(progress->blankNamesDropped);
   }
   return progress;
 }
@@ -163,33 +156,28 @@ std::optional<engine::StoredProgress> readUnderLock(const StateFile::Read& read,
                                                     const engine::Edition& edition,
                                                     std::string& problem) {
   if (read.kind == StateFile::Read::kNone) return engine::freshProgress(edition.nationCount());
-  engine::ProgressProblem fault;
+  engine::ProgressProblem fault{0, engine::tooLargeText()};
   auto progress = read.kind == StateFile::Read::kText
                       ? engine::readProgress(read.text, edition, fault)
                       : std::nullopt;
   if (!progress) {
     problem = shownPath(location.file) + " can no longer be read (" +
-              (read.kind != StateFile::Read::kText ? read.problem
-               : fault.line > 0 ? "line " + std::to_string(fault.line) + ": " + fault.message
-                                : fault.message) +
+              (fault.line > 0 ? "line " + std::to_string(fault.line) + ": " : "") + fault.message +
               ")";
   }
   return progress;
 }
 
-// The codec's text of `progress`, a file of an earlier version kept beside
-// it first.
-std::optional<std::string> textToStore(const engine::StoredProgress& progress,
-                                       const StateFile::Read& read, const engine::Edition& edition,
-                                       std::string& problem) {
+// The codec's text of `progress`, with the file of an earlier version kept
+// beside it as <file>.v1 by the save.
+std::optional<StateFile::Replacement> textToStore(const engine::StoredProgress& progress,
+                                                  const engine::Edition& edition,
+                                                  std::string& problem) {
   auto text = engine::writeProgress(progress, edition, problem);
   if (!text) return std::nullopt;
-  // Beside the file itself, not beside a link to it, which the save keeps.
-  if (progress.version < engine::kProgressVersion && read.kind == StateFile::Read::kText &&
-      !keepEarlierVersion(read.target, progress.version, problem)) {
-    return std::nullopt;
-  }
-  return text;
+  const bool earlier = progress.version < engine::kProgressVersion;
+  return StateFile::Replacement{std::move(*text),
+                                earlier ? ".v" + std::to_string(progress.version) : ""};
 }
 
 }  // namespace
@@ -202,14 +190,14 @@ bool ProgressFile::flush() {
     return false;
   }
   const auto change = [this](const StateFile::Read& read,
-                             std::string& problem) -> std::optional<std::string> {
+                             std::string& problem) -> std::optional<StateFile::Replacement> {
     auto progress = readUnderLock(read, location_, edition_, problem);
     if (!progress) return std::nullopt;
     for (const auto& [n, answer] : pending_) {
       auto& nation = progress->nations[static_cast<std::size_t>(n - 1)];
       nation = engine::changed(nation, answer);
     }
-    return textToStore(*progress, read, edition_, problem);
+    return textToStore(*progress, edition_, problem);
   };
   const StateFile::Saved saved = state_.update(change);
   switch (saved.outcome) {
@@ -231,7 +219,7 @@ bool ProgressFile::flush() {
 
 FileOutcome forgetProgress(const ProgressLocation& location, int today) {
   if (location.file.empty()) return {false, "no progress to forget: " + location.problem};
-  const StateFile state(location.file, location.home);
+  const StateFile state(location.file, location.home, kMostBytes);
   // <file>.YYYY-MM-DD.old, then with -2, -3 ... after the day.
   for (int copy = 1; copy < 1000; ++copy) {
     const std::string suffix = "." + console::isoDate(today) +
@@ -251,6 +239,8 @@ FileOutcome forgetProgress(const ProgressLocation& location, int today) {
                     ", but the move may not outlast a crash of the system: " + moved.problem};
       case StateFile::MovedAside::kUnknown:
         return {false, "cannot tell whether there is progress to forget: " + moved.problem};
+      case StateFile::MovedAside::kNotAFile:
+        return {false, "nothing put aside: " + moved.problem};
       case StateFile::MovedAside::kFailed:
         return {false, "progress not put aside: " + moved.problem};
     }
@@ -258,36 +248,63 @@ FileOutcome forgetProgress(const ProgressLocation& location, int today) {
   return {false, "progress not put aside: every name for today's copy is taken"};
 }
 
+namespace {
+
+// Why `theirs`, read from `other`, is not to be merged at all; "" when it may.
+std::string refusedImport(const engine::StoredProgress& theirs, const engine::Edition& edition,
+                          const ImportRules& rules) {
+  if (std::string after = engine::answeredAfterText(theirs, edition, rules.today); !after.empty()) {
+    return after;
+  }
+  if (const engine::ForeignNations foreign = engine::foreignNations(theirs);
+      foreign.most && !rules.force) {
+    return foreign.text + " (--force imports it all the same)";
+  }
+  return "";
+}
+
+}  // namespace
+
 FileOutcome importProgress(const ProgressLocation& location, const engine::Edition& edition,
-                           const fs::path& other, MergeWords sayMerged) {
+                           const fs::path& other, const ImportRules& rules) {
+  const std::string cannot = "cannot import " + shownPath(other);
   std::string text;
   if (const int error = readWhole(other, text); error != 0) {
     return {false, "cannot read " + shownPath(other) + ": " + errorText(error)};
   }
   engine::ProgressProblem problem;
   const auto theirs = engine::readProgress(text, edition, problem);
-  if (!theirs) {
-    return {false, "cannot import " + shownPath(other) + problemPlace(problem) + problem.message};
+  if (!theirs) return {false, cannot + problemPlace(problem) + problem.message};
+  if (const std::string refused = refusedImport(*theirs, edition, rules); !refused.empty()) {
+    return {false, cannot + ": " + refused + "; nothing was imported"};
   }
   if (location.file.empty()) return {false, "nowhere to import to: " + location.problem};
   // Merged under the lock, into what is stored then.
   engine::MergeOutcome merged;
+  int dropped = theirs->blankNamesDropped;
+  bool tooMuch = false;
   const auto change = [&](const StateFile::Read& read,
-                          std::string& failure) -> std::optional<std::string> {
+                          std::string& failure) -> std::optional<StateFile::Replacement> {
     auto mine = readUnderLock(read, location, edition, failure);
     if (!mine) return std::nullopt;
+    dropped += mine->blankNamesDropped;
     merged = engine::mergeProgress(*mine, *theirs, edition);
     const bool changed =
         !merged.taken.empty() || !merged.added.empty() || mine->version < engine::kProgressVersion;
     if (!changed) return std::nullopt;  // nothing to write, and nothing wrong
-    return textToStore(*mine, read, edition, failure);
+    auto replacement = textToStore(*mine, edition, failure);
+    tooMuch = !replacement;
+    return replacement;
   };
-  const StateFile::Saved saved = StateFile(location.file, location.home).update(change);
+  const StateFile::Saved saved = StateFile(location.file, location.home, kMostBytes).update(change);
   if (saved.outcome == StateFile::Saved::kNotSaved && !saved.problem.empty()) {
+    if (tooMuch)
+      return {false, cannot + ": merged here, " + saved.problem + "; nothing was imported"};
     return {false, saved.problem};
   }
-  const std::string message = "imported " + shownPath(other) + " into " + shownPath(location.file) +
-                              ": " + sayMerged(merged);
+  std::string message = "imported " + shownPath(other) + " into " + shownPath(location.file) +
+                        ": " + engine::mergeText(merged);
+  if (dropped > 0) message += "; " + engine::blankNamesText(dropped);
   if (saved.outcome == StateFile::Saved::kSavedUnsynced) {
     return {false, message + "; but it may not outlast a crash of the system: " + saved.problem};
   }

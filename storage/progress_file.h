@@ -15,7 +15,12 @@
 
 namespace storage {
 
-// Where a drill's progress lives: <drill>.progress in
+// The name of a drill's progress file, the one function that names them:
+// <program>.progress, <program>-today.progress for its present-day
+// edition.
+std::string progressFileName(std::string_view program, bool today);
+
+// Where a drill's progress lives: the file `fileName` in
 // $XDG_STATE_HOME/geovanta, or in ~/.local/state/geovanta when that variable
 // is not set, empty or not an absolute path. Without either, `problem` says
 // so and `file` is empty. `home` is HOME's folder, never made (empty when
@@ -25,7 +30,7 @@ struct ProgressLocation {
   std::string problem;
   std::filesystem::path home;
 };
-ProgressLocation progressLocation(std::string_view drill, const char* xdgStateHome,
+ProgressLocation progressLocation(std::string_view fileName, const char* xdgStateHome,
                                   const char* home);
 
 // The file holds the text of engine/progress_codec.h.
@@ -56,6 +61,10 @@ class ProgressFile final : public engine::ProgressStore {
   // helps.
   const std::string& lastProblem() const { return lastProblem_; }
   bool textIsWrong() const { return textIsWrong_; }
+  // After a load: what the learner should know of a file of an earlier
+  // version that its first save changes beyond its form (names of blanks
+  // alone dropped), "" when nothing.
+  const std::string& note() const { return note_; }
 
   void save(int n, const engine::ProgressChange& change) override;
 
@@ -80,6 +89,7 @@ class ProgressFile final : public engine::ProgressStore {
   std::string unsynced_;
   std::string lastProblem_;  // why the last load could not read the file
   bool textIsWrong_ = false;
+  std::string note_;
 };
 
 // What to tell the learner of a step on the progress file; `ok` false when
@@ -91,17 +101,26 @@ struct FileOutcome {
 
 // Puts a drill's progress aside, under the lock: moves the file to a name of
 // its own with the day `today`, <file>.YYYY-MM-DD.old, or with -2, -3 and so
-// on added to the day when that name is taken. Never replaces a file. `ok`
-// false too when whether there is progress cannot be told.
+// on added to the day when that name is taken. Never replaces a file, and
+// moves only a regular file (or a link to one), saying what it found
+// otherwise. `ok` false too when whether there is progress cannot be told.
 FileOutcome forgetProgress(const ProgressLocation& location, int today);
+
+// What an import is checked against: the learner's day, and whether a
+// copy most of whose nations are not the edition's is taken all the same
+// (--force).
+struct ImportRules {
+  int today = 0;
+  bool force = false;
+};
 
 // Merges the progress in `other` (a file of any version the codec reads,
 // from the page or another machine) into the drill's, nation by nation,
-// under the lock: the one answered later wins. Says what changed, the
-// merge in the words of `sayMerged` (programs::mergeText, which the page
-// says it in too).
-using MergeWords = std::string (*)(const engine::MergeOutcome&);
+// under the lock: the one answered later wins. Says what changed. Refused,
+// with nothing written, when `other` holds a nation answered after today,
+// when most of its nations are not the edition's (unless forced), and when
+// the merge would pass a limit of the progress (which, and by how much).
 FileOutcome importProgress(const ProgressLocation& location, const engine::Edition& edition,
-                           const std::filesystem::path& other, MergeWords sayMerged);
+                           const std::filesystem::path& other, const ImportRules& rules);
 
 }  // namespace storage

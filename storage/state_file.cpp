@@ -16,6 +16,7 @@
 #include <thread>
 #include <utility>
 
+#include "console/plain_text.h"
 #include "storage/state_folder.h"
 
 namespace storage {
@@ -23,21 +24,13 @@ namespace storage {
 namespace fs = std::filesystem;
 
 std::string shownPath(const fs::path& path) {
-  std::string shown = path.string();
-  for (char& ch : shown) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x20 || byte == 0x7f) ch = '?';
-  }
-  if (shown.size() <= kShownPathBytes) return shown;
-  std::size_t cut = kShownPathBytes;
-  // Not inside a character of several bytes.
-  while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xc0) == 0x80) --cut;
-  return shown.substr(0, cut) + "...";
+  return console::printable(path.native(), kShownPathBytes);
 }
 
 namespace {
 
 using state::causeOf;
+using state::danglingLink;
 using state::Descriptor;
 using state::Folder;
 using state::foldersToMake;
@@ -52,9 +45,6 @@ using state::Place;
 using state::resolve;
 using state::shown;
 using state::untrusted;
-
-// Far more than any state of the program takes.
-constexpr std::size_t kLargestFile = 1 << 20;
 
 // SIGXFSZ ignored while a file is written, so that a file-size limit makes
 // the write fail instead of ending the program.
@@ -83,7 +73,8 @@ StateFile::Read refused(std::string problem) {
 
 // The file whole: only a regular file of the user's, never waiting on what
 // is planted there (a FIFO).
-StateFile::Read readAt(const Place& place, StateFile::Trust trust, StateFile::Read read) {
+StateFile::Read readAt(const Place& place, StateFile::Trust trust, std::size_t mostBytes,
+                       StateFile::Read read) {
   const Descriptor fd(::openat(place.folder.fd.get(), place.name.c_str(),
                                O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
   if (!fd.valid()) {
@@ -112,11 +103,9 @@ StateFile::Read readAt(const Place& place, StateFile::Trust trust, StateFile::Re
     if (got < 0) return refused("cannot read " + shown(place.path()) + ": " + causeOf(error));
     if (got == 0) break;
     read.text.append(buffer, static_cast<std::size_t>(got));
-    if (read.text.size() > kLargestFile) {
+    if (read.text.size() > mostBytes) {
       read.kind = StateFile::Read::kTooLarge;
       read.text.clear();
-      read.problem = shown(place.path()) + " is larger than " + std::to_string(kLargestFile) +
-                     " bytes, more than the program ever keeps";
       return read;
     }
   }
@@ -178,13 +167,27 @@ void removeLeftTemporaries(const Folder& folder, const std::string& name) {
   for (const std::string& temporary : left) ::unlinkat(folder.fd.get(), temporary.c_str(), 0);
 }
 
-// Writes `text` under a new name nobody has taken and renames it over the
-// file: the old file or the new one, whole, whenever the program or the
-// machine stops. The data is synced before the rename (fdatasync: the data
-// and what finds it) and the folder after it (fsync: the rename).
-StateFile::Saved replaceAt(const Place& place, std::string_view text) {
-  StateFile::Saved saved;
-  const FileSizeSignalIgnored sizeSignal;
+// Keeps the file beside itself as <name><keepAs> (or <name>-2<keepAs> ...
+// when that is taken): a hard link in its folder. The name made, or "",
+// having said why, when none could be.
+std::string keepBeside(const Place& place, const std::string& keepAs, std::string& problem) {
+  int error = EEXIST;
+  for (int copy = 1; copy < 1000 && error == EEXIST; ++copy) {
+    std::string name = place.name + (copy == 1 ? "" : "-" + std::to_string(copy)) + keepAs;
+    if (::linkat(place.folder.fd.get(), place.name.c_str(), place.folder.fd.get(), name.c_str(),
+                 0) == 0) {
+      return name;
+    }
+    error = errno;
+  }
+  problem = "cannot keep " + shown(place.path()) + " beside it as " +
+            shown(place.path().string() + keepAs) + ": " + causeOf(error);
+  return "";
+}
+
+// A new file of `text`, synced, under a temporary name nobody has taken:
+// that name, or "" having said why (nothing left behind then).
+std::string writeTemporary(const Place& place, std::string_view text, std::string& problem) {
   std::string temporary;
   Descriptor fd;
   int error = 0;
@@ -199,29 +202,51 @@ StateFile::Saved replaceAt(const Place& place, std::string_view text) {
   }
   const std::string cannotWrite = "cannot write " + shown(place.folder.path / temporary);
   if (!fd.valid()) {
-    saved.problem =
-        cannotWrite + ": " +
-        (error == EEXIST ? std::string("every temporary name is taken") : causeOf(error));
-    return saved;
+    problem = cannotWrite + ": " +
+              (error == EEXIST ? std::string("every temporary name is taken") : causeOf(error));
+    return "";
   }
-  const auto failed = [&](const std::string& what, int cause) {
-    saved.problem = what + ": " + causeOf(cause);
-    ::unlinkat(place.folder.fd.get(), temporary.c_str(), 0);
-    return saved;
-  };
   struct stat status {};
-  if (::fstat(fd.get(), &status) != 0) return failed(cannotWrite, errno);
-  if (!S_ISREG(status.st_mode)) return failed(cannotWrite, EINVAL);
-  if (!writeAll(fd.get(), text) || ::fdatasync(fd.get()) != 0) return failed(cannotWrite, errno);
-  if (!fd.close()) return failed(cannotWrite, errno);
-  if (::renameat(place.folder.fd.get(), temporary.c_str(), place.folder.fd.get(),
-                 place.name.c_str()) != 0) {
-    error = errno;
-    return failed("cannot replace " + shown(place.path()), error);
+  int cause = ::fstat(fd.get(), &status) != 0 ? errno : S_ISREG(status.st_mode) ? 0 : EINVAL;
+  if (cause == 0 && (!writeAll(fd.get(), text) || ::fdatasync(fd.get()) != 0)) cause = errno;
+  if (!fd.close() && cause == 0) cause = errno;
+  if (cause == 0) return temporary;
+  problem = cannotWrite + ": " + causeOf(cause);
+  ::unlinkat(place.folder.fd.get(), temporary.c_str(), 0);
+  return "";
+}
+
+// Writes the new text under a new name nobody has taken and renames it
+// over the file: the old file or the new one, whole, whenever the program
+// or the machine stops. The data is synced before the rename (fdatasync:
+// the data and what finds it) and the folder after it (fsync: the rename).
+// The file of before is kept beside it first when asked (`replacement.keepAs`
+// and a file there); a failure takes back every name made.
+StateFile::Saved replaceAt(const Place& place, const StateFile::Replacement& replacement,
+                           bool fileThere) {
+  StateFile::Saved saved;
+  const FileSizeSignalIgnored sizeSignal;
+  const std::string temporary = writeTemporary(place, replacement.text, saved.problem);
+  if (temporary.empty()) return saved;
+  const int folder = place.folder.fd.get();
+  std::string kept;
+  if (fileThere && !replacement.keepAs.empty()) {
+    kept = keepBeside(place, replacement.keepAs, saved.problem);
+    if (kept.empty()) {
+      ::unlinkat(folder, temporary.c_str(), 0);
+      return saved;
+    }
+  }
+  if (::renameat(folder, temporary.c_str(), folder, place.name.c_str()) != 0) {
+    const int error = errno;
+    saved.problem = "cannot replace " + shown(place.path()) + ": " + causeOf(error);
+    ::unlinkat(folder, temporary.c_str(), 0);
+    if (!kept.empty()) ::unlinkat(folder, kept.c_str(), 0);
+    return saved;
   }
   removeLeftTemporaries(place.folder, place.name);
-  if (::fsync(place.folder.fd.get()) != 0) {
-    error = errno;
+  if (::fsync(folder) != 0) {
+    const int error = errno;
     saved.outcome = StateFile::Saved::kSavedUnsynced;
     saved.problem = "cannot sync the folder " + shown(place.folder.path) + ": " + causeOf(error);
     return saved;
@@ -241,10 +266,36 @@ bool renameWithoutReplacing(const Folder& folder, const std::string& from, const
   return ::linkat(fd, from.c_str(), fd, to.c_str(), 0) == 0 && ::unlinkat(fd, from.c_str(), 0) == 0;
 }
 
+// What stands at `name` in the folder, of `status` (not followed), when it
+// is not a regular file nor a link to one: "… is a folder, not a regular
+// file"; "" when it is.
+std::string whatIsNotAFile(const Folder& folder, const std::string& name,
+                           const struct stat& status) {
+  const std::string path = shown(folder.path / name);
+  if (S_ISREG(status.st_mode)) return "";
+  if (S_ISLNK(status.st_mode)) {
+    struct stat target {};
+    if (::fstatat(folder.fd.get(), name.c_str(), &target, 0) != 0) {
+      return errno == ENOENT ? danglingLink(folder.path / name)
+                             : path + " is a symbolic link that cannot be followed";
+    }
+    if (S_ISREG(target.st_mode)) return "";
+    return path + " is a symbolic link to what is not a regular file";
+  }
+  const char* kind = S_ISDIR(status.st_mode)    ? "a folder"
+                     : S_ISFIFO(status.st_mode) ? "a FIFO"
+                     : S_ISSOCK(status.st_mode) ? "a socket"
+                     : S_ISCHR(status.st_mode)  ? "a character device"
+                     : S_ISBLK(status.st_mode)  ? "a block device"
+                                                : "something else";
+  return path + " is " + kind + ", not a regular file";
+}
+
 }  // namespace
 
-StateFile::StateFile(fs::path file, fs::path home, std::chrono::milliseconds lockWait)
-    : file_(std::move(file)), home_(std::move(home)), lockWait_(lockWait) {}
+StateFile::StateFile(fs::path file, fs::path home, std::size_t mostBytes,
+                     std::chrono::milliseconds lockWait)
+    : file_(std::move(file)), home_(std::move(home)), mostBytes_(mostBytes), lockWait_(lockWait) {}
 
 StateFile::Read StateFile::read(Trust trust) const {
   Read read;
@@ -281,7 +332,7 @@ StateFile::Read StateFile::read(Trust trust) const {
     case Found::kYes:
       break;
   }
-  return readAt(place, trust, std::move(read));
+  return readAt(place, trust, mostBytes_, std::move(read));
 }
 
 StateFile::Saved StateFile::update(const Change& change) const {
@@ -299,14 +350,14 @@ StateFile::Saved StateFile::update(const Change& change) const {
               saved.problem) == Found::kFailed) {
     return saved;
   }
-  const Read stored = readAt(place, Trust::kRequired, {});
+  const Read stored = readAt(place, Trust::kRequired, mostBytes_, {});
   if (stored.kind == Read::kRefused) {
     saved.problem = stored.problem;
     return saved;
   }
-  const auto text = change(stored, saved.problem);
-  if (!text) return saved;
-  return replaceAt(place, *text);
+  const auto replacement = change(stored, saved.problem);
+  if (!replacement) return saved;
+  return replaceAt(place, *replacement, stored.kind != Read::kNone);
 }
 
 StateFile::MovedAside StateFile::moveAside(std::string_view suffix) const {
@@ -335,6 +386,10 @@ StateFile::MovedAside StateFile::moveAside(std::string_view suffix) const {
       moved.outcome = MovedAside::kUnknown;
       moved.problem = "cannot look at " + shown(file_) + ": " + causeOf(error);
     }
+    return moved;
+  }
+  if (moved.problem = whatIsNotAFile(folder, name, status); !moved.problem.empty()) {
+    moved.outcome = MovedAside::kNotAFile;
     return moved;
   }
   const Lock lock(folder, name + ".lock", lockWait_);

@@ -81,8 +81,8 @@ class SummaryRedirect {
 
 // The progress file of the drill played, where the environment puts it.
 storage::ProgressLocation progressLocation(const Program& program, bool today) {
-  const std::string drill = std::string(program.name) + (today ? "-today" : "");
-  return storage::progressLocation(drill, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  return storage::progressLocation(storage::progressFileName(program.name, today),
+                                   std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }
 
 // Progress that cannot be read, or is not to be used, stops the program
@@ -126,6 +126,8 @@ int showProgress(const Program& program, const engine::Edition& played,
                  "mode does not use it\n",
                  program.name, warning.c_str());
   }
+  if (!file.note().empty())
+    std::fprintf(stderr, "%s: note: %s\n", program.name, file.note().c_str());
   const auto today = learnerToday(program);
   if (!today) return 1;
   const std::string keptIn = location.file.empty()
@@ -152,6 +154,15 @@ int forget(const Program& program, const storage::ProgressLocation& location) {
   return told(program, storage::forgetProgress(location, *today));
 }
 
+int import(const Program& program, const CommandLine& commandLine) {
+  const auto today = learnerToday(program);
+  if (!today) return 1;
+  const bool era = commandLine.options.today;
+  return told(program, storage::importProgress(
+                           progressLocation(program, era), era ? *program.today : *program.classic,
+                           commandLine.importFile, {*today, commandLine.options.force}));
+}
+
 }  // namespace
 
 int runProgram(int argc, const char* const* argv, const Program& program) {
@@ -172,10 +183,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     case Request::kForget:
       return forget(program, progressLocation(program, commandLine.options.today));
     case Request::kImport:
-      return told(program, storage::importProgress(
-                               progressLocation(program, commandLine.options.today),
-                               commandLine.options.today ? *program.today : *program.classic,
-                               commandLine.importFile, programs::mergeText));
+      return import(program, commandLine);
     case Request::kRunQuiz:
       break;
   }
@@ -229,6 +237,9 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     std::string summary = summaryText(played, result);
     if (progressFile) summary += programs::learnSummaryText(played, result, clock.localDay());
     status = printed(summary, program.name);
+  }
+  if (progressFile && !progressFile->note().empty()) {
+    std::fprintf(stderr, "%s: note: %s\n", program.name, progressFile->note().c_str());
   }
   if (progressFile && !progressFile->unsynced().empty()) {
     std::fprintf(stderr, "%s: progress was saved, but may not outlast a crash of the system: %s\n",

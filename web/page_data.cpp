@@ -244,7 +244,7 @@ std::string progressJson(const engine::Edition& edition, const engine::StoredPro
       .text();
 }
 
-std::string mergeJson(const engine::MergeOutcome& outcome, bool kept) {
+std::string mergeJson(const std::string& said, bool kept) {
   if (!kept) {
     return JsonObject()
         .field("said", jsonString("The progress could not be kept: storage is off or full."))
@@ -252,17 +252,23 @@ std::string mergeJson(const engine::MergeOutcome& outcome, bool kept) {
         .text();
   }
   return JsonObject()
-      .field("said", jsonString("Loaded {file}: " + programs::mergeText(outcome) + "."))
+      .field("said", jsonString("Loaded {file}: " + said + "."))
       .field("reload", "true")
       .text();
 }
 
-std::string problemJson(const engine::ProgressProblem& problem) {
-  const std::string line = problem.line > 0 ? " (line " + std::to_string(problem.line) + ")" : "";
+std::string refusedJson(const std::string& refused) {
   return JsonObject()
-      .field("said", jsonString("{file} could not be read" + line + ": " + problem.message +
-                                ". Nothing changed."))
-      .field("reload", "false")
+      .field("refused", jsonString("{file} " + refused + ". Nothing changed."))
+      .text();
+}
+
+std::string loadCheckJson(const engine::ForeignNations& foreign) {
+  const std::string another = foreign.most ? " " + foreign.text + "." : "";
+  return JsonObject()
+      .field("question", jsonString("Load the progress in {file} into this drill's?" + another +
+                                    " Nation by nation, the one answered later is kept, here or "
+                                    "there."))
       .text();
 }
 

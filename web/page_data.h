@@ -45,11 +45,16 @@ std::string chooserLineJson(const engine::ProgressCounts* counts);
 std::string progressJson(const engine::Edition& edition, const engine::StoredProgress& shown,
                          bool readable, int today);
 
-// What a merge of a file did, or why the file could not be read, as the
-// sentence the panel says ("said", with {file} for the page to fill in),
-// and whether the page starts again to take it ("reload").
-std::string mergeJson(const engine::MergeOutcome& outcome, bool kept);
-std::string problemJson(const engine::ProgressProblem& problem);
+// What the learn page's panel says of a file the learner loads, each a
+// sentence with {file} where the page puts the file's name: what a merge
+// did (`said`, the words of engine::mergeText after the name), and whether
+// the page starts again to take it ("reload"); why the file is not loaded
+// ({"refused": ...}, `refused` the words after its name); and, for a file
+// that may be loaded, the question the page asks first, which says when
+// most of its nations are another drill's ({"question": ...}).
+std::string mergeJson(const std::string& said, bool kept);
+std::string refusedJson(const std::string& refused);
+std::string loadCheckJson(const engine::ForeignNations& foreign);
 
 // The page's on-screen keys (web/page_keys.h): for each, its data-key
 // name, its label, the code it sends, whether it is the wide one, and the

@@ -28,8 +28,11 @@ EM_JS(int, geovanta_progress_unreadable, (), {
 });
 // What the learner must know before the drill begins: whether the learner's
 // day is one the progress can keep, and the day's number of new nations.
-EM_JS(void, geovanta_progress_loaded, (int storable, int newPerDay), {
-  Module.geovanta.progress.loaded({storable: storable !== 0, newPerDay: newPerDay});
+// And what the drill says of a value of before that it changed beyond its
+// form (engine::blankNamesText), "" when nothing.
+EM_JS(void, geovanta_progress_loaded, (int storable, int newPerDay, const char* note), {
+  Module.geovanta.progress.loaded(
+      {storable: storable !== 0, newPerDay: newPerDay, note: UTF8ToString(note)});
 });
 // clang-format on
 
@@ -37,13 +40,16 @@ namespace web {
 
 namespace {
 
-// The stored text, if any.
-std::optional<std::string> storedText() {
+// The stored text, if any; `tooLarge` and nothing for one longer than a
+// progress may be, which is never copied into the module.
+std::optional<std::string> storedText(bool& tooLarge) {
   const int size = geovanta_progress_read();
-  if (size < 0) return std::nullopt;
-  std::string text(static_cast<std::size_t>(size) + 1, '\0');
+  const auto bytes = static_cast<std::size_t>(size);
+  tooLarge = size >= 0 && bytes > engine::progress_limits::kMostBytes;
+  if (size < 0 || tooLarge) return std::nullopt;
+  std::string text(bytes + 1, '\0');
   geovanta_progress_copy(text.data(), size + 1);
-  text.resize(static_cast<std::size_t>(size));
+  text.resize(bytes);
   return text;
 }
 
@@ -61,13 +67,18 @@ std::optional<engine::StoredProgress> progressToChange(const engine::Edition& ed
 
 std::optional<engine::StoredProgress> storedProgress(const engine::Edition& edition,
                                                      engine::ProgressProblem& problem) {
-  const std::optional<std::string> text = storedText();
+  bool tooLarge = false;
+  const std::optional<std::string> text = storedText(tooLarge);
+  if (tooLarge) {
+    problem = {0, engine::tooLargeText()};
+    return std::nullopt;
+  }
   if (!text) return engine::freshProgress(edition.nationCount());
   return engine::readProgress(*text, edition, problem);
 }
 
-bool storeProgress(const engine::StoredProgress& progress, const engine::Edition& edition) {
-  std::string problem;
+bool storeProgress(const engine::StoredProgress& progress, const engine::Edition& edition,
+                   std::string& problem) {
   const std::optional<std::string> text = engine::writeProgress(progress, edition, problem);
   if (!text) return false;
   const bool earlier = progress.version < engine::kProgressVersion;
@@ -77,14 +88,19 @@ bool storeProgress(const engine::StoredProgress& progress, const engine::Edition
 engine::ProgressStore::Loaded PageProgress::load() {
   const std::optional<engine::StoredProgress> stored = progressToChange(edition_);
   Loaded loaded{.readable = true, .progress = {}, .problem = {}, .newPerDay = {}};
+  std::string note;
   if (stored) {
     loaded.progress = stored->nations;
     loaded.newPerDay = stored->newPerDay;
+    // Said by the page as it comes, a sentence of its own.
+    if (stored->blankNamesDropped > 0) {
+      note = "Note: " + engine::blankNamesText(stored->blankNamesDropped) + ".";
+    }
   } else {
     loaded.progress.resize(edition_.nations.size());
   }
   geovanta_progress_loaded(console::isStoredDay(today_) ? 1 : 0,
-                           engine::newPerDayOf(loaded.newPerDay));
+                           engine::newPerDayOf(loaded.newPerDay), note.c_str());
   return loaded;
 }
 
@@ -97,7 +113,8 @@ void PageProgress::save(int n, const engine::ProgressChange& change) {
   }
   engine::NationProgress& nation = stored->nations[static_cast<std::size_t>(n - 1)];
   nation = engine::changed(nation, change);
-  if (!storeProgress(*stored, edition_)) kept_ = false;
+  std::string problem;
+  if (!storeProgress(*stored, edition_, problem)) kept_ = false;
 }
 
 engine::ProgressCounts storedProgressCounts(const engine::Edition& edition, int today) {

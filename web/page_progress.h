@@ -49,8 +49,10 @@ std::optional<engine::StoredProgress> storedProgress(const engine::Edition& edit
 
 // Writes `progress` as the version 2 text; a stored text of an earlier
 // version (progress.version) is put aside by the page first. Whether the
-// storage took it.
-bool storeProgress(const engine::StoredProgress& progress, const engine::Edition& edition);
+// storage took it; when the codec refuses the progress (past a limit),
+// `problem` says why.
+bool storeProgress(const engine::StoredProgress& progress, const engine::Edition& edition,
+                   std::string& problem);
 
 // The stored progress counted as the drill counts it (engine::countProgress)
 // on the day `today`, with the stored day's limit: for the chooser and the

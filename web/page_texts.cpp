@@ -33,6 +33,13 @@ std::vector<PageText> noteTexts() {
       {"leftWhere", "It is in this browser's storage under the key {key}, as it was on {when}."},
       {"aside",
        "Your earlier progress could not be read; it is kept aside and this drill starts afresh."},
+      {"leftInRun",
+       "The progress kept here could no longer be read at this answer, and this browser's "
+       "storage has no room to keep a copy aside: it is left as it is under the key {key}, and "
+       "nothing more of this run is kept."},
+      {"asideInRun",
+       "The progress kept here could no longer be read at this answer: it is kept aside under "
+       "the key {aside}, and the progress starts afresh from this answer."},
       {"asideWhere",
        "It is kept in this browser's storage under the key {aside}, put there on {when}."},
   };
@@ -46,10 +53,6 @@ std::vector<PageText> actionTexts() {
       {"notRestored", "Nothing could be restored: storage is off."},
       {"notSaved", "The progress kept here could not be read, so nothing was saved."},
       {"saved", "Saved as {file}."},
-      {"tooLarge", "{file} is too large to be a progress file."},
-      {"loadQuestion",
-       "Load the progress in {file} into this drill's? Nation by nation, the one answered later "
-       "is kept, here or there."},
       {"runGoesOn", "The run under way goes on, with its score; the next run takes it."},
   };
 }

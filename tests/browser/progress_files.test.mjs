@@ -16,6 +16,7 @@ import {
   expectValue,
   gridText,
   key,
+  largestProgress,
   learnPages,
   openPage,
   progressTable,
@@ -44,6 +45,17 @@ async function chooseFile(page, name, text) {
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#load")]);
   await chooser.setFiles({ name, mimeType: "text/plain", buffer: Buffer.from(text) });
   await page.locator("#load-confirm").waitFor();
+}
+
+// Chooses a file that the drill refuses: no question is asked, and the
+// page says why under the buttons.
+async function chooseRefused(page, name, text) {
+  await page.evaluate(() => {
+    document.getElementById("file-said").textContent = "";
+  });
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#load")]);
+  await chooser.setFiles({ name, mimeType: "text/plain", buffer: Buffer.from(text) });
+  await page.waitForFunction(() => document.getElementById("file-said").textContent !== "");
 }
 
 // Loads a file and says yes: the page starts again, and says what changed.
@@ -123,17 +135,90 @@ test("Save gives the stored text as the terminal names it; Load asks first, keep
     );
     assert.equal(await storedText(page), again);
 
-    // A file that cannot be read changes nothing, and says where it fails.
+    // A file that cannot be read is refused before any question, and says
+    // where it fails.
     await page.click("#progress-show");
-    await chooseFile(page, "broken.progress", "geovanta progress 2\n1 2026-12-23 Albania\nend\n");
-    await page.click("#load-yes");
+    await chooseRefused(
+      page,
+      "broken.progress",
+      "geovanta progress 2\n1 2026-12-23 Albania\nend\n",
+    );
     assert.match(
       spaced(await page.locator("#file-said").textContent()),
       /^broken\.progress could not be read \(line 2\): .+\. Nothing changed\.$/,
     );
+    assert.ok(await page.locator("#load-confirm").isHidden());
     assert.equal(await storedText(page), again);
     assert.deepEqual(problems, [], url);
     await here.close();
+  }
+});
+
+test("Load refuses what the drill would refuse before it asks, says when a file is another drill's, and takes the largest progress there is", async () => {
+  for (const url of [served(), allDrillsFile()]) {
+    const context = await newContext();
+    const { page, problems } = await openPage(context, url);
+    const table = await editionRows(page);
+    const first = table.rows[0].nation;
+    await page.click("#progress-show");
+    const refused = [
+      [
+        "large.progress",
+        "x".repeat((1 << 20) + 1),
+        "large.progress could not be read: larger than the 1 MiB a progress file may be. " +
+          "Nothing changed.",
+      ],
+      [
+        "ahead.progress",
+        progressOf(table.rows, { [first]: [1, "2026-12-24", "2026-12-23", "2026-12-23"] }),
+        `ahead.progress is not loaded: it holds 1 nation answered after today, ${today} ` +
+          `(${first}), as if a clock were wrong. Nothing changed.`,
+      ],
+      [
+        "planted.progress",
+        '{"format":"geovanta progress","version":1,"nations":{"\\u001b]0;x":{"box":1}}}',
+        'planted.progress could not be read: the page\'s progress of "\\x1b]0;x" is not a box ' +
+          "and a due day. Nothing changed.",
+      ],
+    ];
+    for (const [name, text, said] of refused) {
+      await chooseRefused(page, name, text);
+      assert.equal(spaced(await page.locator("#file-said").textContent()), said, url);
+      assert.ok(await page.locator("#load-confirm").isHidden(), `${url}: ${name} asks nothing`);
+      assert.equal(await storedText(page), null, `${url}: ${name}`);
+    }
+
+    // Another drill's nations: asked, and nothing on No.
+    await chooseFile(page, "other.progress", "geovanta progress 2\n0 - - - Atlantis\nend\n");
+    assert.equal(
+      spaced(await page.locator("#load-question").textContent()),
+      "Load the progress in other.progress into this drill's? 1 of its 1 nation is not this " +
+        "edition's, as if it were another drill's progress. Nation by nation, the one answered " +
+        "later is kept, here or there.",
+    );
+    await page.click("#load-no");
+    assert.equal(await storedText(page), null, url);
+
+    // The largest there is, loaded whole.
+    const largest = largestProgress(table.rows);
+    assert.ok(largest.length > 900000 && largest.length <= 1 << 20);
+    assert.match(
+      await load(page, "largest.progress", largest),
+      /^Loaded largest\.progress: 33 nations answered later there \(.+ and 28 more\), 6967 kept that this edition does not hold \(.+\.\.\. and 6962 more\); 0 left as they were here\.$/,
+    );
+    assert.equal(await storedText(page), largest, url);
+    // One nation more than a progress holds: refused at the merge.
+    await page.click("#progress-show");
+    await chooseFile(page, "more.progress", "geovanta progress 2\n0 - - - One more\nend\n");
+    await page.click("#load-yes");
+    assert.equal(
+      spaced(await page.locator("#file-said").textContent()),
+      "more.progress is not loaded: merged here, it would hold 7001 nations, 1 more than the " +
+        "7000 a progress may hold. Nothing changed.",
+    );
+    assert.equal(await storedText(page), largest, url);
+    assert.deepEqual(problems, [], url);
+    await context.close();
   }
 });
 

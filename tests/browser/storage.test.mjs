@@ -12,12 +12,14 @@ import {
   drill,
   gridText,
   key,
+  largestProgress,
   learnPages,
   openPage,
   progressTable,
   spaced,
   stored,
   storedKeys,
+  storedText,
   today,
   tomorrow,
 } from "./support/learn.mjs";
@@ -154,6 +156,108 @@ test("a value it cannot read is kept aside before the drill writes, and the choo
   assert.equal(saved.first, "geovanta progress 2");
   assert.deepEqual(Object.keys(saved.nations), [nation]);
   assert.equal(await page.evaluate((k) => localStorage.getItem(k), keys[0]), value);
+  await context.close();
+});
+
+test("the largest progress the codec takes is played and kept whole, and counted by the chooser; one past a limit is put aside with a word", async () => {
+  const first = await newContext();
+  const rows = (await progressTable((await openPage(first, served())).page)).rows;
+  await first.close();
+  const largest = largestProgress(rows);
+  const past = largest.replace("\nend\n", "\n0 - - - One more\nend\n");
+  for (const url of [served(), offlineFile(), allDrillsFile()]) {
+    const context = await newContext();
+    await context.addInitScript(seed, [key, largest]);
+    const { page, problems } = await openPage(context, url);
+    assert.equal(await notice(page), null, url);
+    assert.match(await gridText(page), /Due today: 33\b/, url);
+    const nation = await answer(page, await progressTable(page));
+    const saved = await storedText(page);
+    assert.equal(saved.split("\n").length, largest.split("\n").length, url);
+    assert.ok(saved.includes(`\n2 2026-12-24 ${today} 1970-01-01 ${nation}\n`), nation);
+    assert.equal(saved.slice(saved.indexOf("\n3652 ")), largest.slice(largest.indexOf("\n3652 ")));
+    // The chooser in the same tab, which the value was seeded in once.
+    assert.deepEqual(problems, [], url);
+    if (url !== served()) {
+      await context.close();
+      continue;
+    }
+    await page.goto(`${shared.site.origin}/index.html`);
+    await page.locator("#chooser[data-counted]").waitFor();
+    assert.match(
+      spaced(await page.locator(`[data-progress="${drill.page}"]`).textContent()),
+      /^Progress: 0 of 33 nations known, 32 due today/,
+    );
+    await context.close();
+  }
+  for (const [what, value] of [
+    ["a nation too many", past],
+    ["a byte past the limit of bytes", "geovanta progress 2\n" + "#".repeat(1 << 20)],
+  ]) {
+    const context = await newContext();
+    await context.addInitScript(seed, [key, value]);
+    const { page, problems } = await openPage(context, served());
+    assert.match(
+      await notice(page),
+      /^Your earlier progress could not be read; it is kept aside/,
+      what,
+    );
+    const keys = await storedKeys(page);
+    assert.equal(await page.evaluate((k) => localStorage.getItem(k), keys[0]), value, what);
+    assert.deepEqual(problems, [], what);
+    await context.close();
+  }
+});
+
+test("a value of before naming a nation twice, and one by blanks alone, is converted into one the drill reads again, and the dropped name is said", async () => {
+  const value = JSON.stringify({
+    format: "geovanta progress",
+    version: 1,
+    nations: {
+      Zed: { box: 1, due: today },
+      "Zed ": { box: 2, due: tomorrow },
+      "   ": { box: 1, due: today },
+    },
+  });
+  const context = await newContext();
+  await context.addInitScript(seed, [key, value]);
+  const { page, problems } = await openPage(context, served());
+  assert.equal(
+    await notice(page),
+    "Note: an earlier version's progress named 1 nation by blanks alone, which is not kept.",
+  );
+  const table = await progressTable(page);
+  await answer(page, table);
+  await answer(page, table);
+  const text = await storedText(page);
+  assert.equal(text.match(/ Zed\n/g).length, 1, text);
+  // The one answered later, on 2026-12-21, kept.
+  assert.ok(text.includes(`\n1 ${today} 2026-12-21 2026-12-21 Zed\n`), text);
+  assert.deepEqual(await storedKeys(page), [key, `${key}.v1`]);
+  assert.equal(await page.locator("#file-said").textContent(), "");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("a value that turns unreadable in the middle of a run is put aside at the next answer, and the page says so", async () => {
+  const context = await newContext();
+  const { page, problems } = await openPage(context, served());
+  const table = await progressTable(page);
+  await answer(page, table);
+  const broken = "geovanta progress 2\nnot a line\nend\n";
+  await page.evaluate(([k, v]) => localStorage.setItem(k, v), [key, broken]);
+  const nation = await answer(page, table);
+  const keys = await storedKeys(page);
+  const aside = keys.find((name) => name.startsWith(`${key}.unreadable-`));
+  assert.ok(aside, keys.join(", "));
+  assert.equal(await page.evaluate((k) => localStorage.getItem(k), aside), broken);
+  assert.equal(
+    spaced(await page.locator("#file-said").textContent()),
+    `The progress kept here could no longer be read at this answer: it is kept aside under the ` +
+      `key ${aside}, and the progress starts afresh from this answer.`,
+  );
+  assert.deepEqual(Object.keys((await stored(page)).nations), [nation]);
+  assert.deepEqual(problems, []);
   await context.close();
 });
 

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "console/calendar.h"
 #include "editions/editions.h"
+#include "testing/catalogue_editions.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ std::string nationLines(std::size_t from) {
 TEST(ProgressCodecTest, WrittenAndReadBackTheSameWithKeptNationsAndTheSetting) {
   StoredProgress progress = engine::freshProgress(33);
   progress.nations[0] = {8, kDay + 3, kDay - 5, kDay - 20};
-  progress.nations[kUssr] = {35, console::kLastStoredDay, kDay, console::kFirstStoredDay};
+  progress.nations[kUssr] = {3652, console::kLastStoredDay, console::kLastStoredDay - 10,
+                             console::kFirstStoredDay};
   progress.nations[2] = {0, kDay, kDay, kDay};
   progress.kept = {{"Soviet Union", {3, kDay + 1, kDay - 2, kDay - 2}}, {"Kosovo", {}}};
   progress.newPerDay = 7;
@@ -46,7 +49,7 @@ TEST(ProgressCodecTest, WrittenAndReadBackTheSameWithKeptNationsAndTheSetting) {
                         "0 - - - Andorra\n"
                         "0 2026-01-05 2026-01-05 2026-01-05 Austria\n"))
       << *text;
-  EXPECT_NE(text->find("\n35 9999-12-31 2026-01-05 1970-01-01 Union of Soviet Socialist "
+  EXPECT_NE(text->find("\n3652 9999-12-31 9999-12-21 1970-01-01 Union of Soviet Socialist "
                        "Republics (USSR)\n"),
             std::string::npos)
       << *text;
@@ -68,15 +71,28 @@ TEST(ProgressCodecTest, WrittenAndReadBackTheSameWithKeptNationsAndTheSetting) {
 }
 
 TEST(ProgressCodecTest, NothingIsWrittenThatWouldBeRefused) {
-  for (const NationProgress& wrong :
-       {NationProgress{1, console::kLastStoredDay + 1, kDay, kDay}, NationProgress{1, kDay, -3, -3},
-        NationProgress{1, kDay, kDay, kDay + 1}, NationProgress{-1, kDay, kDay, kDay}}) {
-    StoredProgress progress = engine::freshProgress(33);
-    progress.nations[3] = wrong;
+  struct Case {
+    NationProgress wrong;
     std::string problem;
-    EXPECT_FALSE(engine::writeProgress(progress, europe, problem))
-        << wrong.due << " " << wrong.last;
-    EXPECT_EQ(problem, "the progress of Belgium holds a day outside 1970-01-01 to 9999-12-31");
+  };
+  const std::string outside =
+      "the progress of Belgium holds a day outside 1970-01-01 to 9999-12-31";
+  for (const Case& c : {
+           Case{{1, console::kLastStoredDay + 1, kDay, kDay}, outside},
+           Case{{1, kDay, -3, -3}, outside},
+           Case{{1, kDay, kDay, kDay + 1},
+                "the progress of Belgium was first met after its last answer"},
+           Case{{-1, kDay, kDay, kDay}, "the interval of Belgium, -1 days, is not 0 to 3652"},
+           Case{{9999999, kDay, kDay, kDay},
+                "the interval of Belgium, 9999999 days, is not 0 to 3652"},
+           Case{{1, kDay + 2, kDay, kDay},
+                "the due day of Belgium is later than its last day and interval give"},
+       }) {
+    StoredProgress progress = engine::freshProgress(33);
+    progress.nations[3] = c.wrong;
+    std::string problem;
+    EXPECT_FALSE(engine::writeProgress(progress, europe, problem)) << c.problem;
+    EXPECT_EQ(problem, c.problem);
   }
 }
 
@@ -180,6 +196,10 @@ TEST(ProgressCodecTest, WhatCannotBeReadIsNamedByItsLine) {
       {head + "3 - - - Albania\nend\n", 2, "a nation never answered has the interval 0"},
       {head + "1 2026-01-06 2026-01-05 2026-01-09 Albania\nend\n", 2,
        "the first day is after the last day"},
+      {head + "1 9999-12-31 2026-01-05 2026-01-05 Albania\nend\n", 2,
+       "the due day is later than the last day and the interval give"},
+      {head + "0 2026-01-06 2026-01-05 2026-01-05 Albania\nend\n", 2,
+       "the due day is later than the last day and the interval give"},
       {head + "1 2026-01-06\nend\n", 2,
        "expected an interval, a due day, a last day, a first day and a nation's name"},
       {head + "\nend\n", 2,
@@ -196,7 +216,6 @@ TEST(ProgressCodecTest, WhatCannotBeReadIsNamedByItsLine) {
       {one + "6 2026-01-05 Albania\nend\n", 2, "the box \"6\" is not 0 to 5"},
       {one + "0 2026-01-05 Albania\nend\n", 2, "a new nation (box 0) has \"-\" as its due day"},
       {one + "1 - Albania\nend\n", 2, "the due day \"-\" is not a date as YYYY-MM-DD"},
-      {one + "0 - Malta\n0 - Malta\nend\n", 3, "Malta is named twice (also on line 2)"},
   };
   for (const Case& c : cases) {
     engine::ProgressProblem problem;
@@ -247,6 +266,328 @@ TEST(ProgressCodecTest, TheLaterAnswerWinsNationByNation) {
   const StoredProgress again = mine;
   EXPECT_TRUE(engine::mergeProgress(mine, theirs, europe).taken.empty());
   EXPECT_EQ(mine.nations, again.nations);
+}
+
+namespace limits = engine::progress_limits;
+
+// A kept name of exactly `bytes` bytes, its own for each `k`.
+std::string keptName(int k, std::size_t bytes = limits::kMostNameBytes) {
+  std::string name = "Kept " + std::to_string(k) + " ";
+  name.resize(bytes, 'x');
+  return name;
+}
+
+// A progress at every limit at once: the most nations, each kept name as
+// long as a name may be, the longest interval, the first and the last
+// days, the most new nations a day.
+StoredProgress largestProgress() {
+  StoredProgress progress = engine::freshProgress(33);
+  progress.newPerDay = engine::learn_rules::kMostNewPerDay;
+  const NationProgress longest{engine::learn_rules::kLongestInterval, console::kLastStoredDay,
+                               console::kLastStoredDay - 1, console::kFirstStoredDay};
+  progress.nations.assign(33, longest);
+  for (int k = 33; k < limits::kMostNations; ++k) progress.kept.push_back({keptName(k), longest});
+  return progress;
+}
+
+std::string written(const StoredProgress& progress) {
+  std::string problem;
+  const auto text = engine::writeProgress(progress, europe, problem);
+  EXPECT_TRUE(text) << problem;
+  return text.value_or("");
+}
+
+// `text` with its line `line` (1-based) replaced by `by`, or, past its
+// last nation, `by` added before "end".
+std::string withLine(const std::string& text, std::size_t line, const std::string& by) {
+  std::size_t at = 0;
+  for (std::size_t n = 1; n < line; ++n) at = text.find('\n', at) + 1;
+  if (text.compare(at, 4, "end\n") == 0) return text.substr(0, at) + by + "\n" + text.substr(at);
+  return text.substr(0, at) + by + text.substr(text.find('\n', at));
+}
+
+TEST(ProgressCodecTest, TheReaderAndTheWriterKeepTheSameLimits) {
+  const StoredProgress largest = largestProgress();
+  const std::string text = written(largest);
+  EXPECT_LE(text.size(), limits::kMostBytes);
+  EXPECT_GT(text.size(), limits::kMostBytes * 9 / 10) << "near the limit of bytes";
+  engine::ProgressProblem problem;
+  const auto back = engine::readProgress(text, europe, problem);
+  ASSERT_TRUE(back) << problem.line << ": " << problem.message;
+  EXPECT_EQ(back->nations, largest.nations);
+  EXPECT_EQ(back->kept, largest.kept);
+  EXPECT_EQ(written(*back), text);
+
+  // One past each limit: the reader refuses the text, and the writer the
+  // progress that would give it, each naming the limit.
+  const std::string name = keptName(40, limits::kMostNameBytes + 1);
+  const std::string longName = "the name \"" + name.substr(0, 60) + "...\"";
+  const std::size_t lastNation = 2 + static_cast<std::size_t>(limits::kMostNations);
+  struct Case {
+    const char* what;
+    std::size_t line;
+    std::string by;
+    std::string read;
+    void (*change)(StoredProgress&);
+    std::string write;
+  };
+  const std::vector<Case> cases = {
+      {"an interval a day too long", 3, "3653 9999-12-31 9999-12-30 1970-01-01 Albania",
+       "the interval \"3653\" is longer than the 3652 days an interval may be",
+       [](StoredProgress& p) { p.nations[0].interval = 3653; },
+       "the interval of Albania, 3653 days, is not 0 to 3652"},
+      {"a day before 1970", 3, "3652 9999-12-31 1969-12-31 1969-12-31 Albania",
+       "the last day \"1969-12-31\" is not a date from 1970-01-01 to 9999-12-31 as YYYY-MM-DD",
+       [](StoredProgress& p) { p.nations[0].last = p.nations[0].met = -2; },
+       "the progress of Albania holds a day outside 1970-01-01 to 9999-12-31"},
+      {"a day after 9999", 3, "3652 10000-01-01 9999-12-30 1970-01-01 Albania",
+       "the due day \"10000-01-01\" is not a date from 1970-01-01 to 9999-12-31 as YYYY-MM-DD",
+       [](StoredProgress& p) { p.nations[0].due = console::kLastStoredDay + 1; },
+       "the progress of Albania holds a day outside 1970-01-01 to 9999-12-31"},
+      {"a name a byte too long", 40, "0 - - - " + name,
+       longName + " is longer than the 100 bytes a name may be",
+       [](StoredProgress& p) { p.kept[4].name += "x"; },
+       "the name \"" + keptName(37).substr(0, 60) + "...\" is not one a progress may hold"},
+      {"a nation too many", lastNation + 1, "0 - - - One more",
+       "more nations than the 7000 a progress may hold",
+       [](StoredProgress& p) {
+         p.kept.push_back({"One more", {}});
+       },
+       "it would hold 7001 nations, 1 more than the 7000 a progress may hold"},
+      {"a new nation a day too many", 2, "new-per-day 100", "the new nations a day are not 1 to 99",
+       [](StoredProgress& p) { p.newPerDay = 100; }, "the new nations a day are not 1 to 99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(engine::readProgress(withLine(text, c.line, c.by), europe, problem));
+    EXPECT_EQ(problem.line, static_cast<int>(c.line));
+    EXPECT_EQ(problem.message, c.read);
+    StoredProgress past = largest;
+    c.change(past);
+    std::string refused;
+    EXPECT_FALSE(engine::writeProgress(past, europe, refused));
+    EXPECT_EQ(refused, c.write);
+  }
+  // A text past the limit of bytes is refused before it is read; the limits
+  // of its lines keep the writer within it (progress_limits' static_assert).
+  EXPECT_FALSE(engine::readProgress(text + std::string(limits::kMostBytes + 1 - text.size(), '\n'),
+                                    europe, problem));
+  EXPECT_EQ(problem.line, 0);
+  EXPECT_EQ(problem.message, "larger than the 1 MiB a progress file may be");
+}
+
+TEST(ProgressCodecTest, EveryEditionsNamesFitTheLimitOfAName) {
+  for (const testing_support::NamedEdition& named : testing_support::everyEdition()) {
+    for (const engine::NationRow& nation : named.edition->nations) {
+      EXPECT_LE(engine::shownNationName(nation.name).size(), limits::kMostNameBytes) << named.name;
+    }
+  }
+}
+
+TEST(ProgressCodecTest, AMergePastTheLimitOfNationsIsRefusedBeforeItIsWritten) {
+  struct Case {
+    int mine;    // kept nations here
+    int theirs;  // kept nations there, none of them here
+    std::string problem;
+  };
+  const int room = limits::kMostNations - 33;
+  for (const Case& c : {
+           Case{room / 2, room - room / 2, ""},
+           Case{room, 0, ""},
+           Case{room - 1, 2,
+                "it would hold 7001 nations, 1 more than the 7000 a progress may hold"},
+           Case{room, room,
+                "it would hold 13967 nations, 6967 more than the 7000 a progress may hold"},
+       }) {
+    StoredProgress mine = engine::freshProgress(33);
+    StoredProgress theirs = engine::freshProgress(33);
+    for (int k = 0; k < c.mine; ++k) mine.kept.push_back({"Here " + std::to_string(k), {}});
+    for (int k = 0; k < c.theirs; ++k) theirs.kept.push_back({"There " + std::to_string(k), {}});
+    // Their nations of ours are merged, not added.
+    theirs.kept.push_back({"Here 0", {1, kDay + 1, kDay, kDay}});
+    engine::mergeProgress(mine, theirs, europe);
+    std::string problem;
+    EXPECT_EQ(engine::writeProgress(mine, europe, problem).has_value(), c.problem.empty())
+        << c.mine << " + " << c.theirs;
+    EXPECT_EQ(problem, c.problem);
+  }
+}
+
+TEST(ProgressCodecTest, FormsOfBeforeKeepEachNameOnceAndDropBlankNames) {
+  struct Case {
+    const char* what;
+    std::string text;
+    NationProgress albania;
+    std::vector<StoredProgress::Kept> kept;
+    int dropped;
+  };
+  const std::string one = "geovanta progress 1\n";
+  const std::string value = R"js({"format":"geovanta progress","version":1,"nations":{)js";
+  const std::vector<Case> cases = {
+      {"version 1: a kept name twice, the later answer kept",
+       one + "1 2026-01-06 Zed\n3 2026-01-20 Zed\n2 2026-01-08 Zed  \nend\n",
+       {},
+       {{"Zed", engine::fromVersion1(3, kDay + 15)}},
+       0},
+      {"version 1: the edition's name twice, spelled two ways",
+       one + "3 2026-01-10 Albania\n1 2026-01-06  Albania \nend\n",
+       engine::fromVersion1(1, kDay + 1),
+       {},
+       0},
+      {"version 1: a new nation's line does not undo an answer",
+       one + "2 2026-01-08 Albania\n0 - Albania\nend\n",
+       engine::fromVersion1(2, kDay + 3),
+       {},
+       0},
+      {"version 1: names of blanks alone dropped",
+       one + "0 -    \n2 2026-01-08  \n2 2026-01-08 Albania\nend\n",
+       engine::fromVersion1(2, kDay + 3),
+       {},
+       2},
+      {"the page's value: a kept name twice as shown",
+       value + R"js("Zed":{"box":1,"due":"2026-01-06"},"Zed ":{"box":4,"due":"2026-01-25"}}})js",
+       {},
+       {{"Zed", engine::fromVersion1(4, kDay + 20)}},
+       0},
+      {"the page's value: a name of blanks alone dropped",
+       value + R"js("   ":{"box":1,"due":"2026-01-06"},"Albania":{"box":2,"due":"2026-01-08"}}})js",
+       engine::fromVersion1(2, kDay + 3),
+       {},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::ProgressProblem problem;
+    const auto read = engine::readProgress(c.text, europe, problem);
+    ASSERT_TRUE(read) << problem.message;
+    EXPECT_EQ(read->nations[0], c.albania);
+    EXPECT_EQ(read->kept, c.kept);
+    EXPECT_EQ(read->blankNamesDropped, c.dropped);
+    // What the conversion writes reads back as it was.
+    const std::string text = written(*read);
+    const auto back = engine::readProgress(text, europe, problem);
+    ASSERT_TRUE(back) << problem.line << ": " << problem.message << "\n" << text;
+    EXPECT_EQ(back->nations, read->nations);
+    EXPECT_EQ(back->kept, read->kept);
+  }
+  EXPECT_EQ(engine::blankNamesText(2),
+            "an earlier version's progress named 2 nations by blanks alone, which are not kept");
+}
+
+TEST(ProgressCodecTest, NoControlByteOfAFileReachesAMessage) {
+  const std::string head = "geovanta progress 2\n";
+  const std::string value = R"js({"format":"geovanta progress","version":1,"nations":{)js";
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  for (const Case& c : {
+           Case{value + R"js("\u001b[2J\u001b]0;PWNED\u0007":{"box":1,"due":"2026-01-06"}}})js",
+                R"(the page's progress of "\x1b[2J\x1b]0;PWNED\x07" is not a box and a due day)"},
+           Case{value + "\"Zed\xc2\x9b"
+                        "2J\":{\"box\":1,\"due\":\"2026-01-06\"}}}",
+                R"(the page's progress of "Zed\xc2\x9b2J" is not a box and a due day)"},
+           Case{value + R"js("Zed\u007f":{"box":1,"due":"2026-01-06"}}})js",
+                R"(the page's progress of "Zed\x7f" is not a box and a due day)"},
+           Case{value + R"js("\u001b":{"box":7}}})js",
+                R"(the page's progress of "\x1b" is not a box and a due day)"},
+           Case{head + "1 2026-01-06 2026-01-05 2026-01-05 Zed\x1b[2J\nend\n",
+                "holds a character that is not plain text"},
+           Case{"geovanta progress \x1b]0;x\x07\nend\n",
+                "holds a character that is not plain text"},
+       }) {
+    engine::ProgressProblem problem;
+    EXPECT_FALSE(engine::readProgress(c.text, europe, problem));
+    EXPECT_EQ(problem.message, c.message);
+    EXPECT_TRUE(std::all_of(problem.message.begin(), problem.message.end(), [](char ch) {
+      return ch >= 0x20 && ch < 0x7f;
+    })) << problem.message;
+  }
+}
+
+TEST(ProgressCodecTest, ACopyToMergeIsCheckedAgainstTheLearnersDayAndTheEdition) {
+  StoredProgress other = engine::freshProgress(33);
+  other.editionLines = 33;
+  EXPECT_EQ(engine::answeredAfterText(other, europe, kDay), "");
+  other.nations[0] = {1, kDay + 1, kDay, kDay};  // today: taken
+  EXPECT_EQ(engine::answeredAfterText(other, europe, kDay), "");
+  other.nations[1] = {3, console::kLastStoredDay, console::kLastStoredDay - 1, kDay};
+  other.kept = {{"Zed", {1, kDay + 2, kDay + 1, kDay + 1}}, {"Kosovo", {}}};
+  EXPECT_EQ(engine::answeredAfterText(other, europe, kDay),
+            "it holds 2 nations answered after today, 2026-01-05 (Andorra and Zed), as if a clock "
+            "were wrong");
+
+  struct Foreign {
+    int editionLines;
+    int kept;
+    bool most;
+    std::string text;
+  };
+  for (const Foreign& f :
+       {Foreign{
+            33, 0, false,
+            "0 of its 33 nations are not this edition's, as if it were another drill's progress"},
+        Foreign{
+            17, 16, false,
+            "16 of its 33 nations are not this edition's, as if it were another drill's progress"},
+        Foreign{
+            16, 17, true,
+            "17 of its 33 nations are not this edition's, as if it were another drill's progress"},
+        Foreign{0, 1, true,
+                "1 of its 1 nation is not this edition's, as if it were another drill's progress"},
+        Foreign{
+            0, 0, false,
+            "0 of its 0 nations are not this edition's, as if it were another drill's progress"}}) {
+    StoredProgress copy = engine::freshProgress(33);
+    copy.editionLines = f.editionLines;
+    copy.kept.assign(static_cast<std::size_t>(f.kept), {"Zed", {}});
+    const engine::ForeignNations said = engine::foreignNations(copy);
+    EXPECT_EQ(said.most, f.most) << f.text;
+    EXPECT_EQ(said.text, f.text);
+  }
+  // Read, a file of another edition names none of this one's.
+  engine::ProgressProblem problem;
+  std::string africa;
+  for (const engine::NationRow& nation : editions::africaClassic.nations) {
+    africa += "0 - - - " + engine::shownNationName(nation.name) + "\n";
+  }
+  const auto read =
+      engine::readProgress("geovanta progress 2\n" + africa + "end\n", europe, problem);
+  ASSERT_TRUE(read) << problem.message;
+  EXPECT_TRUE(engine::foreignNations(*read).most);
+  EXPECT_FALSE(engine::foreignNations(
+                   *engine::readProgress("geovanta progress 2\n" + nationLines(0) + "end\n", europe,
+                                         problem))
+                   .most);
+}
+
+TEST(ProgressCodecTest, AMergeIsToldWithAFewNamesAndHowManyMore) {
+  struct Case {
+    std::vector<std::string> taken;
+    std::vector<std::string> added;
+    std::string said;
+  };
+  const std::vector<std::string> seven = {"A", "B", "C", "D", "E", "F", "G"};
+  for (const Case& c : {
+           Case{{}, {}, "nothing changed, every nation in it was answered as late here"},
+           Case{{"Albania"},
+                {},
+                "1 nation answered later there (Albania); 4 left as they were here"},
+           Case{{"A", "B"},
+                {"Kosovo"},
+                "2 nations answered later there (A and B), 1 kept that this edition does not hold "
+                "(Kosovo); 4 left as they were here"},
+           Case{seven,
+                {},
+                "7 nations answered later there (A, B, C, D, E and 2 more); 4 left as they were "
+                "here"},
+           Case{{},
+                {std::string(100, 'x'), "\x1b]0;x"},
+                "0 nations answered later there, 2 kept that this edition does not hold (" +
+                    std::string(60, 'x') + "... and \\x1b]0;x); 4 left as they were here"},
+       }) {
+    EXPECT_EQ(engine::mergeText({c.taken, c.added, 4}), c.said);
+  }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ for licence in "Open Database License 1.0" "Creative Commons Attribution 4.0"; d
 done
 grep -q "corrected where they were wrong for their own years" <<<"$(tr -s ' \n' '  ' <<<"$rendered")" ||
   { echo "no word of the corrected tables in $page"; exit 1; }
-grep -q "^ *${program} \[--today\] {--progress | --forget | --import FILE}" <<<"$rendered" ||
+grep -q "^ *${program} \[--today\] \[--force\] {--progress | --forget | --import FILE}" <<<"$rendered" ||
   { echo "no --progress, --forget and --import in the synopsis"; exit 1; }
 grep -q "~/.local/state/geovanta/${program}.progress" <<<"$rendered" ||
   { echo "no progress file in $page"; exit 1; }

@@ -186,8 +186,25 @@ TEST(CommandLineTest, NewTakesTheNewNationsADayWithTheLearnMode) {
   }
 }
 
-// The progress form of the usage takes --today alone beside its request:
-// any other switch is outside it, and its usage is the one shown.
+TEST(CommandLineTest, ForceGoesWithAnImportAlone) {
+  for (const Arguments& arguments :
+       {Arguments{"--import", "copy.progress", "--force"},
+        Arguments{"--force", "--today", "--import", "copy.progress"}}) {
+    const CommandLine parsed = parseArguments(arguments);
+    EXPECT_EQ(parsed.request, Request::kImport) << testing::PrintToString(arguments);
+    EXPECT_TRUE(parsed.options.force) << testing::PrintToString(arguments);
+  }
+  EXPECT_FALSE(parseArguments({"--import", "copy.progress"}).options.force);
+  for (const Arguments& arguments : {Arguments{"--force"}, Arguments{"--learn", "--force"}}) {
+    const CommandLine parsed = parseArguments(arguments);
+    EXPECT_EQ(parsed.request, Request::kWrongArgument);
+    EXPECT_EQ(parsed.problem, "--force goes with --import") << testing::PrintToString(arguments);
+  }
+}
+
+// The progress form of the usage takes --today alone beside its request,
+// and --force beside --import: any other switch is outside it, and its
+// usage is the one shown.
 TEST(CommandLineTest, TheProgressRequestsTakeNoSwitchButToday) {
   struct Case {
     Arguments arguments;
@@ -200,6 +217,8 @@ TEST(CommandLineTest, TheProgressRequestsTakeNoSwitchButToday) {
            Case{{"--learn", "--today", "--forget"}, "--learn does not go with --forget"},
            Case{{"--new", "5", "--forget"}, "--new does not go with --forget"},
            Case{{"--import", "copy.progress", "--map"}, "--map does not go with --import"},
+           Case{{"--progress", "--force"}, "--force does not go with --progress"},
+           Case{{"--force", "--forget"}, "--force does not go with --forget"},
        }) {
     const CommandLine parsed = parseArguments(c.arguments);
     const std::string shown = testing::PrintToString(c.arguments);
@@ -208,8 +227,8 @@ TEST(CommandLineTest, TheProgressRequestsTakeNoSwitchButToday) {
     EXPECT_TRUE(parsed.progressForm) << shown;
   }
   EXPECT_EQ(wrongArgumentText(program("europe"), parseArguments({"--progress", "--summary"})),
-            "europe: --summary does not go with --progress; usage: europe [--today] {--progress "
-            "| --forget | --import FILE}\n");
+            "europe: --summary does not go with --progress; usage: europe [--today] [--force] "
+            "{--progress | --forget | --import FILE}\n");
 }
 
 TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt) {
@@ -266,9 +285,10 @@ TEST(CommandLineTest, TheUsageComesFromTheTableOfOptions) {
                                                    {"--map"},
                                                    {"-h", "--help", "--version"}}));
   EXPECT_EQ(progressUsageLine(program("africa")),
-            "africa [--today] {--progress | --forget | --import FILE}");
+            "africa [--today] [--force] {--progress | --forget | --import FILE}");
   EXPECT_EQ(progressUsageGroups(),
-            (std::vector<Arguments>{{"--today"}, {"--progress", "--forget", "--import FILE"}}));
+            (std::vector<Arguments>{
+                {"--today"}, {"--force"}, {"--progress", "--forget", "--import FILE"}}));
   for (const OptionRow& row : optionTable()) {
     // A switch of the run turns something on, or takes a value.
     if (row.request == Request::kRunQuiz) {
@@ -287,8 +307,8 @@ TEST(CommandLineTest, AWrongArgumentIsNamedOnOneLineWithTheUsage) {
             "europe: too many arguments; usage: europe [--today] [--summary] [--learn] [--new N] "
             "[--map] [-h | --help | --version]\n");
   EXPECT_EQ(wrongArgumentText(program("andes"), parseArguments({"\x1b]0;x\x07"})),
-            "andes: unknown argument \"?]0;x?\"; usage: andes [--today] [--summary] [--learn] "
-            "[--new N] [--map] [-h | --help | --version]\n");
+            "andes: unknown argument \"\\x1b]0;x\\x07\"; usage: andes [--today] [--summary] "
+            "[--learn] [--new N] [--map] [-h | --help | --version]\n");
 }
 
 TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
@@ -296,7 +316,7 @@ TEST(CommandLineTest, HelpNamesTheRegionTheKeysAndTheExitStatus) {
   EXPECT_TRUE(help.starts_with(
       "Usage: monsoon [--today] [--summary] [--learn] [--new N] [--map]\n"
       "               [-h | --help | --version]\n"
-      "       monsoon [--today] {--progress | --forget | --import FILE}\nDrill on "))
+      "       monsoon [--today] [--force] {--progress | --forget | --import FILE}\nDrill on "))
       << help;
   // The help's words on one line, one blank between them.
   std::string oneLine;

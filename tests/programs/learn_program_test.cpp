@@ -108,6 +108,11 @@ TEST_F(LearnProgramTest, AFileThatCannotBeReadStopsTheLearnModeAndIsLeftAsItIs) 
        "words, none at either end)"},
       {"edited on another system", head + "0 - - - Albania\r\nend\r\n",
        ", line 2: holds a character that is not plain text"},
+      {"an interval past the longest",
+       head + "9999999 9999-12-31 2027-01-02 2026-12-20 Albania\nend\n",
+       ", line 2: the interval \"9999999\" is longer than the 3652 days an interval may be"},
+      {"larger than a progress may be", head + std::string(1 << 20, '#'),
+       ": larger than the 1 MiB a progress file may be"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -147,10 +152,28 @@ TEST_F(LearnProgramTest, AFileThatCannotBeReadStopsTheLearnModeAndIsLeftAsItIs) 
   EXPECT_EQ(learned.status, 0) << learned.output;
 }
 
+// --import refuses a copy of another drill's nations unless --force says
+// to take it, and says so with status 1; taken, the nations are kept.
+TEST_F(LearnProgramTest, AnImportOfAnotherDrillsNationsTakesForce) {
+  const fs::path copy = dir_ / "africa.progress";
+  std::ofstream(copy, std::ios::binary) << "geovanta progress 2\n0 - - - Algeria\n"
+                                           "0 - - - Angola\nend\n";
+  const Ended refused = runEurope({"--import", copy.string()}, dir_.string());
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.output, "europe: cannot import " + copy.string() +
+                                ": 2 of its 2 nations are not this edition's, as if it were "
+                                "another drill's progress (--force imports it all the same); "
+                                "nothing was imported\r\n");
+  EXPECT_FALSE(fs::exists(file_));
+  const Ended forced = runEurope({"--import", copy.string(), "--force"}, dir_.string());
+  EXPECT_EQ(forced.status, 0) << forced.output;
+  EXPECT_NE(readAll(file_).find("\n0 - - - Algeria\n0 - - - Angola\nend\n"), std::string::npos);
+}
+
 TEST_F(LearnProgramTest, ProgressPrintsEveryNationWithoutATerminal) {
   const int today = console::SystemClock().localDay();
   {
-    storage::ProgressFile file(storage::progressLocation("europe", dir_.c_str(), nullptr),
+    storage::ProgressFile file(storage::progressLocation("europe.progress", dir_.c_str(), nullptr),
                                editions::europeClassic);
     file.save(1, {true, today});   // Albania: box 1, due tomorrow
     file.save(30, {true, today});  // the USSR
@@ -303,7 +326,7 @@ TEST_F(LearnProgramTest, AFolderSyncThatFailsIsToldOnceOnItsOwn) {
   EXPECT_EQ(occurrences(ended.output, "cannot sync"), 1u) << ended.output;
   EXPECT_EQ(ended.output.find("not saved"), std::string::npos) << ended.output;
   const auto loaded =
-      storage::ProgressFile(storage::progressLocation("europe", dir_.c_str(), nullptr),
+      storage::ProgressFile(storage::progressLocation("europe.progress", dir_.c_str(), nullptr),
                             editions::europeClassic)
           .load();
   ASSERT_TRUE(loaded.readable) << loaded.problem;

@@ -112,26 +112,6 @@ TEST(ProgressTextsTest, TheScoreTheMissedAndTheNationsOfARun) {
   EXPECT_EQ(metSentence(europe, {}), "No new nation met in this run.");
 }
 
-TEST(ProgressTextsTest, AMergeNamesWhatItTookAndAdded) {
-  struct Case {
-    engine::MergeOutcome outcome;
-    const char* said;
-  };
-  const std::vector<Case> cases = {
-      {{{}, {}, 5}, "nothing changed, every nation in it was answered as late here"},
-      {{{"Chad"}, {}, 51}, "1 nation answered later there (Chad); 51 left as they were here"},
-      {{{"Chad", "Mali"}, {"Zaire"}, 30},
-       "2 nations answered later there (Chad, Mali), 1 kept that this edition does not hold "
-       "(Zaire); 30 left as they were here"},
-      {{{}, {"Zaire"}, 52},
-       "0 nations answered later there, 1 kept that this edition does not hold (Zaire); 52 left "
-       "as they were here"},
-      {{{"A", "B", "C", "D", "E", "F", "G"}, {}, 0},
-       "7 nations answered later there (A, B, C, D, E and 2 more); 0 left as they were here"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(mergeText(c.outcome), c.said);
-}
-
 TEST(ProgressTextsTest, TheLimitsComeFromTheRules) {
   EXPECT_EQ(newPerDayRangeText(), "a whole number from 1 to 99");
   EXPECT_EQ(clockOutsideText(console::kFirstStoredDay - 1),

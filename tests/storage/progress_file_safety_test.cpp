@@ -123,7 +123,7 @@ class ProgressSafetyTest : public testing::Test {
     fs::remove_all(dir_, error);
   }
   ProgressLocation location() const {
-    return storage::progressLocation("europe", dir_.c_str(), nullptr);
+    return storage::progressLocation("europe.progress", dir_.c_str(), nullptr);
   }
   fs::path folder() const { return dir_ / "geovanta"; }
   fs::path file() const { return folder() / "europe.progress"; }
@@ -407,7 +407,8 @@ TEST_F(ProgressSafetyTest, NoFolderIsMadeInAFolderOthersCanWrite) {
   const fs::path shared = dir_ / "shared";
   fs::create_directories(shared);
   fs::permissions(shared, fs::perms::all);
-  const ProgressLocation where = storage::progressLocation("europe", shared.c_str(), nullptr);
+  const ProgressLocation where =
+      storage::progressLocation("europe.progress", shared.c_str(), nullptr);
   const std::string why = "cannot make the folder " + (shared / "geovanta").string() +
                           ": the folder " + shared.string() +
                           " can be written by others than its owner (mode 0777)";
@@ -425,7 +426,8 @@ TEST_F(ProgressSafetyTest, MissingFoldersAreMadeBelowTheHomeFolderButNeverIt) {
   fs::create_directories(home);
   const auto homeMode = fs::status(home).permissions();
   {
-    ProgressFile progress(storage::progressLocation("europe", nullptr, home.c_str()), europe);
+    ProgressFile progress(storage::progressLocation("europe.progress", nullptr, home.c_str()),
+                          europe);
     progress.save(1, {true, kDay});
     EXPECT_EQ(progress.unsaved(), "");
   }
@@ -439,8 +441,9 @@ TEST_F(ProgressSafetyTest, MissingFoldersAreMadeBelowTheHomeFolderButNeverIt) {
   // progress in it or in a folder within it.
   const fs::path nowhere = dir_ / "nonexistent";
   for (const ProgressLocation& where :
-       {storage::progressLocation("europe", nullptr, nowhere.c_str()),
-        storage::progressLocation("europe", (nowhere / "state").c_str(), nowhere.c_str())}) {
+       {storage::progressLocation("europe.progress", nullptr, nowhere.c_str()),
+        storage::progressLocation("europe.progress", (nowhere / "state").c_str(),
+                                  nowhere.c_str())}) {
     ProgressFile progress(where, europe);
     EXPECT_TRUE(progress.load().readable);
     progress.save(1, {true, kDay});
@@ -449,9 +452,9 @@ TEST_F(ProgressSafetyTest, MissingFoldersAreMadeBelowTheHomeFolderButNeverIt) {
     EXPECT_FALSE(fs::exists(nowhere));
   }
   // A folder outside a missing home folder is made.
-  ProgressFile outside(
-      storage::progressLocation("europe", (dir_ / "state").c_str(), (nowhere / "ada").c_str()),
-      europe);
+  ProgressFile outside(storage::progressLocation("europe.progress", (dir_ / "state").c_str(),
+                                                 (nowhere / "ada").c_str()),
+                       europe);
   outside.save(1, {true, kDay});
   EXPECT_EQ(outside.unsaved(), "");
   EXPECT_FALSE(fs::exists(nowhere));
@@ -516,7 +519,7 @@ TEST_F(ProgressSafetyTest, WhatCannotBeUsedIsToldByItsCause) {
   // A name longer than a path can be.
   std::string deep = dir_.string();
   while (deep.size() <= PATH_MAX) deep += "/state";
-  ProgressFile tooLong(storage::progressLocation("europe", deep.c_str(), nullptr), europe);
+  ProgressFile tooLong(storage::progressLocation("europe.progress", deep.c_str(), nullptr), europe);
   const auto loaded = tooLong.load();
   EXPECT_FALSE(loaded.readable);
   EXPECT_TRUE(loaded.problem.starts_with("cannot open the folder " + dir_.string()));
@@ -570,6 +573,96 @@ TEST_F(ProgressSafetyTest, AFolderThatCannotBeSearchedIsToldAsSuch) {
   EXPECT_EQ(status, 0) << "3: cannot become nobody, 4: the load, 5: --forget";
   fs::permissions(folder(), fs::perms::owner_all);
   EXPECT_EQ(readAll(file()), progressText(2));
+}
+
+// Only a regular file at the progress file's name (or a link to one, as
+// a dotfile manager makes it) is put aside: anything else is said as it
+// is, and left where it stands.
+TEST_F(ProgressSafetyTest, ForgetPutsAsideOnlyAProgressFile) {
+  struct Case {
+    const char* what;
+    void (*plant)(const fs::path& at, const fs::path& dir);
+    std::string found;  // "{name}" standing for the file's name; "" when put aside
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); },
+       "{name} is a folder, not a regular file"},
+      {"a FIFO", [](const fs::path& at, const fs::path&) { mkfifo(at.c_str(), 0600); },
+       "{name} is a FIFO, not a regular file"},
+      {"a link to nothing",
+       [](const fs::path& at, const fs::path& dir) { fs::create_symlink(dir / "nothing", at); },
+       "{name} is a symbolic link to {dir}/nothing, which does not exist"},
+      {"a link to a folder",
+       [](const fs::path& at, const fs::path& dir) {
+         fs::create_directory(dir / "a-folder");
+         fs::create_symlink(dir / "a-folder", at);
+       },
+       "{name} is a symbolic link to what is not a regular file"},
+      {"a link to the user's file",
+       [](const fs::path& at, const fs::path& dir) {
+         writeAll(dir / "kept-elsewhere", progressText(2));
+         fs::create_symlink(dir / "kept-elsewhere", at);
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(folder());
+    fs::create_directories(folder());
+    fs::permissions(folder(), fs::perms::owner_all);
+    c.plant(file(), dir_);
+    const Standing before = standing(file());
+    const storage::FileOutcome forgot = storage::forgetProgress(location(), kDay);
+    const fs::path aside = file().string() + ".2026-01-05.old";
+    if (c.found.empty()) {
+      EXPECT_TRUE(forgot.ok) << forgot.message;
+      EXPECT_EQ(standing(aside), before);
+      EXPECT_FALSE(fs::exists(fs::symlink_status(file())));
+      continue;
+    }
+    std::string found = c.found;
+    found.replace(found.find("{name}"), 6, file().string());
+    if (const std::size_t at = found.find("{dir}"); at != std::string::npos) {
+      found.replace(at, 5, dir_.string());
+    }
+    EXPECT_FALSE(forgot.ok);
+    EXPECT_EQ(forgot.message, "nothing put aside: " + found);
+    EXPECT_EQ(standing(file()), before);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(aside)));
+  }
+}
+
+// Names from the environment and the arguments reach every message made
+// printable: a control byte shown as its escape, never as itself.
+TEST_F(ProgressSafetyTest, NoControlByteOfAPathReachesAMessage) {
+  const fs::path planted = dir_ / "state\x1b]0;PWNED\x07\x1b[2J";
+  const std::string shown = dir_.string() + "/state\\x1b]0;PWNED\\x07\\x1b[2J";
+  fs::create_directories(planted);
+  fs::permissions(planted, fs::perms::all);  // others may write there: refused
+  const ProgressLocation where =
+      storage::progressLocation("europe.progress", planted.c_str(), nullptr);
+  ProgressFile progress(where, europe, kWait);
+  const fs::path copy = planted /
+                        "copy\x9b"
+                        "2J.progress";
+  std::vector<std::string> messages = {
+      progress.load().problem,
+      storage::importProgress(where, europe, copy, {kDay}).message,
+      storage::forgetProgress(where, kDay).message,
+  };
+  progress.save(1, {true, kDay});
+  messages.push_back(progress.unsaved());
+  writeAll(copy, "geovanta progress 2\nend\n");
+  messages.push_back(storage::importProgress(where, europe, copy, {kDay}).message);
+  for (const std::string& message : messages) {
+    EXPECT_NE(message.find(shown), std::string::npos) << message;
+    EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](char ch) {
+      const auto byte = static_cast<unsigned char>(ch);
+      return byte < 0x20 || byte == 0x7f || (byte >= 0x80 && byte < 0xa0);
+    })) << message;
+  }
+  EXPECT_NE(messages[1].find("copy\\x9b2J.progress: No such file or directory"), std::string::npos)
+      << messages[1];
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@
 #include "editions/editions.h"
 #include "engine/learn_scheduler.h"
 #include "engine/progress_codec.h"
+#include "testing/hostile_system.h"
 
 namespace {
 
@@ -82,8 +84,8 @@ class ProgressFileTest : public testing::Test {
     std::error_code error;
     fs::remove_all(dir_, error);
   }
-  ProgressLocation location(const std::string& drill = "europe") const {
-    return storage::progressLocation(drill, dir_.c_str(), nullptr);
+  ProgressLocation location(const std::string& fileName = "europe.progress") const {
+    return storage::progressLocation(fileName, dir_.c_str(), nullptr);
   }
   fs::path dir_;
 };
@@ -104,13 +106,13 @@ TEST(ProgressLocationTest, FromXdgStateHomeElseHomeElseNowhere) {
            Case{"", "", ""},
            Case{"relative", "also/relative", ""},
        }) {
-    const ProgressLocation where = storage::progressLocation("africa", c.xdg, c.home);
+    const ProgressLocation where = storage::progressLocation("africa.progress", c.xdg, c.home);
     EXPECT_EQ(where.file.string(), c.file)
         << (c.xdg ? c.xdg : "unset") << " " << (c.home ? c.home : "unset");
     EXPECT_EQ(where.problem.empty(), *c.file != '\0');
   }
-  EXPECT_EQ(storage::progressLocation("andes-today", "/s", nullptr).file,
-            "/s/geovanta/andes-today.progress");
+  EXPECT_EQ(storage::progressFileName("andes", false), "andes.progress");
+  EXPECT_EQ(storage::progressFileName("andes", true), "andes-today.progress");
 }
 
 // A nation first met and answered right on `day`, or missed on it.
@@ -194,16 +196,6 @@ TEST_F(ProgressFileTest, AFileOfTheFirstVersionIsKeptBesideTheFirstSave) {
   EXPECT_FALSE(fs::exists(where.file.string() + "-2.v1"));
 }
 
-// The merge as the import hands it to its words (programs::mergeText says
-// it in the programs' words).
-std::string listed(const engine::MergeOutcome& outcome) {
-  std::string text = "taken";
-  for (const std::string& name : outcome.taken) text += " " + name;
-  text += "; added";
-  for (const std::string& name : outcome.added) text += " " + name;
-  return text + "; " + std::to_string(outcome.unchanged) + " unchanged";
-}
-
 TEST_F(ProgressFileTest, AnImportMergesNationByNationAndSaysWhatChanged) {
   const ProgressLocation where = location();
   ProgressFile mine(where, europe);
@@ -215,10 +207,12 @@ TEST_F(ProgressFileTest, AnImportMergesNationByNationAndSaysWhatChanged) {
       "geovanta progress 2\n8 2026-01-12 2026-01-04 2026-01-01 Albania\n"
       "3 2026-01-09 2026-01-06 2026-01-01 Andorra\n1 2026-01-07 2026-01-06 2026-01-06 Austria\n"
       "0 - - - Belgium\n0 2026-01-06 2026-01-06 2026-01-06 Kosovo\nend\n");
-  const storage::FileOutcome outcome = storage::importProgress(where, europe, other, listed);
+  const storage::FileOutcome outcome = storage::importProgress(where, europe, other, {kDay + 2});
   EXPECT_TRUE(outcome.ok) << outcome.message;
   EXPECT_EQ(outcome.message, "imported " + other.string() + " into " + where.file.string() +
-                                 ": taken Andorra Austria; added Kosovo; 1 unchanged");
+                                 ": 2 nations answered later there (Andorra and Austria), 1 kept "
+                                 "that this edition does not hold (Kosovo); 1 left as they were "
+                                 "here");
   const auto stored = ProgressFile(where, europe).loadStored();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->nations[0], metRight(kDay + 2));
@@ -228,17 +222,149 @@ TEST_F(ProgressFileTest, AnImportMergesNationByNationAndSaysWhatChanged) {
   EXPECT_EQ(stored->kept[0].name, "Kosovo");
 
   // The same again changes nothing; an unreadable copy changes nothing.
-  EXPECT_EQ(storage::importProgress(where, europe, other, listed).message,
+  EXPECT_EQ(storage::importProgress(where, europe, other, {kDay + 2}).message,
             "imported " + other.string() + " into " + where.file.string() +
-                ": taken; added; 4 unchanged");
+                ": nothing changed, every nation in it was answered as late here");
   const std::string before = readAll(where.file);
   writeAll(other, "geovanta progress 2\n0 - - - Albania \nend\n");
-  const storage::FileOutcome wrong = storage::importProgress(where, europe, other, listed);
+  const storage::FileOutcome wrong = storage::importProgress(where, europe, other, {kDay + 2});
   EXPECT_FALSE(wrong.ok);
   EXPECT_TRUE(wrong.message.starts_with("cannot import " + other.string() + ", line 2: "))
       << wrong.message;
   EXPECT_EQ(readAll(where.file), before);
-  EXPECT_FALSE(storage::importProgress(where, europe, dir_ / "none", listed).ok);
+  EXPECT_FALSE(storage::importProgress(where, europe, dir_ / "none", {kDay + 2}).ok);
+}
+
+// An import that would harm the schedule or pass a limit is refused whole,
+// saying why, and nothing is written; one forced is taken.
+TEST_F(ProgressFileTest, AnImportThatWouldHarmTheProgressIsRefusedBeforeAnythingIsWritten) {
+  const ProgressLocation where = location();
+  std::string africa;
+  for (const engine::NationRow& nation : editions::africaClassic.nations) {
+    africa += "0 - - - " + engine::shownNationName(nation.name) + "\n";
+  }
+  std::string manyKept;
+  for (int k = 0; k < engine::progress_limits::kMostNations - 33; ++k) {
+    manyKept += "0 - - - Kept " + std::to_string(k) + "\n";
+  }
+  struct Case {
+    const char* what;
+    std::string here;   // kept lines here, before the import
+    std::string there;  // the copy's lines
+    storage::ImportRules rules;
+    std::string said;  // after the copy's name; "" when imported
+  };
+  const std::vector<Case> cases = {
+      {"a nation answered after today",
+       "",
+       "1 2026-01-07 2026-01-06 2026-01-06 Albania\n1 2026-01-06 2026-01-05 2026-01-05 Andorra\n",
+       {kDay},
+       ": it holds 1 nation answered after today, 2026-01-05 (Albania), as if a clock were "
+       "wrong; nothing was imported"},
+      {"another drill's nations",
+       "",
+       africa,
+       {kDay},
+       ": 52 of its 52 nations are not this edition's, as if it were another drill's progress "
+       "(--force imports it all the same); nothing was imported"},
+      {"another drill's nations, forced", "", africa, {kDay, true}, ""},
+      {"a nation more than a progress may hold",
+       manyKept,
+       "0 - - - One more\n",
+       {kDay, true},
+       ": merged here, it would hold 7001 nations, 1 more than the 7000 a progress may hold; "
+       "nothing was imported"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(where.file.parent_path());
+    const std::string here = "geovanta progress 2\n" + c.here + "end\n";
+    writeAll(where.file, here);
+    const fs::path other = dir_ / "copy.progress";
+    writeAll(other, "geovanta progress 2\n" + c.there + "end\n");
+    const storage::FileOutcome outcome = storage::importProgress(where, europe, other, c.rules);
+    EXPECT_EQ(outcome.ok, c.said.empty()) << outcome.message;
+    if (c.said.empty()) {
+      EXPECT_NE(readAll(where.file), here);
+      continue;
+    }
+    EXPECT_EQ(outcome.message, "cannot import " + other.string() + c.said);
+    EXPECT_EQ(readAll(where.file), here);
+    EXPECT_EQ(temporariesBeside(where.file), 0);
+  }
+}
+
+// Saves that fail at each step take back what they made: a thousand of
+// them leave no temporary file and no copy of the earlier version beside
+// the file, and the next save that can be made is made, keeping one.
+TEST_F(ProgressFileTest, AThousandFailedSavesLeaveNothingBehind) {
+  struct Case {
+    const char* what;
+    void (*fail)();
+    std::string why;  // "{temporary}" for the save's temporary name
+  };
+  const std::vector<Case> cases = {
+      {"a file-size limit",
+       [] {
+         const rlimit limit{100, RLIM_INFINITY};
+         setrlimit(RLIMIT_FSIZE, &limit);
+       },
+       "cannot write {temporary}: File too large"},
+      {"a sync that fails",
+       [] {
+         testing_support::failSystemCalls({SYS_fdatasync, SYS_fsync}, EIO);
+       },
+       "cannot write {temporary}: Input/output error"},
+      {"a rename that fails",
+       [] {
+         testing_support::failSystemCalls({SYS_rename, SYS_renameat, SYS_renameat2}, EIO);
+       },
+       "cannot replace {file}: Input/output error"},
+  };
+  const std::string first = "geovanta progress 1\n2 2026-01-08 Albania\nend\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgressLocation where = location();
+    fs::remove_all(where.file.parent_path());
+    fs::create_directories(where.file.parent_path());
+    writeAll(where.file, first);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      c.fail();
+      std::string why = c.why;
+      for (const auto& [mark, value] : {std::pair<std::string, std::string>{
+                                            "{temporary}", firstTemporary(where.file, getpid())},
+                                        {"{file}", where.file.string()}}) {
+        if (const std::size_t at = why.find(mark); at != std::string::npos) {
+          why.replace(at, mark.size(), value);
+        }
+      }
+      ProgressFile file(where, europe);
+      for (int save = 0; save < 1000; ++save) {
+        file.save(save % 33 + 1, {true, kDay});
+        if (file.unsaved() != why) std::_Exit(2);
+      }
+      std::_Exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: a save not failed, or failed for another cause";
+    EXPECT_EQ(readAll(where.file), first);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(where.file.parent_path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"europe.progress", "europe.progress.lock"}));
+    EXPECT_EQ(fs::hard_link_count(where.file), 1u);
+    ProgressFile file(where, europe);
+    file.save(1, {true, kDay});
+    EXPECT_EQ(file.unsaved(), "");
+    EXPECT_EQ(readAll(where.file.string() + ".v1"), first);
+    EXPECT_FALSE(fs::exists(where.file.string() + "-2.v1"));
+  }
 }
 
 TEST_F(ProgressFileTest, ForgetPutsEachCopyAsideUnderANameOfItsOwn) {
@@ -398,7 +524,7 @@ TEST_F(ProgressFileTest, TwoProcessesSavingAtOnceLoseNoAnswer) {
 TEST_F(ProgressFileTest, FailingSavesSayWhyAndAreTriedAgainAtTheNextSave) {
   // Nowhere to keep it.
   {
-    ProgressFile file(storage::progressLocation("europe", nullptr, nullptr), europe);
+    ProgressFile file(storage::progressLocation("europe.progress", nullptr, nullptr), europe);
     EXPECT_TRUE(file.load().readable);
     file.save(1, {true, kDay});
     EXPECT_EQ(file.unsaved(), "neither XDG_STATE_HOME nor HOME names a folder to keep it in");
@@ -406,8 +532,8 @@ TEST_F(ProgressFileTest, FailingSavesSayWhyAndAreTriedAgainAtTheNextSave) {
   // A folder that cannot be made: a file stands in its way.
   {
     writeAll(dir_ / "blocked", "");
-    ProgressFile file(storage::progressLocation("europe", (dir_ / "blocked").c_str(), nullptr),
-                      europe);
+    ProgressFile file(
+        storage::progressLocation("europe.progress", (dir_ / "blocked").c_str(), nullptr), europe);
     file.save(1, {true, kDay});
     EXPECT_EQ(file.unsaved(), "cannot make the folder " + (dir_ / "blocked/geovanta").string() +
                                   ": Not a directory");
@@ -482,9 +608,8 @@ TEST_F(ProgressFileTest, OnlyARegularFileIsRead) {
   fs::remove(where.file);
   writeAll(where.file, "geovanta progress 1\n" + std::string(2 << 20, '#'));
   ProgressFile large(where, europe);
-  EXPECT_EQ(
-      large.load().problem,
-      where.file.string() + " is larger than 1048576 bytes, more than the program ever keeps");
+  EXPECT_EQ(large.load().problem,
+            where.file.string() + ": larger than the 1 MiB a progress file may be");
   EXPECT_TRUE(large.textIsWrong());
 }
 

@@ -13,9 +13,6 @@ import { NOTE_KEY, forgetProgress, lastPutAside, restoreProgress } from "./progr
 import { filled } from "./say.mjs";
 import { jsonAt, progressNow, textAt } from "./wasm-text.mjs";
 
-// A progress file is a few kilobytes; anything much larger is not one.
-const MOST_FILE_BYTES = 1 << 20;
-
 function tableRow(cells) {
   const row = document.createElement("tr");
   for (const text of cells) {
@@ -102,16 +99,28 @@ function listenForForget(instance, drill) {
 }
 
 // Puts a text where the drill reads it (geovanta_progress_room).
-function intoRoom(instance, text) {
+function textIntoRoom(instance, text) {
   const bytes = new TextEncoder().encode(text);
   instance.HEAPU8.set(bytes, instance._geovanta_progress_room(bytes.length));
+}
+
+// Copies the bytes of `file` into the drill's room for them, for its check
+// and its merge. A file larger than a progress may be gets no room and is
+// never read: the check then says why.
+async function fileIntoRoom(instance, file) {
+  if (instance._geovanta_progress_room(file.size) === 0) return;
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  // The room made again for what was read, and the memory's view taken
+  // after it: making room may grow the memory.
+  const at = instance._geovanta_progress_room(bytes.length);
+  if (at !== 0) instance.HEAPU8.set(bytes, at);
 }
 
 // The day's number of new nations, kept with the progress for the runs
 // after this one: the run under way, and its score, go on.
 function listenForNewPerDay(instance) {
   $("new-per-day-set").addEventListener("click", () => {
-    intoRoom(instance, $("new-per-day").value);
+    textIntoRoom(instance, $("new-per-day").value);
     $("new-per-day-said").textContent = textAt(instance, instance._geovanta_set_new_per_day());
   });
 }
@@ -133,19 +142,21 @@ function listenForSave(instance, drill) {
   });
 }
 
-// Merges the progress text of a file into the stored one, in the drill:
-// what the drill says of it, after the reload that takes it when it was
-// kept.
-function merged(instance, file, text) {
-  intoRoom(instance, text);
+// Merges the progress in the drill's room into the stored one, in the
+// drill: what the drill says of it, after the reload that takes it when it
+// was kept, or why nothing changed.
+function merged(instance, file) {
   const outcome = jsonAt(instance, instance._geovanta_progress_merge());
+  if (outcome.refused !== undefined) return filled(outcome.refused, { file });
   const said = filled(outcome.said, { file });
   if (!outcome.reload) return said;
   reloadSaying(said);
   return "";
 }
 
-// Loads the progress of a file the learner chose, once they say so.
+// Loads the progress of a file the learner chose, once the drill has read
+// it and they say so: a file the drill refuses is said at once, and the
+// question says whether most of its nations are another drill's.
 function listenForLoad(instance) {
   let chosen = null;
   const ask = confirming("load-confirm", "load", "load-no");
@@ -153,18 +164,21 @@ function listenForLoad(instance) {
   $("load-file").addEventListener("change", async () => {
     const file = $("load-file").files[0];
     $("load-file").value = "";
+    chosen = null;
     if (!file) return;
-    if (file.size > MOST_FILE_BYTES) {
-      $("file-said").textContent = filled(texts.tooLarge, { file: file.name });
+    await fileIntoRoom(instance, file);
+    const checked = jsonAt(instance, instance._geovanta_progress_check());
+    if (checked.refused !== undefined) {
+      $("file-said").textContent = filled(checked.refused, { file: file.name });
       return;
     }
-    chosen = { name: file.name, text: await file.text() };
-    $("load-question").textContent = filled(texts.loadQuestion, { file: file.name });
+    chosen = file.name;
+    $("load-question").textContent = filled(checked.question, { file: file.name });
     ask();
   });
   $("load-yes").addEventListener("click", () => {
     show("load-confirm", false);
-    if (chosen) $("file-said").textContent = merged(instance, chosen.name, chosen.text);
+    if (chosen) $("file-said").textContent = merged(instance, chosen);
     chosen = null;
   });
 }

@@ -23,7 +23,7 @@ function sayNote(text, details = "") {
 // What the learner must know before the drill begins (see progressStore):
 // a stored value that could not be read, storage that keeps nothing, or a
 // clock outside the days the progress keeps.
-function sayState(key, { storage, unreadable, storable }) {
+function sayState(key, { storage, unreadable, storable, note }) {
   if (!storable) {
     sayNote(texts.clock);
     return;
@@ -31,7 +31,9 @@ function sayState(key, { storage, unreadable, storable }) {
   // Storage that is "off" or "full" keeps nothing; "ok" has no text.
   const storageNote = texts[storage] ?? "";
   if (!unreadable) {
-    if (storageNote) sayNote(storageNote, filled(texts.key, { key }));
+    // `note`: what the drill says of the progress it read, a sentence.
+    const said = [storageNote, note].filter(Boolean).join(" ");
+    if (said) sayNote(said, storageNote && filled(texts.key, { key }));
     return;
   }
   const when = new Date().toLocaleString();
@@ -43,6 +45,13 @@ function sayState(key, { storage, unreadable, storable }) {
     texts.aside + (storageNote ? ` ${storageNote}` : ""),
     filled(texts.asideWhere, { aside: unreadable.aside, when }),
   );
+}
+
+// A stored value found unreadable in the middle of the run, put aside under
+// `aside` (null where it could not be): said at once, under the buttons.
+function sayAsideInTheRun(key, aside) {
+  $("file-said").textContent =
+    aside === null ? filled(texts.leftInRun, { key }) : filled(texts.asideInRun, { aside });
 }
 
 // What a step said before the page reloaded (learn-actions.mjs), told once.
@@ -106,6 +115,7 @@ export default function createLearnPanel(run, drill, { loadActions, panelModule 
       sayState(progressKey(drill), state);
       $("new-per-day").value = String(state.newPerDay);
     },
+    onAside: (aside) => sayAsideInTheRun(progressKey(drill), aside),
   });
   // The table, when shown, follows every answer saved.
   const write = store.write;

@@ -76,9 +76,12 @@ function copyAside(stem, text) {
 // store writes nothing more. `onState` is told once, at loaded(): {
 // storage: "ok", "off" or "full", unreadable: null, or { aside } with the
 // name the text is kept under (null where it could not be kept aside and is
-// left as it is), storable, newPerDay }. A `readOnly` store writes and puts
-// aside nothing.
-export function progressStore(drill, { onState, readOnly = false } = {}) {
+// left as it is), storable, newPerDay, note (what the drill says of a value
+// of before it changed, "" for nothing) }. A text found unreadable later in
+// the run (another tab wrote it, or someone edited it) is put aside as
+// well, and `onAside` is told at once with the name it is kept under (null
+// when it could not be). A `readOnly` store writes and puts aside nothing.
+export function progressStore(drill, { onState, onAside, readOnly = false } = {}) {
   const key = progressKey(drill);
   let text = null;
   let writable = !readOnly;
@@ -103,6 +106,7 @@ export function progressStore(drill, { onState, readOnly = false } = {}) {
       }
       found ??= { aside };
       if (aside === null) writable = false;
+      if (told) onAside?.(aside);
       return aside !== null;
     },
     loaded(drillSays) {

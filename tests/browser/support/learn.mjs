@@ -185,3 +185,19 @@ export function expectValue(value, nations) {
   );
   assert.deepEqual(met, nations);
 }
+
+// The largest progress the codec takes (engine::progress_limits): the
+// edition's nations of `rows` due today, then kept nations up to 7000
+// lines, each named in 100 bytes, with the longest interval, answered
+// today (a merge takes no day after it) and due within that interval.
+export function largestProgress(rows) {
+  const lines = [
+    "geovanta progress 2",
+    "new-per-day 99",
+    ...rows.map(({ nation }) => `1 ${today} 2026-12-21 1970-01-01 ${nation}`),
+  ];
+  for (let k = rows.length; k < 7000; k++) {
+    lines.push(`3652 2030-01-01 ${today} 1970-01-01 ${`Kept ${k} `.padEnd(100, "x")}`);
+  }
+  return [...lines, "end", ""].join("\n");
+}
