@@ -6,7 +6,6 @@
 
 #include "engine/edition.h"
 #include "engine/learn_scheduler.h"
-#include "engine/progress_codec.h"
 #include "engine/score_panel.h"
 
 // Every sentence about the score, the learn mode's progress, its lesson
