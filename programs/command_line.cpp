@@ -18,6 +18,13 @@
 
 namespace programs {
 
+namespace {
+
+// The width the help and the version are written for.
+constexpr std::size_t kHelpWidth = 76;
+
+}  // namespace
+
 const std::vector<OptionRow>& optionTable() {
   static const std::vector<OptionRow> rows{
       {"-h", "--help", Request::kHelp, nullptr, "shows a short help and exits"},
@@ -254,6 +261,9 @@ std::string versionText(const Program& program) {
   std::string text = std::string(program.name) + " (geovanta) " + GEOVANTA_VERSION + "\n";
   text += std::string(copyrightNotice()) + "\n";
   for (const char* line : licenceLines()) text += std::string(line) + "\n";
+  for (const std::string& line : console::wrapWords(mapDataNotice(), kHelpWidth)) {
+    text += line + "\n";
+  }
   return text;
 }
 
@@ -274,6 +284,10 @@ std::string todayDataNotice() {
   return "The present-day edition (--today) is made from data: nations and capitals from " +
          std::string(editions::today_sources::kNations) + "; cities from " +
          std::string(editions::today_sources::kCities) + ".";
+}
+
+std::string mapDataNotice() {
+  return "The maps (--map) are made from " + std::string(editions::today_sources::kMapShapes) + ".";
 }
 
 std::string progressPlaces(const Program& program) {
@@ -398,8 +412,6 @@ const std::vector<StatusHelp>& exitStatusHelp() {
 }
 
 namespace {
-
-constexpr std::size_t kHelpWidth = 76;
 
 // Words run into lines of the help's width, each after `indent`; the first
 // line after `first` instead, when given.

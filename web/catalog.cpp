@@ -3,8 +3,9 @@
 // the title as the heading shows it, the region it covers as the catalogue
 // names it, the number of nations and their names (for the count of today's
 // nations, which programs whose regions overlap share) with their capitals
-// (which the browser tests answer by, as a learner who knows them) and, for
-// a present-day edition, the note on its data. With --protocol it prints
+// (which the browser tests answer by, as a learner who knows them), the
+// kinds of question it asks and, for a present-day edition, the note on
+// its data. With --protocol it prints
 // instead the numbers of web/page_protocol.h, which the web build's test
 // holds against the page's; with --keys, the page's on-screen keys, built
 // from the keys each screen takes (web/page_keys.h), with --key-rows
@@ -19,6 +20,7 @@
 #include <utility>
 
 #include "editions/editions.h"
+#include "engine/screen_facts.h"
 #include "web/drills.h"
 #include "web/page_data.h"
 #include "web/page_protocol.h"
@@ -56,6 +58,26 @@ std::string nationNames(const engine::Edition& edition, bool capitals = false) {
   for (const engine::NationRow& nation : edition.nations) {
     if (names.size() > 1) names += ',';
     names += web::jsonString(capitals ? nation.capital : nation.name);
+  }
+  return names + "]";
+}
+
+// The kinds of question a drill asks, as the chooser's cards name them.
+constexpr engine::QuestionKind kDrillKinds[] = {engine::QuestionKind::kCapitalOf};
+
+std::string_view kindName(engine::QuestionKind kind) {
+  switch (kind) {
+    case engine::QuestionKind::kCapitalOf:
+      return "Capital of the nation";
+  }
+  return "";
+}
+
+std::string kindNames() {
+  std::string names = "[";
+  for (const engine::QuestionKind kind : kDrillKinds) {
+    if (names.size() > 1) names += ',';
+    names += web::jsonString(kindName(kind));
   }
   return names + "]";
 }
@@ -122,7 +144,7 @@ int main(int argc, char** argv) {
            ",\"region\":" + web::jsonString(drill.region) +
            ",\"nations\":" + std::to_string(drill.edition->nationCount()) +
            ",\"nationNames\":" + nationNames(*drill.edition) +
-           ",\"capitals\":" + nationNames(*drill.edition, true) +
+           ",\"capitals\":" + nationNames(*drill.edition, true) + ",\"kinds\":" + kindNames() +
            ",\"note\":" + web::jsonString(drill.argument.empty() ? "" : dataNote(*drill.edition)) +
            "}";
   }

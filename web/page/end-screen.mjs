@@ -66,10 +66,12 @@ export function createEndScreen({ allDrills, onPlayAgain }) {
 // Whether the file with every drill stands beside this one: opened in a
 // hidden frame, it answers (see answerLookBeside). A file opened from disk
 // can read no other file, but frames can talk. Until it answers, the end
-// screen says to get the file; once it has, it links to it.
+// screen says to get the file and the header has no way to it; once it
+// has, both link to it. A single drill's file looks once its first frame
+// is shown, and again at its end screen if it has not yet.
 const besideMessage = "geovanta: every drill here";
 let lookedBeside = false;
-function lookBeside(file) {
+export function lookBeside(file) {
   if (lookedBeside) return;
   lookedBeside = true;
   const frame = document.createElement("iframe");
@@ -84,6 +86,7 @@ function lookBeside(file) {
     link.href = file;
     link.textContent = "Choose another drill";
     $("choose").replaceChildren(link);
+    show("all-drills", true);
     frame.remove();
   });
   // Noted for those who watch the page: once the frame has loaded, an
