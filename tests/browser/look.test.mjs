@@ -275,12 +275,10 @@ async function lookAtLearnPage(scheme, viewport, tag) {
   if (viewport.width >= 1366) {
     assert.deepEqual(await brokenAcrossLines(page), [], `${tag}: no label or date broken`);
   }
+  // The table shows no capital before a nation is known: the drill's list
+  // gives them, as to a learner who knows them.
   const capitals = Object.fromEntries(
-    await page
-      .locator("#progress-rows tr")
-      .evaluateAll((rows) =>
-        rows.map((row) => [row.children[0].textContent, row.children[1].textContent]),
-      ),
+    drill.nationNames.map((name, i) => [name.replace(/\s+/g, " ").trim(), drill.capitals[i]]),
   );
   await page.click("#progress-show");
   await page.locator("#drill").focus();

@@ -248,9 +248,8 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
   }
   for (const std::string& words : std::vector<std::string>{
            "--learn the learn mode",
-           "--new N with --learn or --progress, at most N new nations a day, 1 to " +
-               std::to_string(rules::kMostNewPerDay) + " (" +
-               std::to_string(rules::kDefaultNewPerDay) + " without it)",
+           "--new N with --learn or --progress, at most N new nations a day,",
+           "a day, 1 to 99 (10 without it)",
            "--progress prints every nation with its capital, its state",
            "--import FILE merges the learn mode's progress in FILE",
            "$XDG_STATE_HOME/geovanta/andes.progress (andes-today.progress with --today)",
@@ -259,12 +258,15 @@ TEST(CommandLineTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt
            "so " + onTime + " days for answers on time",
            "comes back after " + std::to_string(rules::kQuestionsBeforeComeback) +
                " other questions",
-           "one met on an earlier day, once right again, comes back " +
-               (rules::kLearningSteps == 1
-                    ? std::string("once more")
-                    : std::to_string(rules::kLearningSteps) + " more times") +
-               " after " + std::to_string(rules::kQuestionsBeforeStep) + " other questions",
-           "go on practising, the nations most likely forgotten first",
+           std::string("one met on an earlier day and missed today, once right again, comes back "
+                       "once more after 3 other questions"),
+           "never to an interval shorter than it was",
+           std::string("the score panel shows how many due and new are left today and, once none "
+                       "is, that the day is done, with the next due day"),
+           std::string("practice goes round the nations met, those asked the fewest times in the "
+                       "run first, of them the most likely forgotten (the most days waited for "
+                       "their interval), then the one asked longest ago, never one of the last 3 "
+                       "questions while another can be asked"),
            "known once its interval is at least " + std::to_string(rules::kKnownInterval) + " days",
            "up to " + std::to_string(rules::kDefaultNewPerDay) + " a day (--new N)",
            "spread by up to " + std::to_string(rules::kSpreadPercent) + " % either way",

@@ -111,8 +111,9 @@ export function startDrill({
       onFirstFrame();
     },
     describe(meaning) {
+      const runBegins = meaning.phase === "question" && run.phase === "introduction";
       run.phase = meaning.phase;
-      if (run.phase === "question") panel?.begun();
+      if (runBegins) panel?.begun();
       showKeys(run.phase);
       grid.describe(meaning);
       reader.describe(meaning);

@@ -14,6 +14,7 @@
 //                       --maps DIR --zopfli PATH --description TEXT --keys keys.json
 //                       --key-rows key-rows.json --key-texts key-texts.json
 //                       --licence LICENSE --copyright packaging/copyright
+//                       --page-texts page-texts.json
 //
 // The description, the web app's, is the project's, which counts the
 // catalogue's programs; keys.json is the on-screen keys as the drill
@@ -21,7 +22,9 @@
 // screen takes row by row (catalog.cpp --key-rows), key-texts.json the
 // page's texts that name them (catalog.cpp --key-texts); LICENSE and the
 // copyright file are those the project and its package ship, from which
-// the site's page of licences is made (licences.mjs).
+// the site's page of licences is made (licences.mjs); page-texts.json the
+// learn page's own sentences and the rules its field takes (catalog.cpp
+// --page-texts).
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -48,10 +51,11 @@ const { values: options } = parseArgs({
     "key-texts": { type: "string" },
     licence: { type: "string" },
     copyright: { type: "string" },
+    "page-texts": { type: "string" },
   },
 });
 const needed = ["drills", "modules", "page", "maps", "out", "zopfli", "description", "keys"];
-for (const name of [...needed, "key-rows", "key-texts", "licence", "copyright"]) {
+for (const name of [...needed, "key-rows", "key-texts", "licence", "copyright", "page-texts"]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
@@ -72,6 +76,13 @@ function keyOf(screen, does) {
 // the chooser's how to play, and the accessible layer's words at the score
 // panel (as "geovanta:key-texts").
 const keyTexts = JSON.parse(readFileSync(options["key-texts"], "utf8"));
+// The learn page's sentences, part by part (as "geovanta:texts-note",
+// "-actions" and "-chooser", each in the scripts that say them), and the
+// numbers of its field of new nations a day, written into learn.html.
+const { rules, ...pageTexts } = JSON.parse(readFileSync(options["page-texts"], "utf8"));
+const textInputs = Object.fromEntries(
+  Object.entries(pageTexts).map(([part, texts]) => [`geovanta:texts-${part}`, { value: texts }]),
+);
 // Each program's map (editions/maps/), both eras: served as a file of its
 // own, which a page asks for after its first answer, and inside the
 // offline files.
@@ -110,7 +121,10 @@ const inlineLicences =
 const markup = (name) => read(name).replace(/\n\s+/g, "\n");
 const drillTemplate = markup("drill.html");
 const chooserTemplate = markup("chooser.html");
-const learnSection = markup("learn.html");
+const learnSection = markup("learn.html").replace(/\{\{(\w+)\}\}/g, (_, name) => {
+  if (!(name in rules)) throw new Error(`no rule for {{${name}}} in learn.html`);
+  return String(rules[name]);
+});
 const learnNote = markup("learn-note.html").trimEnd();
 // Each program's map keeps its proportions in its place from the first
 // frame, before its data arrives: the style sheet gives each its own.
@@ -178,6 +192,7 @@ const pageScript = async (name, inputs) =>
     await bundle(entry(name), {
       "geovanta:keys": { value: onScreenKeys },
       "geovanta:key-texts": { value: { panel: keyTexts.panel } },
+      ...textInputs,
       ...inputs,
     }),
   );
@@ -574,7 +589,7 @@ site.set(`offline/${allDrillsFile}`, await allDrillsPage());
 for (const program of programs) site.set(mapFile(program), mapText(program));
 // The map's code, which a served page imports at its first answer.
 site.set("map.js", await bundle(entry("map.mjs")));
-site.set("learn-actions.js", await bundle(entry("learn-actions.mjs")));
+site.set("learn-actions.js", await bundle(entry("learn-actions.mjs"), textInputs));
 site.set("end-screen.js", await bundle(entry("end-screen.mjs")));
 site.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
 site.set("icon.svg", `${svg}\n`);
