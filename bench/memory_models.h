@@ -7,14 +7,17 @@
 //   (i)   exponential: recalled with probability exp(-t / S); S = 1 day
 //         when learned afresh, doubled by each recall at a question's
 //         first try (the half-life baseline; no spacing effect).
-//   (ii)  FSRS-6's power-law forgetting curve with its published default
-//         weights (w0 to w20 below), R(t, S) = (1 + f t / S)^-w20 with
-//         f = 0.9^(-1 / w20) - 1, and its updates of stability and
-//         difficulty for a recall (rating Good) or a lapse (Again),
-//         same-day reviews by its short-term formula. Each nation has a
-//         difficulty of its own, drawn uniformly between FSRS-6's first
-//         difficulties for Easy (1) and Again (w4), and a nation first
-//         seen starts at Again's stability, w0.
+//   (ii)  FSRS-6's memory model with its published default weights
+//         (bench/fsrs.h): the power-law forgetting curve
+//         R(t, S) = (1 + f t / S)^-w20, f = 0.9^(-1 / w20) - 1, and its
+//         updates of stability and difficulty for a recall (rating Good) or
+//         a lapse (Again), as FSRS applies them: t in whole calendar days
+//         since the last review, and a review on the same calendar day by
+//         its short-term formula. Each nation has a difficulty of its own,
+//         drawn uniformly between FSRS-6's first difficulties for Easy (1)
+//         and Again (w4), and a nation first seen starts at Again's
+//         stability, w0. The probability of recall at a question is
+//         R(t, S) at the time actually waited.
 //   (ii-b) the same with the decay 0.5 of FSRS-4.5, which forgets faster.
 //   (iii) model (ii), and a question answered without recall can still be
 //         narrowed: the foreign city is struck out when the learner recalls
@@ -22,7 +25,8 @@
 //         rest.
 
 #include <array>
-#include <cmath>
+
+#include "fsrs.h"
 
 namespace bench {
 
@@ -33,19 +37,15 @@ inline constexpr std::array<ModelKind, 4> kModels = {ModelKind::kExponential, Mo
 
 const char* modelName(ModelKind kind);
 
-// FSRS-6's default weights, as its reference implementations publish them.
-inline constexpr std::array<double, 21> kFsrs6Weights = {
-    0.212,  1.2931, 2.3065, 8.2956, 6.4133, 0.8334, 3.0194, 0.001,  1.8722, 0.1666, 0.796,
-    1.4835, 0.0614, 0.2629, 1.6483, 0.6014, 1.8729, 0.5425, 0.0912, 0.0658, 0.1542};
 // FSRS-4.5's decay, in place of w20.
 inline constexpr double kFsrs45Decay = 0.5;
 
-// One nation in the learner's memory; times in days.
+// One nation in the learner's memory; times in days, whose whole part is
+// the calendar day.
 struct Memory {
   bool seen = false;
   double lastSeen = 0;
-  double stability = 0;
-  double difficulty = 5;  // the FSRS models' D, 1 to 10
+  fsrs::MemoryState state;  // the exponential model keeps S in it too
 };
 
 class MemoryModel {
@@ -69,13 +69,11 @@ class MemoryModel {
 
   // The range of the nations' drawn difficulties.
   static double easiestDifficulty() { return 1.0; }
-  static double hardestDifficulty() { return kFsrs6Weights[4]; }
+  static double hardestDifficulty() { return fsrs::kDefaultWeights[4]; }
 
  private:
-  double decay() const;
-  void review(Memory& memory, double now, bool recalled) const;
-
   ModelKind kind_;
+  fsrs::Model fsrs_;
 };
 
 }  // namespace bench

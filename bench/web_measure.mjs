@@ -15,6 +15,10 @@
 //    codec accepts (engine::progress_limits) in its storage: its first
 //    frame, an answer saved, the table shown, and the WebAssembly memory of
 //    its modules then;
+//  - the bytes a first visit transfers, as the site's server sends them
+//    (brotli): to the drill's first frame, and by ten seconds after it,
+//    its service worker, map and what the worker keeps included; goal at
+//    most twice the first;
 //  - the CPU the page takes while waiting at a question, and the timers and
 //    animation frames it asks for meanwhile.
 //
@@ -149,6 +153,41 @@ await firstFrames(
 );
 await firstFrames(`${chosen}, served on a slow link`, url, 3, true);
 await firstFrames(`${chosen}'s learn page, served`, `${server.origin}/${chosen}-learn.html`, 20);
+
+// A first visit's bytes: a server of its own for each visit, counting what
+// it sends, and a context with nothing cached and its service worker on.
+async function firstVisitBytes(pageName) {
+  const own = await serveSite(site);
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${own.origin}/${pageName}.html`);
+    await page.waitForFunction(() => performance.getEntriesByName("geovanta-first-frame").length);
+    const firstFrame = await page.evaluate(
+      () =>
+        performance.timeOrigin + performance.getEntriesByName("geovanta-first-frame")[0].startTime,
+    );
+    await page.waitForTimeout(10_000);
+    const sum = (answers) => answers.reduce((total, answer) => total + answer.bytes, 0);
+    const toFirstFrame = sum(own.sent.filter((answer) => answer.time <= firstFrame));
+    const byTen = sum(own.sent.filter((answer) => answer.time <= firstFrame + 10_000));
+    const files = new Set(own.sent.filter((answer) => answer.status === 200).map((a) => a.path));
+    return { toFirstFrame, byTen, files: files.size };
+  } finally {
+    await context.close();
+    await own.close();
+  }
+}
+console.log(
+  "\nA first visit, as the server sends it (brotli): to the first frame; by 10 s after it",
+);
+for (const pageName of [chosen, `${chosen}-learn`]) {
+  const { toFirstFrame, byTen, files } = await firstVisitBytes(pageName);
+  console.log(
+    `  ${pageName.padEnd(20)} ${kb(toFirstFrame)}; ${kb(byTen)} (${files} files), ` +
+      `${(byTen / toFirstFrame).toFixed(2)} times (goal: 2 at most)`,
+  );
+}
 
 // A row's height on a laptop's window at 100, 200 and 400 % zoom (the CSS
 // pixels shrink as the device's pixels per CSS pixel grow) and on a

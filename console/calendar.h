@@ -19,10 +19,14 @@ constexpr int dayFromDate(int year, int month, int dayOfMonth) {
   return era * 146097 + dayOfEra - 719468;
 }
 
-// The days a stored progress may name, 1970-01-01 to 9999-12-31: what
-// dayFromIsoDate reads back from isoDate, with four digits of year.
-inline constexpr int kFirstStoredDay = 0;
-inline constexpr int kLastStoredDay = dayFromDate(9999, 12, 31);
+// The days a stored progress may name, the first day of kFirstStoredYear
+// (day 0) to the last of kLastStoredYear: what dayFromIsoDate reads back
+// from isoDate, with four digits of year.
+inline constexpr int kFirstStoredYear = 1970;
+inline constexpr int kLastStoredYear = 9999;
+inline constexpr int kFirstStoredDay = dayFromDate(kFirstStoredYear, 1, 1);
+inline constexpr int kLastStoredDay = dayFromDate(kLastStoredYear, 12, 31);
+static_assert(kFirstStoredDay == 0);
 constexpr bool isStoredDay(int day) {
   return day >= kFirstStoredDay && day <= kLastStoredDay;
 }

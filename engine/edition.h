@@ -67,7 +67,7 @@ constexpr std::string_view editionFault(const Edition& edition) {
     return "screen rows out of place";
   }
   // The learn mode's "done for today" line under the prompt.
-  if (edition.promptRow + screen_texts::kLessonDoneRowAfterPrompt > 25) {
+  if (edition.promptRow + screen_texts::kLessonRowAfterPrompt > 25) {
     return "the lesson's end runs off the screen";
   }
 

@@ -61,35 +61,42 @@ struct ShortLine {
   }
 };
 
-// What the learn mode's introduction shows below the edition's text: an
-// empty line, then the nations known of all, due today (and, when none is,
-// the next due day), and met today of the day's limit.
-inline constexpr std::size_t kProgressLineCount = 4;
-
-constexpr std::array<ShortLine, kProgressLineCount> progressLines(const ProgressCounts& counts) {
-  std::array<ShortLine, kProgressLineCount> lines{};
-  ((lines[1] += "Known: ") += counts.known) += " of ";
-  (lines[1] += counts.total) += " nations";
-  (lines[2] += "Due today: ") += counts.dueToday;
-  if (counts.dueToday == 0 && counts.nextDueDay != kNoDay) {
-    ((lines[2] += "; next: ") += counts.nextDueCount) += " on ";
-    lines[2].addDate(counts.nextDueDay);
-  }
-  ((lines[3] += "New today: ") += counts.newToday) += " of ";
-  lines[3] += counts.newPerDay;
-  return lines;
-}
-
-// The line under the score panel's prompt once the day's lesson is done:
-// the learner may end, or go on practising.
-constexpr ShortLine lessonDoneLine(const ProgressCounts& counts) {
+// The lesson's row, under the score panel's prompt and on the
+// introduction: the nations of today's lesson still to answer, due (a
+// nation missed or waiting for its learning step included) and new,
+// "Left today: 5 due, 6 new"; once none is left, the day is done:
+// "Done for today. 2 due on 2026-01-06."
+constexpr ShortLine lessonLine(int dueLeft, const ProgressCounts& counts) {
   ShortLine line;
+  if (dueLeft > 0 || counts.newLeft() > 0) {
+    (((line += "Left today: ") += dueLeft) += " due, ") += counts.newLeft();
+    line += " new";
+    return line;
+  }
   line += "Done for today.";
   if (counts.nextDueDay != kNoDay) {
     ((line += " ") += counts.nextDueCount) += " due on ";
     (line.addDate(counts.nextDueDay)) += ".";
   }
   return line;
+}
+
+// What the learn mode's introduction shows below the edition's text: an
+// empty line, then the nations known of all and those new, the lesson's
+// row, and the new nations met today of the day's limit:
+//   Known: 3 of 52 nations, 40 new
+//   Left today: 5 due, 6 new
+//   Met today: 4 of 10 new a day
+inline constexpr std::size_t kProgressLineCount = 4;
+
+constexpr std::array<ShortLine, kProgressLineCount> progressLines(const ProgressCounts& counts) {
+  std::array<ShortLine, kProgressLineCount> lines{};
+  (((lines[1] += "Known: ") += counts.known) += " of ") += counts.total;
+  ((lines[1] += " nations, ") += counts.fresh) += " new";
+  lines[2] = lessonLine(counts.dueToday, counts);
+  (((lines[3] += "Met today: ") += counts.newToday) += " of ") += counts.newPerDay;
+  lines[3] += " new a day";
+  return lines;
 }
 
 // The widest of these lines in an edition of `nations` nations: every count
@@ -99,7 +106,7 @@ constexpr std::size_t widestLearnLine(int nations) {
   for (const int due : {0, nations}) {
     const ProgressCounts counts{.known = nations,
                                 .dueToday = due,
-                                .newToday = learn_rules::kMostNewPerDay,
+                                .newToday = due == 0 ? learn_rules::kMostNewPerDay : 0,
                                 .newPerDay = learn_rules::kMostNewPerDay,
                                 .fresh = nations,
                                 .total = nations,
@@ -107,8 +114,8 @@ constexpr std::size_t widestLearnLine(int nations) {
                                 .nextDueCount = nations};
     for (const ShortLine& line : progressLines(counts))
       widest = line.size > widest ? line.size : widest;
-    const std::size_t done = lessonDoneLine(counts).size;
-    widest = done > widest ? done : widest;
+    const std::size_t left = lessonLine(due, counts).size;
+    widest = left > widest ? left : widest;
   }
   return widest;
 }

@@ -31,30 +31,6 @@ class Earliest {
   int key_ = 0;
 };
 
-// The nations most likely forgotten among those offered, in table order:
-// the largest (days waited + 1) / (interval + 1).
-class MostForgotten {
- public:
-  void offer(int n, const NationProgress& nation, int today) {
-    const long waited = today > nation.last ? today - nation.last : 0;
-    const long share = waited + 1;
-    const long of = static_cast<long>(nation.interval) + 1;
-    const long ahead = share * of_ - share_ * of;  // > 0: more likely forgotten
-    if (nations_.empty() || ahead > 0) {
-      nations_.clear();
-      share_ = share;
-      of_ = of;
-    }
-    if (share * of_ == share_ * of) nations_.push_back(n);
-  }
-  const std::vector<int>& nations() const { return nations_; }
-
- private:
-  std::vector<int> nations_;
-  long share_ = 0;
-  long of_ = 1;
-};
-
 }  // namespace
 
 const char* stateName(NationState state) {
@@ -112,7 +88,19 @@ std::vector<std::size_t> dueOrder(std::span<const NationProgress> progress) {
 }
 
 LearnScheduler::LearnScheduler(std::vector<NationProgress> progress, int newPerDay)
-    : progress_(std::move(progress)), start_(progress_), newPerDay_(newPerDay) {}
+    : progress_(std::move(progress)),
+      start_(progress_),
+      newPerDay_(newPerDay),
+      askedAt_(progress_.size(), 0),
+      timesAsked_(progress_.size(), 0) {}
+
+int LearnScheduler::dueLeft(int today) const {
+  int left = counts(today).dueToday;
+  for (const Waiting& entry : waiting_) {
+    if (progress_[static_cast<std::size_t>(entry.nation - 1)].due > today) ++left;
+  }
+  return left;
+}
 
 std::vector<int> LearnScheduler::nationsMovedUp() const {
   std::vector<int> moved;
@@ -146,6 +134,8 @@ int LearnScheduler::take(int n) {
     waiting_.erase(entry);
   }
   current_ = n;
+  askedAt_[static_cast<std::size_t>(n - 1)] = question_;
+  ++timesAsked_[static_cast<std::size_t>(n - 1)];
   return n;
 }
 
@@ -165,9 +155,8 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
     if (entry.nation != last && question_ - entry.question > entry.gap) return take(entry.nation);
   }
 
-  // The nations steps 2 to 4 may take, and the rules among them.
+  // The nations steps 2 and 3 may take, and the rules among them.
   Earliest overdue;
-  MostForgotten practice;
   std::vector<int> fresh;
   const bool newLeft = counts(today).newToday < newPerDay_;
   for (int n = 1; n <= count; ++n) {
@@ -175,14 +164,13 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
     const NationProgress& nation = progress_[static_cast<std::size_t>(n - 1)];
     if (nation.isNew()) {
       if (newLeft) fresh.push_back(n);
-      continue;
+    } else if (nation.due <= today) {
+      overdue.offer(n, nation.due);
     }
-    if (nation.due <= today) overdue.offer(n, nation.due);
-    practice.offer(n, nation, today);
   }
   if (!overdue.nations().empty()) return take(drawAmong(overdue.nations(), random));
   if (!fresh.empty()) return take(drawAmong(fresh, random));
-  if (!practice.nations().empty()) return take(drawAmong(practice.nations(), random));
+  if (const int n = practice(today, random); n != 0) return take(n);
 
   // Only nations still waiting are left besides the one just asked.
   for (const Waiting& entry : waiting_) {
@@ -191,14 +179,55 @@ int LearnScheduler::next(int today, console::RandomSource& random) {
   return take(last > 0 ? last : 1);
 }
 
+// Which of nations a and b practice takes first, by their places in the
+// table: < 0 for a, > 0 for b, 0 when they are alike. The fewest times
+// asked in this run first; then the most likely forgotten, the largest
+// (days waited + 1) / (interval + 1); then the one asked longest ago,
+// answered on the earliest day, then, on the same day, not yet in this run
+// (0), then asked first in it.
+long LearnScheduler::practiceOrder(std::size_t a, std::size_t b, int today) const {
+  if (timesAsked_[a] != timesAsked_[b]) return static_cast<long>(timesAsked_[a]) - timesAsked_[b];
+  const NationProgress& first = progress_[a];
+  const NationProgress& second = progress_[b];
+  auto share = [today](const NationProgress& nation) {
+    return (today > nation.last ? today - nation.last : 0) + 1L;
+  };
+  const long likely = share(second) * (first.interval + 1L) - share(first) * (second.interval + 1L);
+  if (likely != 0) return likely;
+  if (first.last != second.last) return static_cast<long>(first.last) - second.last;
+  return static_cast<long>(askedAt_[a]) - askedAt_[b];
+}
+
+// Step 4: the nations met and not waiting that come first by
+// practiceOrder, one drawn among them; those of the last questions only
+// when no other is left. 0 when there is none.
+int LearnScheduler::practice(int today, console::RandomSource& random) const {
+  const int recent = question_ - learn_rules::kQuestionsBeforePractice;
+  std::vector<int> first;
+  for (const bool takeRecent : {false, true}) {
+    for (int n = 1; n <= static_cast<int>(progress_.size()); ++n) {
+      const auto k = static_cast<std::size_t>(n - 1);
+      if (n == current_ || waiting(n) || progress_[k].isNew()) continue;
+      if (!takeRecent && askedAt_[k] != 0 && askedAt_[k] >= recent) continue;
+      const long order =
+          first.empty() ? -1 : practiceOrder(k, static_cast<std::size_t>(first.front() - 1), today);
+      if (order < 0) first.clear();
+      if (order <= 0) first.push_back(n);
+    }
+    if (!first.empty()) return drawAmong(first, random);
+  }
+  return 0;
+}
+
 std::optional<ProgressChange> LearnScheduler::judged(int n, bool right, int today,
                                                      console::RandomSource& random) {
   NationProgress& nation = progress_[static_cast<std::size_t>(n - 1)];
   if (right && missedThisQuestion_) return std::nullopt;
   ProgressChange change{right, today, 0.5};
   if (right && spreads(nation, today)) change.spread = random.nextRandom();
-  // Relearned: met on an earlier day, missed, and now right.
-  const bool relearned = !nation.isNew() && nation.interval == 0 && nation.met != today;
+  // Relearned: met on an earlier day, missed today, and now right.
+  const bool relearned =
+      !nation.isNew() && nation.interval == 0 && nation.last == today && nation.met != today;
   nation = changed(nation, change);
   if (!right) {
     missedThisQuestion_ = true;

@@ -89,13 +89,13 @@ RunResult& finished(RunResult& result, const Learning* learning, Platform& platf
   return result;
 }
 
-// Under the score panel's prompt in the learn mode, once the day's lesson
-// is done; nothing in the drill.
+// Under the score panel's prompt in the learn mode, the lesson's row: how
+// much of today's lesson is left, or that it is done; nothing in the drill.
 ShortLine panelNote(const Learning* learning, Platform& platform) {
   if (learning == nullptr) return {};
   const int today = platform.clock.localDay();
-  if (!learning->scheduler.lessonDone(today)) return {};
-  return lessonDoneLine(learning->scheduler.counts(today));
+  const LearnScheduler& scheduler = learning->scheduler;
+  return lessonLine(scheduler.dueLeft(today), scheduler.counts(today));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform&
   screen.printText(texts::kPromptStart, LineEnd::kNone);
   screen.printText(texts::kPromptEnd, LineEnd::kNone);
   if (!note.empty()) {
-    screen.locate(edition.promptRow + texts::kLessonDoneRowAfterPrompt, 1);
+    screen.locate(edition.promptRow + texts::kLessonRowAfterPrompt, 1);
     screen.printText(note, LineEnd::kNone);
   }
 

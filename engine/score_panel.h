@@ -27,7 +27,7 @@ enum class PanelChoice { kGoOn, kQuit };
 // (X or x) switch to 80 columns, call the platform's endProgram and return
 // kQuit. The keys are those of engine/screen_keys.h. A `note` that is not
 // empty (the learn mode's) stands alone on its row,
-// screen_texts::kLessonDoneRowAfterPrompt rows below the prompt's first;
+// screen_texts::kLessonRowAfterPrompt rows below the prompt's first;
 // the drill has none, and draws nothing there.
 PanelChoice showScorePanel(const Edition& edition, const Score& score, Platform& platform,
                            std::string_view note = {});

@@ -64,9 +64,10 @@ inline constexpr int kPanelEnd = 32;
 inline constexpr std::string_view kPromptStart = "Strike the SPACE BAR to continue (or ";
 inline constexpr std::string_view kPromptEnd = "the X key to end the quiz) ...";
 
-// In the learn mode, once the day's lesson is done, a line this many rows
-// below the prompt's first says so (engine/learn_intro.h).
-inline constexpr int kLessonDoneRowAfterPrompt = 3;
+// In the learn mode, the lesson's row stands this many rows below the
+// prompt's first: what is left of today's lesson, or that it is done
+// (engine/learn_intro.h).
+inline constexpr int kLessonRowAfterPrompt = 3;
 
 // The heading's rule under the title lines.
 inline constexpr char kRuleCharacter = '*';

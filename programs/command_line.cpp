@@ -1,6 +1,7 @@
 #include "programs/command_line.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "console/clock.h"
 #include "console/shown_name.h"
@@ -10,12 +11,20 @@
 #include "engine/learn_scheduler.h"
 #include "engine/screen_keys.h"
 #include "engine/typed_answer.h"
+#include "programs/progress_texts.h"
 
 #ifndef GEOVANTA_VERSION
 #error "GEOVANTA_VERSION must be defined by the build"
 #endif
 
 namespace programs {
+
+namespace {
+
+// The width the help and the version are written for.
+constexpr std::size_t kHelpWidth = 76;
+
+}  // namespace
 
 const std::vector<OptionRow>& optionTable() {
   static const std::vector<OptionRow> rows{
@@ -34,7 +43,8 @@ const std::vector<OptionRow>& optionTable() {
        "under the introduction; with --summary, the progress, the nations moved up, those met "
        "and when to come back follow the score"},
       {nullptr, "--new", Request::kRunQuiz, nullptr,
-       "with --learn or --progress, at most N new nations a day, 1 to {mostNewPerDay} "
+       "with --learn or --progress, at most N new nations a day, {fewestNewPerDay} to "
+       "{mostNewPerDay} "
        "({newPerDay} without it)",
        "N"},
       {nullptr, "--map", Request::kRunQuiz, &RunOptions::map,
@@ -87,6 +97,7 @@ std::string optionMeaning(const OptionRow& row, const Program& program) {
   const std::pair<std::string, std::string> values[] = {
       {"{today}", program.todayRegion},
       {"{newPerDay}", std::to_string(engine::learn_rules::kDefaultNewPerDay)},
+      {"{fewestNewPerDay}", std::to_string(engine::learn_rules::kFewestNewPerDay)},
       {"{mostNewPerDay}", std::to_string(engine::learn_rules::kMostNewPerDay)},
       {"{forgiven}", std::to_string(engine::kShortestForgivenName)},
       {"{tries}", std::to_string(engine::kTypedTries)},
@@ -160,16 +171,6 @@ bool goesWithProgress(const OptionRow& row, Request request) {
   });
 }
 
-// --new's value: a whole number from 1 to the most new nations a day.
-int newPerDayOf(const std::string& value) {
-  if (value.empty() || value.size() > 2 ||
-      value.find_first_not_of("0123456789") != std::string::npos) {
-    return 0;
-  }
-  const int number = std::stoi(value);
-  return number <= engine::learn_rules::kMostNewPerDay ? number : 0;
-}
-
 }  // namespace
 
 // "--" ends the options, as with every program: what follows it is no
@@ -196,12 +197,11 @@ CommandLine parseArguments(const std::vector<std::string>& arguments) {
       value = arguments[++i];
     }
     if (row->request == Request::kRunQuiz && row->valueName != nullptr) {
-      commandLine.options.newPerDay = newPerDayOf(value);
-      if (commandLine.options.newPerDay == 0) {
-        return wrong(argument + " takes a whole number from 1 to " +
-                     std::to_string(engine::learn_rules::kMostNewPerDay) + ", not " +
-                     shownArgument(value));
+      const std::optional<int> newPerDay = engine::parseNewPerDay(value);
+      if (!newPerDay) {
+        return wrong(argument + " takes " + newPerDayRangeText() + ", not " + shownArgument(value));
       }
+      commandLine.options.newPerDay = *newPerDay;
       runOptions.push_back(row);
     } else if (row->switchOn != nullptr) {
       commandLine.options.*(row->switchOn) = true;
@@ -320,6 +320,9 @@ std::string versionText(const Program& program) {
   std::string text = std::string(program.name) + " (geovanta) " + GEOVANTA_VERSION + "\n";
   text += std::string(copyrightNotice()) + "\n";
   for (const char* line : licenceLines()) text += std::string(line) + "\n";
+  for (const std::string& line : console::wrapWords(mapDataNotice(), kHelpWidth)) {
+    text += line + "\n";
+  }
   return text;
 }
 
@@ -340,6 +343,10 @@ std::string todayDataNotice() {
   return "The present-day edition (--today) is made from data: nations and capitals from " +
          std::string(editions::today_sources::kNations) + "; cities from " +
          std::string(editions::today_sources::kCities) + ".";
+}
+
+std::string mapDataNotice() {
+  return "The maps (--map) are made from " + std::string(editions::today_sources::kMapShapes) + ".";
 }
 
 std::string progressPlaces(const Program& program) {
@@ -382,7 +389,7 @@ std::string onTimeIntervals(int count) {
 std::string learningStepsText() {
   namespace rules = engine::learn_rules;
   if (rules::kLearningSteps == 0) return "";
-  return "; one met on an earlier day, once right again, comes back " +
+  return "; one met on an earlier day and missed today, once right again, comes back " +
          std::string(rules::kLearningSteps == 1
                          ? "once more"
                          : std::to_string(rules::kLearningSteps) + " more times") +
@@ -408,16 +415,21 @@ std::string learnModeText(const Program& program) {
          "are spread by up to " +
          std::to_string(rules::kSpreadPercent) +
          " % either way, at least a day from intervals of " + std::to_string(rules::kSpreadFrom) +
-         " days. A wrong answer makes the nation due again the same day, and it comes back "
+         " days, never to an interval shorter than it was. A wrong answer makes the nation due "
+         "again the same day, and it comes back "
          "after " +
          std::to_string(rules::kQuestionsBeforeComeback) + " other questions" +
          learningStepsText() + ". A nation is known once its interval is at least " +
          std::to_string(rules::kKnownInterval) +
          " days. Each day's lesson is the nations due, most overdue first, then new ones, up to " +
          std::to_string(rules::kDefaultNewPerDay) +
-         " a day (--new N); once it is done, the score panel says so with the next due day, and "
-         "the learner may end or go on practising, the nations most likely forgotten first (the "
-         "most days waited for their interval). The learner's day starts at " +
+         " a day (--new N); the score panel shows how many due and new are left today and, once "
+         "none is, that the day is done, with the next due day. The learner may then end or go "
+         "on practising: practice goes round the nations met, those asked the fewest times in "
+         "the run first, of them the most likely forgotten (the most days waited for their "
+         "interval), then the one asked longest ago, never one of the last " +
+         std::to_string(rules::kQuestionsBeforePractice) +
+         " questions while another can be asked. The learner's day starts at " +
          std::to_string(console::kDayStartHour) +
          " a.m. local time. The progress is saved after every answer in " +
          progressPlaces(program) + ". " + name +
@@ -491,8 +503,6 @@ const std::vector<StatusHelp>& exitStatusHelp() {
 }
 
 namespace {
-
-constexpr std::size_t kHelpWidth = 76;
 
 // Words run into lines of the help's width, each after `indent`; the first
 // line after `first` instead, when given.

@@ -112,6 +112,7 @@ std::string learnModeText(const Program& program);
 
 // The parts of the help, also used by the manual page.
 std::string todayDataNotice();  // sources and licences of the present-day data
+std::string mapDataNotice();    // those of the maps' shapes
 // What the classic tables of the mid-1980s are: as first drawn up,
 // corrected where they were wrong for their own years.
 const char* classicTablesNote();

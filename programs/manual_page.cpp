@@ -262,7 +262,8 @@ std::string filesSection(const Manual& manual) {
 std::string dataSection() {
   return ".SH DATA\n" + roff(programs::todayDataNotice()) +
          "\n.PP\nThe licences: https://opendatacommons.org/licenses/odbl/1.0/ and "
-         "https://creativecommons.org/licenses/by/4.0/.\n";
+         "https://creativecommons.org/licenses/by/4.0/.\n.PP\n" +
+         roff(programs::mapDataNotice()) + "\n";
 }
 
 std::string copyrightSection() {

@@ -17,6 +17,7 @@
 #include "editions/maps/edition_map.h"
 #include "engine/quiz.h"
 #include "programs/command_line.h"
+#include "programs/progress_texts.h"
 #include "programs/summary.h"
 #include "storage/progress_file.h"
 #include "terminal/map_picture.h"
@@ -140,10 +141,7 @@ std::optional<int> learnerToday(const Program& program) {
   console::SystemClock clock;
   const int today = clock.localDay();
   if (console::isStoredDay(today)) return today;
-  std::fprintf(stderr,
-               "%s: the clock says %s, and the learn mode keeps days from 1970-01-01 to "
-               "9999-12-31 only\n",
-               program.name, console::isoDate(today).c_str());
+  std::fprintf(stderr, "%s: %s\n", program.name, programs::clockOutsideText(today).c_str());
   return std::nullopt;
 }
 
@@ -169,10 +167,8 @@ int showProgress(const Program& program, const engine::Edition& played,
   const std::string keptIn = location.file.empty()
                                  ? "Not kept: " + location.problem + "."
                                  : "Kept in " + storage::shownPath(location.file) + ".";
-  const int perDay = newPerDay != 0
-                         ? newPerDay
-                         : stored->newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay);
-  const engine::ProgressCounts counts = engine::countProgress(stored->nations, *today, perDay);
+  const engine::ProgressCounts counts = engine::countProgress(
+      stored->nations, *today, engine::newPerDayOf(stored->newPerDay, newPerDay));
   return printed(programs::progressTable(played, *stored, counts, *today, keptIn), program.name);
 }
 
@@ -266,10 +262,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
   engine::Platform platform{screen, facts, *tty, *tty, clock, generator, *tty};
   engine::RunResult result;
   try {
-    // --new for this run, else the setting stored with the progress.
-    const int newPerDay = commandLine.options.newPerDay != 0
-                              ? commandLine.options.newPerDay
-                              : loaded.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay);
+    const int newPerDay = engine::newPerDayOf(loaded.newPerDay, commandLine.options.newPerDay);
     result = progressFile ? engine::learnQuiz(played, atlas, platform, *progressFile,
                                               loaded.progress, newPerDay, kind)
                           : engine::runQuiz(played, atlas, platform, kind);

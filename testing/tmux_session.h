@@ -142,7 +142,10 @@ class TmuxControl {
     std::string answer;
     for (std::string got; readLine(got);) {
       std::istringstream fields(got);
-      std::string mark, time, at, flags;
+      std::string mark;
+      std::string time;
+      std::string at;
+      std::string flags;
       fields >> mark >> time >> at >> flags;
       if (number.empty()) {
         if (mark == "%begin" && flags == "1") number = at;

@@ -2,13 +2,17 @@
 // each program and edition, the page's name, the argument the drill takes,
 // the title as the heading shows it, the region it covers as the catalogue
 // names it, the number of nations and their names (for the count of today's
-// nations, which programs whose regions overlap share) and, for a
-// present-day edition, the note on its data. With --protocol it prints
+// nations, which programs whose regions overlap share) with their capitals
+// (which the browser tests answer by, as a learner who knows them), the
+// kinds of question it asks and, for a present-day edition, the note on
+// its data. With --protocol it prints
 // instead the numbers of web/page_protocol.h, which the web build's test
 // holds against the page's; with --keys, the page's on-screen keys, built
 // from the keys each screen takes (web/page_keys.h), with --key-rows
-// those keys row by row, for the accessible layer's buttons, and with
-// --key-texts the page's texts that name them.
+// those keys row by row, for the accessible layer's buttons, with
+// --key-texts the page's texts that name them, and with --page-texts the
+// learn page's own sentences and the numbers of its field
+// (web/page_texts.h).
 
 #include <cstdio>
 #include <string>
@@ -16,9 +20,11 @@
 #include <utility>
 
 #include "editions/editions.h"
+#include "engine/screen_facts.h"
 #include "web/drills.h"
 #include "web/page_data.h"
 #include "web/page_protocol.h"
+#include "web/page_texts.h"
 
 namespace {
 
@@ -46,11 +52,32 @@ std::string dataNote(const engine::Edition& edition) {
   return note;
 }
 
-std::string nationNames(const engine::Edition& edition) {
+// The nations' names, or their capitals, in table order.
+std::string nationNames(const engine::Edition& edition, bool capitals = false) {
   std::string names = "[";
   for (const engine::NationRow& nation : edition.nations) {
     if (names.size() > 1) names += ',';
-    names += web::jsonString(nation.name);
+    names += web::jsonString(capitals ? nation.capital : nation.name);
+  }
+  return names + "]";
+}
+
+// The kinds of question a drill asks, as the chooser's cards name them.
+constexpr engine::QuestionKind kDrillKinds[] = {engine::QuestionKind::kCapitalOf};
+
+std::string_view kindName(engine::QuestionKind kind) {
+  switch (kind) {
+    case engine::QuestionKind::kCapitalOf:
+      return "Capital of the nation";
+  }
+  return "";
+}
+
+std::string kindNames() {
+  std::string names = "[";
+  for (const engine::QuestionKind kind : kDrillKinds) {
+    if (names.size() > 1) names += ',';
+    names += web::jsonString(kindName(kind));
   }
   return names + "]";
 }
@@ -102,6 +129,10 @@ int main(int argc, char** argv) {
     std::puts(web::keyTextsJson().c_str());
     return 0;
   }
+  if (argc > 1 && std::string_view(argv[1]) == "--page-texts") {
+    std::puts(web::pageTextsJson().c_str());
+    return 0;
+  }
   std::string out = "[";
   for (const web::Drill& drill : web::kDrills) {
     if (out.size() > 1) out += ",\n";
@@ -113,6 +144,7 @@ int main(int argc, char** argv) {
            ",\"region\":" + web::jsonString(drill.region) +
            ",\"nations\":" + std::to_string(drill.edition->nationCount()) +
            ",\"nationNames\":" + nationNames(*drill.edition) +
+           ",\"capitals\":" + nationNames(*drill.edition, true) + ",\"kinds\":" + kindNames() +
            ",\"note\":" + web::jsonString(drill.argument.empty() ? "" : dataNote(*drill.edition)) +
            "}";
   }

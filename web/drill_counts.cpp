@@ -16,18 +16,21 @@
 #include "web/page_data.h"
 #include "web/page_progress.h"
 
-// The counts as JSON (web/page_data.h), or null for a drill there is not or
-// whose stored progress cannot be read.
+// The drill's line of progress as JSON (web::chooserLineJson), or null for
+// a drill there is not.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_drill_counts(int drill) {
-  static std::string counts;
+  static std::string line;
   if (drill < 0 || static_cast<std::size_t>(drill) >= web::kDrills.size()) return "null";
   console::SystemClock clock;
   const engine::Edition& edition = *web::kDrills[static_cast<std::size_t>(drill)].edition;
   engine::ProgressProblem problem;
   const auto stored = web::storedProgress(edition, problem);
-  counts = stored ? web::countsJson(engine::countProgress(
-                        stored->nations, clock.localDay(),
-                        stored->newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay)))
-                  : "null";
-  return counts.c_str();
+  if (!stored) {
+    line = web::chooserLineJson(nullptr);
+  } else {
+    const engine::ProgressCounts counts = engine::countProgress(
+        stored->nations, clock.localDay(), engine::newPerDayOf(stored->newPerDay));
+    line = web::chooserLineJson(&counts);
+  }
+  return line.c_str();
 }

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
       engine::ProgressStore::Loaded loaded = store.load();
       const engine::RunResult result =
           engine::learnQuiz(edition, platform, store, std::move(loaded.progress),
-                            loaded.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay));
+                            engine::newPerDayOf(loaded.newPerDay));
       endScreen = web::learnEndJson(result, edition, store.kept(), today);
     } else {
       endScreen = web::endJson(engine::runQuiz(edition, platform), edition);

@@ -17,6 +17,7 @@
 
 #include "console/clock.h"
 #include "engine/progress_codec.h"
+#include "programs/progress_texts.h"
 #include "web/page_data.h"
 #include "web/page_progress.h"
 
@@ -70,9 +71,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_progress_file() {
 }
 
 // Room for a text of `bytes` bytes and its closing 0, which the page fills
-// in for geovanta_progress_check and geovanta_progress_merge; none (null)
-// for more than a progress may be, which the page then never copies in,
-// and those two say why.
+// in for geovanta_progress_check, geovanta_progress_merge and
+// geovanta_set_new_per_day; none (null) for more than a progress may be,
+// which the page then never copies in, and the first two say why.
 extern "C" EMSCRIPTEN_KEEPALIVE char* geovanta_progress_room(int bytes) {
   std::string().swap(room);  // the room of before given back
   roomTooLarge = bytes < 0 || static_cast<std::size_t>(bytes) > engine::progress_limits::kMostBytes;
@@ -145,14 +146,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_progress_merge() {
   return handedOver(web::mergeJson(said, kept));
 }
 
-// Keeps `count` new nations a day (1 to the most) with the progress.
-// Whether the storage took it.
-extern "C" EMSCRIPTEN_KEEPALIVE int geovanta_set_new_per_day(int count) {
-  if (learned == nullptr || count < 1 || count > engine::learn_rules::kMostNewPerDay) return 0;
+// Keeps the new nations a day typed in the room (engine::parseNewPerDay,
+// as --new reads them) with the progress, for the runs after this one: what
+// the panel says of it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* geovanta_set_new_per_day() {
+  if (learned == nullptr) return "";
+  const std::optional<int> count = engine::parseNewPerDay(room.c_str());
+  if (!count)
+    return handedOver("New nations a day: " + programs::newPerDayRangeText() + ", please.");
   engine::ProgressProblem problem;
   auto stored = web::storedProgress(*learned, problem);
-  if (!stored) return 0;
-  stored->newPerDay = count;
+  if (!stored) return "It could not be kept: the progress kept here cannot be read.";
+  stored->newPerDay = *count;
   std::string refused;
-  return web::storeProgress(*stored, *learned, refused) ? 1 : 0;
+  if (!web::storeProgress(*stored, *learned, refused)) {
+    return "It could not be kept: storage is off or full.";
+  }
+  return handedOver("New nations a day: " + std::to_string(*count) +
+                    ", kept with the progress; the next run takes it.");
 }

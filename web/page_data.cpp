@@ -6,6 +6,7 @@
 
 #include "console/calendar.h"
 #include "engine/progress_codec.h"
+#include "programs/progress_texts.h"
 
 namespace web {
 
@@ -139,6 +140,7 @@ std::string meaningJson(const ScreenMeaning& meaning) {
       .field("verdict", jsonString(meaning.verdict))
       .field("score", jsonString(meaning.score))
       .field("prompt", jsonString(meaning.prompt))
+      .field("lesson", jsonString(meaning.lesson))
       .field("nation", std::to_string(meaning.nation))
       .field("right", meaning.right ? "true" : "false")
       .field("rows", rowsJson(meaning.rows))
@@ -146,24 +148,15 @@ std::string meaningJson(const ScreenMeaning& meaning) {
 }
 
 std::string endJson(const engine::RunResult& result, const engine::Edition& edition) {
-  const engine::Score& score = result.score;
-  std::string missed = "[";
+  std::vector<std::string> missed;
+  missed.reserve(result.missedNations.size());
   for (const int n : result.missedNations) {
-    const engine::NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
-    if (missed.size() > 1) missed += ',';
-    missed += JsonObject()
-                  .field("name", jsonString(nation.name))
-                  .field("capital", jsonString(nation.capital))
-                  .text();
+    missed.push_back(programs::nationAndCapital(edition.nations[static_cast<std::size_t>(n - 1)]));
   }
-  missed += ']';
-  const std::string percentage =
-      score.questionsAsked == 0 ? "null" : std::to_string(engine::percentage(score));
   return JsonObject()
-      .field("asked", std::to_string(score.questionsAsked))
-      .field("right", std::to_string(score.answersRight))
-      .field("percentage", percentage)
-      .field("missed", missed)
+      .field("score", jsonString(programs::scoreSentence(result.score)))
+      .field("missed", jsonArray(missed))
+      .field("noneMissed", jsonString(programs::missedHeading(false)))
       .text();
 }
 
@@ -174,67 +167,46 @@ std::string dayJson(int day) {
   return day == engine::kNoDay ? "null" : jsonString(console::isoDate(day));
 }
 
-std::vector<std::string> shownNames(const engine::Edition& edition,
-                                    const std::vector<int>& nations) {
-  std::vector<std::string> names;
-  names.reserve(nations.size());
-  for (const int n : nations) {
-    names.push_back(engine::shownNationName(edition.nations[static_cast<std::size_t>(n - 1)].name));
-  }
-  return names;
-}
-
-// One nation of the table, after a comma unless first: [name, capital or
-// "", state, interval, due day or "-", days until it is due or null].
+// One nation of the table, after a comma unless first, in the words of
+// the terminal's --progress: [name, capital, state, interval, due day]; the
+// capital only once the nation is known, so that the table open beside a
+// question is no answer key.
 void addNation(std::string& out, const std::string& name, std::string_view capital,
                const engine::NationProgress& nation, int today) {
-  const bool met = !nation.isNew();
-  out += out.size() > 1 ? ",[" : "[";
-  out += jsonString(name);
-  out += ',';
-  out += jsonString(engine::shownNationName(capital));
-  out += ',';
-  out += jsonString(engine::stateName(engine::stateOf(nation)));
-  out += ',';
-  out += std::to_string(nation.interval);
-  out += ',';
-  out += met ? jsonString(console::isoDate(nation.due)) : "\"-\"";
-  out += ',';
-  out += met ? std::to_string(nation.due - today) : "null";
-  out += ']';
+  const engine::NationState state = engine::stateOf(nation);
+  const std::vector<std::string> texts = {
+      name,
+      state == engine::NationState::kKnown ? engine::shownNationName(capital) : "",
+      engine::stateName(state),
+      programs::intervalText(nation),
+      programs::dueText(nation, today),
+  };
+  out += out.size() > 1 ? "," : "";
+  out += jsonArray(texts);
 }
 
 }  // namespace
 
-std::string countsJson(const engine::ProgressCounts& counts) {
-  // The counts in a loop over one table: each field written out would
-  // take its own code in the page's WebAssembly.
-  const std::pair<const char*, int> numbers[] = {
-      {"known", counts.known},
-      {"due", counts.dueToday},
-      {"fresh", counts.fresh},
-      {"total", counts.total},
-      {"newToday", counts.newToday},
-      {"newPerDay", counts.newPerDay},
-      {"nextDueCount", counts.nextDueCount},
-  };
-  JsonObject object;
-  for (const auto& [name, value] : numbers) object.field(name, std::to_string(value));
-  return object.field("nextDue", dayJson(counts.nextDueDay))
-      .field("lessonDone", counts.lessonDone() ? "true" : "false")
-      .text();
+std::string chooserLineJson(const engine::ProgressCounts* counts) {
+  std::string said;
+  if (counts == nullptr) {
+    said = "The progress kept here could not be read: its learn page keeps it aside.";
+  } else {
+    said = counts->fresh == counts->total ? "Not started." : programs::progressSentence(*counts);
+  }
+  return JsonObject().field("said", jsonString(said)).text();
 }
 
 std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, bool kept,
                          int today) {
+  const std::vector<std::string> said = {
+      programs::progressSentence(result.countsAfter),
+      programs::movedUpSentence(edition, result.nationsMovedUp),
+      programs::metSentence(edition, result.nationsMet),
+      programs::lessonSentence(result.countsAfter, today),
+  };
   const std::string learn =
-      JsonObject()
-          .field("counts", countsJson(result.countsAfter))
-          .field("today", dayJson(today))
-          .field("moved", jsonArray(shownNames(edition, result.nationsMovedUp)))
-          .field("met", jsonArray(shownNames(edition, result.nationsMet)))
-          .field("kept", kept ? "true" : "false")
-          .text();
+      JsonObject().field("said", jsonArray(said)).field("kept", kept ? "true" : "false").text();
   std::string json = endJson(result, edition);
   json.pop_back();
   return json + ",\"learn\":" + learn + "}";
@@ -242,12 +214,20 @@ std::string learnEndJson(const engine::RunResult& result, const engine::Edition&
 
 std::string progressJson(const engine::Edition& edition, const engine::StoredProgress& shown,
                          bool readable, int today) {
-  const bool storable = console::isStoredDay(today);
   JsonObject object;
-  object.field("today", storable ? dayJson(today) : "null")
-      .field("readable", readable ? "true" : "false");
-  if (!storable) return object.text();
-  const int perDay = shown.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay);
+  if (!console::isStoredDay(today)) {
+    return object.field("today", "null")
+        .field("said", jsonString(programs::sentenceOf(programs::clockOutsideText(today))))
+        .text();
+  }
+  const engine::ProgressCounts counts =
+      engine::countProgress(shown.nations, today, engine::newPerDayOf(shown.newPerDay));
+  const std::string said =
+      readable ? programs::progressSentence(counts) + " " + programs::todaySentence(today) + " " +
+                     programs::lessonSentence(counts, today)
+               : "The progress kept here could not be read; the drill plays as if from the "
+                 "start. " +
+                     programs::todaySentence(today);
   std::string nations = "[";
   for (const std::size_t k : engine::dueOrder(shown.nations)) {
     const engine::NationRow& row = edition.nations[k];
@@ -255,24 +235,41 @@ std::string progressJson(const engine::Edition& edition, const engine::StoredPro
   }
   std::string kept = "[";
   for (const engine::StoredProgress::Kept& nation : shown.kept) {
-    addNation(kept, nation.name, "", nation.progress, today);
+    addNation(kept, nation.name + " (not in this edition)", "", nation.progress, today);
   }
-  return object.field("counts", countsJson(engine::countProgress(shown.nations, today, perDay)))
+  return object.field("today", dayJson(today))
+      .field("said", jsonString(said))
       .field("nations", nations + "]")
       .field("kept", kept + "]")
       .text();
 }
 
 std::string mergeJson(const std::string& said, bool kept) {
-  return JsonObject().field("said", jsonString(said)).field("kept", kept ? "true" : "false").text();
+  if (!kept) {
+    return JsonObject()
+        .field("said", jsonString("The progress could not be kept: storage is off or full."))
+        .field("reload", "false")
+        .text();
+  }
+  return JsonObject()
+      .field("said", jsonString("Loaded {file}: " + said + "."))
+      .field("reload", "true")
+      .text();
 }
 
 std::string refusedJson(const std::string& refused) {
-  return JsonObject().field("refused", jsonString(refused)).text();
+  return JsonObject()
+      .field("refused", jsonString("{file} " + refused + ". Nothing changed."))
+      .text();
 }
 
 std::string loadCheckJson(const engine::ForeignNations& foreign) {
-  return JsonObject().field("foreign", foreign.most ? jsonString(foreign.text) : "null").text();
+  const std::string another = foreign.most ? " " + foreign.text + "." : "";
+  return JsonObject()
+      .field("question", jsonString("Load the progress in {file} into this drill's?" + another +
+                                    " Nation by nation, the one answered later is kept, here or "
+                                    "there."))
+      .text();
 }
 
 }  // namespace web

@@ -16,44 +16,44 @@ namespace web {
 // The accessible layer's content for one screen.
 std::string meaningJson(const ScreenMeaning& meaning);
 
-// The end screen: the counters, the score in whole per cent (truncated, as
-// the panel shows it; absent when nothing was answered) and the nations
-// missed with their capitals.
+// The end screen, in the words of programs/progress_texts.h as the
+// terminal's --summary has them: the score, each nation missed with its
+// capital, and what to say when none was.
 std::string endJson(const engine::RunResult& result, const engine::Edition& edition);
 
-// The engine's counts of a drill's progress (engine::countProgress):
-// nations known, due, met today of the day's limit, never met, in all, the
-// next due day (YYYY-MM-DD, null when none) and how many fall due then, and
-// whether the day's lesson is done.
-std::string countsJson(const engine::ProgressCounts& counts);
-
-// The end screen of a learn run: endJson's, and under "learn" the engine's
-// counts at the end (countsJson), the learner's day, the nations moved up
-// and those met in the run, by name as shown, and whether every save was
-// kept.
+// The end screen of a learn run: endJson's, and under "learn" what the
+// terminal's --summary adds, sentence by sentence ("said": the progress,
+// the nations moved up and met, the lesson or when to come back, on the
+// learner's day `today`), and whether every save was kept.
 std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, bool kept,
                          int today);
 
+// The chooser's line of a drill's progress: {"said": ...}, "Not started."
+// for progress all new, the progress sentence, or that what is stored
+// cannot be read (no counts).
+std::string chooserLineJson(const engine::ProgressCounts* counts);
+
 // The learn page's progress `shown` on the day `today`: that day (null
-// when the progress cannot hold it), whether what is stored could be read
-// (when not, `shown` is the fresh progress the drill plays with), then
-// (when the day is one it holds) the counts and each nation as [name,
-// capital, state, interval, due day or "-", days until due or null], in
-// the order of engine::dueOrder, and the nations kept that the edition does
-// not hold, as [name, "", state, ...] in the order stored.
+// when the progress cannot hold it), what the table's heading says (the
+// progress, the day and the lesson, in the words of --progress; or that
+// the clock is outside the days kept, or that what is stored could not be
+// read, `shown` then being the fresh progress the drill plays with), and,
+// when the day is one it holds, each nation as [name, capital, state,
+// interval, due day] in the words of --progress, in the order of
+// engine::dueOrder, the capital only once the nation is known; and the
+// nations kept that the edition does not hold, in the order stored.
 std::string progressJson(const engine::Edition& edition, const engine::StoredProgress& shown,
                          bool readable, int today);
 
-// What a merge did, as the sentence after the file's name says it
-// (engine::mergeText), and whether the storage took the result.
+// What the learn page's panel says of a file the learner loads, each a
+// sentence with {file} where the page puts the file's name: what a merge
+// did (`said`, the words of engine::mergeText after the name), and whether
+// the page starts again to take it ("reload"); why the file is not loaded
+// ({"refused": ...}, `refused` the words after its name); and, for a file
+// that may be loaded, the question the page asks first, which says when
+// most of its nations are another drill's ({"question": ...}).
 std::string mergeJson(const std::string& said, bool kept);
-
-// Why a file is not loaded, as the sentence after its name says it:
-// {"refused":"could not be read (line 2): …"}.
 std::string refusedJson(const std::string& refused);
-
-// What the page asks of a file that may be loaded: {"foreign": the
-// sentence that most of its nations are another drill's, or null}.
 std::string loadCheckJson(const engine::ForeignNations& foreign);
 
 // The page's on-screen keys (web/page_keys.h): for each, its data-key

@@ -92,13 +92,15 @@ engine::ProgressStore::Loaded PageProgress::load() {
   if (stored) {
     loaded.progress = stored->nations;
     loaded.newPerDay = stored->newPerDay;
-    if (stored->blankNamesDropped > 0) note = engine::blankNamesText(stored->blankNamesDropped);
+    // Said by the page as it comes, a sentence of its own.
+    if (stored->blankNamesDropped > 0) {
+      note = "Note: " + engine::blankNamesText(stored->blankNamesDropped) + ".";
+    }
   } else {
     loaded.progress.resize(edition_.nations.size());
   }
   geovanta_progress_loaded(console::isStoredDay(today_) ? 1 : 0,
-                           loaded.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay),
-                           note.c_str());
+                           engine::newPerDayOf(loaded.newPerDay), note.c_str());
   return loaded;
 }
 
@@ -120,8 +122,7 @@ engine::ProgressCounts storedProgressCounts(const engine::Edition& edition, int 
   const std::optional<engine::StoredProgress> stored = storedProgress(edition, problem);
   const engine::StoredProgress shown =
       stored ? *stored : engine::freshProgress(edition.nationCount());
-  return engine::countProgress(shown.nations, today,
-                               shown.newPerDay.value_or(engine::learn_rules::kDefaultNewPerDay));
+  return engine::countProgress(shown.nations, today, engine::newPerDayOf(shown.newPerDay));
 }
 
 }  // namespace web

@@ -107,6 +107,7 @@ void readQuestion(const console::TextScreen& screen, const engine::Edition& edit
   meaning.verdict = spokenRow(screen, verdictRow);
   meaning.prompt =
       joined(spokenRow(screen, edition.promptRow), spokenRow(screen, edition.promptRow + 1));
+  meaning.lesson = spokenRow(screen, edition.promptRow + texts::kLessonRowAfterPrompt);
   for (int panelRow = edition.scoreRow; panelRow < edition.promptRow; ++panelRow) {
     const std::string text = spokenRow(screen, panelRow);
     meaning.score = joined(meaning.score, text);

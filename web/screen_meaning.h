@@ -27,6 +27,7 @@ struct ScreenMeaning {
   std::string verdict;  // "That is correct." or "Sorry, that is not correct."
   std::string score;    // both panel rows, as one line
   std::string prompt;   // "Strike any key to begin ..." or the panel's prompt
+  std::string lesson;   // at a learn run's panel, its lesson's row; empty in the drill
   int nation = 0;       // the nation asked, 1 to nationCount; 0 at the introduction
   bool right = false;   // at the panel, the answer was right
   // Where these stand on the screen, so that the page can keep them in view

@@ -1,6 +1,8 @@
 // The C++ source of one present-day edition, laid out as clang-format
 // leaves it.
 
+import { sourceLine } from "./render_maps.js";
+
 function literal(text) {
   return '"' + text.replace(/\\/g, "\\\\").replace(/"/g, '\\"') + '"';
 }
@@ -122,8 +124,8 @@ export function renderSources(sources) {
   return [
     "#pragma once",
     "",
-    "// Where the data of the present-day editions comes from. Written by",
-    "// scripts/editions/generate.js with the editions themselves.",
+    "// Where the data of the present-day editions and of the maps comes from.",
+    "// Written by scripts/editions/generate.js with the editions themselves.",
     "",
     "#include <string_view>",
     "",
@@ -136,6 +138,10 @@ export function renderSources(sources) {
     "// Every other city, and the populations that chose them.",
     "inline constexpr std::string_view kCities =",
     `${literalLines(places, "    ")};`,
+    "",
+    "// The shapes of the maps of both eras (--map, and the page's map).",
+    "inline constexpr std::string_view kMapShapes =",
+    `${literalLines(sourceLine(sources.maps), "    ")};`,
     "",
     "}  // namespace editions::today_sources",
     "",

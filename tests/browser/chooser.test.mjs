@@ -12,12 +12,16 @@ import { browserAndSite, drills, siteDir, test } from "./support/site.mjs";
 
 const shared = browserAndSite();
 
-const learnLinkText = (drill) =>
-  drill.argument === "today"
-    ? `Learn today's capitals of ${drill.region}`
-    : `Learn the capitals of ${drill.region}`;
+// What the cards show of each drill: the card's region, the edition's
+// era and count, the kinds of question, Play and Learn.
+const regionOf = {
+  africa: "Africa",
+  monsoon: "Asia and the Pacific",
+  andes: "The Americas",
+  europe: "Europe",
+};
 
-test("the chooser lists every drill, its learn page and what each teaches, served and in the all-drills file", async () => {
+test("the chooser has a card for each region: its map drawn, each edition's count and era, its kinds, Play and Learn; served and in the all-drills file", async () => {
   const context = await shared.browser.newContext();
   const page = await context.newPage();
   for (const [url, href] of [
@@ -26,25 +30,54 @@ test("the chooser lists every drill, its learn page and what each teaches, serve
   ]) {
     await page.goto(url);
     await page.locator("#chooser[data-counted]").waitFor();
-    const links = await page
-      .locator("#chooser ul a")
-      .evaluateAll((anchors) => anchors.map((a) => [a.getAttribute("href"), a.textContent]));
-    // Each drill, then its learn page, which names its drill's region.
-    assert.deepEqual(
-      links,
-      drills.flatMap((drill) => [
-        [href(drill.page), drill.title],
-        [href(`${drill.page}-learn`), learnLinkText(drill)],
-      ]),
+    const cards = await page.locator("#chooser .region").evaluateAll((regions) =>
+      regions.map((region) => ({
+        name: region.querySelector("h2").textContent,
+        drawn: region.querySelector("svg.region-drawing path")?.getAttribute("d").length ?? 0,
+        editions: [...region.querySelectorAll(".edition")].map((edition) => ({
+          era: edition.querySelector("h3").textContent,
+          text: edition.innerText.replace(/\s+/g, " "),
+          links: [...edition.querySelectorAll(".choices a")].map((a) => [
+            a.getAttribute("href"),
+            a.textContent,
+            a.getAttribute("aria-label"),
+          ]),
+          progress: edition.querySelector("[data-progress]").textContent,
+        })),
+      })),
     );
-    // A drill never opened: its progress on a line of its own.
-    for (const drill of drills) {
-      assert.equal(
-        await page.locator(`p[data-progress="${drill.page}"]`).textContent(),
-        "Not started.",
+    const programs = [...new Set(drills.map((drill) => drill.program))];
+    assert.deepEqual(
+      cards.map((card) => card.name),
+      programs.map((program) => regionOf[program]),
+    );
+    for (const [i, program] of programs.entries()) {
+      const card = cards[i];
+      assert.ok(card.drawn > 500, `${card.name}: its map drawn`);
+      const editions = drills.filter((drill) => drill.program === program);
+      assert.deepEqual(
+        card.editions.map((edition) => edition.era),
+        editions.map((drill) => (drill.argument === "today" ? "Today" : "The mid-1980s")),
       );
+      for (const [j, drill] of editions.entries()) {
+        const shown = card.editions[j];
+        const era = drill.argument === "today" ? "today" : "the mid-1980s";
+        assert.match(shown.text, new RegExp(`${drill.nations} nations`), drill.page);
+        assert.match(shown.text, /Asks: Capital of the nation\./, `${drill.page}: its kinds`);
+        assert.deepEqual(shown.links, [
+          [href(drill.page), "Play", `Play ${card.name}, ${era}`],
+          [href(`${drill.page}-learn`), "Learn", `Learn ${card.name}, ${era}`],
+        ]);
+        // A drill never opened: its progress on a line of its own.
+        assert.equal(shown.progress, "Not started.");
+      }
     }
     const text = (await page.locator("#chooser").innerText()).replace(/\s+/g, " ");
+    // When to choose Learn, in one sentence, before the cards.
+    assert.match(
+      text,
+      /choose Learn to learn them all over the days: it asks again what you missed/,
+    );
     assert.match(text, /Tap an answer or type its number/);
     assert.match(text, /the world of the mid-1980s as they first tabled it/);
     assert.match(text, /USSR, Upper Volta and Bonn among them/);
@@ -59,40 +92,69 @@ test("the chooser lists every drill, its learn page and what each teaches, serve
     assert.match(text, /from data of world-countries 2025 and GeoNames 2020/);
     assert.match(text, /keeps your progress in this browser on this device only/);
     assert.match(text, /To take it elsewhere, use the learn page's “Save progress to a file”/);
-    assert.match(text, /GEOVANTA OF EUROPE 33 nations, the world of the mid-1980s\./);
-    assert.match(text, /GEOVANTA OF EUROPE TODAY 45 nations of today \(data of 2020 and 2025\)\./);
+    assert.match(text, /Europe The mid-1980s 33 nations, as first tabled\./);
+    assert.match(text, /Today 45 nations \(data of 2020 and 2025\)\./);
     await expectAccessible(page, "chooser");
   }
   await context.close();
 });
 
-test("on a phone the chooser's drills come first, in the window as it opens", async () => {
+// The chooser's headings and its cards' take the scheme's own colours.
+test("the chooser's headings follow the light and the dark scheme", async () => {
+  const colours = {};
+  for (const scheme of ["dark", "light"]) {
+    const context = await shared.browser.newContext({ colorScheme: scheme });
+    const page = await context.newPage();
+    await page.goto(`${shared.site.origin}/index.html`);
+    colours[scheme] = await page.evaluate(() => ({
+      heading: getComputedStyle(document.querySelector("#chooser h1")).color,
+      card: getComputedStyle(document.querySelector("#chooser .region h2")).color,
+      text: getComputedStyle(document.querySelector("#chooser p")).color,
+    }));
+    await context.close();
+  }
+  for (const scheme of ["dark", "light"]) {
+    const { heading, card, text } = colours[scheme];
+    assert.notEqual(heading, text, `${scheme}: headings apart from the text`);
+    assert.equal(card, heading, `${scheme}: the cards' headings as the page's`);
+  }
+  assert.notEqual(colours.dark.heading, colours.light.heading, "each scheme its own");
+});
+
+test("on a phone the chooser's cards come first, in the window as it opens", async () => {
   const context = await shared.browser.newContext({
     viewport: { width: 320, height: 568 },
     hasTouch: true,
   });
   const page = await context.newPage();
   await page.goto(`${shared.site.origin}/index.html`);
-  const first = await page.locator("#chooser .drills a").first().boundingBox();
-  assert.ok(first.y + first.height <= 568 / 2, `the first drill at ${first.y} px`);
-  // Nothing to read stands before them but the heading.
+  const first = await page.locator("#chooser .region .choices a").first().boundingBox();
+  assert.ok(first.y + first.height <= 568, `the first Play at ${first.y} px`);
+  // Nothing to read stands before them but the heading and the sentence
+  // on when to choose Learn.
   const before = await page.evaluate(() => {
-    const list = document.querySelector("#chooser .drills");
+    const list = document.querySelector("#chooser .regions");
     return [...document.querySelectorAll("#chooser > *")]
       .slice(0, [...list.parentElement.children].indexOf(list))
       .map((element) => element.tagName);
   });
-  assert.deepEqual(before, ["H1"]);
+  assert.deepEqual(before, ["H1", "P"]);
   await context.close();
 });
 
-test("the served chooser's all-drills file downloads, and it is kept for use offline", async () => {
+test("the served chooser's all-drills file downloads, and it is kept for use offline with every drill", async () => {
   const context = await shared.browser.newContext({ acceptDownloads: true });
   const page = await context.newPage();
   await page.goto(`${shared.site.origin}/index.html`);
   const link = page.locator('#chooser a[href="offline/geovanta.html"]');
   assert.equal(await link.getAttribute("download"), "");
   await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.click("#keep-every");
+  await page.waitForFunction(
+    () => /^Every drill is kept/.test(document.querySelector("#keep-said").textContent),
+    null,
+    { timeout: 50_000 },
+  );
   await context.setOffline(true);
   const [download] = await Promise.all([page.waitForEvent("download"), link.click()]);
   const saved = readFileSync(await download.path(), "utf8");

@@ -197,7 +197,7 @@ for (const [index, drill] of drills.entries()) {
       assert.equal(await page.locator("#play").isHidden(), true);
       assert.equal(
         await page.locator("#end-score").textContent(),
-        "1 correct out of 2, for a score of 50\u00a0%.",
+        "1 correct out of 2, for a score of 50 %.",
       );
       const missedItems = await page.locator("#end-missed li").allTextContents();
       assert.deepEqual(
@@ -228,7 +228,7 @@ for (const [index, drill] of drills.entries()) {
       await page.locator("#end").waitFor();
       assert.equal(
         await page.locator("#end-score").textContent(),
-        "1 correct out of 1, for a score of 100\u00a0%.",
+        "1 correct out of 1, for a score of 100 %.",
       );
       assert.equal(await page.locator("#end-none-missed").isVisible(), true);
     });

@@ -6,7 +6,7 @@
 
 import assert from "node:assert/strict";
 
-import { press, waitForFirstFrame } from "./support/drill.mjs";
+import { click, press, waitForFirstFrame } from "./support/drill.mjs";
 import {
   answer,
   drill,
@@ -15,6 +15,7 @@ import {
   key,
   learnPages,
   openPage,
+  phase,
   progressTable,
   question,
   spaced,
@@ -42,6 +43,13 @@ test("a learn page keeps its progress across a reload: served, its offline file 
     assert.match(await gridText(page), new RegExp(`Known: 0 of ${drill.nations} nations`));
 
     const first = await answer(page, table);
+    // The lesson's row, in the drill's words for screen readers too.
+    assert.ok(
+      spaced(await page.locator("#reader-prompt").textContent()).endsWith(
+        "Left today: 0 due, 9 new",
+      ),
+      url,
+    );
     const second = await answer(page, table, { missFirst: true });
     assert.notEqual(first, second);
     await press(page, "x");
@@ -50,9 +58,9 @@ test("a learn page keeps its progress across a reload: served, its offline file 
       .filter((name) => [first, second].includes(name));
     assert.equal(
       spaced(await page.locator("#end-progress").textContent()),
-      `Progress: 0 of ${drill.nations} nations known, 1 due today, ${drill.nations - 2} new. ` +
-        `No nation moved up in this run. Met for the first time: ${met.join(", ")}. ` +
-        "Today's lesson is not done yet: 1 due, 8 new left.",
+      `Progress: 0 of ${drill.nations} nations known, ${drill.nations - 2} new; 1 due today, ` +
+        "2 met today, 8 new left today. No nation moved up in this run. Met for the first " +
+        `time: ${met.join(", ")}. Today's lesson is not done yet: 1 due, 8 new left.`,
       url,
     );
     assert.ok(await page.locator("#end-not-kept").isHidden());
@@ -64,24 +72,32 @@ test("a learn page keeps its progress across a reload: served, its offline file 
     await page.reload();
     await waitForFirstFrame(page);
     const grid = await gridText(page);
-    assert.match(grid, new RegExp(`Known: 0 of ${drill.nations} nations`), url);
-    assert.match(grid, /Due today: 1\b/, url);
-    assert.match(grid, /New today: 2 of 10\b/, url);
+    assert.match(
+      grid,
+      new RegExp(`Known: 0 of ${drill.nations} nations, ${drill.nations - 2} new`),
+      url,
+    );
+    assert.match(grid, /Left today: 1 due, 8 new/, url);
+    assert.match(grid, /Met today: 2 of 10 new a day/, url);
     const after = await progressTable(page);
     assert.equal(
       spaced(after.line),
-      `Progress: 0 of ${drill.nations} nations known, 1 due today, ${drill.nations - 2} new. ` +
-        `Today is ${today}. New today: 2 of 10.`,
+      `Progress: 0 of ${drill.nations} nations known, ${drill.nations - 2} new; 1 due today, ` +
+        `2 met today, 8 new left today. Today is ${today} (a day runs from 4 a.m. to 4 a.m.). ` +
+        "Today's lesson is not done yet: 1 due, 8 new left.",
     );
     const row = (nation) => after.rows.find((r) => r.nation === nation);
+    // No capital before the nation is known.
     assert.deepEqual(row(first), {
-      ...row(first),
+      nation: first,
+      capital: "",
       interval: "1 day",
       state: "learning",
-      due: `${tomorrow} (in 1 day)`,
+      due: `${tomorrow} (tomorrow)`,
     });
     assert.deepEqual(row(second), {
-      ...row(second),
+      nation: second,
+      capital: "",
       interval: "0 days",
       state: "learning",
       due: `${today} (today)`,
@@ -96,7 +112,8 @@ test("a learn page keeps its progress across a reload: served, its offline file 
       await chooser.locator("#chooser[data-counted]").waitFor();
       assert.equal(
         spaced(await chooser.locator(`[data-progress="${drill.page}"]`).textContent()),
-        `Progress: 0 of ${drill.nations} nations known, 1 due today, ${drill.nations - 2} new.`,
+        `Progress: 0 of ${drill.nations} nations known, ${drill.nations - 2} new; 1 due today, ` +
+          "2 met today, 8 new left today.",
       );
       const other = drills.find((d) => d.page === `${drill.page}-today`);
       assert.equal(
@@ -170,8 +187,10 @@ test("a value of the page's earlier form is read, and converted at the first sav
   await waitForFirstFrame(page);
   assert.ok(await page.locator("#learn-note").isHidden(), "nothing put aside");
   const row = (await progressTable(page)).rows.find((r) => r.nation === top);
+  // Known: its capital shows.
   assert.deepEqual(row, {
-    ...row,
+    nation: top,
+    capital: drill.capitals[0],
     interval: "35 days",
     state: "known",
     due: "2027-01-20 (in 29 days)",
@@ -272,7 +291,7 @@ test("a stored value keeps the nations the drill does not hold", async () => {
     [nation]: { interval: 1, due: tomorrow },
   });
   const listed = (await progressTable(page)).rows.find((r) => r.nation.startsWith("Atlantis"));
-  assert.equal(listed?.nation, "Atlantis (not in this drill)");
+  assert.equal(listed?.nation, "Atlantis (not in this edition)");
   await context.close();
 });
 
@@ -294,7 +313,8 @@ test("a day with nothing due and no new nation left: the end screen says when to
   );
   await page.reload();
   await waitForFirstFrame(page);
-  assert.match(await gridText(page), /Due today: 0\b/);
+  // Nothing left before the first answer: the introduction says so.
+  assert.match(await gridText(page), /Done for today\. 3 due on 2026-12-25\./);
   const table = await progressTable(page);
   // Practice: the nation answered counts only the two days it waited.
   const practised = await answer(page, table);
@@ -304,7 +324,10 @@ test("a day with nothing due and no new nation left: the end screen says when to
   assert.ok(text.includes("No nation moved up in this run."), text);
   assert.ok(text.includes("No new nation met in this run."), text);
   assert.ok(
-    text.endsWith(`Done for today. Come back on 2026-12-25: ${left} nations fall due then.`),
+    text.endsWith(
+      `Done for today. Come back in 3 days, on 2026-12-25, from 4 a.m.: ${left} nations fall ` +
+        "due then.",
+    ),
     text,
   );
   await context.close();
@@ -315,6 +338,8 @@ test("Forget this progress asks first, puts each copy aside under a key of its o
   const { page, problems } = await openPage(context, served());
   const table = await progressTable(page);
   const nation = await answer(page, table);
+  // The run ended: no run under way, so Forget starts the page again.
+  await press(page, "x");
   const first = await page.evaluate((k) => localStorage.getItem(k), key);
   assert.ok(first);
   assert.ok(await page.locator("#restore").isHidden(), "nothing put aside yet");
@@ -345,11 +370,12 @@ test("Forget this progress asks first, puts each copy aside under a key of its o
       spaced(await page.locator("#learn-note-text").textContent()),
       `The progress was put aside as ${name}; the drill starts afresh.`,
     );
-    assert.match(await gridText(page), /New today: 0 of 10\b/);
+    assert.match(await gridText(page), /Met today: 0 of 10 new a day/);
     if (copy === 1) {
       const after = await progressTable(page);
       assert.equal(after.rows.find((r) => r.nation === nation).state, "new");
       await answer(page, after, { missFirst: true });
+      await press(page, "x");
     }
   }
   // Neither copy was put over the other.
@@ -368,7 +394,7 @@ test("Forget this progress asks first, puts each copy aside under a key of its o
   await context.close();
 });
 
-test("the progress button says whether it shows, gives the keys back to the drill, and the table follows each answer", async () => {
+test("the progress table folds as a run begins, shows no capital before it is known, and follows each answer once opened", async () => {
   const context = await newContext();
   const { page, problems } = await openPage(context, served());
   const button = page.locator("#progress-show");
@@ -383,9 +409,9 @@ test("the progress button says whether it shows, gives the keys back to the dril
       .locator("#progress-rows tr")
       .evaluateAll((trs) => trs.map((tr) => [...tr.children].map((td) => td.textContent)));
   const before = await rows();
-  assert.ok(before.every((row) => row[2] === "new" && row[3] === "-"));
-  // The drill's keys work at once: the introduction, then an answer, while
-  // the table is shown.
+  assert.ok(before.every((row) => row[1] === "" && row[2] === "new" && row[3] === "-"));
+  // The drill's keys work at once: the introduction, then the first
+  // question, which folds the table.
   const table = {
     rows: before.map(([nation, capital, state, interval, due]) => ({
       nation,
@@ -395,16 +421,64 @@ test("the progress button says whether it shows, gives the keys back to the dril
       due,
     })),
   };
-  const nation = await answer(page, table);
+  await press(page, "a");
+  assert.ok(await page.locator("#progress").isHidden(), "folded at the run's first question");
+  assert.equal(await button.getAttribute("aria-expanded"), "false");
+  const first = await answer(page, table);
+  // Opened by the learner during the run, it stays and follows each answer.
+  await button.click();
+  await page.locator("#progress").waitFor();
+  await page.focus("#drill");
+  const second = await answer(page, table);
+  assert.ok(await page.locator("#progress").isVisible(), "kept open once the learner opened it");
   const after = await rows();
-  assert.equal(
-    after.find((row) => row[0] === spaced(nation))[3],
-    "1 day",
-    "updated after the answer",
-  );
+  for (const nation of [first, second]) {
+    assert.deepEqual(after.find((row) => row[0] === spaced(nation)).slice(1, 4), [
+      "",
+      "learning",
+      "1 day",
+    ]);
+  }
   await button.click();
   assert.equal(await button.getAttribute("aria-expanded"), "false");
   assert.ok(await page.locator("#progress").isHidden());
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("while a run is under way the panel's changes wait for the next run, and its score is kept", async () => {
+  const context = await newContext();
+  const { page, problems } = await openPage(context, served());
+  const table = await progressTable(page);
+  const first = await answer(page, table);
+  // Forget at the panel: put aside, no reload, the run goes on.
+  await page.click("#forget");
+  await page.click("#forget-yes");
+  assert.equal(
+    spaced(await page.locator("#file-said").textContent()),
+    `The progress was put aside as ${key}.forgotten-${today}; the drill starts afresh. The run ` +
+      "under way goes on, with its score; the next run takes it.",
+  );
+  assert.equal(await storedText(page), null);
+  assert.ok(await page.locator("#restore").isVisible());
+  assert.equal(await phase(page), "panel", "the run goes on");
+  // The setting too waits for the next run.
+  await page.fill("#new-per-day", "4");
+  await page.click("#new-per-day-set");
+  assert.equal(
+    spaced(await page.locator("#new-per-day-said").textContent()),
+    "New nations a day: 4, kept with the progress; the next run takes it.",
+  );
+  await page.focus("#drill");
+  const second = await answer(page, table);
+  assert.notEqual(second, first);
+  await press(page, "x");
+  assert.match(spaced(await page.locator("#end-score").textContent()), /^2 correct out of 2,/);
+  // The next run starts from the forgotten progress and its setting: only
+  // the nation answered after Forget is met.
+  expectValue(await stored(page), { [second]: { interval: 1, due: tomorrow } });
+  await click(page, "#play-again");
+  assert.match(await gridText(page), /Met today: 1 of 4 new a day/, "the next run takes it");
   assert.deepEqual(problems, []);
   await context.close();
 });

@@ -132,16 +132,20 @@ async function step(page, key) {
   }
 }
 
+// A laptop's window, a phone's, and the laptop's at 400 % zoom, where
+// there is no room for the map (its line stands for it).
 const sizes = [
   ["1366x768", { width: 1366, height: 768 }],
   ["phone", { width: 360, height: 740 }],
+  ["1366x768-400", { width: 342, height: 192 }, 4],
 ];
 
 async function openAt(scheme, viewport, url, options = {}, seconds = 0) {
   const context = await shared.browser.newContext({
     colorScheme: scheme,
-    viewport,
-    hasTouch: viewport.width < 600,
+    viewport: { width: viewport.width, height: viewport.height },
+    deviceScaleFactor: viewport.zoom ?? 1,
+    hasTouch: viewport.width < 600 && !viewport.zoom,
     timezoneId: "Asia/Kolkata",
     ...options,
   });
@@ -166,17 +170,48 @@ const actionSizes = (page) =>
       ),
   );
 
+// The names of the buttons on show that another on show has too.
+const namesTwice = (page) =>
+  page.evaluate(() => {
+    const names = [...document.querySelectorAll("button")]
+      .filter((button) => button.checkVisibility())
+      .filter(
+        (button) =>
+          !button.closest(".visually-hidden, .visually-hidden-until-focus:not(:focus-within)"),
+      )
+      .map((button) => button.getAttribute("aria-label") ?? button.textContent.trim());
+    return names.filter((name, i) => names.indexOf(name) !== i);
+  });
+
 async function look(page, name, what) {
   await page.screenshot({ path: path.join(screens, `${name}.png`) });
   assert.deepEqual(await lowContrast(page), [], `${what}: every text at 4.5:1`);
   for (const sizes of await actionSizes(page)) {
     assert.equal(new Set(sizes).size, 1, `${what}: buttons of one size, not ${sizes.join(", ")}`);
   }
+  assert.deepEqual(await namesTwice(page), [], `${what}: no two buttons named alike`);
   await expectAccessible(page, what);
 }
 
+// The learn panel's buttons and the progress table's cells each on one
+// line, where the window is a laptop's.
+const brokenAcrossLines = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll("#learn button, #progress-rows td")]
+      .filter((element) => element.checkVisibility())
+      .filter((element) => {
+        const lines = element.getClientRects().length;
+        const lineHeight = parseFloat(getComputedStyle(element).lineHeight) || 20;
+        const { height } = element.getBoundingClientRect();
+        const padding = element.matches("button") ? 16 : 4;
+        return lines > 1 || height > 2 * lineHeight + padding;
+      })
+      .map((element) => element.textContent.trim()),
+  );
+
 for (const scheme of ["dark", "light"]) {
-  for (const [size, viewport] of sizes) {
+  for (const [size, window, zoom] of sizes) {
+    const viewport = zoom ? { ...window, zoom } : window;
     test(`${scheme} scheme, ${size}: the chooser, the drill's screens and the learn page`, async () => {
       const tag = `${scheme}-${size}`;
       {
@@ -201,9 +236,9 @@ for (const scheme of ["dark", "light"]) {
         }
         await context.close();
       }
-      await lookAtMap(scheme, viewport, tag);
+      if (!zoom) await lookAtMap(scheme, viewport, tag);
       await lookAtLearnPage(scheme, viewport, tag);
-      await lookAtNotice(scheme, viewport, tag);
+      if (!zoom) await lookAtNotice(scheme, viewport, tag);
     });
   }
 }
@@ -215,16 +250,35 @@ async function lookAtLearnPage(scheme, viewport, tag) {
   const { context, page } = await openAt(scheme, viewport, url);
   await waitForFirstFrame(page);
   await look(page, `${tag}-learn-introduction`, `${tag}: the learn page`);
+  // One primary action, and Forget set apart from the others, in the
+  // colour of what loses something.
+  const panel = await page.evaluate(() => ({
+    primary: [...document.querySelectorAll("#learn button.primary")].map((b) => b.id),
+    forgetApart: !document.querySelector("#forget").closest(".tools"),
+    forgetColour: getComputedStyle(document.querySelector("#forget")).color,
+    wrongColour: getComputedStyle(document.querySelector("#forget"))
+      .getPropertyValue("--wrong")
+      .trim(),
+  }));
+  assert.deepEqual(panel.primary, ["progress-show"], `${tag}: one primary action`);
+  assert.ok(panel.forgetApart, `${tag}: Forget set apart`);
+  const rgb = (hex) =>
+    `rgb(${hex
+      .match(/[0-9a-f]{2}/gi)
+      .map((h) => parseInt(h, 16))
+      .join(", ")})`;
+  assert.equal(panel.forgetColour, rgb(panel.wrongColour), `${tag}: Forget in the colour of loss`);
   await page.click("#progress-show");
   // Its first use loads what the panel does.
   await page.locator("#progress").waitFor();
   await look(page, `${tag}-learn-progress`, `${tag}: the progress table`);
+  if (viewport.width >= 1366) {
+    assert.deepEqual(await brokenAcrossLines(page), [], `${tag}: no label or date broken`);
+  }
+  // The table shows no capital before a nation is known: the drill's list
+  // gives them, as to a learner who knows them.
   const capitals = Object.fromEntries(
-    await page
-      .locator("#progress-rows tr")
-      .evaluateAll((rows) =>
-        rows.map((row) => [row.children[0].textContent, row.children[1].textContent]),
-      ),
+    drill.nationNames.map((name, i) => [name.replace(/\s+/g, " ").trim(), drill.capitals[i]]),
   );
   await page.click("#progress-show");
   await page.locator("#drill").focus();
@@ -244,6 +298,8 @@ async function lookAtLearnPage(scheme, viewport, tag) {
   assert.notEqual(shown.verdictColour, shown.textColour, `${tag}: the verdict coloured`);
   assert.equal(shown.verdictSign, '"✓"', `${tag}: the verdict's sign`);
   await page.click("#forget");
+  // Forget asks first, its answers named by what they do.
+  assert.equal(await page.locator("#forget-confirm").isVisible(), true);
   await look(page, `${tag}-learn-forget`, `${tag}: Forget's question`);
   await context.close();
 }
@@ -293,7 +349,7 @@ const mapColours = (page) =>
       document.querySelector(`#map ${selector}`).getBoundingClientRect(),
     );
     return {
-      sea: style("svg").backgroundColor,
+      sea: getComputedStyle(document.querySelector("#map-frame")).backgroundColor,
       land: style("path.land:not(.asked):not(.neighbour)").fill,
       neighbour: style("path.neighbour").fill,
       neighbourOutline: style("path.neighbour").stroke,

@@ -1,16 +1,19 @@
-// The map beside the screen: asked for only after the first answer, the
-// nation asked filled in, its neighbours outlined, its capital marked and
-// named after a right answer, a small nation ringed, the sentence said once
-// with the verdict, the button that turns it off remembered, the map
-// inside the offline files, and a served page's map from the site's service
-// worker once the network is gone.
+// The map beside the screen: asked for once the first frame is shown, the
+// region drawn plain from the introduction, after an answer the nation
+// asked filled in, its neighbours outlined, its capital marked and, after
+// a right answer, named on a plate that never covers the nation; a nation
+// too small to see at the size drawn ringed; the sentence said once with
+// the verdict; a window too small for the map says so and gives it in
+// words; the button that turns it off remembered, the map inside the
+// offline files, and a served page's map from the site's service worker
+// once the network is gone.
 
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { fixedTime, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
+import { fixedTime, openDrill, press, waitForFirstFrame, waitForKept } from "./support/drill.mjs";
 import { expectAccessible } from "./support/page.mjs";
 import { browserAndSite, drills, model, siteDir, test } from "./support/site.mjs";
 
@@ -19,7 +22,7 @@ const shared = browserAndSite();
 const europe = drills.find((d) => d.page === "europe");
 const europeMap = JSON.parse(readFileSync(path.join(siteDir, "europe-map.json"), "utf8"));
 
-// The map's code and its data: neither before the first answer.
+// The map's code and its data.
 const mapRequests = (requests) =>
   requests.filter((url) => url.endsWith("-map.json") || url.endsWith("/map.js"));
 
@@ -50,7 +53,59 @@ const drawn = (page) =>
     caption: document.querySelector("#map-caption").textContent,
     said: document.querySelector("#map-said").textContent,
     hidden: document.querySelector("#map").hidden,
+    off: document.querySelector("#map-area").classList.contains("off"),
   }));
+
+// The capital's plate against the nation it names, as drawn: whether any
+// point of the plate (sampled a map unit apart) lies on the nation's shape,
+// whether the plate stands clear of the box the shape fills, and whether
+// it lies inside the map; and the shape's size as drawn, in CSS px.
+const plateAndShape = (page) =>
+  page.evaluate(() => {
+    const svg = document.querySelector("#map-frame svg");
+    const nation = document.querySelector("#map path.asked");
+    const scale = svg.getScreenCTM().a;
+    const shape = nation.getBBox();
+    const plate = document.querySelector("#map rect.plate")?.getBBox() ?? null;
+    const result = { shapePx: Math.max(shape.width, shape.height) * scale, plate: !!plate };
+    if (!plate) return result;
+    let covers = false;
+    const point = new DOMPoint();
+    for (let x = plate.x; x <= plate.x + plate.width && !covers; x += 1) {
+      for (let y = plate.y; y <= plate.y + plate.height && !covers; y += 1) {
+        [point.x, point.y] = [x, y];
+        covers = nation.isPointInFill(point);
+      }
+    }
+    const { width, height } = svg.viewBox.baseVal;
+    return {
+      ...result,
+      covers,
+      clearOfBox:
+        plate.x >= shape.x + shape.width ||
+        plate.x + plate.width <= shape.x ||
+        plate.y >= shape.y + shape.height ||
+        plate.y + plate.height <= shape.y,
+      inside:
+        plate.x >= -0.5 &&
+        plate.y >= -0.5 &&
+        plate.x + plate.width <= width + 0.5 &&
+        plate.y + plate.height <= height + 0.5,
+      // How far the plate stands from the capital's dot, in CSS px.
+      off: (() => {
+        const dot = document.querySelector("#map circle.capital");
+        const [x, y] = [Number(dot.getAttribute("cx")), Number(dot.getAttribute("cy"))];
+        const px = Math.min(Math.max(x, plate.x), plate.x + plate.width);
+        const py = Math.min(Math.max(y, plate.y), plate.y + plate.height);
+        return Math.hypot(px - x, py - y) * scale;
+      })(),
+      leader: document.querySelectorAll("#map line.leader").length,
+    };
+  });
+
+// A drawn nation is seen: its shape at least 6 CSS px across either way,
+// or a ring at its capital.
+const SEEN_PX = 6;
 
 const waitForMapOf = (page, name) =>
   page.waitForFunction((n) => document.querySelector("#map").dataset.nation === n, name);
@@ -65,13 +120,17 @@ function sentence(era, nation, named) {
   ].join("; ");
 }
 
-test("after the first answer the map fills in the nation asked, outlines its neighbours and names its capital", async () => {
+test("the region drawn plain from the introduction; after an answer the nation asked filled in, its neighbours outlined, its capital named", async () => {
   const { context, page, problems, requests } = await openDrill(shared, europe);
   try {
     const era = europeMap.classic;
+    // At the introduction, once the first frame is shown: the region
+    // alone.
+    await page.waitForSelector("#map-frame svg", { state: "attached" });
+    const plain = await drawn(page);
+    assert.deepEqual([plain.nation, plain.asked, plain.capitals, plain.said], [null, [], 0, ""]);
+    assert.match(plain.caption, /^The map of the drill's region/);
     await press(page, "a");
-    assert.deepEqual(mapRequests(requests), [], "nothing asked for before the first answer");
-    assert.equal(await page.locator("#map-area").isHidden(), true);
     const asked = await question(page, era);
     await press(page, asked.rightKey);
     await waitForMapOf(page, asked.nation.n);
@@ -114,34 +173,98 @@ test("after the first answer the map fills in the nation asked, outlines its nei
 
 // The nation comes from the drill, not from the question's words: a name
 // with a run of blanks in its table (the USSR's) gets its map as well.
-test("every nation of the classic europe gets its own shape filled, the USSR's too", async () => {
-  const { context, page, problems } = await openDrill(shared, europe);
-  try {
-    const era = europeMap.classic;
-    const unseen = new Set(era.n.map((n) => n.n));
-    await press(page, "a");
-    for (let asked = 0; unseen.size > 0 && asked < 600; asked++) {
-      const { nation, rightKey } = await question(page, era);
-      await press(page, rightKey);
-      await waitForMapOf(page, nation.n);
-      const shown = await drawn(page);
-      assert.deepEqual(shown.asked, [nation.n], `${nation.n} filled`);
-      assert.equal(shown.caption, sentence(era, nation, true));
-      unseen.delete(nation.n);
-      await press(page, "Space");
-      await page.waitForFunction(() => !document.querySelector("#map").dataset.nation);
+// Every nation, answered right, shows or is ringed at the size the map is
+// drawn, and its capital's plate never covers it: beside the box it fills
+// where the map has room, joined to its dot by a line where it stands off.
+for (const [page, viewport] of [
+  [europe, { width: 1366, height: 768 }],
+  [drills.find((d) => d.page === "monsoon-today"), { width: 390, height: 844 }],
+]) {
+  test(`${page.page} at ${viewport.width}x${viewport.height}: every nation filled or ringed as drawn, its plate beside it`, async () => {
+    const {
+      context,
+      page: tab,
+      problems,
+    } = await openDrill(shared, page, {
+      context: { viewport },
+    });
+    try {
+      const mapFile = JSON.parse(
+        readFileSync(path.join(siteDir, `${page.program}-map.json`), "utf8"),
+      );
+      const era = page.argument === "today" ? mapFile.today : mapFile.classic;
+      const unseen = new Set(era.n.map((n) => n.n));
+      await press(tab, "a");
+      for (let asked = 0; unseen.size > 0 && asked < 900; asked++) {
+        const { nation, rightKey } = await question(tab, era);
+        await press(tab, rightKey);
+        await waitForMapOf(tab, nation.n);
+        const shown = await drawn(tab);
+        assert.deepEqual(shown.asked, [nation.n], `${nation.n} filled`);
+        assert.equal(shown.caption, sentence(era, nation, true));
+        const plate = await plateAndShape(tab);
+        const ringed = shown.ring === 1;
+        assert.ok(ringed || plate.shapePx >= SEEN_PX, `${nation.n}: ${plate.shapePx} px, no ring`);
+        assert.ok(!ringed || plate.shapePx < SEEN_PX, `${nation.n}: ringed at ${plate.shapePx} px`);
+        assert.ok(plate.plate && !plate.covers, `${nation.n}: its plate clear of its shape`);
+        assert.ok(plate.inside, `${nation.n}: its plate inside the map`);
+        if (plate.off > 16) assert.equal(plate.leader, 1, `${nation.n}: a leader line`);
+        if (!ringed && plate.shapePx < 200) {
+          assert.ok(plate.clearOfBox, `${nation.n}: beside the box it fills`);
+        }
+        unseen.delete(nation.n);
+        await press(tab, "Space");
+        await tab.waitForFunction(() => !document.querySelector("#map").dataset.nation);
+      }
+      assert.deepEqual([...unseen], [], "every nation asked");
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
     }
-    assert.deepEqual([...unseen], [], "every nation asked within 600 questions");
-    assert.deepEqual(problems, []);
-  } finally {
-    await context.close();
+  });
+}
+
+// Nations the map once drew neither visibly nor ringed, each shown at a
+// laptop's size: ringed where their shape is too small to see.
+test("Cyprus, Fiji and Timor-Leste are seen on a laptop's map", async () => {
+  for (const [pageName, names] of [
+    ["europe-today", ["Cyprus"]],
+    ["monsoon-today", ["Fiji", "Timor-Leste"]],
+  ]) {
+    const page = drills.find((d) => d.page === pageName);
+    const { context, page: tab } = await openDrill(shared, page, {
+      context: { viewport: { width: 1366, height: 768 } },
+    });
+    try {
+      const mapFile = JSON.parse(
+        readFileSync(path.join(siteDir, `${page.program}-map.json`), "utf8"),
+      );
+      const wanted = new Set(names);
+      await press(tab, "a");
+      for (let asked = 0; wanted.size > 0 && asked < 900; asked++) {
+        const { nation, rightKey } = await question(tab, mapFile.today);
+        await press(tab, rightKey);
+        await waitForMapOf(tab, nation.n);
+        if (wanted.has(nation.n)) {
+          const shown = await drawn(tab);
+          const { shapePx } = await plateAndShape(tab);
+          assert.ok(shown.ring === 1 || shapePx >= SEEN_PX, `${nation.n}: seen (${shapePx} px)`);
+          wanted.delete(nation.n);
+        }
+        await press(tab, "Space");
+        await tab.waitForFunction(() => !document.querySelector("#map").dataset.nation);
+      }
+      assert.deepEqual([...wanted], [], `${pageName}: each asked`);
+    } finally {
+      await context.close();
+    }
   }
 });
 
 test("the capital's name stays readable on a phone held either way", async () => {
   for (const viewport of [
     { width: 320, height: 568 },
-    { width: 568, height: 320 },
+    { width: 844, height: 390 },
   ]) {
     const { context, page, problems } = await openDrill(shared, europe, { context: { viewport } });
     try {
@@ -149,12 +272,46 @@ test("the capital's name stays readable on a phone held either way", async () =>
       const asked = await question(page, europeMap.classic);
       await press(page, asked.rightKey);
       await waitForMapOf(page, asked.nation.n);
-      await page.locator("#map-area").scrollIntoViewIfNeeded();
       const height = await page.evaluate(
         () => document.querySelector("#map text.label").getBoundingClientRect().height,
       );
       assert.ok(height >= 14, `${viewport.width}x${viewport.height}: the name ${height} px tall`);
       assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
+// A window with no room for a map worth looking at (a phone on its side, a
+// laptop at 300 %) says so on one line, and its button gives the map in
+// words.
+test("a window too small for the map says so, and gives the map in words", async () => {
+  for (const viewport of [
+    { width: 568, height: 320 },
+    { width: 455, height: 256 },
+  ]) {
+    const what = `${viewport.width}x${viewport.height}`;
+    const { context, page } = await openDrill(shared, europe, { context: { viewport } });
+    try {
+      const line = page.locator("#map-small");
+      assert.equal(await line.isVisible(), true, `${what}: the line for the map`);
+      assert.match(await line.innerText(), /^No room for the map\./);
+      const lineBox = await line.boundingBox();
+      assert.ok(lineBox.height <= 48, `${what}: on one line, ${lineBox.height} px`);
+      assert.equal(await page.locator("#map-frame").isVisible(), false);
+      await press(page, "a");
+      const asked = await question(page, europeMap.classic);
+      await press(page, asked.rightKey);
+      await waitForMapOf(page, asked.nation.n);
+      assert.equal(await page.locator("#map-caption").isVisible(), false);
+      await page.click("#map-words");
+      assert.equal(await page.locator("#map-words").getAttribute("aria-expanded"), "true");
+      assert.equal(
+        await page.locator("#map-caption").innerText(),
+        sentence(europeMap.classic, asked.nation, true),
+        `${what}: the map in words`,
+      );
     } finally {
       await context.close();
     }
@@ -197,7 +354,7 @@ test("the map's button turns it off and on, and the browser remembers it", async
     await waitForMapOf(page, asked.nation.n);
     await page.click("#map-toggle");
     assert.equal(await page.locator("#map-toggle").getAttribute("aria-pressed"), "false");
-    assert.equal(await page.locator("#map").isHidden(), true);
+    assert.equal(await page.locator("#map").isVisible(), false, "off");
 
     await page.reload();
     await page.waitForFunction(() => document.querySelector("#screen").dataset.frames);
@@ -206,16 +363,17 @@ test("the map's button turns it off and on, and the browser remembers it", async
     await press(page, "a");
     asked = await question(page, europeMap.classic);
     await press(page, asked.rightKey);
-    // The button shows once the map's code has come, off as it was left.
-    await page.waitForFunction(() => !document.querySelector("#map-area").hidden);
-    assert.equal(await page.locator("#map-toggle").getAttribute("aria-pressed"), "false");
-    assert.equal(await page.locator("#map").isHidden(), true, "still off after a reload");
+    // Off as it was left, once the map's code has come.
+    await page.waitForFunction(
+      () => document.querySelector("#map-toggle").getAttribute("aria-pressed") === "false",
+    );
+    assert.equal(await page.locator("#map").isVisible(), false, "still off after a reload");
     assert.equal(await page.locator("#map-said").textContent(), "", "and nothing said");
     assert.equal(data(), before, "nor its data asked for");
 
     await page.click("#map-toggle");
     await waitForMapOf(page, asked.nation.n);
-    assert.equal(await page.locator("#map").isHidden(), false, "on again at once");
+    assert.equal(await page.locator("#map").isVisible(), true, "on again at once");
   } finally {
     await context.close();
   }
@@ -264,6 +422,8 @@ test("a served drill's map comes from the site's service worker when the network
     await waitForFirstFrame(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    // Kept by the worker once the page has asked for it.
+    await waitForKept(page, europe.page);
     await press(page, "a");
     const first = await question(page, europeMap.classic);
     await press(page, first.rightKey);

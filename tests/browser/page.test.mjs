@@ -10,7 +10,14 @@ import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { frames, onScreenKey, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
+import {
+  frames,
+  onScreenKey,
+  openDrill,
+  press,
+  waitForFirstFrame,
+  waitForKept,
+} from "./support/drill.mjs";
 import { serveSite } from "../../web/tools/serve.mjs";
 import { expectScreen, readGrid, statusText } from "./support/page.mjs";
 import {
@@ -57,6 +64,7 @@ const layoutOf = (page) =>
       drill: box(document.querySelector("#drill")),
       row: box(document.querySelector("#screen .row")).height,
       fontSize: parseFloat(style.fontSize),
+      flow: document.querySelector("#drill").classList.contains("flow"),
       letterSpacing: parseFloat(style.letterSpacing) || 0,
       fortyGlyphs: (() => {
         const probe = document.createElement("span");
@@ -72,7 +80,10 @@ const layoutOf = (page) =>
     };
   });
 
-test("the screen fits every window: cells as wide as the font's advance, rows of 24 px at least, keys of 44 px", async () => {
+// The grid's text is one size at every window: 40 columns where they fit
+// at it, its rows wrapped within the window where they do not (a phone
+// upright), never smaller text.
+test("the screen fits every window: its text at one size, cells as wide as the font's advance, rows of 24 px at least, keys of 44 px", async () => {
   for (const [width, height] of [
     [1366, 768],
     [1024, 768],
@@ -86,19 +97,25 @@ test("the screen fits every window: cells as wide as the font's advance, rows of
         const layout = await layoutOf(page);
         const what = `${width}x${height}`;
         assert.ok(layout.scrollWidth <= width, `${what}: no scrolling sideways`);
-        assert.ok(layout.scrollHeight <= height, `${what}: the page itself does not scroll`);
         const { screen } = layout;
         assert.ok(
           screen.left >= 0 && screen.right <= width,
           `${what}: the screen across the window`,
         );
+        assert.equal(layout.fontSize, 18, `${what}: the grid's text at its one size`);
         assert.ok(layout.row >= 24, `${what}: rows of ${layout.row} px`);
         // Words read as words: each cell is the font's own advance.
         assert.equal(layout.letterSpacing, 0, `${what}: no spacing between glyphs`);
-        assert.ok(
-          Math.abs(screen.width - layout.fortyGlyphs) < 1,
-          `${what}: 40 glyphs of ${layout.fortyGlyphs} px across a screen of ${screen.width}`,
-        );
+        if (width >= 568) {
+          assert.equal(layout.flow, false, `${what}: 40 columns fit`);
+          assert.ok(
+            Math.abs(screen.width - layout.fortyGlyphs) < 1,
+            `${what}: 40 glyphs of ${layout.fortyGlyphs} px across a screen of ${screen.width}`,
+          );
+        } else {
+          assert.equal(layout.flow, true, `${what}: the rows wrap within the window`);
+          assert.ok(screen.width >= 0.85 * width, `${what}: the screen fills the width`);
+        }
         assert.ok(layout.fontSize <= layout.row, `${what}: glyphs within their rows`);
         // An inner margin: no column touches the outline.
         assert.ok(
@@ -106,10 +123,22 @@ test("the screen fits every window: cells as wide as the font's advance, rows of
           `${what}: a margin inside the outline`,
         );
         assert.ok(layout.keysBox.bottom <= height, `${what}: keys inside`);
+        // The keys in one row as wide as the screen's outline where the
+        // window is narrow, each still a target of 28 px across at least,
+        // and 32 px tall at least where the window is short.
+        const [leastWidth, leastHeight] = [width <= 480 ? 28 : 44, height <= 320 ? 32 : 44];
         for (const key of layout.keys) {
           assert.ok(
-            key.width >= 44 && key.height >= 44,
+            key.width >= Math.min(leastWidth, leastHeight) && key.height >= leastHeight,
             `${what}: key of ${key.width}x${key.height}`,
+          );
+        }
+        if (width <= 480) {
+          assert.equal(new Set(layout.keys.map((key) => key.top)).size, 1, `${what}: one row`);
+          assert.ok(
+            Math.abs(layout.keysBox.left - layout.drill.left) <= 6 &&
+              Math.abs(layout.keysBox.right - layout.drill.right) <= 6,
+            `${what}: the keys line up with the screen`,
           );
         }
         // Where the window is tall enough the whole screen shows.
@@ -117,44 +146,39 @@ test("the screen fits every window: cells as wide as the font's advance, rows of
           assert.ok(screen.bottom <= layout.keysBox.top, `${what}: the screen above the keys`);
           assert.ok(screen.top >= 0, `${what}: the screen inside the window`);
         }
-        if (width === 320) {
-          assert.ok(screen.width >= 0.85 * width, `${what}: the 40 columns fill the width`);
-        }
-        // The grid grows with the window: a 4K screen is not drawn at phone size.
-        if (width === 3840) assert.ok(screen.height > 1500, `${what}: the screen uses the window`);
       },
     );
   }
 });
 
 // Browser zoom as the page sees it: the window's CSS pixels shrink as the
-// device's pixels per CSS pixel grow.
-test("zoom at 100, 200 and 400 % makes the text larger, and the drill plays without scrolling sideways", async () => {
-  const heights = [];
-  for (const [zoom, width, height] of [
-    [1, 1366, 768],
-    [2, 683, 384],
-    [4, 342, 192],
+// device's pixels per CSS pixel grow. The grid's text never gets smaller
+// in CSS pixels as the zoom grows, so that it grows on the screen.
+test("zoom from 100 to 400 % never makes the grid's text smaller, and the drill plays without scrolling sideways", async () => {
+  for (const [windowWidth, windowHeight] of [
+    [1024, 768],
+    [1366, 768],
+    [1920, 1080],
   ]) {
-    await withDrill(
-      { context: { viewport: { width, height }, deviceScaleFactor: zoom } },
-      async ({ page }) => {
-        const layout = await layoutOf(page);
-        heights.push(layout.row * zoom);
-        assert.ok(layout.scrollWidth <= width, `${zoom * 100} %: no scrolling sideways`);
-        assert.ok(
-          layout.screen.right <= width,
-          `${zoom * 100} %: the screen's width inside the window`,
-        );
-        await press(page, "a");
-        await expectScreen(assert, page, model(drill, 0, ["a"]), `${zoom * 100} %: a question`);
-      },
-    );
+    let before = 0;
+    for (const zoom of [1, 1.25, 1.5, 2, 3, 4]) {
+      const [width, height] = [windowWidth, windowHeight].map((size) => Math.round(size / zoom));
+      const what = `${windowWidth}x${windowHeight} at ${zoom * 100} %`;
+      await withDrill(
+        { context: { viewport: { width, height }, deviceScaleFactor: zoom } },
+        async ({ page }) => {
+          const layout = await layoutOf(page);
+          assert.ok(layout.fontSize >= before, `${what}: text of ${layout.fontSize} px`);
+          before = layout.fontSize;
+          assert.ok(layout.scrollWidth <= width, `${what}: no scrolling sideways`);
+          assert.ok(layout.screen.right <= width, `${what}: the screen's width inside the window`);
+          await press(page, "a");
+          const rows = (await readGrid(page)).map((row) => row.text);
+          assert.deepEqual(rows, model(drill, 0, ["a"]).rows, `${what}: a question`);
+        },
+      );
+    }
   }
-  assert.ok(
-    heights[1] > heights[0] && heights[2] > heights[1],
-    `rows of ${heights.join(", ")} device pixels`,
-  );
 });
 
 test("blinking stops for reduced motion; reverse video holds in forced colours", async () => {
@@ -700,12 +724,16 @@ test("the all-drills file plays from an empty folder, alone", async () => {
     page.on("request", (request) => requests.push(request.url()));
     const url = pathToFileURL(path.join(folder, "geovanta.html")).href;
     await page.goto(url);
-    for (const chosen of [drills.at(-1), drills[2]]) {
-      // Each view's heading names what it shows.
+    // Each view's heading names what it shows: the drill's name in words.
+    const headings = {
+      "europe-today": "Geovanta of Europe Today",
+      monsoon: "Geovanta of Asia and the Pacific",
+    };
+    for (const chosen of drills.filter((d) => d.page in headings)) {
       assert.equal(await page.locator("h1:visible").textContent(), "Geovanta: capital-city drills");
       await page.click(`#chooser a[href="#${chosen.page}"]`);
       await waitForFirstFrame(page);
-      assert.equal(await page.locator("#drill-heading").textContent(), chosen.title);
+      assert.equal(await page.locator("#drill-heading").textContent(), headings[chosen.page]);
       assert.equal(await page.title(), chosen.title);
       await expectScreen(assert, page, model(chosen, 17, []), `${chosen.page}: the introduction`);
       await press(page, "a");
@@ -716,6 +744,10 @@ test("the all-drills file plays from an empty folder, alone", async () => {
       await page.click("#choose");
       await page.locator("#chooser").waitFor();
     }
+    // The licences are in the file too.
+    await page.click("#chooser-licences");
+    await page.locator("#licences").waitFor();
+    assert.match(await page.locator("#licences").innerText(), /Michael Bostock/);
     assert.deepEqual([...new Set(requests.map((r) => r.replace(/#.*/, "")))], [url]);
     await context.close();
   } finally {
@@ -744,6 +776,9 @@ test("a single drill's file links to the all-drills file beside it, and says to 
       if (where === "beside it") {
         await page.locator("#choose a").waitFor();
         assert.equal(await page.locator("#choose a").getAttribute("href"), "geovanta.html");
+        // The header's way back to every drill, too.
+        assert.equal(await page.locator("#all-drills").isVisible(), true);
+        assert.equal(await page.locator("#all-drills").getAttribute("href"), "geovanta.html");
         await page.click("#choose a");
         await page.locator("#chooser").waitFor();
       } else {
@@ -751,6 +786,7 @@ test("a single drill's file links to the all-drills file beside it, and says to 
           () => document.querySelector("#choose").dataset.looked !== undefined,
         );
         assert.equal(await page.locator("#choose a").count(), 0, where);
+        assert.equal(await page.locator("#all-drills").isVisible(), false, "no way to it");
         assert.match(
           await page.locator("#choose").textContent(),
           /get geovanta\.html, the file with every drill/,
@@ -763,14 +799,32 @@ test("a single drill's file links to the all-drills file beside it, and says to 
   }
 });
 
-test("the served site is installable and plays every drill offline after a first visit", async () => {
+// The question's first row on a drill's first question, offline or not.
+async function playsItsFirstQuestion(page, link) {
+  const each = drills.find(
+    (d) => link.endsWith(`/${d.page}.html`) || link.endsWith(`/${d.page}-learn.html`),
+  );
+  await waitForFirstFrame(page);
+  await press(page, "a");
+  const grid = await readGrid(page);
+  assert.equal(
+    grid[each.title.includes("PACIFIC") ? 3 : 2].text,
+    "Which of the following is the capital of",
+    link,
+  );
+}
+
+const workerDone = (page) =>
+  page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+  });
+
+test("the served site is installable; a drill visited plays offline, and every drill once kept on the device", async () => {
   const profile = mkdtempSync(path.join(os.tmpdir(), "geovanta-profile-"));
   const context = await launchWithProfile(profile);
   const page = await context.newPage();
   await page.goto(`${shared.site.origin}/index.html`);
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-  });
+  await workerDone(page);
   const cdp = await context.newCDPSession(page);
   const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
   assert.deepEqual(installabilityErrors, []);
@@ -784,37 +838,58 @@ test("the served site is installable and plays every drill offline after a first
     manifest.icons.map((icon) => icon.sizes),
     ["any", "192x192", "512x512"],
   );
-
-  // Every file the chooser links: each drill, its learn page and the file
-  // with every drill.
+  // Every drill and learn page the chooser links, and the file with
+  // every drill.
   const links = await page
-    .locator("#chooser a")
+    .locator("#chooser .choices a, #chooser a[download]")
     .evaluateAll((anchors) => anchors.map((a) => a.href));
   assert.equal(links.length, 2 * drills.length + 1);
+
+  // A first visit to one drill keeps it, and what every page shares.
+  const visited = `${shared.site.origin}/${drill.page}.html`;
+  await page.goto(visited);
+  await waitForFirstFrame(page);
+  await waitForKept(page, drill.page);
   await context.setOffline(true);
-  await page.reload();
+  await page.goto(visited);
+  await playsItsFirstQuestion(page, visited);
+  // Its header leads back to the chooser, offline too.
+  await page.click("#all-drills");
   assert.match(await page.locator("#chooser h1").textContent(), /Geovanta/);
-  // The bare address of the site too.
   await page.goto(`${shared.site.origin}/`);
   assert.match(await page.locator("#chooser h1").textContent(), /Geovanta/, "the site's address");
+  // A drill not visited is not kept: nothing of it was fetched.
+  const other = links.find(
+    (link) => !link.endsWith(`/${drill.page}.html`) && !link.includes("offline"),
+  );
+  const response = await page.goto(other).catch(() => null);
+  assert.ok(!response || !response.ok(), `${other} is not kept before it is asked for`);
+
+  // "Keep every drill on this device", then every drill offline.
+  await context.setOffline(false);
+  await page.goto(`${shared.site.origin}/index.html`);
+  await workerDone(page);
+  await page.click("#keep-every");
+  await page.waitForFunction(
+    () =>
+      /^Every drill is kept on this device/.test(document.querySelector("#keep-said").textContent),
+    null,
+    { timeout: 50_000 },
+  );
+  await context.setOffline(true);
   for (const link of links) {
     await page.goto(link);
     if (link.endsWith("/offline/geovanta.html")) {
       assert.match(await page.locator("#chooser h1").textContent(), /Geovanta/, link);
       continue;
     }
-    const each = drills.find(
-      (d) => link.endsWith(`/${d.page}.html`) || link.endsWith(`/${d.page}-learn.html`),
-    );
-    await waitForFirstFrame(page);
-    await press(page, "a");
-    const grid = await readGrid(page);
-    assert.equal(
-      grid[each.title.includes("PACIFIC") ? 3 : 2].text,
-      "Which of the following is the capital of",
-      link,
-    );
+    await playsItsFirstQuestion(page, link);
   }
+  // The chooser says so on the next visit.
+  await page.goto(`${shared.site.origin}/index.html`);
+  await page.waitForFunction(() =>
+    /^Every drill is kept/.test(document.querySelector("#keep-said").textContent),
+  );
   await context.close();
   rmSync(profile, { recursive: true, force: true });
 });
@@ -847,6 +922,8 @@ test("the site's worker moves to a new build at the next visit", async () => {
     const url = `${site.origin}/index.html`;
     await page.goto(url);
     await page.evaluate(() => navigator.serviceWorker.ready);
+    // The chooser kept: the new worker keeps it again.
+    await waitForKept(page, "index");
     const [cache] = await page.evaluate(() => caches.keys());
     const version = rebuild(dir, cache.replace(/^geovanta-/, ""));
     // The next visit finds the new worker, which caches the new build,

@@ -125,7 +125,7 @@ test("Save gives the stored text as the terminal names it; Load asks first, keep
       Atlantis: { interval: 7, due: "2026-12-29" },
     });
     // Only `mine` is due, since yesterday.
-    assert.match(await gridText(page), /Due today: 1\b/);
+    assert.match(await gridText(page), /Left today: 1 due,/);
 
     // The same file again changes nothing, and says so.
     const again = await storedText(page);
@@ -239,8 +239,8 @@ test("a copy moved from the page to the terminal's drill and back loses nothing"
     const { page } = await openPage(teacher, served());
     const table = await editionRows(page);
     await page.fill("#new-per-day", "7");
-    await Promise.all([page.waitForEvent("load"), page.click("#new-per-day-set")]);
-    await waitForFirstFrame(page);
+    await page.click("#new-per-day-set");
+    await page.focus("#drill");
     const right = await answer(page, table);
     const missed = await answer(page, table, { missFirst: true });
     const file = await saved(page);
@@ -279,7 +279,7 @@ test("a copy moved from the page to the terminal's drill and back loses nothing"
       last: "2026-12-21",
       first: "2026-12-21",
     });
-    assert.match(await gridText(other.page), /New today: 2 of 7\b/);
+    assert.match(await gridText(other.page), /Met today: 2 of 7 new a day/);
     await teacher.close();
     await student.close();
   } finally {
@@ -299,27 +299,30 @@ test("new nations a day: 1 to 99, kept with the progress, and the day counted wi
     await page.click("#new-per-day-set");
     assert.equal(
       await page.locator("#new-per-day-said").textContent(),
-      "A number from 1 to 99, please.",
+      "New nations a day: a whole number from 1 to 99, please.",
       refused,
     );
     assert.equal(await storedText(page), before, refused);
   }
   await page.fill("#new-per-day", "3");
-  await Promise.all([page.waitForEvent("load"), page.click("#new-per-day-set")]);
-  await waitForFirstFrame(page);
+  await page.click("#new-per-day-set");
   assert.equal(
-    spaced(await page.locator("#learn-note-text").textContent()),
-    "New nations a day: 3, kept with the progress.",
+    spaced(await page.locator("#new-per-day-said").textContent()),
+    "New nations a day: 3, kept with the progress; the next run takes it.",
   );
+  await page.reload();
+  await waitForFirstFrame(page);
   assert.equal(await page.inputValue("#new-per-day"), "3");
   const value = await stored(page);
   assert.equal(value.newPerDay, 3);
   expectValue(value, { [nation]: { interval: 1, due: tomorrow } });
-  assert.match(await gridText(page), /New today: 1 of 3\b/);
-  // Nothing due today: the panel says when the next is.
-  assert.match(
-    spaced((await progressTable(page)).line),
-    new RegExp(`Today is ${today}\\. New today: 1 of 3\\. Next due: 1 nation on ${tomorrow}\\.$`),
+  assert.match(await gridText(page), /Met today: 1 of 3 new a day/);
+  assert.match(await gridText(page), /Left today: 0 due, 2 new/);
+  assert.ok(
+    spaced((await progressTable(page)).line).endsWith(
+      `Today is ${today} (a day runs from 4 a.m. to 4 a.m.). Today's lesson is not done yet: ` +
+        "0 due, 2 new left.",
+    ),
   );
   assert.deepEqual(problems, []);
   await context.close();

@@ -5,7 +5,7 @@
 
 import assert from "node:assert/strict";
 
-import { openDrill, press } from "./support/drill.mjs";
+import { atZooms, openDrill, press } from "./support/drill.mjs";
 import { browserAndSite, drills, test } from "./support/site.mjs";
 
 const shared = browserAndSite();
@@ -19,14 +19,11 @@ const windows = [
   [1024, 768],
   [1366, 768],
 ];
-// Zoom as the page sees it: the window's CSS pixels shrink as the device's
-// pixels per CSS pixel grow. A phone's window at 400 % is 80 CSS px across
-// or down, where no page of 40 columns can be read: left out.
-const sizes = windows.flatMap(([width, height]) =>
-  [1, 2, 4]
-    .map((zoom) => ({ zoom, width: Math.round(width / zoom), height: Math.round(height / zoom) }))
-    .filter(({ width, height }) => Math.min(width, height) >= 150),
-);
+// A window under 200 CSS px across (a phone at 200 %, a tablet at 400 %)
+// holds 12 to 15 characters of the grid's text, which zoom never makes
+// smaller, to a line, and one under 180 down (a phone on its side at 200 %)
+// 6 of its rows: left out, as a phone at 400 % (80 px across) is.
+const sizes = atZooms(windows, { width: 200, height: 180 });
 
 // Where the rows that say the verdict and the score are, and whether each
 // is the topmost thing at its first and its last character.
@@ -67,10 +64,9 @@ for (const learn of [false, true]) {
         await press(opened.page, "a");
         // "None of the above" is never the capital: a wrong answer.
         await press(opened.page, "5");
-        // Once the map has come beside or below the screen, and the frame
-        // after the one that laid the page out again for it has painted:
-        // the screen keeps its rows in view when its area changes size.
-        await opened.page.waitForSelector("#map-area.shown", { state: "attached" });
+        // Once the map has drawn the nation, and the frame after it has
+        // painted.
+        await opened.page.waitForSelector("#map[data-nation]", { state: "attached" });
         await opened.page.evaluate(
           () =>
             new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),

@@ -170,7 +170,7 @@ test("the largest progress the codec takes is played and kept whole, and counted
     await context.addInitScript(seed, [key, largest]);
     const { page, problems } = await openPage(context, url);
     assert.equal(await notice(page), null, url);
-    assert.match(await gridText(page), /Due today: 33\b/, url);
+    assert.match(await gridText(page), /Left today: 33 due, 0 new/, url);
     const nation = await answer(page, await progressTable(page));
     const saved = await storedText(page);
     assert.equal(saved.split("\n").length, largest.split("\n").length, url);
@@ -186,7 +186,7 @@ test("the largest progress the codec takes is played and kept whole, and counted
     await page.locator("#chooser[data-counted]").waitFor();
     assert.match(
       spaced(await page.locator(`[data-progress="${drill.page}"]`).textContent()),
-      /^Progress: 0 of 33 nations known, 32 due today/,
+      /^Progress: 0 of 33 nations known, 0 new; 32 due today/,
     );
     await context.close();
   }

@@ -644,7 +644,7 @@ TEST(PasteTest, KeysTypedAheadKeepTheirOrder) {
   const std::string& sent = program.output();
   const std::size_t back = sent.rfind(kLeftAlternateScreen);
   ASSERT_NE(back, std::string::npos);
-  EXPECT_NE(sent.find("0 correct out of 1, for a score of 0 %\r\n", back), std::string::npos)
+  EXPECT_NE(sent.find("0 correct out of 1, for a score of 0 %.\r\n", back), std::string::npos)
       << testing::PrintToString(sent.substr(back));
 }
 

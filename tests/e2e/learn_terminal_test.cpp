@@ -107,7 +107,8 @@ TEST_F(LearnTerminalTest, ARunLearnsAndQuitsAndTheNextRunShowsTheProgress) {
   int learned = 0;
   {
     TmuxSession pane(program(), 80, 25, setup(), "--learn");
-    expectProgress(pane, "Known: 0 of 33 nations", "Due today: 0", "New today: 0 of 10");
+    expectProgress(pane, "Known: 0 of 33 nations, 33 new", "Left today: 0 due, 10 new",
+                   "Met today: 0 of 10 new a day");
     ASSERT_NO_FATAL_FAILURE(answerRightAndEnd(pane, learned));
   }
   const std::string name =
@@ -119,8 +120,8 @@ TEST_F(LearnTerminalTest, ARunLearnsAndQuitsAndTheNextRunShowsTheProgress) {
       << stored;
   {
     TmuxSession pane(program(), 80, 25, setup(), "--learn");
-    expectProgress(pane, "Known: 0 of 33 nations",
-                   "Due today: 0; next: 1 on " + console::isoDate(today + 1), "New today: 1 of 10");
+    expectProgress(pane, "Known: 0 of 33 nations, 32 new", "Left today: 0 due, 9 new",
+                   "Met today: 1 of 10 new a day");
     pane.send("a");
     ASSERT_TRUE(TmuxSession::waitFor([&] { return readQuestion(pane).nation != 0; }))
         << pane.text();
@@ -136,22 +137,23 @@ TEST_F(LearnTerminalTest, ARunLearnsAndQuitsAndTheNextRunShowsTheProgress) {
     std::string shown;
     // Rows run on into each other, as a line wider than the pane wraps.
     for (int r = 1; r <= 50; ++r) shown += pane.row(r, 80);
-    EXPECT_NE(shown.find("Progress: 0 of 33 nations known, 0 due today, 1 of 10 new met today, "
-                         "32 never met."),
+    EXPECT_NE(shown.find("Progress: 0 of 33 nations known, 32 new; 0 due today, 1 met today, 9 "
+                         "new left today."),
               std::string::npos)
         << shown;
-    EXPECT_NE(shown.find("learning       1 d  " + console::isoDate(today + 1) +
+    EXPECT_NE(shown.find("learning      1 day  " + console::isoDate(today + 1) +
                          " (tomorrow)         " + name + ": "),
               std::string::npos)
         << shown;
   }
 }
 
-// What --progress prints at a local time in Berlin, under libfaketime.
+// What --progress prints at a local time in Berlin, under libfaketime, with
+// one new nation a day.
 std::string progressAt(const fs::path& stateHome, const std::string& localTime) {
   const std::string command = "TZ=Europe/Berlin XDG_STATE_HOME='" + stateHome.string() +
                               "' faketime '" + localTime + "' '" + PROGRAM_DIR +
-                              "/europe' --progress </dev/null 2>&1";
+                              "/europe' --progress --new 1 </dev/null 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return "";
   std::string output;
@@ -172,7 +174,8 @@ TEST_F(LearnTerminalTest, TheDayStartsAtFourInTheMorningAcrossSummerTime) {
   {
     TmuxSession pane("faketime", 80, 25, setup() + " TZ=Europe/Berlin",
                      "'2026-03-29 00:30:00' '" + program() + "' --learn");
-    expectProgress(pane, "Known: 0 of 33 nations", "Due today: 0", "New today: 0 of 10");
+    expectProgress(pane, "Known: 0 of 33 nations, 33 new", "Left today: 0 due, 10 new",
+                   "Met today: 0 of 10 new a day");
     ASSERT_NO_FATAL_FAILURE(answerRightAndEnd(pane, learned));
   }
   const std::string name =
@@ -180,26 +183,42 @@ TEST_F(LearnTerminalTest, TheDayStartsAtFourInTheMorningAcrossSummerTime) {
   const std::string stored = e2e::readFile(dir_ / "geovanta" / "europe.progress");
   EXPECT_NE(stored.find("\n1 2026-03-29 2026-03-28 2026-03-28 " + name + "\n"), std::string::npos)
       << stored;
+  // At 03:30 on the calendar's 29th the learner's day is still the 28th:
+  // "tomorrow" is the 29th, from 4 a.m.
   struct Moment {
     const char* localTime;
     const char* today;
     const char* due;
-    const char* counts;
+    const char* lesson;
   };
   for (const Moment& m : {
-           Moment{"2026-03-29 03:30:00", "2026-03-28", "(tomorrow)", "0 due today"},
-           Moment{"2026-03-29 04:00:30", "2026-03-29", "(today)", "1 due today"},
-           Moment{"2026-03-30 23:59:50", "2026-03-30", "(1 day overdue)", "1 due today"},
-           Moment{"2026-03-31 00:00:10", "2026-03-30", "(1 day overdue)", "1 due today"},
-           Moment{"2026-03-31 04:00:10", "2026-03-31", "(2 days overdue)", "1 due today"},
+           Moment{"2026-03-29 03:30:00", "2026-03-28", "(tomorrow)",
+                  "Done for today. Come back tomorrow, 2026-03-29, from 4 a.m.: 1 nation falls "
+                  "due then."},
+           Moment{"2026-03-29 04:00:30", "2026-03-29", "(today)",
+                  "Today's lesson is not done yet: 1 due, 1 new left."},
+           Moment{"2026-03-30 23:59:50", "2026-03-30", "(1 day overdue)",
+                  "Today's lesson is not done yet: 1 due, 1 new left."},
+           Moment{"2026-03-31 00:00:10", "2026-03-30", "(1 day overdue)",
+                  "Today's lesson is not done yet: 1 due, 1 new left."},
+           Moment{"2026-03-31 04:00:10", "2026-03-31", "(2 days overdue)",
+                  "Today's lesson is not done yet: 1 due, 1 new left."},
        }) {
     const std::string shown = progressAt(dir_, m.localTime);
     SCOPED_TRACE(m.localTime + std::string("\n") + shown);
-    EXPECT_NE(shown.find(std::string("Today is ") + m.today + "."), std::string::npos);
-    EXPECT_NE(shown.find("learning       1 d  2026-03-29 " + std::string(m.due)),
+    EXPECT_NE(shown.find(std::string("Today is ") + m.today + " (a day runs from 4 a.m."),
               std::string::npos);
-    EXPECT_NE(shown.find(m.counts), std::string::npos);
+    EXPECT_NE(shown.find("learning      1 day  2026-03-29 " + std::string(m.due)),
+              std::string::npos);
+    EXPECT_NE(shown.find(m.lesson), std::string::npos);
   }
+  // Back before 4 a.m. with one new nation a day: nothing is left of the
+  // day, and the introduction says so with when the next falls due.
+  TmuxSession pane("faketime", 80, 25, setup() + " TZ=Europe/Berlin",
+                   "'2026-03-29 03:30:00' '" + program() + "' --learn --new 1");
+  expectProgress(pane, "Known: 0 of 33 nations, 32 new", "Done for today. 1 due on 2026-03-29.",
+                 "Met today: 1 of 1 new a day");
+  pane.send("Escape");
 }
 
 }  // namespace

@@ -56,22 +56,38 @@ TEST_P(LearnIntroductionTest, ShowsTheProgressUnderItsText) {
   const int below = static_cast<int>(edition.titleLines.size() + 1 + edition.introLines.size());
   const std::string count = std::to_string(edition.nationCount());
   struct Case {
-    std::vector<NationProgress> first;  // the first nations; the others new
+    std::vector<NationProgress> first;  // the first nations
     std::vector<std::string> lines;
+    NationProgress others = {};  // the others: new unless given
+    int newPerDay = 10;
   };
+  auto newOf = [&edition](int met) { return std::to_string(edition.nationCount() - met); };
+  const NationProgress metToday{1, kDay + 1, kDay, kDay};
   const std::vector<Case> cases = {
       {{dueOn(7, kDay + 4), dueOn(16, kDay - 2), dueOn(1, kDay), {0, kDay, kDay, kDay}},
-       {"Known: 2 of " + count + " nations", "Due today: 3", "New today: 1 of 10"}},
+       {"Known: 2 of " + count + " nations, " + newOf(4) + " new", "Left today: 3 due, 9 new",
+        "Met today: 1 of 10 new a day"}},
       {{dueOn(7, kDay + 4), dueOn(3, kDay + 2), dueOn(16, kDay + 2)},
-       {"Known: 2 of " + count + " nations", "Due today: 0; next: 2 on 2026-01-07",
-        "New today: 0 of 10"}},
+       {"Known: 2 of " + count + " nations, " + newOf(3) + " new", "Left today: 0 due, 10 new",
+        "Met today: 0 of 10 new a day"}},
+      // Nothing due and no new nation left: done before the first answer.
+      {{dueOn(8, kDay + 1)},
+       {"Known: 1 of " + count + " nations, 0 new", "Done for today. 1 due on 2026-01-06.",
+        "Met today: 0 of 10 new a day"},
+       dueOn(3, kDay + 2)},
+      {{metToday, metToday, metToday},
+       {"Known: 0 of " + count + " nations, " + newOf(3) + " new",
+        "Done for today. 3 due on 2026-01-06.", "Met today: 3 of 2 new a day"},
+       {},
+       2},
   };
   for (const Case& c : cases) {
-    std::vector<NationProgress> progress = allNew(edition);
+    std::vector<NationProgress> progress(static_cast<std::size_t>(edition.nationCount()), c.others);
     std::copy(c.first.begin(), c.first.end(), progress.begin());
     MemoryProgressStore store(progress);
     QuizRun run(edition);
     run.store = &store;
+    run.newPerDay = c.newPerDay;
     ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
     SCOPED_TRACE(screenText(run.screen));
     EXPECT_EQ(rowText(run.screen, below + 1), padded(""));
@@ -155,8 +171,9 @@ TEST(LearnQuizTest, EveryJudgedAnswerIsSavedBeforeThePanel) {
             (NationProgress{1, kDay + 1, kDay, kDay}));
 }
 
-// Once nothing is due and the day's new nations are met, the panel says so
-// under its prompt, with the next due day; the learner may go on.
+// The panel's lesson row says what is left of today's lesson, and once
+// nothing is due and the day's new nations are met, that the day is done,
+// with the next due day; the learner may go on.
 TEST(LearnQuizTest, ThePanelSaysWhenTheDaysLessonIsDone) {
   const engine::Edition& europe = editions::europeClassic;
   std::vector<NationProgress> progress = allNew(europe);
@@ -165,7 +182,7 @@ TEST(LearnQuizTest, ThePanelSaysWhenTheDaysLessonIsDone) {
   QuizRun run(europe, {5});
   run.store = &store;
   run.newPerDay = 2;
-  const int noteRow = europe.promptRow + engine::screen_texts::kLessonDoneRowAfterPrompt;
+  const int noteRow = europe.promptRow + engine::screen_texts::kLessonRowAfterPrompt;
   std::vector<std::string> notes;
   auto goOn = [&](const console::TextScreen& screen) {
     notes.push_back(rowText(screen, noteRow));
@@ -180,17 +197,17 @@ TEST(LearnQuizTest, ThePanelSaysWhenTheDaysLessonIsDone) {
   run.keys.add("x");
   ASSERT_EQ(run.play(), Outcome::kEnded);
   // Two new nations, then practice: both due the next day.
-  EXPECT_EQ(notes,
-            (std::vector<std::string>{padded(""), padded("Done for today. 2 due on 2026-01-06."),
-                                      padded("Done for today. 2 due on 2026-01-06.")}));
+  EXPECT_EQ(notes, (std::vector<std::string>{padded("Left today: 0 due, 1 new"),
+                                             padded("Done for today. 2 due on 2026-01-06."),
+                                             padded("Done for today. 2 due on 2026-01-06.")}));
   EXPECT_EQ(run.result.nationsMet, (std::vector<int>{1, 2}));
   EXPECT_TRUE(run.result.countsAfter.lessonDone());
   EXPECT_EQ(run.result.countsAfter.nextDueDay, kDay + 1);
 }
 
 // A nation met on an earlier day and missed today comes back after three
-// questions and once more after three others; the panel says the lesson is
-// done only after that.
+// questions and once more after three others; until then the lesson's row
+// counts it as due, and says the lesson is done only after that.
 TEST(LearnQuizTest, ThePanelWaitsForARelearnedNationsLearningStep) {
   const engine::Edition& europe = editions::europeClassic;
   std::vector<NationProgress> progress(static_cast<std::size_t>(europe.nationCount()),
@@ -199,7 +216,7 @@ TEST(LearnQuizTest, ThePanelWaitsForARelearnedNationsLearningStep) {
   MemoryProgressStore store(progress);
   QuizRun run(europe, {5});
   run.store = &store;
-  const int noteRow = europe.promptRow + engine::screen_texts::kLessonDoneRowAfterPrompt;
+  const int noteRow = europe.promptRow + engine::screen_texts::kLessonRowAfterPrompt;
   std::vector<int> asked;
   std::vector<std::string> notes;
   auto note = [&](const testing_support::ScriptedKeyboard::Resolver& answer) {
@@ -226,7 +243,7 @@ TEST(LearnQuizTest, ThePanelWaitsForARelearnedNationsLearningStep) {
   ASSERT_EQ(asked.size(), 10u);
   for (const std::size_t k : {0u, 1u, 5u, 9u}) EXPECT_EQ(asked[k], 5) << k;
   for (const std::size_t k : {2u, 3u, 4u, 6u, 7u, 8u}) EXPECT_NE(asked[k], 5) << k;
-  std::vector<std::string> expected(9, padded(""));
+  std::vector<std::string> expected(9, padded("Left today: 1 due, 0 new"));
   expected.push_back(padded("Done for today. 1 due on 2026-01-06."));
   EXPECT_EQ(notes, expected);
   EXPECT_EQ(store.progress[4], (NationProgress{1, kDay + 1, kDay, kDay - 4}));

@@ -91,17 +91,25 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
       {"no new nation past the day's limit: practice, no interval longer",
        {fresh(), dueOn(8, kDay + 5), fresh(), dueOn(3, kDay + 2)},
        {pick(2, 2)},
-       {{3}, {4}, {3}, {2}},
+       {{3}, {4}, {2}, {3}},
        {0, 8, 1, 3},
        1},
       // (days waited + 1) / (interval + 1): 21/31, 7/10, 3/4, 4/6, 2/3, 1/2.
-      {"practice: the nation most likely forgotten for its interval first; a tie goes to the "
-       "generator",
+      {"practice: the nation most likely forgotten for its interval first, then the one "
+       "answered on the earliest day; a tie left goes to the generator",
        {seen(30, kDay + 10, kDay - 20), seen(9, kDay + 3, kDay - 6), seen(3, kDay + 1, kDay - 2),
-        seen(5, kDay + 2, kDay - 3), seen(2, kDay + 1, kDay - 1), seen(1, kDay + 1, kDay)},
+        seen(5, kDay + 2, kDay - 3), seen(2, kDay + 1, kDay - 1), seen(1, kDay + 1, kDay),
+        seen(1, kDay + 1, kDay)},
        {pick(2, 2)},
-       {{3}, {2}, {1}, {5}, {4}, {6}},
-       {30, 9, 3, 5, 2, 1}},
+       {{3}, {2}, {1}, {4}, {5}, {7}, {6}},
+       {30, 9, 3, 5, 2, 1, 1}},
+      {"practice goes round: those asked the fewest times in this run first, then the one "
+       "asked longest ago, never one of the last three",
+       {seen(1, kDay + 1, kDay), seen(1, kDay + 1, kDay), seen(1, kDay + 1, kDay),
+        seen(1, kDay + 1, kDay), seen(1, kDay + 1, kDay)},
+       {pick(3, 5), pick(1, 4), pick(3, 3), pick(1, 2)},
+       {{3}, {1}, {5}, {2}, {4}, {3}, {1}, {5}, {2}},
+       {1, 1, 1, 1, 1}},
       {"overdue ties go to the generator over the tied nations only",
        {dueOn(1, kDay - 2), dueOn(3, kDay - 9), dueOn(1, kDay - 9), dueOn(2, kDay - 9)},
        {pick(3, 3), 0.5, pick(1, 2), 0.5, 0.5},
@@ -121,7 +129,7 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
       {"a nation met before today and missed: after its comeback, once more three questions "
        "later, before the new ones, still due the next day",
        {dueOn(8, kDay), fresh(), fresh(), fresh(), fresh(), fresh()},
-       {pick(1, 5), pick(1, 4), pick(1, 3), pick(1, 2), pick(1, 4)},
+       {pick(1, 5), pick(1, 4), pick(1, 3), pick(1, 2)},
        {{1, {false, true}}, {2}, {3}, {4}, {1}, {5}, {6}, {2}, {1}},
        {1, 1, 1, 1, 1, 1}},
       {"a miss in its learning step: missed again, its comeback and step again",
@@ -132,19 +140,26 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
         {3},
         {2},
         {1},
-        {2},
         {3},
         {2},
+        {3},
         {1, {false, true}},
         {2},
         {3},
         {2},
         {1},
-        {2},
         {3},
         {2},
+        {3},
         {1}},
        {1, 20, 30}},
+      // A learning step would keep 1 waiting until after the fourth question.
+      {"a nation missed yesterday and not answered since: right today, no learning step",
+       {seen(0, kDay - 1, kDay - 1, kDay - 20), dueOn(20, kDay + 10), fresh()},
+       {},
+       {{1}, {3}, {2}, {1}},
+       {1, 20, 1},
+       1},
       {"a miss comes back sooner when no other nation is left",
        {fresh(), fresh()},
        {pick(1, 2)},
@@ -225,6 +240,11 @@ TEST(LearnSchedulerTest, AnAnswerCountsOnlyTheDaysWaited) {
        seen(5, kDay, kDay - 5, kDay - 6),
        {true, kDay, 0.999},
        seen(9, kDay + 9, kDay, kDay - 6)},
+      {"answered early on a long interval: a day's growth, and the spread's lowest draw keeps "
+       "the interval it had",
+       seen(40, kDay + 5, kDay - 27, kDay - 90),
+       {true, kDay, 0.0},
+       seen(40, kDay + 40, kDay, kDay - 90)},
       {"late: the days waited count, 20 give 30, spread by 2 days",
        seen(8, kDay - 12, kDay - 20, kDay - 30),
        {true, kDay, 0.0},
@@ -297,10 +317,10 @@ TEST(LearnSchedulerTest, TheDaysLessonEndsOnceNothingIsDueAndTheNewAreMet) {
   // 3, missed, is due again until it is answered right.
   EXPECT_FALSE(scheduler.lessonDone(kDay));
   EXPECT_EQ(scheduler.counts(kDay).dueToday, 1);
-  // Practice on 2 (2 days of 6 waited), then on 4 (met today, interval 1)
-  // before 1 (answered today, interval 3), while 3 waits out its three
-  // questions. 3, met today, has no learning step to wait for.
-  play(scheduler, {{2}, {4}, {3}}, random);
+  // Practice on 2, not yet asked in this run, then on 1 while 4, asked just
+  // before, and 3 wait out their questions. 3, met today, has no learning
+  // step to wait for.
+  play(scheduler, {{2}, {1}, {3}}, random);
   EXPECT_TRUE(scheduler.lessonDone(kDay));
   const engine::ProgressCounts done = scheduler.counts(kDay);
   EXPECT_TRUE(done.lessonDone());

@@ -198,20 +198,21 @@ TEST_F(LearnProgramTest, ProgressPrintsEveryNationWithoutATerminal) {
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   ASSERT_EQ(lines.size(), 7u + 33u) << output;
   EXPECT_EQ(lines[0], "Kept in " + file_.string() + ".");
-  EXPECT_EQ(lines[1], "Today is " + console::isoDate(today) + ".");
-  EXPECT_EQ(lines[3], "State     Interval  Due                           Nation: capital");
+  EXPECT_EQ(lines[1],
+            "Today is " + console::isoDate(today) + " (a day runs from 4 a.m. to 4 a.m.).");
+  EXPECT_EQ(lines[3], "State      Interval  Due                           Nation: capital");
   // Due first: Yugoslavia, missed today; then by due day; the new last.
-  EXPECT_EQ(lines[4], "learning       0 d  " + console::isoDate(today) +
+  EXPECT_EQ(lines[4], "learning     0 days  " + console::isoDate(today) +
                           " (today)            Yugoslavia: Belgrade");
-  EXPECT_EQ(lines[5], "learning       1 d  " + console::isoDate(today + 1) +
+  EXPECT_EQ(lines[5], "learning      1 day  " + console::isoDate(today + 1) +
                           " (tomorrow)         Albania: Tirana");
-  EXPECT_EQ(lines[6], "learning       1 d  " + console::isoDate(today + 1) +
+  EXPECT_EQ(lines[6], "learning      1 day  " + console::isoDate(today + 1) +
                           " (tomorrow)         Union of Soviet Socialist Republics (USSR): Moscow");
   EXPECT_EQ(lines[7],
-            "new              -  -                             Andorra: Andorra la Vella");
+            "new               -  -                             Andorra: Andorra la Vella");
   EXPECT_EQ(lines[38],
-            "Progress: 0 of 33 nations known, 1 due today, 3 of 10 new met today, 30 "
-            "never met.");
+            "Progress: 0 of 33 nations known, 30 new; 1 due today, 3 met today, 7 new left "
+            "today.");
   EXPECT_EQ(lines[39], "Today's lesson is not done yet: 1 due, 7 new left.");
 }
 

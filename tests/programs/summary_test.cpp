@@ -31,7 +31,7 @@ TEST(SummaryTest, AKindOfQuestionNamesItselfBeforeTheScore) {
   const engine::RunResult run = runOf(4, 3, {28});
   EXPECT_EQ(
       summaryText(africa, run),
-      "3 correct out of 4, for a score of 75 %\nMissed, with their capitals:\n  Mali: Bamako\n");
+      "3 correct out of 4, for a score of 75 %.\nMissed, with their capitals:\n  Mali: Bamako\n");
   for (const auto& [kind, name] : std::vector<std::pair<engine::QuestionKind, std::string>>{
            {engine::QuestionKind::kNationOf, "Nation of the capital"},
            {engine::QuestionKind::kWhereIs, "Where it lies"},
@@ -39,7 +39,7 @@ TEST(SummaryTest, AKindOfQuestionNamesItselfBeforeTheScore) {
        }) {
     EXPECT_EQ(summaryText(africa, run, kind),
               name +
-                  ": 3 correct out of 4, for a score of 75 %\nMissed, with their capitals:\n"
+                  ": 3 correct out of 4, for a score of 75 %.\nMissed, with their capitals:\n"
                   "  Mali: Bamako\n");
     EXPECT_EQ(summaryText(africa, runOf(0, 0, {}), kind), name + ": No question answered.\n");
   }
@@ -60,28 +60,22 @@ TEST(SummaryTest, TheLearnModeNamesTheNationsMovedUpAndMetAndWhenToComeBack) {
                      .nextDueCount = 3};
   const engine::Edition& europe = editions::europeClassic;
   EXPECT_EQ(learnSummaryText(europe, run, kDay),
-            "Progress: 1 of 33 nations known, 0 due today, 10 of 10 new met today, 20 never met.\n"
+            "Progress: 1 of 33 nations known, 20 new; 0 due today, 10 met today, 0 new left "
+            "today.\n"
             "Moved up: Albania, Union of Soviet Socialist Republics (USSR).\n"
             "Met for the first time: Andorra.\n"
-            "Done for today. Come back in 2 days (2026-01-07): 3 nations fall due then.\n");
+            "Done for today. Come back in 2 days, on 2026-01-07, from 4 a.m.: 3 nations fall due "
+            "then.\n");
   run.nationsMovedUp.clear();
   run.nationsMet.clear();
   run.countsAfter.dueToday = 2;
   run.countsAfter.newToday = 4;
   EXPECT_EQ(learnSummaryText(europe, run, kDay),
-            "Progress: 1 of 33 nations known, 2 due today, 4 of 10 new met today, 20 never met.\n"
+            "Progress: 1 of 33 nations known, 20 new; 2 due today, 4 met today, 6 new left "
+            "today.\n"
             "No nation moved up in this run.\n"
             "No new nation met in this run.\n"
             "Today's lesson is not done yet: 2 due, 6 new left.\n");
-}
-
-TEST(SummaryTest, DaysAreToldRelativeToToday) {
-  constexpr int kDay = 20458;
-  EXPECT_EQ(relativeDay(kDay, kDay), "today");
-  EXPECT_EQ(relativeDay(kDay + 1, kDay), "tomorrow");
-  EXPECT_EQ(relativeDay(kDay + 3, kDay), "in 3 days");
-  EXPECT_EQ(relativeDay(kDay - 1, kDay), "1 day overdue");
-  EXPECT_EQ(relativeDay(kDay - 2, kDay), "2 days overdue");
 }
 
 TEST(SummaryTest, TheProgressTableListsTheDueFirstThenByDueDayTheKeptAndTheCounts) {
@@ -95,34 +89,34 @@ TEST(SummaryTest, TheProgressTableListsTheDueFirstThenByDueDayTheKeptAndTheCount
   const engine::ProgressCounts counts = engine::countProgress(stored.nations, kDay, 10);
   const std::string table = progressTable(europe, stored, counts, kDay, "Kept in /x.");
   EXPECT_TRUE(table.starts_with(
-      "Kept in /x.\nToday is 2026-01-05.\n\n"
-      "State     Interval  Due                           Nation: capital\n"
-      "learning       3 d  2026-01-03 (2 days overdue)   Andorra: Andorra la Vella\n"
-      "learning       1 d  2026-01-05 (today)            Austria: Vienna\n"
-      "known          8 d  2026-01-08 (in 3 days)        Albania: Tirana\n"
-      "new              -  -                             Belgium: Brussels\n"))
+      "Kept in /x.\nToday is 2026-01-05 (a day runs from 4 a.m. to 4 a.m.).\n\n"
+      "State      Interval  Due                           Nation: capital\n"
+      "learning     3 days  2026-01-03 (2 days overdue)   Andorra: Andorra la Vella\n"
+      "learning      1 day  2026-01-05 (today)            Austria: Vienna\n"
+      "known        8 days  2026-01-08 (in 3 days)        Albania: Tirana\n"
+      "new               -  -                             Belgium: Brussels\n"))
       << table;
   EXPECT_TRUE(table.ends_with(
-      "new              -  -                             Yugoslavia: Belgrade\n"
+      "new               -  -                             Yugoslavia: Belgrade\n"
       "\nKept, not in this edition:\n"
-      "learning       3 d  2026-01-06 (tomorrow)         Kosovo\n"
-      "\nProgress: 1 of 33 nations known, 2 due today, 0 of 10 new met today, 30 never met.\n"
+      "learning     3 days  2026-01-06 (tomorrow)         Kosovo\n"
+      "\nProgress: 1 of 33 nations known, 30 new; 2 due today, 0 met today, 10 new left today.\n"
       "Today's lesson is not done yet: 2 due, 10 new left.\n"))
       << table;
 }
 
 TEST(SummaryTest, TheScoreThenEachNationMissedWithItsCapital) {
   EXPECT_EQ(summaryText(editions::africaClassic, runOf(3, 1, {9, 6})),
-            "1 correct out of 3, for a score of 33 %\n"
+            "1 correct out of 3, for a score of 33 %.\n"
             "Missed, with their capitals:\n"
             "  Chad: N'Djamena\n"
             "  Cameroon: Yaounde\n");
   EXPECT_EQ(summaryText(editions::africaClassic, runOf(4, 4, {})),
-            "4 correct out of 4, for a score of 100 %\nNo nation missed.\n");
+            "4 correct out of 4, for a score of 100 %.\nNo nation missed.\n");
   EXPECT_EQ(summaryText(editions::africaClassic, runOf(0, 0, {})), "No question answered.\n");
   // A name stored with a run of blanks, to wrap on the screen, in one line.
   EXPECT_EQ(summaryText(editions::europeClassic, runOf(1, 0, {30})),
-            "0 correct out of 1, for a score of 0 %\n"
+            "0 correct out of 1, for a score of 0 %.\n"
             "Missed, with their capitals:\n"
             "  Union of Soviet Socialist Republics (USSR): Moscow\n");
 }
@@ -153,7 +147,7 @@ TEST(SummaryTest, AfterXTheProgramPrintsItOnceTheTerminalIsBack) {
   bool namesANation = false;
   for (const engine::NationRow& nation : editions::africaClassic.nations) {
     namesANation |= after.ends_with(
-        asOnTerminal("0 correct out of 2, for a score of 0 %\n"
+        asOnTerminal("0 correct out of 2, for a score of 0 %.\n"
                      "Missed, with their capitals:\n  " +
                      std::string(nation.name) + ": " + std::string(nation.capital) + "\n"));
   }

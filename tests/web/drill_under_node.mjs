@@ -131,7 +131,7 @@ async function play(drill, ahead, learn) {
   assert.equal(meaning.verdict, "That is correct.", `${played}: the capital found`);
   await key("x");
   assert.equal(ends.length, 1, `${played}: X ends the run`);
-  assert.equal(ends[0].right, 1);
+  assert.match(ends[0].score, /^1 correct out of \d+, for a score of \d+ %\.$/);
   if (learn) {
     // A save for each miss, none for the right answer after them: one
     // nation met, missed (interval 0), the others new.
@@ -142,7 +142,7 @@ async function play(drill, ahead, learn) {
     assert.equal(met.length, 1, `${played}: one nation met`);
     assert.match(met[0], /^0 /, `${played}: missed, so its interval is 0`);
     assert.equal(ends[0].learn.kept, true);
-    assert.equal(ends[0].learn.counts.fresh, drill.nations - 1);
+    assert.match(ends[0].learn.said[0], new RegExp(`, ${drill.nations - 1} new; 1 due today,`));
   } else {
     assert.equal(writes, 0, `${played}: nothing saved`);
     assert.equal(ends[0].learn, undefined);
@@ -158,12 +158,11 @@ async function play(drill, ahead, learn) {
   assert.equal(ends.length, 2, `${played}: Esc ends the run`);
   const { learn: learned, ...end } = ends[1];
   assert.deepEqual(end, {
-    asked: 0,
-    right: 0,
-    percentage: null,
+    score: "No question answered.",
     missed: [],
+    noneMissed: "No nation missed.",
   });
-  assert.deepEqual(learned?.moved, learn ? [] : undefined);
+  assert.equal(learned?.said[1], learn ? "No nation moved up in this run." : undefined);
   assert.equal(failed, null);
 }
 

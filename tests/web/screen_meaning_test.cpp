@@ -9,6 +9,7 @@
 
 #include "editions/editions.h"
 #include "testing/catalogue_editions.h"
+#include "testing/memory_store.h"
 #include "testing/quiz_run.h"
 #include "web/page_data.h"
 
@@ -109,6 +110,20 @@ TEST(ScreenMeaningTest, ThePanelGivesTheKeyTheVerdictTheScoreAndThePrompt) {
   EXPECT_EQ(meaning.verdict, "That is correct.");
   EXPECT_EQ(meaning.score, "1 correct out of 2 for a score of 50 %");
   EXPECT_EQ(meaning.prompt, "Strike the SPACE BAR to continue (or the X key to end the quiz) ...");
+  EXPECT_EQ(meaning.lesson, "");  // the drill has no lesson
+}
+
+TEST(ScreenMeaningTest, ALearnRunsPanelSaysWhatIsLeftOfTheLesson) {
+  testing_support::MemoryProgressStore store(std::vector<engine::NationProgress>(
+      static_cast<std::size_t>(editions::andesClassic.nationCount())));
+  QuizRun run(editions::andesClassic);
+  run.store = &store;
+  run.newPerDay = 2;
+  run.keys.add("a");
+  run.keys.add(testing_support::rightAnswer(editions::andesClassic));
+  ASSERT_EQ(run.play(), QuizRun::Outcome::kWaitingForKey);
+  EXPECT_EQ(readScreen(run.screen, run.facts, editions::andesClassic).lesson,
+            "Left today: 0 due, 1 new");
 }
 
 // The rows the page keeps in view and marks, after a wrong and a right
@@ -178,13 +193,14 @@ TEST(PageDataTest, TheEndNamesTheNationsMissedOnceEachWithTheirCapitals) {
   run.keys.add(testing_support::rightAnswer(editions::andesClassic));
   run.keys.add("x");
   ASSERT_EQ(run.play(), QuizRun::Outcome::kEnded);
-  EXPECT_EQ(
-      web::endJson(run.result, editions::andesClassic),
-      R"({"asked":3,"right":1,"percentage":33,"missed":[{"name":"Panama","capital":"Panama"}]})");
+  EXPECT_EQ(web::endJson(run.result, editions::andesClassic),
+            R"({"score":"1 correct out of 3, for a score of 33 %.",)"
+            R"("missed":["Panama: Panama"],"noneMissed":"No nation missed."})");
 
   engine::RunResult nothing;
   EXPECT_EQ(web::endJson(nothing, editions::andesClassic),
-            R"({"asked":0,"right":0,"percentage":null,"missed":[]})");
+            R"({"score":"No question answered.","missed":[],)"
+            R"("noneMissed":"No nation missed."})");
 }
 
 TEST(PageDataTest, TextIsEscapedForJson) {

@@ -4,21 +4,17 @@
 // browser's storage holds now; it is done again when the page is shown anew
 // (Back, Forward) and when another page changes the storage.
 
-import { progressLine, progressStore, storageOff } from "./progress.mjs";
+import texts from "geovanta:texts-chooser";
 
-// The counts of the drill at `index` in the site's list, whose learn page
-// keeps its progress as `drill`: null when what is stored cannot be read.
-function countedBy(counter, drill, index) {
+import { progressStore, storageOff } from "./progress.mjs";
+
+// The line of progress of the drill at `index` in the site's list, whose
+// learn page keeps its progress as `drill`, as the drill words it.
+function lineOf(counter, drill, index) {
   counter.geovanta.progress = progressStore(drill, { readOnly: true });
   const pointer = counter._geovanta_drill_counts(index);
   const bytes = counter.HEAPU8.subarray(pointer, counter.HEAPU8.indexOf(0, pointer));
-  return JSON.parse(new TextDecoder().decode(bytes));
-}
-
-function progressText(counts) {
-  if (!counts) return "The progress kept here could not be read: its learn page keeps it aside.";
-  if (counts.fresh === counts.total) return "Not started.";
-  return progressLine(counts);
+  return JSON.parse(new TextDecoder().decode(bytes)).said;
 }
 
 let counted = 0;
@@ -26,8 +22,8 @@ function showCounts(counter) {
   const off = storageOff();
   for (const element of document.querySelectorAll("[data-progress]")) {
     element.textContent = off
-      ? "Progress cannot be kept: this browser's storage is turned off."
-      : progressText(countedBy(counter, element.dataset.progress, Number(element.dataset.drill)));
+      ? texts.storageOff
+      : lineOf(counter, element.dataset.progress, Number(element.dataset.drill));
   }
   // Counted for those who watch the page: its tests.
   document.querySelector("#chooser").dataset.counted = String(++counted);

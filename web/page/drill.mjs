@@ -8,13 +8,36 @@
 // `run` object below, handed to each.
 
 import { $ } from "./dom.mjs";
-import { createEndScreen } from "./end-screen.mjs";
 import { showFocus, watchFocus } from "./focus.mjs";
 import { createGrid } from "./grid.mjs";
 import { keyQueue, listenForKeys, showKeys } from "./keys.mjs";
 import { beginLoading, showNotice, startLoaded } from "./loading.mjs";
 import { mapSlot } from "./map-slot.mjs";
 import { createReader } from "./reader.mjs";
+
+// In a window too short for the header and the whole drill (drill.css),
+// the page shows the screen and its keys first, once, as it starts: the
+// header is above them where the page scrolls.
+function showDrillFirst() {
+  if (matchMedia("(max-height: 20rem), (max-width: 300px)").matches) {
+    $("console").scrollIntoView({ block: "start" });
+  }
+}
+
+// The end screen, made when a run first ends: its code is not needed
+// before (a served page fetches it then). The drill waits in restart()
+// until Play again, which the end screen's code answers once it has come.
+function endSlot(load, options) {
+  let made = null;
+  const screen = () =>
+    (made ??= Promise.resolve()
+      .then(load)
+      .then((module) => module.createEndScreen(options)));
+  return {
+    showEnd: (summary) => screen().then((end) => end.showEnd(summary)),
+    restart: () => screen().then((end) => end.restart()),
+  };
+}
 
 // The run as the page's parts see it.
 function newRun() {
@@ -38,7 +61,9 @@ function newRun() {
 // (learn-actions.mjs), and, where the drill's module lacks the panel's
 // calls, `learnModule(store)`, which makes the module that has them.
 // `map` gives the map's code and the way to the program's map (map.mjs),
-// asked for at the first answer (map-slot.mjs).
+// asked for once the first frame is shown (map-slot.mjs), and `endScreen`
+// the end screen's (end-screen.mjs), asked for when a run ends;
+// `onFirstFrame` is called once the first frame is shown.
 export function startDrill({
   load,
   args,
@@ -48,6 +73,8 @@ export function startDrill({
   learnActions,
   learnModule,
   map: loadMap,
+  endScreen: loadEndScreen,
+  onFirstFrame = () => {},
 }) {
   const loading = beginLoading(load);
   const run = newRun();
@@ -55,7 +82,7 @@ export function startDrill({
   const grid = createGrid();
   const reader = createReader();
   const map = mapSlot(loadMap, args[1] === "today");
-  const end = createEndScreen({
+  const end = endSlot(loadEndScreen, {
     allDrills,
     onPlayAgain() {
       grid.forget();
@@ -80,10 +107,13 @@ export function startDrill({
       run.ready = true;
       showNotice("");
       showFocus(run);
+      showDrillFirst();
+      onFirstFrame();
     },
     describe(meaning) {
+      const runBegins = meaning.phase === "question" && run.phase === "introduction";
       run.phase = meaning.phase;
-      if (run.phase === "question") panel?.begun();
+      if (runBegins) panel?.begun();
       showKeys(run.phase);
       grid.describe(meaning);
       reader.describe(meaning);

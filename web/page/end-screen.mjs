@@ -1,59 +1,35 @@
 // The end screen, after Esc at a question or X at the panel: the score,
-// the nations missed with their capitals, a learn page's progress, Play
+// the nations missed with their capitals, a learn page's progress, each in
+// the words the drill's WebAssembly hands over (web/page_data.h), Play
 // again, and the way to another drill.
 
 import { $, show } from "./dom.mjs";
-import { progressLine } from "./progress.mjs";
 
-function scoreText(summary) {
-  if (summary.asked === 0) return "No question was answered.";
-  return (
-    `${summary.right} correct out of ${summary.asked}, for a score of ` +
-    `${summary.percentage}\u00a0%.`
-  );
-}
-
-function showMissed(missed) {
+// The nations missed with their capitals, or what to say when none was,
+// as the drill words them.
+function showMissed({ missed, noneMissed }) {
   const list = $("end-missed");
   list.replaceChildren(
-    ...missed.map((nation) => {
+    ...missed.map((line) => {
       const item = document.createElement("li");
-      item.textContent = `${nation.name}: ${nation.capital}`;
+      item.textContent = line;
       return item;
     }),
   );
+  $("end-none-missed").textContent = noneMissed;
   show("end-none-missed", missed.length === 0);
   list.hidden = missed.length === 0;
 }
 
-// When to come back: today while something is due or new nations are left
-// for today, else the next due day (the engine's counts).
-function comeBack({ lessonDone, due, fresh, newPerDay, newToday, nextDue, nextDueCount }) {
-  if (!lessonDone) {
-    return `Today's lesson is not done yet: ${due} due, ${fresh === 0 ? 0 : newPerDay - newToday} new left.`;
-  }
-  if (nextDue === null) return "Done for today; nothing falls due yet.";
-  const fall = nextDueCount === 1 ? "nation falls" : "nations fall";
-  return `Done for today. Come back on ${nextDue}: ${nextDueCount} ${fall} due then.`;
-}
-
 // A learn page's progress after the run, and whether it was kept: the
-// counts, the nations moved up and those met for the first time, and when
-// to come back. Where a save of the run was not kept, no progress is
+// drill's sentences (the progress, the nations moved up and those met for
+// the first time, the lesson or when to come back), as the terminal's
+// --summary has them. Where a save of the run was not kept, no progress is
 // claimed: only that it could not be kept.
 function showLearned(learned) {
   show("end-progress", Boolean(learned) && learned.kept);
   show("end-not-kept", Boolean(learned) && !learned.kept);
-  if (!learned) return;
-  const { counts, moved, met } = learned;
-  $("end-progress").textContent = [
-    progressLine(counts),
-    moved.length === 0 ? "No nation moved up in this run." : `Moved up: ${moved.join(", ")}.`,
-    met.length === 0
-      ? "No new nation met in this run."
-      : `Met for the first time: ${met.join(", ")}.`,
-    comeBack(counts),
-  ].join(" ");
+  if (learned) $("end-progress").textContent = learned.said.join(" ");
 }
 
 // The end of a run and its end screen. `onPlayAgain` readies the page for
@@ -73,8 +49,8 @@ export function createEndScreen({ allDrills, onPlayAgain }) {
   });
   return {
     showEnd(summary) {
-      $("end-score").textContent = scoreText(summary);
-      showMissed(summary.missed);
+      $("end-score").textContent = summary.score;
+      showMissed(summary);
       showLearned(summary.learn);
       show("end", true);
       $("end-title").focus();
@@ -90,10 +66,12 @@ export function createEndScreen({ allDrills, onPlayAgain }) {
 // Whether the file with every drill stands beside this one: opened in a
 // hidden frame, it answers (see answerLookBeside). A file opened from disk
 // can read no other file, but frames can talk. Until it answers, the end
-// screen says to get the file; once it has, it links to it.
+// screen says to get the file and the header has no way to it; once it
+// has, both link to it. A single drill's file looks once its first frame
+// is shown, and again at its end screen if it has not yet.
 const besideMessage = "geovanta: every drill here";
 let lookedBeside = false;
-function lookBeside(file) {
+export function lookBeside(file) {
   if (lookedBeside) return;
   lookedBeside = true;
   const frame = document.createElement("iframe");
@@ -108,6 +86,7 @@ function lookBeside(file) {
     link.href = file;
     link.textContent = "Choose another drill";
     $("choose").replaceChildren(link);
+    show("all-drills", true);
     frame.remove();
   });
   // Noted for those who watch the page: once the frame has loaded, an

@@ -39,7 +39,9 @@ function drawRow(row, cells, start, width) {
       c++;
     }
     const span = document.createElement("span");
-    const name = styleClass(style);
+    // The plain blanks that end a row, which a screen whose rows wrap
+    // leaves out (drill.css).
+    const name = c === width && style === 0 && text.trim() === "" ? "tail" : styleClass(style);
     if (name) span.className = name;
     span.textContent = text;
     row.appendChild(span);
@@ -65,14 +67,18 @@ function markRows(rows, meaning) {
   verdict.style.setProperty("--verdict-length", String(meaning.verdict.length));
 }
 
-// The rows to keep in view on a screen, first and last: the question and
-// its options, or the verdict and the score; the top of any other screen.
+// The rows to keep in view on a screen, first and last, and which of them
+// wins where both do not fit: at a question the question and its options,
+// the question first; after an answer the question, its options, the
+// verdict and the score, the verdict and the score first; the top of any
+// other screen.
 function rowsToShow(meaning) {
   const at = meaning.rows ?? {};
-  if (meaning.phase === "question")
-    return [at.question, at.firstOption + meaning.options.length - 1];
-  if (meaning.phase === "panel") return [at.verdict, at.scoreEnd];
-  return [1, 1];
+  if (meaning.phase === "question") {
+    return { first: at.question, last: at.firstOption + meaning.options.length - 1, wins: "first" };
+  }
+  if (meaning.phase === "panel") return { first: at.question, last: at.scoreEnd, wins: "last" };
+  return { first: 1, last: 1, wins: "first" };
 }
 
 // The grid: present() draws a frame and says whether it was the first;
@@ -133,28 +139,51 @@ function measureAdvance(screen) {
   return width > 0 ? width / 1000 : 0.6;
 }
 
-const outlineRoom = 6;
-// A row's height per unit of font size, where the window leaves room.
+// The room between the screen's outline and its area's edge, in CSS px.
+const outlineRoom = 4;
+// A row's height per unit of font size.
 const lineSpacing = 1.2;
+// The grid's font, in the user's font size: one size on every window and
+// at every zoom, so that zooming in makes the text larger as it does on
+// any page.
+const readingSize = 1.125;
 
 // The sizes the style sheet lays the screen out by, for `columns` columns:
-// the font as large as the area allows, each cell as wide as its advance,
-// and rows as tall as the line spacing makes them but never below one and a
-// half times the user's font size (24 CSS px by default), so that each row
-// is a target a finger can tap and zooming in makes the text larger. Where
-// the window is too short for 25 such rows, the screen scrolls in its area
-// and only its width limits the font.
+// the font at its one size, each cell as wide as its advance, rows as tall
+// as the line spacing makes them but never below one and a half times the
+// user's font size (24 CSS px by default), so that each row is a target a
+// finger can tap. Where the columns do not fit the area's width at that
+// size, the screen's rows wrap at its width ("flow") rather than the text
+// shrinking; where the rows do not fit its height, the screen scrolls in
+// its area.
 function screenSizes(area, advance, columns) {
   const rem = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
-  const margin = rem / 2;
-  const lowest = 1.5 * rem;
-  const width = Math.max(0, area.clientWidth - 2 * (outlineRoom + margin));
-  const height = Math.max(0, area.clientHeight - 2 * (outlineRoom + margin));
-  const byHeight = height / (ROWS * lineSpacing);
-  const tallest = byHeight * lineSpacing >= lowest ? byHeight : lowest / lineSpacing;
-  const font = Math.min(width / (columns * advance), tallest);
+  const margin = 0.375 * rem;
+  const font = readingSize * rem;
   const cell = font * advance;
-  return { margin, font, cell, row: Math.max(font * lineSpacing, lowest), width: cell * columns };
+  const room = Math.max(0, area.clientWidth - 2 * (outlineRoom + margin));
+  const flow = cell * columns > room + 0.5;
+  const row = Math.max(font * lineSpacing, 1.5 * rem);
+  return { sizes: { margin, font, cell, row, width: flow ? room : cell * columns }, flow };
+}
+
+// Scrolls the screen's area, and nothing else, so that the rows from
+// `first` to `last` are in it, or where they do not fit, the row that wins
+// and as many of the others as fit.
+function scrollAreaTo(area, rows, { first, last, wins }) {
+  const top = rows[first - 1];
+  const bottom = rows[last - 1];
+  if (!top || !bottom) return;
+  const box = area.getBoundingClientRect();
+  const padding = outlineRoom;
+  const from = top.getBoundingClientRect().top - box.top + area.scrollTop - padding;
+  const to = bottom.getBoundingClientRect().bottom - box.top + area.scrollTop + padding;
+  const room = area.clientHeight;
+  let scroll = area.scrollTop;
+  if (to - from > room) scroll = wins === "first" ? from : to - room;
+  else if (from < scroll) scroll = from;
+  else if (to > scroll + room) scroll = to - room;
+  area.scrollTop = Math.max(0, scroll);
 }
 
 // Keeps the screen fitted to its area, as the window and the width shown
@@ -165,14 +194,8 @@ function fitScreen(rows) {
   const area = $("screen-area");
   const advance = measureAdvance($("screen"));
   let columns = 40;
-  let showing = [1, 1];
-  const keepInView = () => {
-    const [first, last] = showing;
-    // The last row first, then the first: where both do not fit, the
-    // first wins.
-    rows[last - 1]?.scrollIntoView({ block: "nearest" });
-    rows[first - 1]?.scrollIntoView({ block: "nearest" });
-  };
+  let showing = { first: 1, last: 1, wins: "first" };
+  const keepInView = () => scrollAreaTo(area, rows, showing);
   // After a key, at the next frame, when the page lays itself out anyway:
   // scrolling then costs the key no layout of its own.
   let pending = false;
@@ -185,9 +208,11 @@ function fitScreen(rows) {
     });
   };
   const fit = () => {
-    for (const [name, value] of Object.entries(screenSizes(area, advance, columns))) {
+    const { sizes, flow } = screenSizes(area, advance, columns);
+    for (const [name, value] of Object.entries(sizes)) {
       drill.style.setProperty(`--${name}`, `${value}px`);
     }
+    drill.classList.toggle("flow", flow);
     keepInView();
   };
   fit();

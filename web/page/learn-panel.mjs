@@ -5,8 +5,11 @@
 // served page fetches it then), so that the page's first load carries only
 // this. The progress itself is kept by progress.mjs.
 
+import texts from "geovanta:texts-note";
+
 import { $, show } from "./dom.mjs";
 import { NOTE_KEY, lastPutAside, progressKey, progressStore } from "./progress.mjs";
+import { filled } from "./say.mjs";
 
 // A notice in plain words, and what only someone looking into the
 // browser's storage needs behind its Details.
@@ -17,42 +20,30 @@ function sayNote(text, details = "") {
   show("learn-note", true);
 }
 
-const storageSays = {
-  off: "This browser's storage is turned off, so this drill plays without keeping your progress.",
-  full: "This browser's storage is full, so this drill plays without keeping your progress.",
-};
-
 // What the learner must know before the drill begins (see progressStore):
 // a stored value that could not be read, storage that keeps nothing, or a
 // clock outside the days the progress keeps.
 function sayState(key, { storage, unreadable, storable, note }) {
   if (!storable) {
-    sayNote(
-      "This device's clock is outside the years the progress can keep, 1970 to 9999, so " +
-        "this drill plays without keeping your progress.",
-    );
+    sayNote(texts.clock);
     return;
   }
-  const storageNote = storageSays[storage] ?? "";
+  // Storage that is "off" or "full" keeps nothing; "ok" has no text.
+  const storageNote = texts[storage] ?? "";
   if (!unreadable) {
-    const said = [storageNote, note ? `Note: ${note}.` : ""].filter(Boolean).join(" ");
-    if (said) sayNote(said, storageNote && `The progress would be kept under the key ${key}.`);
+    // `note`: what the drill says of the progress it read, a sentence.
+    const said = [storageNote, note].filter(Boolean).join(" ");
+    if (said) sayNote(said, storageNote && filled(texts.key, { key }));
     return;
   }
   const when = new Date().toLocaleString();
   if (unreadable.aside === null) {
-    sayNote(
-      "Your earlier progress could not be read, and this browser's storage has no room to " +
-        "keep a copy of it aside: it is left as it is, and this drill plays without saving.",
-      `It is in this browser's storage under the key ${key}, as it was on ${when}.`,
-    );
+    sayNote(texts.left, filled(texts.leftWhere, { key, when }));
     return;
   }
   sayNote(
-    "Your earlier progress could not be read; it is kept aside and this drill starts afresh." +
-      (storageNote ? ` ${storageNote}` : ""),
-    `It is kept in this browser's storage under the key ${unreadable.aside}, put there on ` +
-      `${when}.`,
+    texts.aside + (storageNote ? ` ${storageNote}` : ""),
+    filled(texts.asideWhere, { aside: unreadable.aside, when }),
   );
 }
 
@@ -60,12 +51,7 @@ function sayState(key, { storage, unreadable, storable, note }) {
 // `aside` (null where it could not be): said at once, under the buttons.
 function sayAsideInTheRun(key, aside) {
   $("file-said").textContent =
-    aside === null
-      ? "The progress kept here could no longer be read at this answer, and this browser's " +
-        `storage has no room to keep a copy aside: it is left as it is under the key ${key}, ` +
-        "and nothing more of this run is kept."
-      : "The progress kept here could no longer be read at this answer: it is kept aside under " +
-        `the key ${aside}, and the progress starts afresh from this answer.`;
+    aside === null ? filled(texts.leftInRun, { key }) : filled(texts.asideInRun, { aside });
 }
 
 // What a step said before the page reloaded (learn-actions.mjs), told once.
@@ -84,8 +70,9 @@ function sayNoteOfBefore() {
 // learn-actions.mjs, and `panelModule(store)` the module that answers the
 // panel (the drill's own where it has the panel's calls, or the learn
 // page's full module made for it, keeping its progress in `store`). Gives
-// the store the drill keeps its progress in, and begun(), which puts the
-// notice away once the drill has begun.
+// the store the drill keeps its progress in, and begun(), called as a run's
+// first question comes, which puts the notice away and folds the table: no
+// list of capitals stands beside a question unless the learner opens it.
 export default function createLearnPanel(run, drill, { loadActions, panelModule }) {
   show("learn", true);
   sayNoteOfBefore();
@@ -97,7 +84,7 @@ export default function createLearnPanel(run, drill, { loadActions, panelModule 
     if (shown) actions.showTable(module);
     else show("progress", false);
     button.setAttribute("aria-expanded", String(shown));
-    button.textContent = shown ? "Hide the progress" : "Show the progress";
+    button.textContent = shown ? texts.hide : texts.show;
   };
   const toggleTable = () => {
     showTable($("progress").hidden);
@@ -112,7 +99,10 @@ export default function createLearnPanel(run, drill, { loadActions, panelModule 
     loading ??= Promise.all([loadActions(), panelModule(progressStore(drill))]).then(
       ([loaded, made]) => {
         [actions, module] = [loaded, made];
-        actions.install(module, drill, toggleTable);
+        // A run is under way, and its score would be lost to a reload, from
+        // its first question until its end.
+        const underWay = () => run.phase === "question" || run.phase === "panel";
+        actions.install(module, drill, { toggleTable, underWay });
       },
     );
     loading.then(
@@ -135,5 +125,9 @@ export default function createLearnPanel(run, drill, { loadActions, panelModule 
     if (actions && !$("progress").hidden) queueMicrotask(() => showTable(true));
     return kept;
   };
-  return { store, begun: () => show("learn-note", false) };
+  const begun = () => {
+    show("learn-note", false);
+    if (!$("progress").hidden) showTable(false);
+  };
+  return { store, begun };
 }

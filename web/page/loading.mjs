@@ -134,14 +134,36 @@ export async function inflate(base64) {
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
-// Served pages keep a copy of the site for use offline, once loaded. A
-// page that cannot register the worker plays all the same; the console
-// says why.
-export function keepOffline() {
+// Served pages are kept for use offline by the site's worker
+// (service-worker.mjs): what every page shares at its first visit, and the
+// page named `name` (its page, module and map), asked for once it has
+// loaded. A page that cannot register the worker plays all the same; the
+// console says why.
+export function keepOffline(name) {
   if (!("serviceWorker" in navigator) || !location.protocol.startsWith("http")) return;
-  addEventListener("load", () => {
-    navigator.serviceWorker.register("sw.js").catch((error) => {
+  addEventListener("load", async () => {
+    try {
+      await navigator.serviceWorker.register("sw.js");
+      if (name) await askWorker({ keep: [name] });
+    } catch (error) {
       console.error("geovanta: the site could not be kept for use offline", error);
-    });
+    }
+  });
+}
+
+// Asks the site's worker, once active, and gives its last answer: the
+// pages kept ({ done }) or what it keeps ({ kept, every }); each answer on
+// the way ({ kept, of }) goes to `onAnswer`. A worker that could not keep
+// what was asked fails it.
+export async function askWorker(ask, onAnswer = () => {}) {
+  const { active } = await navigator.serviceWorker.ready;
+  return new Promise((resolve, reject) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = ({ data }) => {
+      onAnswer(data);
+      if (data.failed) reject(new Error(data.failed));
+      else if (data.done || "every" in data) resolve(data);
+    };
+    active.postMessage(ask, [channel.port2]);
   });
 }

@@ -1,6 +1,9 @@
-// Where the map (map.mjs) goes until it is needed: the page's first load
-// carries none of it, and at the first panel `loadMap` brings its code (a
-// served page fetches it then) and the way to its data.
+// Where the map (map.mjs) goes until its code has come: the page's first
+// load carries none of it, so that the first frame waits for nothing, and
+// at the first screen the drill describes (its introduction, just after
+// the first frame) `loadMap` brings its code (a served page fetches it
+// then) and the way to its data. The map's place is laid out from the
+// start (drill.css); what it draws is the screen described last.
 
 export function mapSlot(loadMap, today) {
   let map = null;
@@ -13,7 +16,7 @@ export function mapSlot(loadMap, today) {
         map.describe(meaning);
         return;
       }
-      if (meaning.phase !== "panel" || loading) return;
+      if (loading) return;
       loading = Promise.resolve()
         .then(loadMap)
         .then(({ createMap, loadData }) => {

@@ -1,27 +1,39 @@
-// The map beside the screen (below it on a narrow one): after each answer,
-// the nation asked filled in, its neighbours outlined, its capital marked
-// and, after a right answer, named; a nation too small to see ringed at its
-// capital. A sentence says the same ("Mali, in Western Africa; neighbours:
-// Algeria, Niger, ...; capital Bamako"), announced once with each verdict.
-// The map of the program's era comes from `load` (editions/maps/, written
-// by scripts/editions/generate.js), asked for only after the first answer;
-// a button turns the map off and on, and the browser remembers which.
+// The map beside the screen (above it on an upright window): the region
+// drawn plain from the introduction on, and after each answer the nation
+// asked filled in, its neighbours outlined, its capital marked and, after a
+// right answer, named on a plate beside the nation (plate.mjs); a nation
+// too small to see at the size the map is drawn ringed at its capital. A
+// sentence says the same ("Mali, in Western Africa; neighbours: Algeria,
+// Niger, ...; capital Bamako"), announced once with each verdict. The map
+// of the program's era comes from `load` (editions/maps/, written by
+// scripts/editions/generate.js); a button turns the map off and on, and
+// the browser remembers which. The map's place is laid out by the style
+// sheet before any of this arrives, so that nothing moves when it does.
 
-import { $, show } from "./dom.mjs";
+import { $ } from "./dom.mjs";
+import { placePlate } from "./plate.mjs";
 
 const SVG = "http://www.w3.org/2000/svg";
 const REMEMBERED = "geovanta-map";
-// A ring's radius and a capital's dot's, in map units (a map is 600 across).
-const RING = 9;
-const DOT = 3;
-// The room a capital's name leaves around it on its plate, in map units.
-const PLATE_MARGIN = 3;
-// A capital's name: 16 map units, and never under 14 CSS pixels however
-// small the map is drawn (a phone's width makes a map unit under half a
-// pixel).
-const LABEL_UNITS = 16;
+// The marks' sizes in CSS pixels, whatever the size the map is drawn at:
+// a capital's dot, the ring around a nation too small to see, and the
+// least size of a capital's name (a phone's width makes a map unit under
+// half a pixel). A nation is too small to see when its shape is under
+// SMALLEST px across both ways.
+const DOT_PX = 3.5;
+const RING_PX = 11;
 const LABEL_LEAST_PX = 14;
+const SMALLEST_PX = 6;
+// A capital's name is 16 map units where the map is drawn large enough.
+const LABEL_UNITS = 16;
 const IDLE = "The map of the drill's region: after each answer, the nation asked.";
+
+// A caption longer than its room scrolls, and so takes the focus that
+// scrolling it by keyboard needs.
+function reachable(caption) {
+  if (caption.scrollHeight > caption.clientHeight + 1) caption.tabIndex = 0;
+  else caption.removeAttribute("tabindex");
+}
 
 function element(name, attributes = {}) {
   const made = document.createElementNS(SVG, name);
@@ -74,46 +86,67 @@ function drawRegion(map, era) {
   return { svg, shapes, marks };
 }
 
-// A plate under a capital's name, so that the name reads against the
-// plate's one colour wherever it falls (sea, land, a border); measured once
-// the map is shown, since a hidden text has no size.
-function plateUnder(marks, label) {
-  const box = label.getBBox();
-  if (box.width === 0) return;
-  const plate = element("rect", {
-    x: box.x - PLATE_MARGIN,
-    y: box.y - PLATE_MARGIN,
-    width: box.width + 2 * PLATE_MARGIN,
-    height: box.height + 2 * PLATE_MARGIN,
-    rx: PLATE_MARGIN,
-    class: "plate",
-  });
-  marks.insertBefore(plate, label);
-}
+// CSS pixels to a map unit, as the map is drawn now (0 while not laid out).
+const scaleOf = (svg) => svg.getScreenCTM()?.a ?? 0;
 
-// The size of a capital's name in map units, from the scale the map is
-// drawn at (CSS pixels to a map unit); measured once shown, like the plate.
-function labelSize(svg) {
-  const scale = svg.getScreenCTM()?.a ?? 0;
-  const leastUnits = scale > 0 ? LABEL_LEAST_PX / scale : 0;
-  return `${Math.max(LABEL_UNITS, leastUnits)}px`;
+// The marks of the nation asked, at the size the map is drawn: a ring
+// where its shape is too small to see, its capital's dot, and after a
+// right answer its capital's name on a plate beside it.
+function drawMarks(drawn, map, nation, right) {
+  const scale = scaleOf(drawn.svg) || 1;
+  const shape = drawn.shapes[drawn.index].getBBox();
+  const tooSmall = Math.max(shape.width, shape.height) * scale < SMALLEST_PX;
+  const [x, y] = nation.a;
+  const marks = [];
+  const ring = RING_PX / scale;
+  if (tooSmall) marks.push(element("circle", { cx: x, cy: y, r: ring, class: "ring" }));
+  marks.push(element("circle", { cx: x, cy: y, r: DOT_PX / scale, class: "capital" }));
+  drawn.marks.replaceChildren(...marks);
+  drawn.svg.dataset.ring = String(tooSmall);
+  if (!right) return;
+  const label = element("text", { x, y, class: "label" });
+  label.textContent = nation.c;
+  label.style.fontSize = `${Math.max(LABEL_UNITS, LABEL_LEAST_PX / scale)}px`;
+  drawn.marks.appendChild(label);
+  // The nation as the plate must keep clear of it: its shape, and its
+  // ring where it has one.
+  const avoid = tooSmall
+    ? { x: x - ring, y: y - ring, width: 2 * ring, height: 2 * ring }
+    : { x: shape.x, y: shape.y, width: shape.width, height: shape.height };
+  placePlate({
+    marks: drawn.marks,
+    label,
+    nation: drawn.shapes[drawn.index],
+    avoid,
+    capital: [x, y],
+    bounds: { width: map.width, height: map.height },
+    scale,
+  });
 }
 
 export function createMap({ load, today }) {
-  const figure = $("map");
+  const area = $("map-area");
+  const frame = $("map-frame");
+  const caption = $("map-caption");
   const toggle = $("map-toggle");
   let on = remembered();
   let data = null; // the map, once loaded
   let loading = null;
   let drawn = null;
-  let shown = null; // the nation and verdict drawn, as "name|right"
-  let pending = null; // the panel waiting for the map to arrive
-  let panel = null; // the panel shown, if one is
+  let shown = null; // the nation and verdict drawn, as "index|right"
+  let latest = { phase: "other" }; // the screen shown
   const era = () => (today ? data.today : data.classic);
 
   const setToggle = () => {
     toggle.setAttribute("aria-pressed", String(on));
     toggle.textContent = on ? "Hide the map" : "Show the map";
+    area.classList.toggle("off", !on);
+  };
+
+  const ensureDrawn = () => {
+    if (drawn || !data) return;
+    drawn = drawRegion(data, era());
+    frame.replaceChildren(drawn.svg);
   };
 
   // The nation as the drill names it: its place in the edition's table,
@@ -122,54 +155,50 @@ export function createMap({ load, today }) {
     const index = meaning.nation - 1;
     const nation = era().n[index];
     if (!nation) return;
-    const { right } = meaning;
-    const key = `${index}|${right}`;
+    const key = `${index}|${meaning.right}`;
     if (key === shown) return;
     shown = key;
-    if (!drawn) {
-      drawn = drawRegion(data, era());
-      figure.insertBefore(drawn.svg, $("map-caption"));
-    }
     for (const path of drawn.shapes) path.setAttribute("class", "land");
     for (const i of nation.b) drawn.shapes[i].setAttribute("class", "land neighbour");
     drawn.shapes[index].setAttribute("class", "land asked");
-    const [x, y] = nation.a;
-    const marks = [];
-    if (nation.o) marks.push(element("circle", { cx: x, cy: y, r: RING, class: "ring" }));
-    marks.push(element("circle", { cx: x, cy: y, r: DOT, class: "capital" }));
-    if (right) {
-      // The label on the side with room for it.
-      const left = x > data.width * 0.7;
-      const label = element("text", {
-        x: left ? x - 2 * DOT : x + 2 * DOT,
-        y: y - 2 * DOT,
-        "text-anchor": left ? "end" : "start",
-        class: "label",
-      });
-      label.textContent = nation.c;
-      marks.push(label);
-    }
-    drawn.marks.replaceChildren(...marks);
-    const sentence = mapSentence(era(), nation, right);
-    $("map-caption").textContent = sentence;
+    drawn.index = index;
+    drawn.nation = nation;
+    drawn.right = meaning.right;
+    drawMarks(drawn, data, nation, meaning.right);
+    const sentence = mapSentence(era(), nation, meaning.right);
+    caption.textContent = sentence;
+    reachable(caption);
     $("map-said").textContent = sentence;
-    figure.dataset.nation = nation.n;
-    show("map", true);
-    $("map-area").classList.add("shown");
-    if (right) {
-      marks.at(-1).style.fontSize = labelSize(drawn.svg);
-      plateUnder(drawn.marks, marks.at(-1));
-    }
+    $("map").dataset.nation = nation.n;
+  };
+
+  // At an introduction or a question the region alone, until its answer.
+  const clear = () => {
+    shown = null;
+    $("map-said").textContent = "";
+    caption.textContent = IDLE;
+    reachable(caption);
+    delete $("map").dataset.nation;
+    if (!drawn) return;
+    for (const path of drawn.shapes) path.setAttribute("class", "land");
+    drawn.marks.replaceChildren();
+    drawn.index = undefined;
+  };
+
+  const showLatest = () => {
+    if (!on || !data) return;
+    ensureDrawn();
+    if (latest.phase === "panel") draw(latest);
+    else clear();
   };
 
   const ensureLoaded = () => {
-    if (data || loading) return;
+    if (data || loading || !on) return;
     loading = Promise.resolve()
       .then(load)
       .then((loaded) => {
         data = loaded;
-        if (pending && on) draw(pending);
-        pending = null;
+        showLatest();
       })
       .catch((error) => {
         console.error("the map could not be loaded:", error);
@@ -177,48 +206,47 @@ export function createMap({ load, today }) {
       });
   };
 
+  // Drawn again at its new size, since the marks and the plate are sized
+  // in CSS pixels.
+  let resizing = false;
+  new ResizeObserver(() => {
+    reachable(caption);
+    if (resizing || !drawn || drawn.index === undefined) return;
+    resizing = true;
+    requestAnimationFrame(() => {
+      resizing = false;
+      if (drawn.index !== undefined) drawMarks(drawn, data, drawn.nation, drawn.right);
+    });
+  }).observe(frame);
+
   setToggle();
+  caption.textContent = IDLE;
   toggle.addEventListener("click", () => {
     on = !on;
     remember(on);
     setToggle();
     if (!on) {
       shown = null;
-      show("map", false);
-      $("map-area").classList.remove("shown");
       $("map-said").textContent = "";
-    } else if (panel) {
-      describe(panel);
+      return;
     }
+    ensureLoaded();
+    showLatest();
+  });
+  // In a window too small for the map, its sentence behind a button.
+  $("map-words").addEventListener("click", () => {
+    const open = !area.classList.contains("words");
+    area.classList.toggle("words", open);
+    $("map-words").setAttribute("aria-expanded", String(open));
   });
 
-  // At a question the region alone, until its answer.
-  const clear = () => {
-    pending = null;
-    shown = null;
-    $("map-said").textContent = "";
-    if (!drawn) return;
-    for (const path of drawn.shapes) path.setAttribute("class", "land");
-    drawn.marks.replaceChildren();
-    $("map-caption").textContent = IDLE;
-    delete figure.dataset.nation;
-  };
-
-  // Each screen the drill shows: at a panel, the nation answered.
+  // Each screen the drill shows: the region, and at a panel the nation
+  // answered.
   function describe(meaning) {
-    panel = meaning.phase === "panel" ? meaning : null;
-    if (!panel) {
-      clear();
-      return;
-    }
-    show("map-area", true);
-    if (!on) return;
-    if (data) {
-      draw(meaning);
-      return;
-    }
-    pending = meaning;
+    latest = meaning;
     ensureLoaded();
+    if (latest.phase !== "panel") shown = null;
+    showLatest();
   }
   return { describe };
 }

@@ -15,20 +15,21 @@ import { $ } from "./dom.mjs";
 import { startDrill } from "./drill.mjs";
 import * as learnActions from "./learn-actions.mjs";
 import createLearnPanel from "./learn-panel.mjs";
-import { answerLookBeside } from "./end-screen.mjs";
+import * as endScreen from "./end-screen.mjs";
 import { inflate } from "./loading.mjs";
 import { createMap } from "./map.mjs";
 
 addEventListener("hashchange", () => location.reload());
 const chosen = location.hash.slice(1);
-if (answerLookBeside()) {
+if (endScreen.answerLookBeside()) {
   // Asked by a single drill's file beside this one.
 } else if (Object.hasOwn(page.pages, chosen)) {
-  const { args, title, learn } = page.pages[chosen];
+  const { args, title, heading, learn } = page.pages[chosen];
   $("chooser").hidden = true;
   $("drill-page").hidden = false;
   document.title = title;
-  $("drill-heading").textContent = title;
+  $("drill-heading").textContent = heading;
+  $("map-area").dataset.program = args[0];
   $("drill").setAttribute("aria-label", `${title}: type here`);
   startDrill({
     load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }),
@@ -37,6 +38,7 @@ if (answerLookBeside()) {
     createLearnPanel,
     learnActions: async () => learnActions,
     map: async () => ({ createMap, loadData: async () => maps[args[0]] }),
+    endScreen: async () => endScreen,
   });
 } else {
   // The module with every drill counts their progress, and runs none.

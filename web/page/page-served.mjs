@@ -1,7 +1,7 @@
 // The script of a served drill or learn page. The build bundles it with the
 // page's modules; "geovanta:page" is what the build says of the page: the
-// module it loads, the drill's arguments, the program's map and, on a learn
-// page, the drill whose progress it keeps; "geovanta:learn" is a learn
+// page's name, the module it loads, the drill's arguments, the program's map
+// and, on a learn page, the drill whose progress it keeps; "geovanta:learn" is a learn
 // page's panel (learn-panel.mjs), and nothing on a drill's page.
 
 import page from "geovanta:page";
@@ -11,7 +11,7 @@ import createLearnPanel from "geovanta:learn";
 import { startDrill } from "./drill.mjs";
 import { fetchModule, keepOffline } from "./loading.mjs";
 
-keepOffline();
+keepOffline(page.name);
 async function fetchMap() {
   const response = await fetch(page.map);
   if (!response.ok) throw new Error(`${page.map}: ${response.status}`);
@@ -39,4 +39,7 @@ startDrill({
     return createDrill({ noInitialRun: true, wasmBinary, geovanta: { progress: store } });
   },
   map: loadMap,
+  // The end screen, a module of the site's own (end-screen.mjs, bundled),
+  // fetched when a run first ends.
+  endScreen: () => import(new URL("end-screen.js", location.href).href),
 });

@@ -15,6 +15,7 @@ import createLearnPanel from "geovanta:learn";
 import * as learnActions from "geovanta:learn-actions";
 
 import { startDrill } from "./drill.mjs";
+import * as endScreen from "./end-screen.mjs";
 import { inflate } from "./loading.mjs";
 import { createMap } from "./map.mjs";
 
@@ -26,4 +27,6 @@ startDrill({
   createLearnPanel,
   learnActions: async () => learnActions,
   map: async () => ({ createMap, loadData: async () => map }),
+  endScreen: async () => endScreen,
+  onFirstFrame: () => endScreen.lookBeside(page.allDrills),
 });

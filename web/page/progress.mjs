@@ -180,7 +180,3 @@ export function restoreProgress(drill, today) {
     return false;
   }
 }
-
-// The engine's counts (web/page_data.h, countsJson) in a line.
-export const progressLine = ({ known, due, fresh, total }) =>
-  `Progress: ${known} of ${total} nations known, ${due} due today, ${fresh} new.`;

@@ -33,8 +33,11 @@ function showPanel(meaning) {
   $("reader-chosen").textContent = `You chose ${chosen}.`;
   $("reader-verdict").textContent = meaning.verdict;
   $("reader-score").textContent = meaning.score;
-  $("reader-prompt").textContent = meaning.prompt;
-  return `You chose ${chosen}. ${meaning.verdict} ${meaning.score}. ${keyTexts.panel}.`;
+  // A learn run's lesson row, what is left of today's lesson, after the
+  // prompt; the drill has none.
+  const lesson = meaning.lesson ? ` ${meaning.lesson}` : "";
+  $("reader-prompt").textContent = `${meaning.prompt}${lesson}`;
+  return `You chose ${chosen}. ${meaning.verdict} ${meaning.score}.${lesson} ${keyTexts.panel}.`;
 }
 
 // Within the layer the focus goes to what acts next: Continue at the

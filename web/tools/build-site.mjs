@@ -13,12 +13,18 @@
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
 //                       --maps DIR --zopfli PATH --description TEXT --keys keys.json
 //                       --key-rows key-rows.json --key-texts key-texts.json
+//                       --licence LICENSE --copyright packaging/copyright
+//                       --page-texts page-texts.json
 //
 // The description, the web app's, is the project's, which counts the
 // catalogue's programs; keys.json is the on-screen keys as the drill
 // catalogue writes them (catalog.cpp --keys), key-rows.json the keys each
 // screen takes row by row (catalog.cpp --key-rows), key-texts.json the
-// page's texts that name them (catalog.cpp --key-texts).
+// page's texts that name them (catalog.cpp --key-texts); LICENSE and the
+// copyright file are those the project and its package ship, from which
+// the site's page of licences is made (licences.mjs); page-texts.json the
+// learn page's own sentences and the rules its field takes (catalog.cpp
+// --page-texts).
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -28,6 +34,8 @@ import { parseArgs } from "node:util";
 
 import { bundle, minifiedModule, minifiedStyle } from "./bundle.mjs";
 import { png, svg } from "./icons.mjs";
+import { licencesHtml } from "./licences.mjs";
+import { regionDrawing } from "./region-drawing.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -41,10 +49,13 @@ const { values: options } = parseArgs({
     keys: { type: "string" },
     "key-rows": { type: "string" },
     "key-texts": { type: "string" },
+    licence: { type: "string" },
+    copyright: { type: "string" },
+    "page-texts": { type: "string" },
   },
 });
 const needed = ["drills", "modules", "page", "maps", "out", "zopfli", "description", "keys"];
-for (const name of [...needed, "key-rows", "key-texts"]) {
+for (const name of [...needed, "key-rows", "key-texts", "licence", "copyright", "page-texts"]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
@@ -65,6 +76,13 @@ function keyOf(screen, does) {
 // the chooser's how to play, and the accessible layer's words at the score
 // panel (as "geovanta:key-texts").
 const keyTexts = JSON.parse(readFileSync(options["key-texts"], "utf8"));
+// The learn page's sentences, part by part (as "geovanta:texts-note",
+// "-actions" and "-chooser", each in the scripts that say them), and the
+// numbers of its field of new nations a day, written into learn.html.
+const { rules, ...pageTexts } = JSON.parse(readFileSync(options["page-texts"], "utf8"));
+const textInputs = Object.fromEntries(
+  Object.entries(pageTexts).map(([part, texts]) => [`geovanta:texts-${part}`, { value: texts }]),
+);
 // Each program's map (editions/maps/), both eras: served as a file of its
 // own, which a page asks for after its first answer, and inside the
 // offline files.
@@ -73,11 +91,70 @@ const mapFile = (program) => `${program}-map.json`;
 const programs = [...new Set(drills.map((drill) => drill.program))];
 const maps = Object.fromEntries(programs.map((program) => [program, JSON.parse(mapText(program))]));
 const read = (name) => readFileSync(join(options.page, name), "utf8");
-const drillTemplate = read("drill.html");
-const chooserTemplate = read("chooser.html");
-const learnSection = read("learn.html");
-const learnNote = read("learn-note.html").trimEnd();
-const style = await minifiedStyle(read("drill.css"));
+// The licences of the project and of its data, as a page of the site and
+// inside each offline file, which carries the data too. What the site
+// calls each group of files of the copyright file, by its first pattern.
+const groupHeadings = {
+  "editions/*_today.cpp": "The nations, capitals and cities of the TODAY drills",
+  "editions/maps/*": "The maps",
+};
+const mapSources = new Set(Object.values(maps).map((map) => map.source));
+if (mapSources.size !== 1) throw new Error("the maps name their sources differently");
+const licences = licencesHtml({
+  licence: readFileSync(options.licence, "utf8"),
+  copyright: readFileSync(options.copyright, "utf8"),
+  mapSource: [...mapSources][0],
+  headingOf(files) {
+    const heading = groupHeadings[files.split(/\s+/)[0]];
+    if (!heading) throw new Error(`the licences page has no heading for the files ${files}`);
+    return heading;
+  },
+});
+// Inside a page, a level below its own heading, shown when the address
+// names it (#licences).
+const inlineLicences =
+  '<section id="licences" class="inline-licences" aria-label="Licences">' +
+  licences.replace(/<(\/?)h([1-5])/g, (_, slash, level) => `<${slash}h${Number(level) + 1}`) +
+  "</section>";
+// The pages' markup with its indentation left out, which changes nothing
+// they show (none of it is preformatted) and costs a page's first load.
+const markup = (name) => read(name).replace(/\n\s+/g, "\n");
+const drillTemplate = markup("drill.html");
+const chooserTemplate = markup("chooser.html");
+const learnSection = markup("learn.html").replace(/\{\{(\w+)\}\}/g, (_, name) => {
+  if (!(name in rules)) throw new Error(`no rule for {{${name}}} in learn.html`);
+  return String(rules[name]);
+});
+const learnNote = markup("learn-note.html").trimEnd();
+// Each program's map keeps its proportions in its place from the first
+// frame, before its data arrives: the style sheet gives each its own.
+const mapProportion = (program) =>
+  `#map-area[data-program="${program}"]{--map-width:${maps[program].width};` +
+  `--map-height:${maps[program].height}}`;
+const mapProportions = programs.map(mapProportion).join("\n");
+// Each page carries the style sheets it uses: a drill's page the drill's
+// (drill.css, with the maps' proportions), the chooser its cards'
+// (chooser.css), and a page that carries the licences theirs
+// (licences.css).
+const styleSheets = async (names, proportions = mapProportions) =>
+  minifiedStyle([...names.map(read), proportions].join("\n"));
+// A drill's pages need their own program's proportions only.
+const drillStyles = Object.fromEntries(
+  await Promise.all(
+    programs.map(async (program) => [
+      program,
+      {
+        served: await styleSheets(["drill.css"], mapProportion(program)),
+        offline: await styleSheets(["drill.css", "licences.css"], mapProportion(program)),
+      },
+    ]),
+  ),
+);
+const styles = {
+  chooser: await styleSheets(["drill.css", "chooser.css"]),
+  licences: await styleSheets(["drill.css", "licences.css"]),
+  allDrills: await styleSheets(["drill.css", "chooser.css", "licences.css"]),
+};
 // Without JavaScript only the notice that it is needed shows.
 const noscriptStyle = "#drill-page,#chooser{display:none}";
 const allDrillsFile = "geovanta.html";
@@ -115,6 +192,7 @@ const pageScript = async (name, inputs) =>
     await bundle(entry(name), {
       "geovanta:keys": { value: onScreenKeys },
       "geovanta:key-texts": { value: { panel: keyTexts.panel } },
+      ...textInputs,
       ...inputs,
     }),
   );
@@ -131,7 +209,7 @@ const wasmBase64 = (module) => ({
 
 // Only the page's own scripts and styles run, WebAssembly included; a
 // served page fetches nothing but the site's own files.
-function policy({ script, served }) {
+function policy({ script, style, served }) {
   return [
     "default-src 'none'",
     // A single drill's file looks for the file with every drill beside it.
@@ -159,52 +237,108 @@ function servedHead(preloads) {
   ].join("\n");
 }
 
-// What an edition teaches: the world as the drills first tabled it, or
-// today's, with the years of its data.
+// What an edition holds, under its era's name on its card: the nations as
+// the drills first tabled them, or today's with the years of their data.
 function drillLabel(drill) {
-  if (drill.argument !== "today") return `${drill.nations} nations, the world of the mid-1980s`;
+  if (drill.argument !== "today") return `${drill.nations} nations, as first tabled`;
   const years = [...new Set(drill.note.match(/\b(19|20)\d\d\b/g) ?? [])].sort();
-  return `${drill.nations} nations of today (data of ${years.join(" and ")})`;
+  return `${drill.nations} nations (data of ${years.join(" and ")})`;
 }
-
-// A learn page's link, which names its drill's region.
-const learnLinkText = (drill) =>
-  drill.argument === "today"
-    ? `Learn today's capitals of ${drill.region}`
-    : `Learn the capitals of ${drill.region}`;
 
 // Each drill's learn page: its page name, and the drill whose progress it
 // keeps.
 const learnPage = (drill) => `${drill.page}-learn`;
 const learnTitle = (drill) => `${drill.title}, learn mode`;
 
-// Each drill, then its learn page with the learner's progress there, which
-// the chooser's script fills in (chooser.mjs), each on a line of its own.
-function chooserSection({ href, more, hidden }) {
+// The way back to every drill, in a drill page's header.
+const allDrillsLink = (href, { hidden = false } = {}) =>
+  `<a href="${href}" id="all-drills"${hidden ? " hidden" : ""}>All drills</a>`;
+
+// The drill's name as its page's header shows it: the title in words
+// ("Geovanta of Asia and the Pacific Today"), and the learn mode's.
+const smallWords = new Set(["of", "and", "the"]);
+function headingOf(drill, learn) {
+  const words = drill.title.toLowerCase().split(" ");
+  const name = words
+    .map((word, i) =>
+      i > 0 && smallWords.has(word) ? word : word[0].toUpperCase() + word.slice(1),
+    )
+    .join(" ");
+  return learn ? `${name}, learn mode` : name;
+}
+
+// A region's card on the chooser: its name, a drawing of its map, and for
+// each edition the nations' count and era, the kinds of question it asks,
+// Play and Learn, and the learner's progress there, which the chooser's
+// script fills in (chooser.mjs).
+const regionName = (drill) => headingOf(drill, false).replace(/^Geovanta of /, "");
+const capitalized = (text) => text[0].toUpperCase() + text.slice(1);
+const editionName = (drill) => (drill.argument === "today" ? "Today" : "The mid-1980s");
+
+function editionPart(drill, index, href, region) {
+  const name = `${region}, ${editionName(drill).toLowerCase()}`;
+  return [
+    `<div class="edition"><h3>${escapeHtml(editionName(drill))}</h3>`,
+    `<p>${escapeHtml(drillLabel(drill))}.</p>`,
+    `<p class="kinds">Asks: ${escapeHtml(drill.kinds.join(", "))}.</p>`,
+    '<p class="choices">',
+    `<a class="play" href="${href(drill.page)}" aria-label="Play ${escapeHtml(name)}">Play</a>`,
+    `<a class="learn" href="${href(learnPage(drill))}" aria-label="Learn ${escapeHtml(name)}">` +
+      "Learn</a></p>",
+    `<p class="progress" data-progress="${drill.page}" data-drill="${index}"></p></div>`,
+  ].join("");
+}
+
+function regionCard(program, href) {
+  const editions = drills
+    .map((drill, index) => ({ drill, index }))
+    .filter(({ drill }) => drill.program === program);
+  const classic = editions.find(({ drill }) => drill.argument !== "today") ?? editions[0];
+  const region = capitalized(regionName(classic.drill));
+  return [
+    `<li class="region"><h2>${escapeHtml(region)}</h2>`,
+    regionDrawing(maps[program]),
+    ...editions.map(({ drill, index }) => editionPart(drill, index, href, region)),
+    "</li>",
+  ].join("");
+}
+
+function chooserSection({ href, more, hidden, licencesHref }) {
   const today = drills.filter((drill) => drill.argument === "today");
-  const items = drills.map((drill, index) =>
-    [
-      `<li><p><a class="drill-link" href="${href(drill.page)}">${escapeHtml(drill.title)}</a></p>`,
-      `<p>${escapeHtml(drillLabel(drill))}.</p>`,
-      `<p><a href="${href(learnPage(drill))}">${escapeHtml(learnLinkText(drill))}</a></p>`,
-      `<p data-progress="${drill.page}" data-drill="${index}"></p></li>`,
-    ].join(""),
-  );
   return fill(chooserTemplate, {
     chooserHidden: hidden ? " hidden" : "",
     // Each nation once, however many programs' regions take it.
     playKeys: escapeHtml(keyTexts.play),
     todayTotal: String(new Set(today.flatMap((drill) => drill.nationNames)).size),
     todayDates: escapeHtml(today[0]?.note.split("\n").join("; ") ?? ""),
-    drills: items.join("\n  "),
+    regions: programs.map((program) => regionCard(program, href)).join("\n  "),
     more,
+    licences: licencesHref,
   });
 }
 
-function page({ pageTitle, script, served, head, chooser, drillHidden, choose, learn }) {
+function page({
+  pageTitle,
+  heading,
+  program,
+  script,
+  served,
+  head,
+  chooser,
+  drillHidden,
+  choose,
+  allDrills,
+  learn,
+  style,
+}) {
   return fill(drillTemplate, {
+    licences: served ? "licences.html" : "#licences",
+    licencesInline: served ? "" : inlineLicences,
     title: escapeHtml(pageTitle),
-    csp: policy({ script, served }),
+    heading: escapeHtml(heading),
+    program,
+    allDrills,
+    csp: policy({ script, style, served }),
     head,
     style,
     noscriptStyle,
@@ -246,14 +380,24 @@ const learnActionsOf = (learn) => (learn ? { file: entry("learn-actions.mjs") } 
 async function servedDrillPage(drill, learn) {
   const module = moduleOf(drill, learn);
   const script = await pageScript("page-served.mjs", {
-    "geovanta:page": { value: { ...pageValue(drill, learn), module, map: mapFile(drill.program) } },
+    "geovanta:page": {
+      value: {
+        ...pageValue(drill, learn),
+        name: learn ? learnPage(drill) : drill.page,
+        module,
+        map: mapFile(drill.program),
+      },
+    },
     "geovanta:learn": learnPanel(learn),
   });
   return page({
     pageTitle: pageTitleOf(drill, learn),
+    heading: headingOf(drill, learn),
+    program: drill.program,
     learn,
     script,
     served: true,
+    style: drillStyles[drill.program].served,
     head: servedHead([
       `<link rel="modulepreload" href="${module}.js">`,
       `<link rel="preload" href="${module}.wasm" as="fetch" type="application/wasm" ` +
@@ -261,6 +405,7 @@ async function servedDrillPage(drill, learn) {
     ]),
     chooser: "",
     drillHidden: false,
+    allDrills: allDrillsLink("index.html"),
     choose: '<a href="index.html" id="choose">Choose another drill</a>',
   });
 }
@@ -277,12 +422,18 @@ async function singleDrillFile(drill, learn) {
   });
   return page({
     pageTitle: pageTitleOf(drill, learn),
+    heading: headingOf(drill, learn),
+    program: drill.program,
     learn,
     script,
     served: false,
+    style: drillStyles[drill.program].offline,
     head: '<link rel="icon" href="data:,">',
     chooser: "",
     drillHidden: false,
+    // Shown once the file with every drill is found beside this one
+    // (end-screen.mjs).
+    allDrills: allDrillsLink(allDrillsFile, { hidden: true }),
     choose:
       `<span id="choose">To choose another drill, get ${allDrillsFile}, the file ` +
       "with every drill, where you got this one, and keep it beside it.</span>",
@@ -296,7 +447,11 @@ async function allDrillsPage() {
     drills.flatMap((drill) =>
       [false, true].map((learn) => [
         learn ? learnPage(drill) : drill.page,
-        { ...pageValue(drill, learn), title: pageTitleOf(drill, learn) },
+        {
+          ...pageValue(drill, learn),
+          title: pageTitleOf(drill, learn),
+          heading: headingOf(drill, learn),
+        },
       ]),
     ),
   );
@@ -308,8 +463,11 @@ async function allDrillsPage() {
   });
   return page({
     pageTitle: title,
+    heading: title,
+    program: "",
     script,
     served: false,
+    style: styles.allDrills,
     head: '<link rel="icon" href="data:,">',
     learn: true,
     chooser: chooserSection({
@@ -318,8 +476,10 @@ async function allDrillsPage() {
         "<h2>Without a network</h2>" +
         "<p>This one file holds every drill and works opened from disk, with no network.</p>",
       hidden: false,
+      licencesHref: "#licences",
     }),
     drillHidden: true,
+    allDrills: allDrillsLink(allDrillsFile),
     choose: `<a href="${allDrillsFile}" id="choose">Choose another drill</a>`,
   });
 }
@@ -330,30 +490,62 @@ async function chooserPage() {
     href: (name) => `${name}.html`,
     more:
       "<h2>Without a network</h2>" +
-      "<p>Once visited, this site works offline in this browser. " +
-      `<a href="offline/${allDrillsFile}" download>Every drill in one file</a> ` +
+      "<p>Each drill you open is kept in this browser, and plays again without a network. " +
+      '<button type="button" id="keep-every">Keep every drill on this device</button> ' +
+      '<span id="keep-said" role="status"></span></p>' +
+      `<p><a href="offline/${allDrillsFile}" download>Every drill in one file</a> ` +
       `(${allDrillsFile}) works opened from disk with no network: save it to a USB stick ` +
       "or a school's file share.</p>",
     hidden: false,
+    licencesHref: "licences.html",
   });
+  return pageDocument({
+    pageTitle: title,
+    script: registration,
+    style: styles.chooser,
+    served: true,
+    body: [body, `<script type="module">${registration}</script>`],
+  });
+}
+
+// A page of the site other than a drill's, whole: its policy, head, style
+// and body.
+function pageDocument({ pageTitle, script, style, served, body }) {
   return [
     "<!doctype html>",
     '<html lang="en">',
     "<head>",
     '<meta charset="utf-8">',
     '<meta name="viewport" content="width=device-width, initial-scale=1">',
-    `<meta http-equiv="Content-Security-Policy" content="${policy({ script: registration, served: true })}">`,
-    servedHead([]),
-    `<title>${title}</title>`,
+    `<meta http-equiv="Content-Security-Policy" content="${policy({ script, style, served })}">`,
+    served ? servedHead([]) : '<link rel="icon" href="data:,">',
+    `<title>${pageTitle}</title>`,
     `<style>${style}</style>`,
     "</head>",
     "<body>",
-    body,
-    `<script type="module">${registration}</script>`,
+    ...body,
     "</body>",
     "</html>",
     "",
   ].join("\n");
+}
+
+// The page of licences, served (licences.html, linked from the chooser and
+// every end screen) and among the offline files beside geovanta.html; the
+// offline files carry the same within them (#licences).
+function licencesPage({ back, served }) {
+  return pageDocument({
+    pageTitle: `Licences: ${title}`,
+    script: "",
+    style: styles.licences,
+    served,
+    body: [
+      '<div id="licences-page">',
+      `<header id="drill-header">${allDrillsLink(back)}</header>`,
+      `<main id="licences">${licences}</main>`,
+      "</div>",
+    ],
+  });
 }
 
 const manifest = {
@@ -375,6 +567,7 @@ const manifest = {
 // The served site, file by file; the service worker caches all of it.
 const site = new Map();
 site.set("index.html", await chooserPage());
+site.set("licences.html", licencesPage({ back: "index.html", served: true }));
 for (const drill of drills) {
   site.set(`${drill.page}.html`, await servedDrillPage(drill, false));
   site.set(`${learnPage(drill)}.html`, await servedDrillPage(drill, true));
@@ -396,7 +589,8 @@ site.set(`offline/${allDrillsFile}`, await allDrillsPage());
 for (const program of programs) site.set(mapFile(program), mapText(program));
 // The map's code, which a served page imports at its first answer.
 site.set("map.js", await bundle(entry("map.mjs")));
-site.set("learn-actions.js", await bundle(entry("learn-actions.mjs")));
+site.set("learn-actions.js", await bundle(entry("learn-actions.mjs"), textInputs));
+site.set("end-screen.js", await bundle(entry("end-screen.mjs")));
 site.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
 site.set("icon.svg", `${svg}\n`);
 site.set("icon-192.png", png(192));
@@ -408,14 +602,53 @@ const integrity = Object.fromEntries(
 const version = sha256(JSON.stringify(integrity))
   .replace(/[^A-Za-z0-9]/g, "")
   .slice(0, 16);
-// The service worker, given the list and the version.
+// What the service worker keeps: on a first visit only what every drill
+// shares (the map's and the end screen's code, the licences, the
+// manifest and the page's icon), then each page's own files as it is
+// visited (a drill's page, module, WebAssembly and map, and a learn page's
+// panel; the chooser's page, its module and the icons an installed site
+// shows), and every page's for "Keep every drill on this device".
+const sharedFiles = [
+  "map.js",
+  "end-screen.js",
+  "licences.html",
+  "manifest.webmanifest",
+  "icon.svg",
+];
+const moduleFiles = (module) => [`${module}.js`, `${module}.wasm`];
+const pageFiles = Object.fromEntries(
+  drills.flatMap((drill) => [
+    [drill.page, [`${drill.page}.html`, ...moduleFiles(drill.program), mapFile(drill.program)]],
+    [
+      learnPage(drill),
+      [
+        `${learnPage(drill)}.html`,
+        ...moduleFiles(learnPage(drill)),
+        ...moduleFiles(`${learnPage(drill)}-full`),
+        "learn-actions.js",
+        mapFile(drill.program),
+      ],
+    ],
+  ]),
+);
+pageFiles.index = ["index.html", ...moduleFiles("chooser"), "icon-192.png", "icon-512.png"];
+pageFiles[allDrillsFile] = [`offline/${allDrillsFile}`];
+for (const name of [...sharedFiles, ...Object.values(pageFiles).flat()]) {
+  if (!site.has(name)) throw new Error(`the worker would keep ${name}, which the site lacks`);
+}
+// The service worker, given the list, the groups and the version.
+const worker = { files: integrity, shared: sharedFiles, pages: pageFiles, version };
 site.set(
   "sw.js",
-  `${await bundle(entry("service-worker.mjs"), { "geovanta:site": { value: { files: integrity, version } } }, { format: "iife" })}\n`,
+  `${await bundle(entry("service-worker.mjs"), { "geovanta:site": { value: worker } }, { format: "iife" })}\n`,
 );
 
 mkdirSync(join(options.out, "offline"), { recursive: true });
 for (const [name, data] of site) writeFileSync(join(options.out, name), data);
+writeFileSync(
+  join(options.out, "offline", "licences.html"),
+  licencesPage({ back: allDrillsFile, served: false }),
+);
 for (const drill of drills) {
   for (const learn of [false, true]) {
     const name = `${learn ? learnPage(drill) : drill.page}.html`;

@@ -65,3 +65,28 @@ export async function act(page, action) {
 export const press = (page, key) => act(page, () => page.keyboard.press(key));
 export const click = (page, selector) => act(page, () => page.click(selector));
 export const onScreenKey = (page, label) => click(page, `#keys button:text-is("${label}")`);
+
+// Waits until the site's worker has kept the page `name` for use offline
+// (web/page/service-worker.mjs notes the pages it keeps).
+export async function waitForKept(page, name) {
+  for (;;) {
+    const kept = await page.evaluate(async () => {
+      const list = await caches.match("geovanta-kept-pages");
+      return list ? list.json() : [];
+    });
+    if (kept.includes(name)) return;
+    await page.waitForTimeout(100);
+  }
+}
+
+// Windows of `windows` ([width, height] in CSS px) at 100, 200 and 400 %
+// zoom as the page sees them: the window's CSS pixels shrink as the
+// device's pixels per CSS pixel grow. Those under `least` CSS px across or
+// down are left out.
+export function atZooms(windows, least) {
+  return windows.flatMap(([width, height]) =>
+    [1, 2, 4]
+      .map((zoom) => ({ zoom, width: Math.round(width / zoom), height: Math.round(height / zoom) }))
+      .filter((size) => size.width >= least.width && size.height >= least.height),
+  );
+}

@@ -76,6 +76,14 @@ export async function progressTable(page) {
   };
 }
 
+// A nation's capital, as a learner who knows it: the page's table shows it
+// only once the nation is known, so the drill's list gives it.
+function capitalOf(nation) {
+  const at = drill.nationNames.findIndex((name) => spaced(name) === spaced(nation));
+  assert.ok(at >= 0, `${nation} among the drill's nations`);
+  return drill.capitals[at];
+}
+
 // The question shown: its nation (found among the table's) and the key of
 // its right option and of a wrong one.
 export async function question(page, table) {
@@ -90,10 +98,11 @@ export async function question(page, table) {
     .filter((row) => asked.includes(spaced(row.nation).toUpperCase()))
     .sort((a, b) => b.nation.length - a.nation.length)[0];
   assert.ok(nation, `a nation in "${text}"`);
+  const capital = capitalOf(nation.nation);
   const right = options.findIndex(
-    (option) => spaced(option).toUpperCase() === spaced(nation.capital).toUpperCase(),
+    (option) => spaced(option).toUpperCase() === spaced(capital).toUpperCase(),
   );
-  assert.ok(right >= 0, `${nation.capital} among ${options.join(", ")}`);
+  assert.ok(right >= 0, `${capital} among ${options.join(", ")}`);
   return { nation: nation.nation, right: String(right + 1), wrong: String(((right + 1) % 5) + 1) };
 }
 
