@@ -7,7 +7,9 @@
 // and the other names its capital is right under when typed. Written by
 // scripts/editions/generate.js into each program's
 // editions/<program>_atlas.h, from the maps it draws and its reviewed
-// files, and checked with the edition (engine/edition.h).
+// files, and checked with its edition (engine/edition.h's kindsFault). It
+// stands beside the edition (editions::Program's classicAtlas, todayAtlas),
+// so that what asks only the drill's own kind carries none of it.
 
 #include <array>
 #include <cstddef>

@@ -89,7 +89,7 @@ constexpr std::string_view namesFault(const NationRow& row, const AtlasNation& n
 
 // The first fault of an edition's atlas, or "" when it has none (or has
 // none at all): a row for each nation, its region fit for an option's row,
-// its capital on the map, its neighbours other nations of the table that
+// its point on the map, its neighbours other nations of the table that
 // border it back, a short name where, and only where, its name is too long
 // for an option, and other names of its capital fit to store.
 constexpr std::string_view atlasFault(std::span<const NationRow> nations, const Atlas& atlas) {

@@ -38,8 +38,8 @@ struct ScreenFacts {
   // option stands for, 1 to nationCount, or 0 for "None of the above"; all
   // 0 in the other kinds.
   std::array<int, screen_texts::kOptionCount> optionNations{};
-  // Where a nation lies: each option's mark on the map, at its nation's
-  // capital (Edition::atlas).
+  // Where a nation lies: each option's mark on the map, at a point well
+  // inside its nation (AtlasNation::at, in the map's units).
   std::array<AtlasPoint, screen_texts::kOptionCount> marks{};
   // The capital typed: the answer so far as the screen shows it, and at the
   // score panel how it was judged and the name the verdict spells out (the
