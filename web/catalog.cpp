@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "editions/editions.h"
+#include "engine/kind_texts.h"
 #include "engine/screen_facts.h"
 #include "web/drills.h"
 #include "web/page_data.h"
@@ -65,19 +66,11 @@ std::string nationNames(const engine::Edition& edition, bool capitals = false) {
 // The kinds of question a drill asks, as the chooser's cards name them.
 constexpr engine::QuestionKind kDrillKinds[] = {engine::QuestionKind::kCapitalOf};
 
-std::string_view kindName(engine::QuestionKind kind) {
-  switch (kind) {
-    case engine::QuestionKind::kCapitalOf:
-      return "Capital of the nation";
-  }
-  return "";
-}
-
 std::string kindNames() {
   std::string names = "[";
   for (const engine::QuestionKind kind : kDrillKinds) {
     if (names.size() > 1) names += ',';
-    names += web::jsonString(kindName(kind));
+    names += web::jsonString(engine::kindTitle(kind));
   }
   return names + "]";
 }
