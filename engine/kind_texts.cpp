@@ -1,5 +1,6 @@
 #include "engine/kind_texts.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "console/word_wrap.h"
@@ -99,11 +100,7 @@ std::vector<std::string> questionLines(const Edition& edition, QuestionKind kind
   return lines;
 }
 
-std::string optionText(const Edition& edition, const Atlas& atlas, QuestionKind kind, int nation,
-                       int asked) {
-  if (kind == QuestionKind::kWhereIs) return placeLine(edition, atlas, nation, asked);
-  return nation == 0 ? std::string(kNoneOfTheAbove) : optionName(edition, atlas, nation);
-}
+namespace {
 
 // A region in words: as the atlas names it, but for a region named as a
 // nation of the table ("Micronesia"), which is then the region, so as not
@@ -117,32 +114,112 @@ std::string regionWords(const Edition& edition, const Atlas& atlas, int nation,
   return region;
 }
 
-std::string placeDescription(const Edition& edition, const Atlas& atlas, int nation, int asked) {
-  const std::vector<int> near = nearbyNations(edition, atlas, nation, 2, asked);
+// Names in a sentence: "A", "A and B", "A, B and C".
+std::string namesInWords(const Edition& edition, const Atlas& atlas,
+                         const std::vector<int>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += (i == 0                  ? ""
+             : i + 1 == names.size() ? " and "
+                                     : ", ") +
+            optionName(edition, atlas, names[i]);
+  }
+  return text;
+}
+
+// A place in words with the nations beside it given: those it borders,
+// then those near it.
+std::string placeWords(const Edition& edition, const Atlas& atlas, int nation,
+                       const std::vector<int>& near) {
   std::vector<int> bordering;
   std::vector<int> beside;
   for (const int m : near) (atlas.borders(nation, m) ? bordering : beside).push_back(m);
   std::string text = "in " + regionWords(edition, atlas, nation, "the ");
-  if (!bordering.empty()) text += ", bordering " + joinedNames(edition, atlas, bordering, " and ");
-  if (!beside.empty()) text += ", near " + joinedNames(edition, atlas, beside, " and ");
+  if (!bordering.empty()) text += ", bordering " + namesInWords(edition, atlas, bordering);
+  if (!beside.empty()) text += ", near " + namesInWords(edition, atlas, beside);
   return text;
 }
 
-std::string placeLine(const Edition& edition, const Atlas& atlas, int nation, int asked) {
+}  // namespace
+
+std::vector<std::string> placeLineForms(const Edition& edition, const Atlas& atlas, int nation,
+                                        int asked) {
   // A line begins with a capital letter: "The Caribbean: Cuba, Haiti".
   std::string region = regionWords(edition, atlas, nation);
   if (!region.empty() && region[0] >= 'a' && region[0] <= 'z') {
     region[0] = static_cast<char>(region[0] - 'a' + 'A');
   }
-  const std::vector<int> near = nearbyNations(edition, atlas, nation, 2, asked);
-  // Both names, else the nearest that fits alone, else the region alone.
-  std::vector<std::vector<int>> tried{near};
-  for (const int m : near) tried.push_back({m});
-  for (const std::vector<int>& names : tried) {
-    std::string line = region + ": " + joinedNames(edition, atlas, names, ", ");
-    if (line.size() <= detail::kLongestCity) return line;
+  const std::vector<int> near = nearbyNations(edition, atlas, nation, 3, asked);
+  std::vector<std::vector<int>> names;
+  if (near.size() >= 2) names.push_back({near[0], near[1]});
+  for (std::size_t i = 0; i < near.size() && i < 2; ++i) names.push_back({near[i]});
+  if (near.size() == 3) {
+    names.push_back({near[0], near[2]});
+    names.push_back({near[1], near[2]});
+    names.push_back({near[2]});
   }
-  return region;
+  std::vector<std::string> forms;
+  for (const std::vector<int>& some : names) {
+    std::string line = region + ": " + joinedNames(edition, atlas, some, ", ");
+    if (line.size() <= detail::kLongestCity) forms.push_back(std::move(line));
+  }
+  forms.push_back(region);
+  return forms;
+}
+
+namespace {
+
+bool isTaken(const std::vector<std::string>& taken, const std::string& text) {
+  return std::find(taken.begin(), taken.end(), text) != taken.end();
+}
+
+}  // namespace
+
+std::array<std::string, screen_texts::kOptionCount> optionTexts(const Edition& edition,
+                                                                const Atlas& atlas,
+                                                                QuestionKind kind,
+                                                                const NationOptions& options,
+                                                                int asked) {
+  std::array<std::string, screen_texts::kOptionCount> texts;
+  std::vector<std::string> taken;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (kind != QuestionKind::kWhereIs) {
+      texts[i] =
+          options[i] == 0 ? std::string(kNoneOfTheAbove) : optionName(edition, atlas, options[i]);
+      continue;
+    }
+    const std::vector<std::string> forms = placeLineForms(edition, atlas, options[i], asked);
+    texts[i] = forms.front();
+    for (const std::string& form : forms) {
+      if (isTaken(taken, form)) continue;
+      texts[i] = form;
+      break;
+    }
+    taken.push_back(texts[i]);
+  }
+  return texts;
+}
+
+std::string placeDescription(const Edition& edition, const Atlas& atlas, int nation, int asked) {
+  return placeWords(edition, atlas, nation, nearbyNations(edition, atlas, nation, 2, asked));
+}
+
+std::array<std::string, screen_texts::kOptionCount> placeDescriptions(const Edition& edition,
+                                                                      const Atlas& atlas,
+                                                                      const NationOptions& places,
+                                                                      int asked) {
+  std::array<std::string, screen_texts::kOptionCount> words;
+  std::vector<std::string> taken;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    words[i] = placeDescription(edition, atlas, places[i], asked);
+    // Alike another's: a third nation beside it tells the two apart.
+    if (isTaken(taken, words[i])) {
+      words[i] =
+          placeWords(edition, atlas, places[i], nearbyNations(edition, atlas, places[i], 3, asked));
+    }
+    taken.push_back(words[i]);
+  }
+  return words;
 }
 
 std::string verdictSentence(const ScreenFacts& facts) {

@@ -5,10 +5,13 @@
 // page's words for a screen reader) takes them: built here once, from the
 // edition and the facts of the screen.
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/atlas.h"
 #include "engine/edition.h"
+#include "engine/nation_options.h"
 #include "engine/screen_facts.h"
 
 namespace engine {
@@ -34,25 +37,40 @@ std::string questionSentence(const Edition& edition, QuestionKind kind, int n);
 // that the name asked stays whole where it can.
 std::vector<std::string> questionLines(const Edition& edition, QuestionKind kind, int n);
 
-// An option of the kinds whose options are nations, by the nation it
-// stands for (ScreenFacts::optionNations): the nation of a capital's, the
-// nation's option name or "None of the above"; where a nation lies, its
-// place as its option's row says it (placeLine). The nation asked is
-// `asked`.
-std::string optionText(const Edition& edition, const Atlas& atlas, QuestionKind kind, int nation,
-                       int asked);
+// The rows of the options of a kind whose options are nations
+// (ScreenFacts::optionNations), the nation asked being `asked`: for the
+// nation of a capital, each nation's option name, or "None of the above";
+// for where a nation lies, each place as short as its row takes it, words
+// whole ("West Africa: Senegal, Guinea", "West Africa: Senegal", the region
+// alone: "The Caribbean"), no two rows alike, so that the question can be
+// answered without the map.
+std::array<std::string, screen_texts::kOptionCount> optionTexts(const Edition& edition,
+                                                                const Atlas& atlas,
+                                                                QuestionKind kind,
+                                                                const NationOptions& options,
+                                                                int asked);
 
-// A place of a where-question in words, so that it can be told without
-// the map: its region as the map says it and two nations beside it,
-// nearest first, neither the nation asked: "in West Africa, bordering
-// Senegal and Guinea", "in Eastern Africa, bordering Kenya, near Rwanda",
-// or for an island, "in the Caribbean, near Cuba and Haiti".
+// The forms a place's option row may take, the preferred first: its region
+// and the two nations nearest beside it (never the nation asked), each of
+// those alone, the pairs with a third, the third alone, the region alone;
+// those that fit the row. optionTexts takes each place's first form that
+// an earlier row has not.
+std::vector<std::string> placeLineForms(const Edition& edition, const Atlas& atlas, int nation,
+                                        int asked);
+
+// A place of a where-question in words, for a screen reader: its region as
+// the map says it and two nations beside it, nearest first, neither the
+// nation asked: "in West Africa, bordering Senegal and Guinea", "in Eastern
+// Africa, bordering Kenya, near Rwanda", or for an island, "in the
+// Caribbean, near Cuba and Haiti".
 std::string placeDescription(const Edition& edition, const Atlas& atlas, int nation, int asked);
 
-// The same as short as an option's row takes it, words whole: "West
-// Africa: Senegal, Guinea", or the first of those that fits alone ("West
-// Africa: Senegal"), or the region alone ("The Caribbean").
-std::string placeLine(const Edition& edition, const Atlas& atlas, int nation, int asked);
+// The five places of a where-question in words, as above, no two alike: a
+// place whose words are another's takes a third nation beside it.
+std::array<std::string, screen_texts::kOptionCount> placeDescriptions(const Edition& edition,
+                                                                      const Atlas& atlas,
+                                                                      const NationOptions& places,
+                                                                      int asked);
 
 // The verdict the score panel's screen shows for the answer the facts
 // judged: "That is correct.", "Sorry, that is not correct.", and for a

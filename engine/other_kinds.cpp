@@ -50,12 +50,12 @@ std::optional<bool> askAmongNations(const Edition& edition, const Atlas& atlas, 
   }
   showQuestionLines(edition, screen, heading, kind, n);
   screen.printText("", LineEnd::kAfter);
+  const auto rows = optionTexts(edition, atlas, kind, options, n);
   for (int number = 1; number <= texts::kOptionCount; ++number) {
     screen.tabTo(texts::kOptionTab);
     screen.printNumber(number);
     screen.printText(texts::kOptionDash, LineEnd::kNone);
-    const int nation = options[static_cast<std::size_t>(number - 1)];
-    screen.printText(optionText(edition, atlas, kind, nation, n), LineEnd::kAfter);
+    screen.printText(rows[static_cast<std::size_t>(number - 1)], LineEnd::kAfter);
   }
   screen.printText("", LineEnd::kAfter);
   const KeyJudged answer = waitForKeyOn(platform, KeyScreen::kQuestion);

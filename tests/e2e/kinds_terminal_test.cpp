@@ -126,11 +126,28 @@ TEST(KindsTerminalTest, WhereANationLiesIsMarkedOnTheMapAndAnsweredByItsPlace) {
   for (const char digit : std::string("12345")) {
     EXPECT_EQ(std::count(map.begin(), map.end(), digit), 1) << digit << "\n" << map;
   }
-  const char key =
-      optionKey(pane, engine::placeLine(africa, editions::africaClassicAtlas, asked, asked));
-  ASSERT_NE(key, 0) << pane.text();
-  pane.send(std::string(1, key));
-  ASSERT_TRUE(TmuxSession::waitFor([&] { return showsText(pane, "That is correct."); }));
+  // Its place's row: the first of its forms that a row shows. Another
+  // place's row may show that form where it came first, and the answer is
+  // then wrong: the question comes back, with other places, and is tried
+  // again.
+  const auto forms = engine::placeLineForms(africa, editions::africaClassicAtlas, asked, asked);
+  bool right = false;
+  for (int attempt = 0; attempt < 10 && !right; ++attempt) {
+    char key = 0;
+    for (const std::string& form : forms) {
+      if (key == 0) key = optionKey(pane, form);
+    }
+    ASSERT_NE(key, 0) << pane.text();
+    pane.send(std::string(1, key));
+    ASSERT_TRUE(TmuxSession::waitFor([&] {
+      return showsText(pane, "That is correct.") || showsText(pane, "Sorry, that is not correct.");
+    })) << pane.text();
+    right = showsText(pane, "That is correct.");
+    if (right) break;
+    pane.send("Space");
+    ASSERT_TRUE(TmuxSession::waitFor([&] { return !showsText(pane, "Sorry"); })) << pane.text();
+  }
+  ASSERT_TRUE(right) << pane.text();
   const std::string name =
       engine::shownNationName(africa.nations[static_cast<std::size_t>(asked - 1)].name);
   ASSERT_TRUE(TmuxSession::waitFor([&] { return pane.row(1, 80).substr(41).starts_with(name); }))

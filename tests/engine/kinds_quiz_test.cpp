@@ -65,12 +65,15 @@ TEST(KindsQuizTest, TheNationOfACapitalAsksTheCapitalAgainAfterAWrongAnswer) {
   ASSERT_EQ(run.play(), Outcome::kWaitingForKey);
   EXPECT_EQ(rowText(run.screen, 3), padded("Of which nation is"));
   EXPECT_EQ(rowText(run.screen, 4), padded("Bamako the capital (1-5)?"));
+  const auto texts = engine::optionTexts(africa, editions::africaClassicAtlas,
+                                         QuestionKind::kNationOf, run.facts.optionNations, kMali);
   for (int option = 1; option <= 5; ++option) {
     const int nation = run.facts.optionNations[static_cast<std::size_t>(option - 1)];
-    EXPECT_EQ(rowText(run.screen, 5 + option),
-              padded("     " + std::to_string(option) + " - " +
-                     engine::optionText(africa, editions::africaClassicAtlas,
-                                        QuestionKind::kNationOf, nation, kMali)));
+    EXPECT_EQ(texts[static_cast<std::size_t>(option - 1)],
+              nation == 0 ? "None of the above"
+                          : engine::optionName(africa, editions::africaClassicAtlas, nation));
+    EXPECT_EQ(rowText(run.screen, 5 + option), padded("     " + std::to_string(option) + " - " +
+                                                      texts[static_cast<std::size_t>(option - 1)]));
   }
   EXPECT_EQ(rowText(run.screen, 10), padded("     5 - None of the above"));
   EXPECT_EQ(run.facts.kind, QuestionKind::kNationOf);
@@ -113,12 +116,13 @@ TEST(KindsQuizTest, WhereANationLiesTellsTheEdgesItsMarks) {
   const std::string name =
       engine::shownNationName(africa.nations[static_cast<std::size_t>(asked - 1)].name);
   EXPECT_EQ(rowText(run.screen, 3), padded("Where is " + name + "? (1-5)"));
+  const auto texts = engine::optionTexts(africa, editions::africaClassicAtlas,
+                                         QuestionKind::kWhereIs, run.facts.optionNations, asked);
   for (std::size_t i = 0; i < 5; ++i) {
     const int place = run.facts.optionNations[i];
     EXPECT_EQ(run.facts.marks[i], editions::africaClassicAtlas.of(place).at);
     EXPECT_EQ(rowText(run.screen, 5 + static_cast<int>(i)),
-              padded("     " + std::to_string(i + 1) + " - " +
-                     engine::placeLine(africa, editions::africaClassicAtlas, place, asked)));
+              padded("     " + std::to_string(i + 1) + " - " + texts[i]));
   }
   EXPECT_EQ(run.facts.screen, engine::KeyScreen::kQuestion);
   EXPECT_FALSE(run.facts.right.has_value());

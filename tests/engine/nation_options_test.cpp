@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -133,59 +134,81 @@ TEST_P(NationOptionsTest, AWhereQuestionMarksFivePlacesApartAndNear) {
   EXPECT_LT(ranks / others, 6.0);
 }
 
-// A place in words names its region and two nations beside it, never the
-// nation asked; its option's row keeps to the row, words whole.
-TEST_P(NationOptionsTest, APlaceIsToldByItsRegionAndTwoNationsBesideIt) {
+// The nations a place's words name after "bordering" and after "near",
+// each the longest name of the table that stands there, and whether it was
+// named as a nation it borders; nothing where the words name another.
+std::optional<std::vector<std::pair<int, bool>>> namedIn(const engine::Edition& edition,
+                                                         const engine::Atlas& atlas,
+                                                         std::string rest) {
+  std::vector<std::pair<int, bool>> named;
+  bool near = false;
+  while (!rest.empty()) {
+    for (const std::string between : {", bordering ", ", near ", " and ", ", "}) {
+      if (!rest.starts_with(between)) continue;
+      rest.erase(0, between.size());
+      near = near || between == ", near ";
+      break;
+    }
+    int found = 0;
+    std::size_t longest = 0;
+    for (int m = 1; m <= edition.nationCount(); ++m) {
+      const std::string name = engine::optionName(edition, atlas, m);
+      if (rest.starts_with(name) && name.size() > longest) {
+        found = m;
+        longest = name.size();
+      }
+    }
+    if (found == 0) return std::nullopt;
+    named.emplace_back(found, !near);
+    rest.erase(0, longest);
+  }
+  return named;
+}
+
+// A where-question's places in words: each its region and two nations or
+// more beside it, never the nation asked nor itself, those it borders said
+// to border it; on its option's row as much as the row holds, words whole;
+// no two rows alike, nor any two places' words.
+TEST_P(NationOptionsTest, APlaceIsToldByItsRegionAndNationsBesideIt) {
   const engine::Edition& edition = *GetParam().edition;
   const engine::Atlas& atlas = *GetParam().atlas;
-  for (int n = 1; n <= edition.nationCount(); ++n) {
-    for (const int asked : {n, n % edition.nationCount() + 1}) {
-      const std::string words = engine::placeDescription(edition, atlas, n, asked);
-      const std::string line = engine::placeLine(edition, atlas, n, asked);
-      // The region as the map says it after "in" ("the Caribbean"), a line
-      // beginning with its capital letter; a region named as a nation of
-      // the table (Kiribati's Micronesia) said to be a region.
-      std::string region(atlas.of(n).region);
-      std::string lineRegion = region;
-      for (int m = 1; m <= edition.nationCount(); ++m) {
-        if (nameOf(edition, m) != region) continue;
-        region.insert(0, "the ");
-        region += " region";
-        lineRegion += " region";
-      }
-      lineRegion[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(lineRegion[0])));
-      SCOPED_TRACE(nameOf(edition, n) + " asking " + nameOf(edition, asked));
-      EXPECT_TRUE(words.starts_with("in " + region)) << words;
-      EXPECT_TRUE(line.starts_with(lineRegion)) << line;
-      EXPECT_LE(line.size(), 31u) << line;
-      // The names after "bordering" and after "near", each the longest
-      // name of the table that stands there.
-      std::string rest = words.substr(3 + region.size());
-      int named = 0;
-      bool near = false;
-      while (!rest.empty()) {
-        for (const std::string between : {", bordering ", ", near ", " and "}) {
-          if (!rest.starts_with(between)) continue;
-          rest.erase(0, between.size());
-          if (between == ", near ") near = true;
-        }
-        int found = 0;
-        std::size_t longest = 0;
+  console::LinearCongruential random;
+  for (int asked = 1; asked <= edition.nationCount(); ++asked) {
+    for (int draw = 0; draw < 4; ++draw) {
+      const NationOptions places = engine::chooseWherePlaces(edition, atlas, asked, random);
+      const auto lines =
+          engine::optionTexts(edition, atlas, engine::QuestionKind::kWhereIs, places, asked);
+      const auto words = engine::placeDescriptions(edition, atlas, places, asked);
+      SCOPED_TRACE("asking " + nameOf(edition, asked));
+      EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 5u);
+      EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), 5u);
+      for (std::size_t i = 0; i < places.size(); ++i) {
+        const int n = places[i];
+        // The region as the map says it after "in" ("the Caribbean"), a
+        // row beginning with its capital letter; a region named as a nation
+        // of the table (Kiribati's Micronesia) said to be a region.
+        std::string region(atlas.of(n).region);
+        std::string lineRegion = region;
         for (int m = 1; m <= edition.nationCount(); ++m) {
-          const std::string name = engine::optionName(edition, atlas, m);
-          if (rest.starts_with(name) && name.size() > longest) {
-            found = m;
-            longest = name.size();
-          }
+          if (nameOf(edition, m) != region) continue;
+          region.insert(0, "the ");
+          region += " region";
+          lineRegion += " region";
         }
-        ASSERT_NE(found, 0) << words;
-        EXPECT_NE(found, n);
-        EXPECT_NE(found, asked);
-        EXPECT_EQ(atlas.borders(n, found), !near) << words;
-        ++named;
-        rest.erase(0, longest);
+        lineRegion[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(lineRegion[0])));
+        SCOPED_TRACE(nameOf(edition, n));
+        EXPECT_TRUE(words[i].starts_with("in " + region)) << words[i];
+        EXPECT_TRUE(lines[i].starts_with(lineRegion)) << lines[i];
+        EXPECT_LE(lines[i].size(), 31u) << lines[i];
+        const auto named = namedIn(edition, atlas, words[i].substr(3 + region.size()));
+        ASSERT_TRUE(named.has_value()) << words[i];
+        EXPECT_GE(named->size(), 2u) << words[i];
+        for (const auto& [m, bordering] : *named) {
+          EXPECT_NE(m, n);
+          EXPECT_NE(m, asked);
+          EXPECT_EQ(atlas.borders(n, m), bordering) << words[i];
+        }
       }
-      EXPECT_GE(named, 2) << words;
     }
   }
 }
@@ -209,7 +232,9 @@ TEST(NationOptionsExampleTest, NeighboursNearestFirstAndForAnIslandTheNearestOfI
   // its option's row as much as fits (Mauritania and Algeria do not).
   EXPECT_EQ(engine::placeDescription(africa, atlas, 28, 49),
             "in West Africa, bordering Mauritania and Algeria");
-  EXPECT_EQ(engine::placeLine(africa, atlas, 28, 49), "West Africa: Mauritania");
+  EXPECT_EQ(engine::optionTexts(africa, atlas, engine::QuestionKind::kWhereIs, {28, 49, 33, 19, 29},
+                                49)[0],
+            "West Africa: Mauritania");
   // The Comoros border nothing: the nearest of Eastern Africa.
   EXPECT_EQ(engine::placeDescription(africa, atlas, 10, 0),
             "in Eastern Africa, near Mozambique and Madagascar");
@@ -217,7 +242,7 @@ TEST(NationOptionsExampleTest, NeighboursNearestFirstAndForAnIslandTheNearestOfI
   // rest of its region.
   EXPECT_EQ(engine::placeDescription(africa, atlas, 23, 0),
             "in Southern Africa, bordering South Africa, near Swaziland");
-  EXPECT_EQ(engine::placeLine(africa, atlas, 23, 0), "Southern Africa: South Africa");
+  EXPECT_EQ(engine::placeLineForms(africa, atlas, 23, 0).front(), "Southern Africa: South Africa");
 }
 
 }  // namespace
