@@ -54,6 +54,20 @@ Utf8Prefix utf8Prefix(std::string_view bytes) {
   return {Utf8Prefix::kComplete, codePoint, continuation + 1};
 }
 
+std::string utf8Of(unsigned codePoint) {
+  const auto byte = [](unsigned value) { return static_cast<char>(value); };
+  if (codePoint < 0x80) return std::string(1, byte(codePoint));
+  if (codePoint < 0x800) return {byte(0xc0 | (codePoint >> 6)), byte(0x80 | (codePoint & 0x3f))};
+  if (codePoint >= 0xd800 && codePoint <= 0xdfff) return "";
+  if (codePoint < 0x10000) {
+    return {byte(0xe0 | (codePoint >> 12)), byte(0x80 | ((codePoint >> 6) & 0x3f)),
+            byte(0x80 | (codePoint & 0x3f))};
+  }
+  if (codePoint > 0x10ffff) return "";
+  return {byte(0xf0 | (codePoint >> 18)), byte(0x80 | ((codePoint >> 12) & 0x3f)),
+          byte(0x80 | ((codePoint >> 6) & 0x3f)), byte(0x80 | (codePoint & 0x3f))};
+}
+
 char keyCharacter(unsigned codePoint, char lead) {
   return codePoint <= 0xff ? static_cast<char>(codePoint) : lead;
 }

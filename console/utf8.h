@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace console {
@@ -15,6 +16,10 @@ struct Utf8Prefix {
   std::size_t length = 0;  // bytes, when complete
 };
 Utf8Prefix utf8Prefix(std::string_view bytes);
+
+// A code point in UTF-8: 1 to 4 bytes; "" for a UTF-16 surrogate or
+// beyond U+10FFFF, which no UTF-8 holds.
+std::string utf8Of(unsigned codePoint);
 
 // The one character a key beyond ASCII gives, as the PC's keyboard would:
 // its Latin-1 code where it has one, else the lead byte of its UTF-8 form.

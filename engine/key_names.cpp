@@ -49,4 +49,8 @@ std::string keyNames(std::span<const std::string_view> keys) {
   return names;
 }
 
+std::string keyNamesOf(const ScreenKeyRow& row) {
+  return takesTypedCharacters(row) ? "any other character" : keyNames(row.keys);
+}
+
 }  // namespace engine

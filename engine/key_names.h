@@ -19,4 +19,10 @@ std::string keyLabel(std::string_view key);
 // run of three digits or more, the others joined ("X or x", "1, 3 or 5").
 std::string keyNames(std::span<const std::string_view> keys);
 
+struct ScreenKeyRow;
+
+// A row's keys in words: keyNames, or "any other character" for the row of
+// the characters typed into an answer (engine::takesTypedCharacters).
+std::string keyNamesOf(const ScreenKeyRow& row);
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/nation_options.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -23,12 +24,18 @@ void shuffle(NationOptions& options, std::size_t count, console::RandomSource& r
 // earlier in the table first when alike).
 std::vector<int> byDistance(const Edition& edition, const Atlas& atlas, int n,
                             const std::vector<int>& leftOut) {
+  // Each put after those as near as it is: a sort that keeps the table's
+  // order among equals, by insertion, as a table is a few dozen nations
+  // (std::stable_sort would bring some 3 KB of code into the page's
+  // modules).
   std::vector<int> nations;
   for (int m = 1; m <= edition.nationCount(); ++m) {
-    if (std::find(leftOut.begin(), leftOut.end(), m) == leftOut.end()) nations.push_back(m);
+    if (std::find(leftOut.begin(), leftOut.end(), m) != leftOut.end()) continue;
+    const std::int64_t distance = atlas.distance2(n, m);
+    auto at = nations.end();
+    while (at != nations.begin() && atlas.distance2(n, *(at - 1)) > distance) --at;
+    nations.insert(at, m);
   }
-  std::stable_sort(nations.begin(), nations.end(),
-                   [&](int a, int b) { return atlas.distance2(n, a) < atlas.distance2(n, b); });
   return nations;
 }
 

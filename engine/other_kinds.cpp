@@ -35,6 +35,8 @@ void printVerdict(console::TextScreen& screen, const std::string& verdict) {
   }
 }
 
+}  // namespace
+
 // The nation of a capital, or where a nation lies: five options, each a
 // nation, answered by a digit as the drill's are.
 std::optional<bool> askAmongNations(const Edition& edition, const Atlas& atlas, Platform& platform,
@@ -70,6 +72,8 @@ std::optional<bool> askAmongNations(const Edition& edition, const Atlas& atlas, 
   screen.printText(right ? texts::kRight : texts::kWrong, LineEnd::kAfter);
   return right;
 }
+
+namespace {
 
 // The answer's row as typed so far, the cursor after it while it is typed,
 // blanks to the end of what an answer can take.
@@ -111,8 +115,11 @@ std::optional<std::string> readAnswer(Platform& platform, int row) {
   }
 }
 
-std::optional<bool> askTyped(const Edition& edition, const Atlas& atlas, Platform& platform,
-                             std::string_view heading, int n) {
+}  // namespace
+
+std::optional<bool> askTypedCapital(const Edition& edition, const Atlas& atlas,
+                                    Platform& platform, QuestionKind /*kind*/,
+                                    std::string_view heading, int n) {
   console::TextScreen& screen = platform.screen;
   ScreenFacts& facts = platform.facts;
   showQuestionLines(edition, screen, heading, QuestionKind::kTypeCapital, n);
@@ -136,14 +143,6 @@ std::optional<bool> askTyped(const Edition& edition, const Atlas& atlas, Platfor
   screen.locate(row + texts::kTypedVerdictRowAfterAnswer, 1);
   printVerdict(screen, verdictSentence(facts));
   return right;
-}
-
-}  // namespace
-
-std::optional<bool> askOtherKind(const Edition& edition, const Atlas& atlas, Platform& platform,
-                                 QuestionKind kind, std::string_view heading, int n) {
-  if (kind == QuestionKind::kTypeCapital) return askTyped(edition, atlas, platform, heading, n);
-  return askAmongNations(edition, atlas, platform, kind, heading, n);
 }
 
 }  // namespace engine

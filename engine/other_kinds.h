@@ -17,7 +17,17 @@ namespace engine {
 // was right, or nothing when the learner ended the quiz, which then has
 // ended (endProgram). The facts' wrongInARow counts the wrong answers on n
 // before this one: the typed kind's last try gives the capital.
-std::optional<bool> askOtherKind(const Edition& edition, const Atlas& atlas, Platform& platform,
-                                 QuestionKind kind, std::string_view heading, int n);
+//
+// One function for the kinds whose options are nations (the nation of a
+// capital, where a nation lies), and one for the capital typed, which the
+// flow is handed by the kind (engine/quiz.cpp), so that a program of one
+// kind links nothing of the other's (the page's modules:
+// web/CMakeLists.txt).
+std::optional<bool> askAmongNations(const Edition& edition, const Atlas& atlas,
+                                    Platform& platform, QuestionKind kind,
+                                    std::string_view heading, int n);
+std::optional<bool> askTypedCapital(const Edition& edition, const Atlas& atlas,
+                                    Platform& platform, QuestionKind kind,
+                                    std::string_view heading, int n);
 
 }  // namespace engine

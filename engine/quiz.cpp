@@ -196,9 +196,11 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
 
 namespace {
 
+// Each kind's own ask, so that where the kind is known when the program is
+// built (the page's modules) only that kind's is linked.
 OtherKind otherKind(QuestionKind kind, const Atlas& atlas) {
   if (kind == QuestionKind::kCapitalOf) return {};
-  return {kind, &askOtherKind, &atlas};
+  return {kind, kind == QuestionKind::kTypeCapital ? &askTypedCapital : &askAmongNations, &atlas};
 }
 
 }  // namespace

@@ -468,9 +468,7 @@ const std::vector<KeyHelp>& typedKeyHelp() {
     std::vector<KeyHelp> rows;
     for (const engine::ScreenKeyRow& row : engine::kTypedScreenKeys) {
       if (row.screen != engine::KeyScreen::kQuestion) continue;
-      rows.push_back({engine::takesTypedCharacters(row) ? std::string("any other character")
-                                                        : engine::keyNames(row.keys),
-                      engine::keysDo(row.screen, row.meaning)});
+      rows.push_back({engine::keyNamesOf(row), engine::keysDo(row.screen, row.meaning)});
     }
     return rows;
   }();

@@ -76,11 +76,28 @@ void PageDisplay::present() {
   }
   geovanta_present(cells_.data(), protocol::kFrameBytes, screen_.width());
 
-  std::string described = meaningJson(readScreen(screen_, facts_, edition_));
+  std::string described = describe_(screen_, facts_, edition_, atlas_);
   if (described != described_) {
     described_ = std::move(described);
     geovanta_describe(described_.c_str());
   }
+}
+
+std::string describeScreen(const console::TextScreen& screen, const engine::ScreenFacts& facts,
+                           const engine::Edition& edition, const engine::Atlas* /*atlas*/) {
+  return meaningJson(readScreen(screen, facts, edition));
+}
+
+std::string describeChoiceScreen(const console::TextScreen& screen,
+                                 const engine::ScreenFacts& facts, const engine::Edition& edition,
+                                 const engine::Atlas* atlas) {
+  return kindMeaningJson(readChoiceScreen(screen, facts, edition, *atlas));
+}
+
+std::string describeTypedScreen(const console::TextScreen& screen,
+                                const engine::ScreenFacts& facts, const engine::Edition& edition,
+                                const engine::Atlas* /*atlas*/) {
+  return kindMeaningJson(readTypedScreen(screen, facts, edition));
 }
 
 void PageEnd::endProgram() {

@@ -4,23 +4,27 @@
 // names it, the number of nations and their names (for the count of today's
 // nations, which programs whose regions overlap share) with their capitals
 // (which the browser tests answer by, as a learner who knows them), the
-// kinds of question it asks and, for a present-day edition, the note on
-// its data. With --protocol it prints
+// kinds of question it asks with their pages and, for a present-day
+// edition, the note on its data. With --protocol it prints
 // instead the numbers of web/page_protocol.h, which the web build's test
 // holds against the page's; with --keys, the page's on-screen keys, built
 // from the keys each screen takes (web/page_keys.h), with --key-rows
 // those keys row by row, for the accessible layer's buttons, with
-// --key-texts the page's texts that name them, and with --page-texts the
-// learn page's own sentences and the numbers of its field
-// (web/page_texts.h).
+// --key-texts the page's texts that name them, each by the name of the
+// kind whose screens take them (engine::screenKeysOf), and with
+// --page-texts the learn page's own sentences and the numbers of its
+// fields (web/page_texts.h).
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "editions/editions.h"
 #include "engine/kind_texts.h"
+#include "engine/question_kind.h"
+#include "engine/screen_keys.h"
 #include "engine/screen_facts.h"
 #include "web/drills.h"
 #include "web/page_data.h"
@@ -63,16 +67,33 @@ std::string nationNames(const engine::Edition& edition, bool capitals = false) {
   return names + "]";
 }
 
-// The kinds of question a drill asks, as the chooser's cards name them.
-constexpr engine::QuestionKind kDrillKinds[] = {engine::QuestionKind::kCapitalOf};
-
-std::string kindNames() {
-  std::string names = "[";
-  for (const engine::QuestionKind kind : kDrillKinds) {
-    if (names.size() > 1) names += ',';
-    names += web::jsonString(engine::kindTitle(kind));
+// The kinds of question a drill asks, as the chooser's cards name them,
+// each with its pages' name, the name its learn progress is kept under
+// (engine::drillName: "africa-today-where", and "-learn" for its learn
+// page), whether it is answered by typing (its page has a text field) and
+// whether its question marks places on the map.
+std::string kindsOf(const web::Drill& drill) {
+  std::string kinds = "[";
+  for (const engine::QuestionKind kind : engine::kQuestionKinds) {
+    if (kinds.size() > 1) kinds += ',';
+    kinds += "{\"kind\":" + web::jsonString(engine::kindName(kind)) +
+             ",\"title\":" + web::jsonString(engine::kindTitle(kind)) + ",\"page\":" +
+             web::jsonString(engine::drillName(drill.program, !drill.argument.empty(), kind)) +
+             ",\"typed\":" + (kind == engine::QuestionKind::kTypeCapital ? "true" : "false") +
+             ",\"places\":" + (kind == engine::QuestionKind::kWhereIs ? "true" : "false") + "}";
   }
-  return names + "]";
+  return kinds + "]";
+}
+
+// What `json` gives for each kind's keys, by the kind's name.
+template <typename Json>
+std::string byKind(Json json) {
+  std::string out = "{";
+  for (const engine::QuestionKind kind : engine::kQuestionKinds) {
+    if (out.size() > 1) out += ",";
+    out += web::jsonString(engine::kindName(kind)) + ":" + json(engine::screenKeysOf(kind));
+  }
+  return out + "}";
 }
 
 void printProtocol() {
@@ -80,6 +101,7 @@ void printProtocol() {
   const std::pair<const char*, int> values[] = {
       {"NO_KEY", p::kNoKey},
       {"EXTENDED_KEY", p::kExtendedKey},
+      {"CODE_POINT_KEY", p::kCodePointKey},
       {"MODIFIER.ctrl", p::kCtrl},
       {"MODIFIER.alt", p::kAlt},
       {"MODIFIER.meta", p::kMeta},
@@ -110,16 +132,18 @@ int main(int argc, char** argv) {
     printProtocol();
     return 0;
   }
+  using Rows = std::span<const engine::ScreenKeyRow>;
   if (argc > 1 && std::string_view(argv[1]) == "--keys") {
-    std::puts(web::onScreenKeysJson().c_str());
+    std::puts(byKind([](Rows rows) { return web::onScreenKeysJson(rows); }).c_str());
     return 0;
   }
   if (argc > 1 && std::string_view(argv[1]) == "--key-rows") {
-    std::puts(web::keyRowsJson().c_str());
+    std::puts(byKind([](Rows rows) { return web::keyRowsJson(rows); }).c_str());
     return 0;
   }
   if (argc > 1 && std::string_view(argv[1]) == "--key-texts") {
-    std::puts(web::keyTextsJson().c_str());
+    std::puts(
+        byKind([](Rows rows) { return web::keyTextsJson(web::pageKeyTexts(rows)); }).c_str());
     return 0;
   }
   if (argc > 1 && std::string_view(argv[1]) == "--page-texts") {
@@ -137,7 +161,7 @@ int main(int argc, char** argv) {
            ",\"region\":" + web::jsonString(drill.region) +
            ",\"nations\":" + std::to_string(drill.edition->nationCount()) +
            ",\"nationNames\":" + nationNames(*drill.edition) +
-           ",\"capitals\":" + nationNames(*drill.edition, true) + ",\"kinds\":" + kindNames() +
+           ",\"capitals\":" + nationNames(*drill.edition, true) + ",\"kinds\":" + kindsOf(drill) +
            ",\"note\":" + web::jsonString(drill.argument.empty() ? "" : dataNote(*drill.edition)) +
            "}";
   }

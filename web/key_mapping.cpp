@@ -38,15 +38,17 @@ std::optional<int> functionKeyNumber(std::string_view key) {
 }
 
 // The one character a key stands for, as the terminal edition takes the
-// UTF-8 a terminal sends; nothing when the text is not one character, or
-// is a control character.
-std::optional<char> singleCharacter(std::string_view text) {
+// UTF-8 a terminal sends (terminal/key_decoder.h): its Latin-1 code, or
+// beyond Latin-1 the character in UTF-8; nothing when the text is not one
+// character, or is a control character.
+std::optional<std::string> singleCharacter(std::string_view text) {
   const console::Utf8Prefix prefix = console::utf8Prefix(text);
   if (prefix.status != console::Utf8Prefix::kComplete || prefix.length != text.size()) {
     return std::nullopt;
   }
   if (prefix.codePoint < 0x20 || prefix.codePoint == 0x7f) return std::nullopt;
-  return console::keyCharacter(prefix.codePoint, text[0]);
+  if (prefix.codePoint > 0xff) return std::string(text);
+  return std::string(1, console::keyCharacter(prefix.codePoint, text[0]));
 }
 
 // Alt with a letter, a digit, "-" or "=": the PC's extended keys, found by
@@ -103,9 +105,9 @@ std::optional<PcKey> pcKeyOf(const DomKey& dom) {
   if (chord) {
     if (dom.ctrl && dom.alt) return std::nullopt;
     if (dom.ctrl) {
-      const std::optional<char> ch = singleCharacter(dom.key);
-      if (!ch) return std::nullopt;
-      const char letter = static_cast<char>(*ch | 0x20);
+      const std::optional<std::string> ch = singleCharacter(dom.key);
+      if (!ch || ch->size() != 1) return std::nullopt;
+      const char letter = static_cast<char>((*ch)[0] | 0x20);
       if (letter < 'a' || letter > 'z') return std::nullopt;
       return passed(std::string(1, static_cast<char>(letter - 'a' + 1)));
     }
@@ -124,11 +126,11 @@ std::optional<PcKey> pcKeyOf(const DomKey& dom) {
     const bool browserKeeps = *number == 5 || *number == 11 || *number == 12;
     return PcKey{console::extendedKey(scan::functionKey(*number)), !browserKeeps};
   }
-  if (const auto ch = singleCharacter(dom.key)) {
-    if (!isLatinLetterOrDigit(*ch)) {
+  if (auto ch = singleCharacter(dom.key)) {
+    if (ch->size() != 1 || !isLatinLetterOrDigit((*ch)[0])) {
       if (const auto placed = keyByPlace(dom)) return taken(std::string(1, *placed));
     }
-    return taken(std::string(1, *ch));
+    return taken(std::move(*ch));
   }
   return std::nullopt;
 }

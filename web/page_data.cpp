@@ -91,9 +91,9 @@ std::string jsonString(std::string_view text) {
   return out + "\"";
 }
 
-std::string onScreenKeysJson() {
+std::string onScreenKeysJson(std::span<const engine::ScreenKeyRow> rows) {
   std::string out = "[";
-  for (const OnScreenKey& key : onScreenKeys()) {
+  for (const OnScreenKey& key : onScreenKeys(rows)) {
     if (out.size() > 1) out += ',';
     JsonObject acts;
     for (const auto& [phase, label] : key.acts) acts.field(phaseName(phase), jsonString(label));
@@ -108,9 +108,9 @@ std::string onScreenKeysJson() {
   return out + "]";
 }
 
-std::string keyRowsJson() {
+std::string keyRowsJson(std::span<const engine::ScreenKeyRow> rows) {
   std::string out = "[";
-  for (const PageKeyRow& row : pageKeyRows()) {
+  for (const PageKeyRow& row : pageKeyRows(rows)) {
     if (out.size() > 1) out += ',';
     out += JsonObject()
                .field("screen", jsonString(phaseName(row.screen)))
@@ -129,13 +129,13 @@ std::string keyTextsJson(const PageKeyTexts& texts) {
       .text();
 }
 
-std::string meaningJson(const ScreenMeaning& meaning) {
+std::string meaningJson(const ScreenMeaning& meaning, bool options) {
   return JsonObject()
       .field("phase", jsonString(phaseName(meaning.phase)))
       .field("title", jsonString(meaning.title))
       .field("paragraphs", jsonArray(meaning.paragraphs))
       .field("question", jsonString(meaning.question))
-      .field("options", jsonArray(meaning.options))
+      .field("options", options ? jsonArray(meaning.options) : "[]")
       .field("answer", jsonString(meaning.answer))
       .field("verdict", jsonString(meaning.verdict))
       .field("score", jsonString(meaning.score))
@@ -145,6 +145,39 @@ std::string meaningJson(const ScreenMeaning& meaning) {
       .field("right", meaning.right ? "true" : "false")
       .field("rows", rowsJson(meaning.rows))
       .text();
+}
+
+std::string kindMeaningJson(const KindScreenMeaning& read) {
+  const KindMeaning& kind = read.kind;
+  std::string json = meaningJson(read.screen, kind.kind != engine::QuestionKind::kTypeCapital);
+  json.pop_back();
+  JsonObject more;
+  more.field("kind", jsonString(engine::kindName(kind.kind)));
+  if (kind.kind == engine::QuestionKind::kWhereIs) {
+    std::string places = "[";
+    std::string marks = "[";
+    for (std::size_t i = 0; i < kind.places.size(); ++i) {
+      places += (i == 0 ? "" : ",") + std::to_string(kind.places[i]);
+      marks += (i == 0 ? "[" : ",[") + std::to_string(kind.marks[i].x) + "," +
+               std::to_string(kind.marks[i].y) + "]";
+    }
+    more.field("places", places + "]")
+        .field("marks", marks + "]")
+        .field("placeWords", jsonArray(kind.placeWords))
+        .field("mapWords", jsonString(kind.mapWords));
+  }
+  if (kind.kind == engine::QuestionKind::kTypeCapital) {
+    more.field("typed", jsonString(kind.typed));
+  }
+  more.field("shown", std::to_string(kind.shown))
+      .field("named", kind.named ? "true" : "false")
+      .field("answered", jsonString(kind.answered))
+      .field("kindRows", JsonObject()
+                             .field("answer", std::to_string(kind.answerRow))
+                             .field("verdictEnd", std::to_string(kind.verdictEnd))
+                             .field("verdictLength", std::to_string(kind.verdictLength))
+                             .text());
+  return json + "," + more.text().substr(1);
 }
 
 std::string endJson(const engine::RunResult& result, const engine::Edition& edition) {

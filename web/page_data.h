@@ -13,8 +13,20 @@ namespace web {
 
 // What the page's script is handed, as JSON text.
 
-// The accessible layer's content for one screen.
-std::string meaningJson(const ScreenMeaning& meaning);
+// The accessible layer's content for one screen; its options none where
+// `options` is false (a question answered by typing).
+std::string meaningJson(const ScreenMeaning& meaning, bool options = true);
+
+// The same for a screen of a kind beyond the drill's own: meaningJson's,
+// and "kind" with the kind's name (engine::kindName) and what it says
+// besides: for where a nation lies the places, their marks as [x, y],
+// their words ("placeWords") and the map's words for them ("mapWords"); for the capital typed the answer ("typed")
+// and its row ("kindRows": "answer"); at the panel the nation the map
+// shows ("shown", 0 for none), whether it names its capital ("named"),
+// what a screen reader is told of the answer ("answered"), and the
+// verdict's last row and length ("kindRows": "verdictEnd",
+// "verdictLength").
+std::string kindMeaningJson(const KindScreenMeaning& meaning);
 
 // The end screen, in the words of programs/progress_texts.h as the
 // terminal's --summary has them: the score, each nation missed with its
@@ -59,12 +71,12 @@ std::string loadCheckJson(const engine::ForeignNations& foreign);
 // The page's on-screen keys (web/page_keys.h): for each, its data-key
 // name, its label, the code it sends, whether it is the wide one, and the
 // screens it acts on by their phase's name, each with what it shows there.
-std::string onScreenKeysJson();
+std::string onScreenKeysJson(std::span<const engine::ScreenKeyRow> rows = engine::kScreenKeys);
 
 // The keys each screen takes, row by row, as the page's buttons send them
 // (pageKeyRows): for each, its screen's phase, what its keys do and the
 // on-screen keys' names that act for it.
-std::string keyRowsJson();
+std::string keyRowsJson(std::span<const engine::ScreenKeyRow> rows = engine::kScreenKeys);
 
 // The page's texts that name keys (pageKeyTexts): help, play and panel.
 std::string keyTextsJson(const PageKeyTexts& texts = pageKeyTexts());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/keyboard.h"
+#include "console/utf8.h"
 #include "engine/key_names.h"
 #include "engine/screen_keys.h"
 #include "web/page_protocol.h"
@@ -13,18 +14,6 @@ namespace {
 
 namespace keys = engine::screen_keys;
 using Phase = ScreenMeaning::Phase;
-
-Phase phaseOf(engine::KeyScreen screen) {
-  switch (screen) {
-    case engine::KeyScreen::kIntroduction:
-      return Phase::kIntroduction;
-    case engine::KeyScreen::kQuestion:
-      return Phase::kQuestion;
-    case engine::KeyScreen::kPanel:
-      return Phase::kPanel;
-  }
-  return Phase::kOther;
-}
 
 bool isUpper(char ch) {
   return ch >= 'A' && ch <= 'Z';
@@ -46,6 +35,8 @@ std::string sentKey(std::string_view key) {
 std::string nameOf(std::string_view key) {
   if (key == keys::kSpace) return "space";
   if (key == keys::kEsc) return "escape";
+  if (key == keys::kEnter) return "enter";
+  if (key == keys::kBackspace) return "backspace";
   if (key.size() == 2) return "scan-" + std::to_string(static_cast<unsigned char>(key[1]));
   return std::string(key);
 }
@@ -86,9 +77,11 @@ const char* meaningName(engine::KeyMeaning meaning) {
     case engine::KeyMeaning::kGoOn:
       return "goOn";
     case engine::KeyMeaning::kSubmit:
+      return "submit";
     case engine::KeyMeaning::kErase:
+      return "erase";
     case engine::KeyMeaning::kType:
-      break;  // the typed kind's, which the drill's table has not
+      return "type";
   }
   return "";
 }
@@ -136,18 +129,30 @@ std::string joined(const std::vector<std::string>& parts, std::string_view betwe
 }  // namespace
 
 int pageKeyCode(std::string_view key) {
-  if (key.size() == 2) return protocol::kExtendedKey + static_cast<unsigned char>(key[1]);
+  if (key.size() == 2 && key[0] == '\0') {
+    return protocol::kExtendedKey + static_cast<unsigned char>(key[1]);
+  }
+  if (key.size() > 1) {
+    const console::Utf8Prefix prefix = console::utf8Prefix(key);
+    if (prefix.status == console::Utf8Prefix::kComplete && prefix.length == key.size()) {
+      return protocol::kCodePointKey + static_cast<int>(prefix.codePoint);
+    }
+  }
   return static_cast<unsigned char>(key[0]);
 }
 
 std::string keyOfPageCode(int code) {
+  if (code >= protocol::kCodePointKey) {
+    return console::utf8Of(static_cast<unsigned>(code - protocol::kCodePointKey));
+  }
   if (code >= protocol::kExtendedKey) return console::extendedKey(code - protocol::kExtendedKey);
   return std::string(1, static_cast<char>(code));
 }
 
-std::vector<OnScreenKey> onScreenKeys() {
+std::vector<OnScreenKey> onScreenKeys(std::span<const engine::ScreenKeyRow> rows) {
   std::vector<OnScreenKey> shown;
-  for (const engine::ScreenKeyRow& row : engine::kScreenKeys) {
+  for (const engine::ScreenKeyRow& row : rows) {
+    if (engine::takesTypedCharacters(row)) continue;
     const Phase phase = phaseOf(row.screen);
     const std::string label = row.meaning == engine::KeyMeaning::kBegin ? "Begin" : "";
     if (row.keys.empty()) {
@@ -161,11 +166,13 @@ std::vector<OnScreenKey> onScreenKeys() {
   return shown;
 }
 
-std::vector<PageKeyRow> pageKeyRows() {
+std::vector<PageKeyRow> pageKeyRows(std::span<const engine::ScreenKeyRow> table) {
   std::vector<PageKeyRow> rows;
-  for (const engine::ScreenKeyRow& row : engine::kScreenKeys) {
+  for (const engine::ScreenKeyRow& row : table) {
     PageKeyRow sent{phaseOf(row.screen), meaningName(row.meaning), {}};
-    if (row.keys.empty()) sent.sends.push_back(nameOf(keys::kSpace));
+    if (row.keys.empty() && !engine::takesTypedCharacters(row)) {
+      sent.sends.push_back(nameOf(keys::kSpace));
+    }
     for (const std::string_view key : row.keys) {
       std::string name = nameOf(sentKey(key));
       if (std::find(sent.sends.begin(), sent.sends.end(), name) == sent.sends.end()) {
@@ -180,7 +187,8 @@ std::vector<PageKeyRow> pageKeyRows() {
 PageKeyTexts pageKeyTexts(std::span<const engine::ScreenKeyRow> rows) {
   std::vector<std::string> described;
   for (const engine::ScreenKeyRow& row : rows) {
-    const std::string names = keyNamesOnce(row.keys);
+    const std::string names =
+        engine::takesTypedCharacters(row) ? engine::keyNamesOf(row) : keyNamesOnce(row.keys);
     described.push_back(names + " " + std::string(engine::keysDo(row.screen, row.meaning)));
   }
   PageKeyTexts texts;

@@ -6,11 +6,14 @@
 
 namespace web::protocol {
 
-// A key as the page queues it: a character's code, or kExtendedKey plus the
-// PC scan code of an extended key. kNoKey: the keydown is not the drill's,
-// and the browser keeps it.
+// A key as the page queues it: a character's code (its Latin-1 code up to
+// 255), kExtendedKey plus the PC scan code of an extended key, or
+// kCodePointKey plus the code point of a character beyond Latin-1 (typed
+// into an answer, which the drill takes in UTF-8). kNoKey: the keydown is
+// not the drill's, and the browser keeps it.
 inline constexpr int kNoKey = -1;
 inline constexpr int kExtendedKey = 256;
+inline constexpr int kCodePointKey = 512;
 
 // The modifiers held with a keydown, as bits.
 inline constexpr int kCtrl = 1;

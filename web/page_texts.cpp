@@ -1,6 +1,7 @@
 #include "web/page_texts.h"
 
 #include "engine/learn_scheduler.h"
+#include "engine/typed_answer.h"
 #include "web/page_data.h"
 
 namespace web {
@@ -65,6 +66,8 @@ std::vector<PageTexts> pageTexts() {
       {"actions", actionTexts()},
       {"chooser",
        {{"storageOff", "Progress cannot be kept: this browser's storage is turned off."}}},
+      // The typed kind's text field, which the page shows at its questions.
+      {"answer", {{"label", "Your answer"}}},
   };
 }
 
@@ -81,7 +84,8 @@ std::string pageTextsJson() {
   }
   return out + "\"rules\":{\"newPerDayFewest\":" + std::to_string(rules::kFewestNewPerDay) +
          ",\"newPerDayMost\":" + std::to_string(rules::kMostNewPerDay) +
-         ",\"newPerDayDefault\":" + std::to_string(rules::kDefaultNewPerDay) + "}}";
+         ",\"newPerDayDefault\":" + std::to_string(rules::kDefaultNewPerDay) +
+         ",\"answerMost\":" + std::to_string(engine::kLongestTypedAnswer) + "}}";
 }
 
 }  // namespace web

@@ -19,7 +19,8 @@ struct PageText {
 
 // The texts of each part of the page: "note", the learn page's notice and
 // the first load's; "actions", the panel's buttons (learn-actions.mjs,
-// fetched at the first use); "chooser", the chooser's lines of progress.
+// fetched at the first use); "chooser", the chooser's lines of progress;
+// "answer", the typed kind's text field.
 struct PageTexts {
   const char* part;
   std::vector<PageText> texts;
@@ -27,8 +28,9 @@ struct PageTexts {
 std::vector<PageTexts> pageTexts();
 
 // pageTexts() as JSON, {part: {name: text}}, and beside them under "rules"
-// the numbers of the learn page's field (the new nations a day: fewest,
-// most and default), from engine::learn_rules.
+// the numbers of the page's fields: the learn page's new nations a day
+// (fewest, most and default, from engine::learn_rules) and the most
+// characters an answer typed takes (engine::kLongestTypedAnswer).
 std::string pageTextsJson();
 
 }  // namespace web

@@ -54,6 +54,8 @@ bool startsWith(const std::string& text, std::string_view prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
 
+}  // namespace
+
 void readHeading(const console::TextScreen& screen, ScreenMeaning& meaning, int& headingEnd) {
   const std::string stars(texts::kRuleLength, texts::kRuleCharacter);
   headingEnd = 0;
@@ -82,6 +84,33 @@ void readIntroduction(const console::TextScreen& screen, int headingEnd, ScreenM
   meaning.prompt = spokenRow(screen, kStrikeAnyKeyRow);
 }
 
+void readPanel(const console::TextScreen& screen, const engine::Edition& edition,
+               ScreenMeaning& meaning) {
+  meaning.prompt =
+      joined(spokenRow(screen, edition.promptRow), spokenRow(screen, edition.promptRow + 1));
+  meaning.lesson = spokenRow(screen, edition.promptRow + texts::kLessonRowAfterPrompt);
+  for (int panelRow = edition.scoreRow; panelRow < edition.promptRow; ++panelRow) {
+    const std::string text = spokenRow(screen, panelRow);
+    meaning.score = joined(meaning.score, text);
+    if (!text.empty()) meaning.rows.scoreEnd = panelRow;
+  }
+  meaning.rows.score = edition.scoreRow;
+}
+
+ScreenMeaning::Phase phaseOf(engine::KeyScreen screen) {
+  switch (screen) {
+    case engine::KeyScreen::kIntroduction:
+      return ScreenMeaning::Phase::kIntroduction;
+    case engine::KeyScreen::kQuestion:
+      return ScreenMeaning::Phase::kQuestion;
+    case engine::KeyScreen::kPanel:
+      return ScreenMeaning::Phase::kPanel;
+  }
+  return ScreenMeaning::Phase::kOther;
+}
+
+namespace {
+
 // The question screen: the question and the nation line up to the empty
 // row, the five options, then at the panel the key, the verdict and the
 // score.
@@ -105,30 +134,10 @@ void readQuestion(const console::TextScreen& screen, const engine::Edition& edit
   const int verdictRow = keyRow + texts::kVerdictRowAfterKey;
   meaning.answer = spokenRow(screen, keyRow);
   meaning.verdict = spokenRow(screen, verdictRow);
-  meaning.prompt =
-      joined(spokenRow(screen, edition.promptRow), spokenRow(screen, edition.promptRow + 1));
-  meaning.lesson = spokenRow(screen, edition.promptRow + texts::kLessonRowAfterPrompt);
-  for (int panelRow = edition.scoreRow; panelRow < edition.promptRow; ++panelRow) {
-    const std::string text = spokenRow(screen, panelRow);
-    meaning.score = joined(meaning.score, text);
-    if (!text.empty()) meaning.rows.scoreEnd = panelRow;
-  }
+  readPanel(screen, edition, meaning);
   meaning.rows.verdict = verdictRow;
-  meaning.rows.score = edition.scoreRow;
   const int chosen = meaning.answer.size() == 1 ? meaning.answer[0] - '1' : -1;
   if (chosen >= 0 && chosen < texts::kOptionCount) meaning.rows.chosen = firstOption + chosen;
-}
-
-ScreenMeaning::Phase phaseOf(engine::KeyScreen screen) {
-  switch (screen) {
-    case engine::KeyScreen::kIntroduction:
-      return ScreenMeaning::Phase::kIntroduction;
-    case engine::KeyScreen::kQuestion:
-      return ScreenMeaning::Phase::kQuestion;
-    case engine::KeyScreen::kPanel:
-      return ScreenMeaning::Phase::kPanel;
-  }
-  return ScreenMeaning::Phase::kOther;
 }
 
 }  // namespace

@@ -50,8 +50,10 @@ TEST(KeyMappingTest, CharacterKeysAreTheirCharactersAndTaken) {
       {{.key = "'", .code = "Quote"}, "'", true},
       // Beyond ASCII: the Latin-1 code, as the terminal edition reads UTF-8.
       {{.key = "\xc3\xa9", .code = "KeyE"}, "\xe9", true},
-      // A character beyond Latin-1: its UTF-8 lead byte, as in a terminal.
-      {{.key = "\xe2\x82\xac", .code = "KeyE", .altGraph = true}, "\xe2", true},
+      // A character beyond Latin-1: in UTF-8, as the terminal's key decoder
+      // gives it, which an answer typed takes as its letter.
+      {{.key = "\xe2\x82\xac", .code = "KeyE", .altGraph = true}, "\xe2\x82\xac", true},
+      {{.key = "\xc8\x99", .code = "KeyS"}, "\xc8\x99", true},  // Romanian s with comma
       // AltGr arriving as Ctrl and Alt still makes a character.
       {{.key = "@", .code = "KeyQ", .ctrl = true, .alt = true, .altGraph = true}, "@", true},
   });

@@ -10,7 +10,7 @@
 import { $ } from "./dom.mjs";
 import { showFocus, watchFocus } from "./focus.mjs";
 import { createGrid } from "./grid.mjs";
-import { keyQueue, listenForKeys, showKeys } from "./keys.mjs";
+import { keyQueue, keyTable, listenForKeys, showKeys } from "./keys.mjs";
 import { beginLoading, showNotice, startLoaded } from "./loading.mjs";
 import { mapSlot } from "./map-slot.mjs";
 import { createReader } from "./reader.mjs";
@@ -63,13 +63,18 @@ function newRun() {
 // `map` gives the map's code and the way to the program's map (map.mjs),
 // asked for once the first frame is shown (map-slot.mjs), and `endScreen`
 // the end screen's (end-screen.mjs), asked for when a run ends;
-// `onFirstFrame` is called once the first frame is shown.
+// `onFirstFrame` is called once the first frame is shown. `kind` names the
+// kind of question the drill asks ("" for the drill's own, see
+// engine::kindName), whose keys the page takes; the typed kind's page gives
+// `createAnswerField`, its text field's maker (answer-field.mjs).
 export function startDrill({
   load,
   args,
+  kind = "",
   allDrills,
   learn,
   createLearnPanel,
+  createAnswerField,
   learnActions,
   learnModule,
   map: loadMap,
@@ -79,9 +84,12 @@ export function startDrill({
   const loading = beginLoading(load);
   const run = newRun();
   const keys = keyQueue(run);
+  const table = keyTable(kind);
   const grid = createGrid();
   const reader = createReader();
-  const map = mapSlot(loadMap, args[1] === "today");
+  const answer = createAnswerField ? createAnswerField(run, keys.send) : null;
+  // A tap on a place of a where-question's map answers as its digit does.
+  const map = mapSlot(loadMap, args[1] === "today", (place) => keys.send(table.codes[place]));
   const end = endSlot(loadEndScreen, {
     allDrills,
     onPlayAgain() {
@@ -89,9 +97,9 @@ export function startDrill({
       run.running = true;
     },
   });
-  showKeys(run.phase);
+  showKeys(table, run.phase);
   watchFocus(run);
-  listenForKeys(run, keys, grid);
+  listenForKeys(run, keys, grid, table, answer);
   // The drill's own module answers the panel unless the page makes another
   // for it (`learnModule`).
   const panel = learn
@@ -114,9 +122,10 @@ export function startDrill({
       const runBegins = meaning.phase === "question" && run.phase === "introduction";
       run.phase = meaning.phase;
       if (runBegins) panel?.begun();
-      showKeys(run.phase);
+      showKeys(table, run.phase);
       grid.describe(meaning);
       reader.describe(meaning);
+      answer?.describe(meaning);
       map.describe(meaning);
     },
     takeKey: keys.takeKey,

@@ -51,8 +51,12 @@ function drawRow(row, cells, start, width) {
 // The marks a screen's meaning puts on its rows: at a question the options
 // that answer when tapped, after an answer the option chosen and the
 // verdict (see drill.css).
+// A verdict too long for a row (a typed answer's, which names a capital)
+// runs onto the next: each of its rows takes its colour, the last its sign.
 function markRows(rows, meaning) {
-  for (const row of rows) row.classList.remove("option", "chosen", "verdict", "right", "wrong");
+  for (const row of rows) {
+    row.classList.remove("option", "chosen", "verdict", "right", "wrong", "more");
+  }
   const at = meaning.rows ?? {};
   if (meaning.phase === "question") {
     for (let i = 0; i < meaning.options.length; i++) {
@@ -61,21 +65,27 @@ function markRows(rows, meaning) {
   }
   if (meaning.phase !== "panel") return;
   rows[at.chosen - 1]?.classList.add("chosen");
-  const verdict = rows[at.verdict - 1];
-  if (!verdict) return;
-  verdict.classList.add("verdict", meaning.right ? "right" : "wrong");
-  verdict.style.setProperty("--verdict-length", String(meaning.verdict.length));
+  const last = meaning.kindRows?.verdictEnd || at.verdict;
+  for (let r = at.verdict; r <= last; r++) {
+    const verdict = rows[r - 1];
+    if (!verdict) return;
+    verdict.classList.add("verdict", meaning.right ? "right" : "wrong");
+    if (r < last) verdict.classList.add("more");
+  }
+  const length = meaning.kindRows?.verdictLength ?? meaning.verdict.length;
+  rows[last - 1].style.setProperty("--verdict-length", String(length));
 }
 
 // The rows to keep in view on a screen, first and last, and which of them
-// wins where both do not fit: at a question the question and its options,
-// the question first; after an answer the question, its options, the
-// verdict and the score, the verdict and the score first; the top of any
-// other screen.
+// wins where both do not fit: at a question the question and its options
+// (or the answer typed), the question first; after an answer the question,
+// its options, the verdict and the score, the verdict and the score first;
+// the top of any other screen.
 function rowsToShow(meaning) {
   const at = meaning.rows ?? {};
   if (meaning.phase === "question") {
-    return { first: at.question, last: at.firstOption + meaning.options.length - 1, wins: "first" };
+    const last = meaning.kindRows?.answer || at.firstOption + meaning.options.length - 1;
+    return { first: at.question, last, wins: "first" };
   }
   if (meaning.phase === "panel") return { first: at.question, last: at.scoreEnd, wins: "last" };
   return { first: 1, last: 1, wins: "first" };

@@ -3,21 +3,24 @@
 // by a click. The drill takes them one at a time (takeKey, or nextKey when
 // none waits); between keys nothing runs here.
 
-import onScreenKeys from "geovanta:keys";
+import keyTables from "geovanta:keys";
 
 import { $ } from "./dom.mjs";
 import { KEY_TEXT_BYTES, MODIFIER, NO_KEY } from "./protocol.mjs";
 
-// The on-screen keys, which the build writes from the keys each screen
-// takes (web/page_keys.h): by their data-key, the code each sends, its
-// label, and the screens it acts on with what it shows there.
-const KEYS = Object.fromEntries(onScreenKeys.map((key) => [key.key, key]));
-
-// The keys the page's buttons send, by their data-key.
-export const BUTTON_KEYS = Object.fromEntries(onScreenKeys.map((key) => [key.key, key.code]));
-// The key a tap on the screen sends at the introduction: the one that
-// begins there.
-const beginCode = onScreenKeys.find((key) => "introduction" in key.acts).code;
+// The on-screen keys of a kind's screens (by the kind's name, "" for the
+// drill's own), which the build writes from the keys each screen takes
+// (web/page_keys.h): by their data-key, each with the code it sends, its
+// label, and the screens it acts on with what it shows there; and the key a
+// tap on the screen sends at the introduction, the one that begins there.
+export function keyTable(kind) {
+  const keys = keyTables[kind];
+  return {
+    keys: Object.fromEntries(keys.map((key) => [key.key, key])),
+    codes: Object.fromEntries(keys.map((key) => [key.key, key.code])),
+    beginCode: keys.find((key) => "introduction" in key.acts).code,
+  };
+}
 
 // The keys waiting for the drill. Keys sent before the first frame, or
 // after a run has ended, are dropped: nobody answers a question they have
@@ -50,9 +53,9 @@ export function keyQueue(run) {
 // The on-screen keys: those that do nothing on this screen are shown
 // disabled, and each shows what it does here (the space bar is the Begin
 // key at the introduction).
-export function showKeys(phase) {
+export function showKeys(table, phase) {
   for (const button of $("keys").querySelectorAll("button[data-key]")) {
-    const key = KEYS[button.dataset.key];
+    const key = table.keys[button.dataset.key];
     const shown = key.acts[phase];
     button.setAttribute("aria-disabled", String(shown === undefined));
     const text = shown ?? key.label;
@@ -91,18 +94,20 @@ function drillKeyOf(event, instance) {
 }
 
 // Listens for keys typed in the drill and for on-screen keys and the
-// accessible layer's buttons, which send the same keys. A tap or click on
-// an on-screen key leaves the focus on the drill. A tap or click on the
-// screen begins at the introduction, and on an option's row at a question
-// answers as its digit does.
-export function listenForKeys(run, keys, grid) {
+// accessible layer's buttons, which send the same keys of `table`
+// (keyTable). A tap or click on an on-screen key leaves the focus on the
+// drill. A tap or click on the screen begins at the introduction, and on
+// an option's row at a question answers as its digit does. A keydown that
+// `typing` takes (the typed kind's text field: the characters it types and
+// edits) is left to it.
+export function listenForKeys(run, keys, grid, table, typing = null) {
   $("screen-area").addEventListener("click", (event) => {
-    if (run.phase === "introduction") keys.send(beginCode);
+    if (run.phase === "introduction") keys.send(table.beginCode);
     const option = run.phase === "question" ? grid.optionAt(event.target) : 0;
-    if (option > 0) keys.send(BUTTON_KEYS[option]);
+    if (option > 0) keys.send(table.codes[option]);
   });
   $("play").addEventListener("keydown", (event) => {
-    if (!run.instance || event.isComposing) return;
+    if (!run.instance || event.isComposing || typing?.takes(event)) return;
     const code = drillKeyOf(event, run.instance);
     if (code === NO_KEY) return;
     event.preventDefault();
@@ -111,14 +116,14 @@ export function listenForKeys(run, keys, grid) {
   $("keys").addEventListener("pointerdown", (event) => {
     if (event.target.closest("button[data-key]")) {
       event.preventDefault();
-      $("drill").focus();
+      (typing?.focusTarget() ?? $("drill")).focus();
     }
   });
   for (const container of [$("keys"), $("reader")]) {
     container.addEventListener("click", (event) => {
       const button = event.target.closest("button[data-key]");
       if (!button || isDisabled(button)) return;
-      keys.send(BUTTON_KEYS[button.dataset.key]);
+      keys.send(table.codes[button.dataset.key]);
     });
   }
 }

@@ -2,10 +2,13 @@
 // load carries none of it, so that the first frame waits for nothing, and
 // at the first screen the drill describes (its introduction, just after
 // the first frame) `loadMap` brings its code (a served page fetches it
-// then) and the way to its data. The map's place is laid out from the
+// then), the way to its data, and on a page that asks where a nation lies
+// the code of its marks (map-marks.mjs). The map's place is laid out from the
 // start (drill.css); what it draws is the screen described last.
 
-export function mapSlot(loadMap, today) {
+// `answer(place)` answers a where-question with the place tapped on the
+// map (its number, 1 to 5).
+export function mapSlot(loadMap, today, answer) {
   let map = null;
   let loading = null;
   let latest = null;
@@ -19,8 +22,8 @@ export function mapSlot(loadMap, today) {
       if (loading) return;
       loading = Promise.resolve()
         .then(loadMap)
-        .then(({ createMap, loadData }) => {
-          map = createMap({ load: loadData, today });
+        .then(({ createMap, loadData, marks }) => {
+          map = createMap({ load: loadData, today, marks, answer });
           map.describe(latest);
         })
         .catch((error) => {

@@ -124,7 +124,9 @@ function drawMarks(drawn, map, nation, right) {
   });
 }
 
-export function createMap({ load, today }) {
+// `marks` is map-marks.mjs on a page that asks where a nation lies, and
+// `answer(place)` answers its question with a place.
+export function createMap({ load, today, marks = null, answer = () => {} }) {
   const area = $("map-area");
   const frame = $("map-frame");
   const caption = $("map-caption");
@@ -150,12 +152,15 @@ export function createMap({ load, today }) {
   };
 
   // The nation as the drill names it: its place in the edition's table,
-  // which the map's nations keep.
+  // which the map's nations keep; for the kinds beyond the drill's own, the
+  // nation the answer stands for, its capital named unless the same nation
+  // is asked again (web/page_data.h).
   const draw = (meaning) => {
-    const index = meaning.nation - 1;
+    const index = (meaning.shown ?? meaning.nation) - 1;
+    const named = meaning.named ?? meaning.right;
     const nation = era().n[index];
     if (!nation) return;
-    const key = `${index}|${meaning.right}`;
+    const key = `${index}|${named}`;
     if (key === shown) return;
     shown = key;
     for (const path of drawn.shapes) path.setAttribute("class", "land");
@@ -163,9 +168,9 @@ export function createMap({ load, today }) {
     drawn.shapes[index].setAttribute("class", "land asked");
     drawn.index = index;
     drawn.nation = nation;
-    drawn.right = meaning.right;
-    drawMarks(drawn, data, nation, meaning.right);
-    const sentence = mapSentence(era(), nation, meaning.right);
+    drawn.right = named;
+    drawMarks(drawn, data, nation, named);
+    const sentence = mapSentence(era(), nation, named);
     caption.textContent = sentence;
     reachable(caption);
     $("map-said").textContent = sentence;
@@ -185,11 +190,29 @@ export function createMap({ load, today }) {
     drawn.index = undefined;
   };
 
+  // A where-question's places (map-marks.mjs), on a page that asks it, and
+  // the map's words for them.
+  const asksPlaces = () => marks && latest.places && latest.phase === "question";
+  const showPlaces = () => {
+    drawn.places ??= drawn.svg.appendChild(element("g", { class: "places" }));
+    marks.drawPlaces({
+      group: drawn.places,
+      shapes: drawn.shapes,
+      meaning: latest,
+      scale: scaleOf(drawn.svg) || 1,
+      element,
+    });
+    caption.textContent = latest.mapWords;
+    reachable(caption);
+  };
+
   const showLatest = () => {
     if (!on || !data) return;
     ensureDrawn();
+    if (drawn.places) marks.clearPlaces(drawn.places, drawn.shapes);
     if (latest.phase === "panel") draw(latest);
     else clear();
+    if (asksPlaces()) showPlaces();
   };
 
   const ensureLoaded = () => {
@@ -211,13 +234,20 @@ export function createMap({ load, today }) {
   let resizing = false;
   new ResizeObserver(() => {
     reachable(caption);
-    if (resizing || !drawn || drawn.index === undefined) return;
+    if (resizing || !drawn || (drawn.index === undefined && !asksPlaces())) return;
     resizing = true;
     requestAnimationFrame(() => {
       resizing = false;
       if (drawn.index !== undefined) drawMarks(drawn, data, drawn.nation, drawn.right);
+      if (asksPlaces()) showPlaces();
     });
   }).observe(frame);
+  // A tap or click on a place of a where-question answers it.
+  frame.addEventListener("click", (event) => {
+    if (!drawn || !asksPlaces()) return;
+    const place = marks.placeAt(event.target, latest, drawn.shapes);
+    if (place > 0) answer(place);
+  });
 
   setToggle();
   caption.textContent = IDLE;

@@ -1,15 +1,16 @@
 // The script of the file with every drill (geovanta.html): the chooser, and
 // the drill or learn page that the address's fragment names
-// (geovanta.html#africa-today). "geovanta:page" holds each page's
-// arguments, title and, for a learn page, the drill whose progress it
-// keeps; the module and WebAssembly are those with every drill (see
-// page-single-file.mjs), and "geovanta:maps" every program's map.
+// (geovanta.html#africa-today, #africa-where-learn). "geovanta:page" holds
+// each page's arguments, kind, title and, for a learn page, the drill whose
+// progress it keeps; the module and WebAssembly are those with every drill
+// (see page-single-file.mjs), and "geovanta:maps" every program's map.
 
 import maps from "geovanta:maps";
 import createDrill from "geovanta:module";
 import page from "geovanta:page";
 import wasm from "geovanta:wasm";
 
+import createAnswerField from "./answer-field.mjs";
 import { showChooserProgress } from "./chooser.mjs";
 import { $ } from "./dom.mjs";
 import { startDrill } from "./drill.mjs";
@@ -17,27 +18,42 @@ import * as learnActions from "./learn-actions.mjs";
 import createLearnPanel from "./learn-panel.mjs";
 import * as endScreen from "./end-screen.mjs";
 import { inflate } from "./loading.mjs";
+import * as mapMarks from "./map-marks.mjs";
 import { createMap } from "./map.mjs";
+
+// A kind whose screens take other keys than the drill's own has its
+// buttons in a template of the page, which take the place of the drill's.
+function showKeysOf(kind) {
+  const keys = document.querySelector(`template[data-keys="${kind}"]`);
+  if (keys) $("keys").replaceChildren(keys.content.cloneNode(true));
+}
 
 addEventListener("hashchange", () => location.reload());
 const chosen = location.hash.slice(1);
 if (endScreen.answerLookBeside()) {
   // Asked by a single drill's file beside this one.
 } else if (Object.hasOwn(page.pages, chosen)) {
-  const { args, title, heading, learn } = page.pages[chosen];
+  const { args, kind, keys, typed, places, title, heading, learn } = page.pages[chosen];
   $("chooser").hidden = true;
   $("drill-page").hidden = false;
   document.title = title;
   $("drill-heading").textContent = heading;
   $("map-area").dataset.program = args[0];
   $("drill").setAttribute("aria-label", `${title}: type here`);
+  if (keys) showKeysOf(keys);
   startDrill({
     load: async () => ({ createDrill, wasmBinary: await inflate(wasm) }),
     args,
+    kind,
     learn,
     createLearnPanel,
+    createAnswerField: typed ? createAnswerField : null,
     learnActions: async () => learnActions,
-    map: async () => ({ createMap, loadData: async () => maps[args[0]] }),
+    map: async () => ({
+      createMap,
+      loadData: async () => maps[args[0]],
+      marks: places ? mapMarks : null,
+    }),
     endScreen: async () => endScreen,
   });
 } else {

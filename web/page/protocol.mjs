@@ -2,11 +2,14 @@
 // the same values as web/page_protocol.h, which the web build's protocol
 // test holds against these.
 
-// A key as the page queues it: a character's code, or EXTENDED_KEY plus the
-// PC scan code of an extended key. NO_KEY: the keydown is not the drill's,
-// and the browser keeps it.
+// A key as the page queues it: a character's code (its Latin-1 code up to
+// 255), EXTENDED_KEY plus the PC scan code of an extended key, or
+// CODE_POINT_KEY plus the code point of a character beyond Latin-1 (typed
+// into an answer). NO_KEY: the keydown is not the drill's, and the browser
+// keeps it.
 export const NO_KEY = -1;
 export const EXTENDED_KEY = 256;
+export const CODE_POINT_KEY = 512;
 
 // The modifiers held with a keydown, as bits.
 export const MODIFIER = { ctrl: 1, alt: 2, meta: 4, shift: 8, altGraph: 16 };

@@ -28,16 +28,19 @@ function showParagraphs(texts) {
   }
 }
 
+// What was answered: the option's text, or for the other kinds the drill's
+// own words of it ("You typed ...", a place by its nation's name).
 function showPanel(meaning) {
   const chosen = meaning.options[Number(meaning.answer) - 1] ?? meaning.answer;
-  $("reader-chosen").textContent = `You chose ${chosen}.`;
+  const answered = meaning.answered || `You chose ${chosen}.`;
+  $("reader-chosen").textContent = answered;
   $("reader-verdict").textContent = meaning.verdict;
   $("reader-score").textContent = meaning.score;
   // A learn run's lesson row, what is left of today's lesson, after the
   // prompt; the drill has none.
   const lesson = meaning.lesson ? ` ${meaning.lesson}` : "";
   $("reader-prompt").textContent = `${meaning.prompt}${lesson}`;
-  return `You chose ${chosen}. ${meaning.verdict} ${meaning.score}.${lesson} ${keyTexts.panel}.`;
+  return `${answered} ${meaning.verdict} ${meaning.score}.${lesson} ${keyTexts.panel}.`;
 }
 
 // Within the layer the focus goes to what acts next: Continue at the
@@ -77,9 +80,12 @@ export function createReader() {
     }
     if (meaning.phase !== "question" && meaning.phase !== "panel") return "";
     $("reader-question-text").textContent = meaning.question;
-    showOptions(meaning.options);
+    // A where-question's places in words, which answer it without the map.
+    const options = meaning.placeWords ?? meaning.options;
+    showOptions(options);
     if (meaning.phase === "panel") return showPanel(meaning);
-    return `${meaning.question} ${meaning.options.map(optionLabel).join("; ")}.`;
+    if (options.length === 0) return meaning.question;
+    return `${meaning.question} ${options.map(optionLabel).join("; ")}.`;
   };
   return {
     announce,

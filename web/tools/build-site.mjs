@@ -8,7 +8,9 @@
 //    drill.
 // Beside each drill stands its learn page (<drill>-learn.html), the same
 // drill in the learn mode, which keeps the learner's progress in the
-// browser's storage.
+// browser's storage; and each drill asks in four kinds of question, each
+// with a drill page and a learn page of its own (africa-where.html,
+// africa-today-type-learn.html), named as the drill catalogue names them.
 //
 //   node build-site.mjs --drills drills.json --modules DIR --page DIR --out DIR
 //                       --maps DIR --zopfli PATH --description TEXT --keys keys.json
@@ -20,7 +22,8 @@
 // catalogue's programs; keys.json is the on-screen keys as the drill
 // catalogue writes them (catalog.cpp --keys), key-rows.json the keys each
 // screen takes row by row (catalog.cpp --key-rows), key-texts.json the
-// page's texts that name them (catalog.cpp --key-texts); LICENSE and the
+// page's texts that name them (catalog.cpp --key-texts), each by the name
+// of the kind of question whose screens take them; LICENSE and the
 // copyright file are those the project and its package ship, from which
 // the site's page of licences is made (licences.mjs); page-texts.json the
 // learn page's own sentences and the rules its field takes (catalog.cpp
@@ -61,14 +64,14 @@ for (const name of [...needed, "key-rows", "key-texts", "licence", "copyright", 
 
 const drills = JSON.parse(readFileSync(options.drills, "utf8"));
 // The on-screen keys, as the drill catalogue writes them from the keys each
-// screen takes: the buttons under the grid, and the page's keys module
-// (as "geovanta:keys").
+// screen takes, by kind: the buttons under the grid, and the page's keys
+// module (as "geovanta:keys").
 const onScreenKeys = JSON.parse(readFileSync(options.keys, "utf8"));
 // The same keys row by row, for the accessible layer's buttons, each of
 // which sends the first on-screen key of its row.
 const keyRows = JSON.parse(readFileSync(options["key-rows"], "utf8"));
-function keyOf(screen, does) {
-  const row = keyRows.find((r) => r.screen === screen && r.does === does);
+function keyOf(kind, screen, does) {
+  const row = keyRows[kind.kind].find((r) => r.screen === screen && r.does === does);
   if (!row) throw new Error(`no keys ${does} at the ${screen}`);
   return row.sends[0];
 }
@@ -76,10 +79,15 @@ function keyOf(screen, does) {
 // the chooser's how to play, and the accessible layer's words at the score
 // panel (as "geovanta:key-texts").
 const keyTexts = JSON.parse(readFileSync(options["key-texts"], "utf8"));
+// The drill's own kind, whose keys and texts the chooser and the file with
+// every drill start from.
+const ownKind = drills[0].kinds[0];
 // The learn page's sentences, part by part (as "geovanta:texts-note",
 // "-actions" and "-chooser", each in the scripts that say them), and the
 // numbers of its field of new nations a day, written into learn.html.
-const { rules, ...pageTexts } = JSON.parse(readFileSync(options["page-texts"], "utf8"));
+const { rules, answer: answerTexts, ...pageTexts } = JSON.parse(
+  readFileSync(options["page-texts"], "utf8"),
+);
 const textInputs = Object.fromEntries(
   Object.entries(pageTexts).map(([part, texts]) => [`geovanta:texts-${part}`, { value: texts }]),
 );
@@ -162,15 +170,26 @@ const title = "Geovanta: capital-city drills";
 
 const escapeHtml = (text) => text.replace(/[&<>"']/g, (ch) => `&#${ch.charCodeAt(0)};`);
 
-// The on-screen keys' buttons, disabled until the drill's first screen
-// says which act; the space bar is the wide one.
-const keyButtons = onScreenKeys
-  .map(
-    ({ key, label, wide }) =>
-      `<button type="button" data-key="${escapeHtml(key)}" id="key-${escapeHtml(key)}"` +
-      `${wide ? ' class="wide"' : ""} aria-disabled="true">${escapeHtml(label)}</button>`,
-  )
-  .join("\n      ");
+// The on-screen keys' buttons of a kind, disabled until the drill's first
+// screen says which act; the space bar is the wide one.
+const keyButtons = (kind) =>
+  onScreenKeys[kind.kind]
+    .map(
+      ({ key, label, wide }) =>
+        `<button type="button" data-key="${escapeHtml(key)}" id="key-${escapeHtml(key)}"` +
+        `${wide ? ' class="wide"' : ""} aria-disabled="true">${escapeHtml(label)}</button>`,
+    )
+    .join("\n      ");
+// The typed kind's text field, for the answer: a phone's keyboard opens for
+// it, without its corrections, capitals and spelling checks, which would
+// change what the learner types. Hidden where the page asks another kind
+// too (the file with every drill), until a drill of this kind starts.
+const answerField = ({ hidden = false } = {}) =>
+  `<p id="answer"${hidden ? " hidden" : ""}><label for="answer-field">` +
+  `${escapeHtml(answerTexts.label)}</label><input type="text" id="answer-field" ` +
+  `maxlength="${rules.answerMost}" autocomplete="off" autocorrect="off" ` +
+  'autocapitalize="none" spellcheck="false" enterkeyhint="go" ' +
+  'aria-describedby="reader-question-text"></p>';
 const sha256 = (data) => createHash("sha256").update(data).digest("base64");
 const hash = (text) => `'sha256-${sha256(Buffer.from(text, "utf8"))}'`;
 // A script's text inside <script>: nothing in it may close the element.
@@ -187,11 +206,14 @@ function fill(template, values) {
 // modules and what the build gives it (see bundle.mjs).
 const entry = (name) => join(options.page, name);
 const moduleFile = (module) => ({ file: join(options.modules, `${module}.js`) });
-const pageScript = async (name, inputs) =>
+// Its keys are those of the kinds `kinds` asks (all of them, by default).
+const pageScript = async (name, inputs, kinds = Object.keys(onScreenKeys)) =>
   scriptText(
     await bundle(entry(name), {
-      "geovanta:keys": { value: onScreenKeys },
-      "geovanta:key-texts": { value: { panel: keyTexts.panel } },
+      "geovanta:keys": {
+        value: Object.fromEntries(kinds.map((kind) => [kind, onScreenKeys[kind]])),
+      },
+      "geovanta:key-texts": { value: { panel: keyTexts[ownKind.kind].panel } },
       ...textInputs,
       ...inputs,
     }),
@@ -245,47 +267,68 @@ function drillLabel(drill) {
   return `${drill.nations} nations (data of ${years.join(" and ")})`;
 }
 
-// Each drill's learn page: its page name, and the drill whose progress it
-// keeps.
-const learnPage = (drill) => `${drill.page}-learn`;
-const learnTitle = (drill) => `${drill.title}, learn mode`;
+// Each page of a drill is one of its kinds (drill.kinds, as the drill
+// catalogue lists them), as a drill or a learn page: named as the drill's
+// progress of that kind is kept (africa-today-where), the learn page with
+// "-learn" after it.
+const kindPages = (drill) => drill.kinds.map((kind) => ({ drill, kind }));
+const everyKindPage = drills.flatMap(kindPages);
+const learnPage = (kind) => `${kind.page}-learn`;
+const pageName = ({ kind }, learn) => (learn ? learnPage(kind) : kind.page);
+// A title names the kind where it is not the drill's own.
+const kindTitle = ({ drill, kind }) => (kind.kind ? `${drill.title}: ${kind.title}` : drill.title);
+const learnTitle = (page) => `${kindTitle(page)}, learn mode`;
 
 // The way back to every drill, in a drill page's header.
 const allDrillsLink = (href, { hidden = false } = {}) =>
   `<a href="${href}" id="all-drills"${hidden ? " hidden" : ""}>All drills</a>`;
 
 // The drill's name as its page's header shows it: the title in words
-// ("Geovanta of Asia and the Pacific Today"), and the learn mode's.
+// ("Geovanta of Asia and the Pacific Today"), the kind's where it is not
+// the drill's own ("Geovanta of Africa: Where it lies"), and the learn
+// mode's.
 const smallWords = new Set(["of", "and", "the"]);
-function headingOf(drill, learn) {
-  const words = drill.title.toLowerCase().split(" ");
-  const name = words
+function titleInWords(drill) {
+  return drill.title
+    .toLowerCase()
+    .split(" ")
     .map((word, i) =>
       i > 0 && smallWords.has(word) ? word : word[0].toUpperCase() + word.slice(1),
     )
     .join(" ");
+}
+function headingOf({ drill, kind }, learn) {
+  const name = kind.kind ? `${titleInWords(drill)}: ${kind.title}` : titleInWords(drill);
   return learn ? `${name}, learn mode` : name;
 }
 
 // A region's card on the chooser: its name, a drawing of its map, and for
-// each edition the nations' count and era, the kinds of question it asks,
-// Play and Learn, and the learner's progress there, which the chooser's
-// script fills in (chooser.mjs).
-const regionName = (drill) => headingOf(drill, false).replace(/^Geovanta of /, "");
+// each edition the nations' count and era, and each kind of question it
+// asks in plain words with its Play and Learn and the learner's progress
+// there, which the chooser's script fills in (chooser.mjs).
+const regionName = (drill) => titleInWords(drill).replace(/^Geovanta of /, "");
 const capitalized = (text) => text[0].toUpperCase() + text.slice(1);
 const editionName = (drill) => (drill.argument === "today" ? "Today" : "The mid-1980s");
+
+function kindPart(kind, index, href, name) {
+  const named = escapeHtml(`${name}: ${kind.title}`);
+  return [
+    `<li class="kind"><h4>${escapeHtml(kind.title)}</h4>`,
+    '<p class="choices">',
+    `<a class="play" href="${href(kind.page)}" aria-label="Play ${named}">Play</a>`,
+    `<a class="learn" href="${href(learnPage(kind))}" aria-label="Learn ${named}">Learn</a></p>`,
+    `<p class="progress" data-progress="${kind.page}" data-drill="${index}"></p></li>`,
+  ].join("");
+}
 
 function editionPart(drill, index, href, region) {
   const name = `${region}, ${editionName(drill).toLowerCase()}`;
   return [
     `<div class="edition"><h3>${escapeHtml(editionName(drill))}</h3>`,
     `<p>${escapeHtml(drillLabel(drill))}.</p>`,
-    `<p class="kinds">Asks: ${escapeHtml(drill.kinds.join(", "))}.</p>`,
-    '<p class="choices">',
-    `<a class="play" href="${href(drill.page)}" aria-label="Play ${escapeHtml(name)}">Play</a>`,
-    `<a class="learn" href="${href(learnPage(drill))}" aria-label="Learn ${escapeHtml(name)}">` +
-      "Learn</a></p>",
-    `<p class="progress" data-progress="${drill.page}" data-drill="${index}"></p></div>`,
+    '<ul class="kinds">',
+    ...drill.kinds.map((kind) => kindPart(kind, index, href, name)),
+    "</ul></div>",
   ].join("");
 }
 
@@ -308,7 +351,7 @@ function chooserSection({ href, more, hidden, licencesHref }) {
   return fill(chooserTemplate, {
     chooserHidden: hidden ? " hidden" : "",
     // Each nation once, however many programs' regions take it.
-    playKeys: escapeHtml(keyTexts.play),
+    playKeys: escapeHtml(keyTexts[ownKind.kind].play),
     todayTotal: String(new Set(today.flatMap((drill) => drill.nationNames)).size),
     todayDates: escapeHtml(today[0]?.note.split("\n").join("; ") ?? ""),
     regions: programs.map((program) => regionCard(program, href)).join("\n  "),
@@ -321,6 +364,7 @@ function page({
   pageTitle,
   heading,
   program,
+  kind,
   script,
   served,
   head,
@@ -330,6 +374,8 @@ function page({
   allDrills,
   learn,
   style,
+  keys = keyButtons(kind),
+  answer = kind.typed ? answerField() : "",
 }) {
   return fill(drillTemplate, {
     licences: served ? "licences.html" : "#licences",
@@ -347,28 +393,42 @@ function page({
     choose,
     learn: learn ? learnSection : "",
     learnNote: learn ? learnNote : "",
-    keys: keyButtons,
-    keysHelp: escapeHtml(keyTexts.help),
-    beginKey: escapeHtml(keyOf("introduction", "begin")),
-    goOnKey: escapeHtml(keyOf("panel", "goOn")),
-    endKey: escapeHtml(keyOf("panel", "end")),
+    answer,
+    keys,
+    keysHelp: escapeHtml(keyTexts[kind.kind].help),
+    beginKey: escapeHtml(keyOf(kind, "introduction", "begin")),
+    goOnKey: escapeHtml(keyOf(kind, "panel", "goOn")),
+    endKey: escapeHtml(keyOf(kind, "panel", "end")),
     script,
   });
 }
 
-const argsOf = (drill, learn) => [drill.program, drill.argument, ...(learn ? ["learn"] : [])];
-const pageTitleOf = (drill, learn) => (learn ? learnTitle(drill) : drill.title);
-// A program's module for its drill's pages, or a drill's for its learn page:
-// the served page's first load carries the drill's (<page>-learn), which
-// lacks the panel's calls, and fetches the full one (<page>-learn-full) at
-// the panel's first use; a single file carries the full one alone.
-const moduleOf = (drill, learn) => (learn ? learnPage(drill) : drill.program);
-const fullModuleOf = (drill, learn) => (learn ? `${learnPage(drill)}-full` : drill.program);
-// What a drill's page says of itself to its script: the drill's arguments
-// and, on a learn page, the drill whose progress it keeps.
-const pageValue = (drill, learn) => ({
-  args: argsOf(drill, learn),
-  ...(learn ? { learn: drill.page } : {}),
+// The drill's arguments: the program, the edition's, "learn" for the learn
+// mode and the kind's name for a kind beyond the drill's own.
+const argsOf = ({ drill, kind }, learn) => [
+  drill.program,
+  drill.argument,
+  ...(learn ? ["learn"] : []),
+  ...(kind.kind ? [kind.kind] : []),
+];
+const pageTitleOf = (page, learn) => (learn ? learnTitle(page) : kindTitle(page));
+// A program's module for its drill's pages of a kind, or a drill's for its
+// learn page of a kind: the served page's first load carries the drill's
+// (<page>-learn), which lacks the panel's calls, and fetches the full one
+// (<page>-learn-full) at the panel's first use; a single file carries the
+// full one alone.
+const drillModule = ({ drill, kind }) =>
+  kind.kind ? `${drill.program}-${kind.kind}` : drill.program;
+const moduleOf = (page, learn) => (learn ? learnPage(page.kind) : drillModule(page));
+const fullModuleOf = (page, learn) => (learn ? `${learnPage(page.kind)}-full` : drillModule(page));
+// What a drill's page says of itself to its script: the drill's arguments,
+// its kind with whether it marks places on the map and, on a learn page,
+// the drill whose progress it keeps.
+const pageValue = (page, learn) => ({
+  args: argsOf(page, learn),
+  kind: page.kind.kind,
+  places: page.kind.places,
+  ...(learn ? { learn: page.kind.page } : {}),
 });
 
 // A learn page's panel, which a drill's page does without.
@@ -376,24 +436,36 @@ const learnPanel = (learn) => (learn ? { file: entry("learn-panel.mjs") } : { va
 // What a learn panel's buttons do, inside a single file; a served page
 // fetches learn-actions.js instead.
 const learnActionsOf = (learn) => (learn ? { file: entry("learn-actions.mjs") } : { value: null });
+// The typed kind's text field, and the where-question's marks on the map,
+// which only the pages of those kinds carry.
+const answerFieldOf = ({ kind }) =>
+  kind.typed ? { file: entry("answer-field.mjs") } : { value: null };
+const mapMarksOf = ({ kind }) => (kind.places ? { file: entry("map-marks.mjs") } : { value: null });
 
-async function servedDrillPage(drill, learn) {
-  const module = moduleOf(drill, learn);
-  const script = await pageScript("page-served.mjs", {
-    "geovanta:page": {
-      value: {
-        ...pageValue(drill, learn),
-        name: learn ? learnPage(drill) : drill.page,
-        module,
-        map: mapFile(drill.program),
+async function servedDrillPage(kindPage, learn) {
+  const { drill } = kindPage;
+  const module = moduleOf(kindPage, learn);
+  const script = await pageScript(
+    "page-served.mjs",
+    {
+      "geovanta:page": {
+        value: {
+          ...pageValue(kindPage, learn),
+          name: pageName(kindPage, learn),
+          module,
+          map: mapFile(drill.program),
+        },
       },
+      "geovanta:learn": learnPanel(learn),
+      "geovanta:answer": answerFieldOf(kindPage),
     },
-    "geovanta:learn": learnPanel(learn),
-  });
+    [kindPage.kind.kind],
+  );
   return page({
-    pageTitle: pageTitleOf(drill, learn),
-    heading: headingOf(drill, learn),
+    pageTitle: pageTitleOf(kindPage, learn),
+    heading: headingOf(kindPage, learn),
     program: drill.program,
+    kind: kindPage.kind,
     learn,
     script,
     served: true,
@@ -410,20 +482,28 @@ async function servedDrillPage(drill, learn) {
   });
 }
 
-async function singleDrillFile(drill, learn) {
-  const module = fullModuleOf(drill, learn);
-  const script = await pageScript("page-single-file.mjs", {
-    "geovanta:module": moduleFile(module),
-    "geovanta:wasm": wasmBase64(module),
-    "geovanta:page": { value: { ...pageValue(drill, learn), allDrills: allDrillsFile } },
-    "geovanta:learn": learnPanel(learn),
-    "geovanta:learn-actions": learnActionsOf(learn),
-    "geovanta:map": { value: maps[drill.program] },
-  });
+async function singleDrillFile(kindPage, learn) {
+  const { drill } = kindPage;
+  const module = fullModuleOf(kindPage, learn);
+  const script = await pageScript(
+    "page-single-file.mjs",
+    {
+      "geovanta:module": moduleFile(module),
+      "geovanta:wasm": wasmBase64(module),
+      "geovanta:page": { value: { ...pageValue(kindPage, learn), allDrills: allDrillsFile } },
+      "geovanta:learn": learnPanel(learn),
+      "geovanta:learn-actions": learnActionsOf(learn),
+      "geovanta:answer": answerFieldOf(kindPage),
+      "geovanta:map-marks": mapMarksOf(kindPage),
+      "geovanta:map": { value: maps[drill.program] },
+    },
+    [kindPage.kind.kind],
+  );
   return page({
-    pageTitle: pageTitleOf(drill, learn),
-    heading: headingOf(drill, learn),
+    pageTitle: pageTitleOf(kindPage, learn),
+    heading: headingOf(kindPage, learn),
     program: drill.program,
+    kind: kindPage.kind,
     learn,
     script,
     served: false,
@@ -440,17 +520,38 @@ async function singleDrillFile(drill, learn) {
   });
 }
 
+// The on-screen keys of the file with every drill: the drill's own kind's
+// under the screen, and each other set of keys a kind takes in a template,
+// which takes their place when a drill of that kind starts
+// (page-all-drills.mjs).
+function everyKindsKeys() {
+  const shown = keyButtons(ownKind);
+  const others = new Map();
+  for (const { kind } of everyKindPage) {
+    const buttons = keyButtons(kind);
+    if (buttons !== shown && !others.has(buttons)) others.set(buttons, kind.kind);
+  }
+  return [
+    shown,
+    ...[...others].map(([buttons, kind]) => `<template data-keys="${kind}">${buttons}</template>`),
+  ].join("\n      ");
+}
+
 // The chooser and every drill in one file: the address's fragment names the
 // drill (geovanta.html#africa-today), and without one the chooser shows.
 async function allDrillsPage() {
   const pages = Object.fromEntries(
-    drills.flatMap((drill) =>
+    everyKindPage.flatMap((kindPage) =>
       [false, true].map((learn) => [
-        learn ? learnPage(drill) : drill.page,
+        pageName(kindPage, learn),
         {
-          ...pageValue(drill, learn),
-          title: pageTitleOf(drill, learn),
-          heading: headingOf(drill, learn),
+          ...pageValue(kindPage, learn),
+          // The keys of another kind's, which take the place of the drill's
+          // own on its page.
+          keys: keyButtons(kindPage.kind) === keyButtons(ownKind) ? "" : kindPage.kind.kind,
+          typed: kindPage.kind.typed,
+          title: pageTitleOf(kindPage, learn),
+          heading: headingOf(kindPage, learn),
         },
       ]),
     ),
@@ -465,11 +566,14 @@ async function allDrillsPage() {
     pageTitle: title,
     heading: title,
     program: "",
+    kind: ownKind,
     script,
     served: false,
     style: styles.allDrills,
     head: '<link rel="icon" href="data:,">',
     learn: true,
+    keys: everyKindsKeys(),
+    answer: answerField({ hidden: true }),
     chooser: chooserSection({
       href: (name) => `#${name}`,
       more:
@@ -568,15 +672,21 @@ const manifest = {
 const site = new Map();
 site.set("index.html", await chooserPage());
 site.set("licences.html", licencesPage({ back: "index.html", served: true }));
-for (const drill of drills) {
-  site.set(`${drill.page}.html`, await servedDrillPage(drill, false));
-  site.set(`${learnPage(drill)}.html`, await servedDrillPage(drill, true));
+for (const kindPage of everyKindPage) {
+  for (const learn of [false, true]) {
+    site.set(`${pageName(kindPage, learn)}.html`, await servedDrillPage(kindPage, learn));
+  }
 }
 // Each drill module, and the chooser's, minified as the offline files have
-// them.
+// them. A kind the catalogue lists whose modules the build did not make
+// stops the site's build here.
 const modules = new Set([
   "chooser",
-  ...drills.flatMap((drill) => [drill.program, learnPage(drill), `${learnPage(drill)}-full`]),
+  ...everyKindPage.flatMap((kindPage) => [
+    drillModule(kindPage),
+    moduleOf(kindPage, true),
+    fullModuleOf(kindPage, true),
+  ]),
 ]);
 for (const module of modules) {
   const code = readFileSync(join(options.modules, `${module}.js`), "utf8");
@@ -589,6 +699,8 @@ site.set(`offline/${allDrillsFile}`, await allDrillsPage());
 for (const program of programs) site.set(mapFile(program), mapText(program));
 // The map's code, which a served page imports at its first answer.
 site.set("map.js", await bundle(entry("map.mjs")));
+// The marks of a where-question, which its served pages import with the map.
+site.set("map-marks.js", await bundle(entry("map-marks.mjs")));
 site.set("learn-actions.js", await bundle(entry("learn-actions.mjs"), textInputs));
 site.set("end-screen.js", await bundle(entry("end-screen.mjs")));
 site.set("manifest.webmanifest", `${JSON.stringify(manifest, null, 2)}\n`);
@@ -617,19 +729,23 @@ const sharedFiles = [
 ];
 const moduleFiles = (module) => [`${module}.js`, `${module}.wasm`];
 const pageFiles = Object.fromEntries(
-  drills.flatMap((drill) => [
-    [drill.page, [`${drill.page}.html`, ...moduleFiles(drill.program), mapFile(drill.program)]],
-    [
-      learnPage(drill),
+  everyKindPage.flatMap((kindPage) => {
+    const map = [mapFile(kindPage.drill.program), ...(kindPage.kind.places ? ["map-marks.js"] : [])];
+    const learn = learnPage(kindPage.kind);
+    return [
+      [kindPage.kind.page, [`${kindPage.kind.page}.html`, ...moduleFiles(drillModule(kindPage)), ...map]],
       [
-        `${learnPage(drill)}.html`,
-        ...moduleFiles(learnPage(drill)),
-        ...moduleFiles(`${learnPage(drill)}-full`),
-        "learn-actions.js",
-        mapFile(drill.program),
+        learn,
+        [
+          `${learn}.html`,
+          ...moduleFiles(learn),
+          ...moduleFiles(`${learn}-full`),
+          "learn-actions.js",
+          ...map,
+        ],
       ],
-    ],
-  ]),
+    ];
+  }),
 );
 pageFiles.index = ["index.html", ...moduleFiles("chooser"), "icon-192.png", "icon-512.png"];
 pageFiles[allDrillsFile] = [`offline/${allDrillsFile}`];
@@ -649,10 +765,10 @@ writeFileSync(
   join(options.out, "offline", "licences.html"),
   licencesPage({ back: allDrillsFile, served: false }),
 );
-for (const drill of drills) {
+for (const kindPage of everyKindPage) {
   for (const learn of [false, true]) {
-    const name = `${learn ? learnPage(drill) : drill.page}.html`;
-    writeFileSync(join(options.out, "offline", name), await singleDrillFile(drill, learn));
+    const name = `${pageName(kindPage, learn)}.html`;
+    writeFileSync(join(options.out, "offline", name), await singleDrillFile(kindPage, learn));
   }
 }
 // Left by builds before the file with every drill.
