@@ -35,7 +35,7 @@ const std::vector<OptionRow>& optionTable() {
        "asks about the nations of today instead of those of the mid-1980s: the member and "
        "observer states of the United Nations in {today}"},
       {nullptr, "--summary", Request::kRunQuiz, &RunOptions::summary,
-       "once Esc or X has ended the quiz and the terminal is back as it was, prints the final "
+       "once {endKeys} has ended the quiz and the terminal is back as it was, prints the final "
        "score and the nations missed, with their capitals, on standard output"},
       {nullptr, "--learn", Request::kRunQuiz, &RunOptions::learn,
        "the learn mode: each day asks for the nations due, then for a few new ones, says when "
@@ -101,6 +101,7 @@ std::string optionMeaning(const OptionRow& row, const Program& program) {
       {"{mostNewPerDay}", std::to_string(engine::learn_rules::kMostNewPerDay)},
       {"{forgiven}", std::to_string(engine::kShortestForgivenName)},
       {"{tries}", std::to_string(engine::kTypedTries)},
+      {"{endKeys}", engine::meaningKeyNames(engine::kScreenKeys, engine::KeyMeaning::kEnd)},
   };
   for (const auto& [placeholder, value] : values) {
     if (const std::size_t at = meaning.find(placeholder); at != std::string::npos) {
@@ -350,12 +351,14 @@ std::string mapDataNotice() {
 }
 
 std::string progressPlaces(const Program& program) {
+  using engine::Era;
   using engine::QuestionKind;
   const std::string name = program.name;
   return "$XDG_STATE_HOME/geovanta/" + name + ".progress (" +
-         engine::drillName(name, true, QuestionKind::kCapitalOf) + ".progress with --today, " +
-         engine::drillName(name, false, QuestionKind::kNationOf) + ".progress with --reverse, " +
-         engine::drillName(name, true, QuestionKind::kTypeCapital) +
+         engine::drillName(name, Era::kToday, QuestionKind::kCapitalOf) + ".progress with --today, " +
+         engine::drillName(name, Era::kClassic, QuestionKind::kNationOf) +
+         ".progress with --reverse, " +
+         engine::drillName(name, Era::kToday, QuestionKind::kTypeCapital) +
          ".progress with --today --type, and so on: each kind of question learns apart), or "
          "~/.local/state/geovanta/ when XDG_STATE_HOME is not set";
 }
@@ -492,7 +495,9 @@ std::string kindsText() {
 
 const std::vector<StatusHelp>& exitStatusHelp() {
   static const std::vector<StatusHelp> statuses{
-      {0, "the quiz was ended with Esc or X, or help or the version was shown"},
+      {0, "the quiz was ended with " +
+              engine::meaningKeyNames(engine::kScreenKeys, engine::KeyMeaning::kEnd) +
+              ", or help or the version was shown"},
       {1,
        "there is no usable terminal, or the terminal went away; or --where has fewer than 80 "
        "columns for its map; or the learn mode's progress cannot be read, was not saved or "

@@ -28,6 +28,9 @@ struct RunOptions {
   // The kind of question: --reverse, --where (which implies --map) or --type,
   // at most one of them; the capital of a nation without.
   engine::QuestionKind kind = engine::QuestionKind::kCapitalOf;
+
+  // The edition's years, as --today chose them.
+  engine::Era era() const { return today ? engine::Era::kToday : engine::Era::kClassic; }
 };
 
 // The options a program takes, one row each. An option either asks for
@@ -134,7 +137,7 @@ std::string kindsText();
 std::string keyList(const std::vector<KeyHelp>& keys);
 struct StatusHelp {
   int status;
-  const char* meaning;
+  std::string meaning;
 };
 const std::vector<StatusHelp>& exitStatusHelp();
 

@@ -86,7 +86,7 @@ class SummaryRedirect {
 storage::ProgressLocation progressLocation(const Program& program,
                                            const programs::RunOptions& options) {
   return storage::progressLocation(
-      storage::progressFileName(program.name, options.today, options.kind),
+      storage::progressFileName(program.name, options.era(), options.kind),
       std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }
 
@@ -191,10 +191,9 @@ int forget(const Program& program, const storage::ProgressLocation& location) {
 int import(const Program& program, const CommandLine& commandLine) {
   const auto today = learnerToday(program);
   if (!today) return 1;
-  const bool era = commandLine.options.today;
   return told(program,
               storage::importProgress(progressLocation(program, commandLine.options),
-                                      era ? *program.today : *program.classic,
+                                      program.edition(commandLine.options.era()),
                                       commandLine.importFile, {*today, commandLine.options.force}));
 }
 
@@ -212,7 +211,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
       std::fputs(wrongArgumentText(program, commandLine).c_str(), stderr);
       return 2;
     case Request::kProgress:
-      return showProgress(program, commandLine.options.today ? *program.today : *program.classic,
+      return showProgress(program, program.edition(commandLine.options.era()),
                           progressLocation(program, commandLine.options),
                           commandLine.options.newPerDay);
     case Request::kForget:
@@ -222,9 +221,8 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     case Request::kRunQuiz:
       break;
   }
-  const engine::Edition& played = commandLine.options.today ? *program.today : *program.classic;
-  const engine::Atlas& atlas =
-      commandLine.options.today ? *program.todayAtlas : *program.classicAtlas;
+  const engine::Edition& played = program.edition(commandLine.options.era());
+  const engine::Atlas& atlas = program.atlas(commandLine.options.era());
   const engine::QuestionKind kind = commandLine.options.kind;
   if (!hasRoomToAsk(program, kind)) return 1;
 
@@ -253,7 +251,7 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
     return 1;
   }
   if (commandLine.options.map) {
-    if (const auto* map = editions::maps::findMap(program.name, commandLine.options.today)) {
+    if (const auto* map = editions::maps::findMap(program.name, commandLine.options.era())) {
       tty->showMap(*map, facts);
     }
   }

@@ -111,14 +111,14 @@ TEST(ProgressLocationTest, FromXdgStateHomeElseHomeElseNowhere) {
         << (c.xdg ? c.xdg : "unset") << " " << (c.home ? c.home : "unset");
     EXPECT_EQ(where.problem.empty(), *c.file != '\0');
   }
-  EXPECT_EQ(storage::progressFileName("andes", false), "andes.progress");
-  EXPECT_EQ(storage::progressFileName("andes", true), "andes-today.progress");
+  EXPECT_EQ(storage::progressFileName("andes", engine::Era::kClassic), "andes.progress");
+  EXPECT_EQ(storage::progressFileName("andes", engine::Era::kToday), "andes-today.progress");
   // Each kind of question learns apart.
-  EXPECT_EQ(storage::progressFileName("andes", false, engine::QuestionKind::kNationOf),
+  EXPECT_EQ(storage::progressFileName("andes", engine::Era::kClassic, engine::QuestionKind::kNationOf),
             "andes-reverse.progress");
-  EXPECT_EQ(storage::progressFileName("andes", true, engine::QuestionKind::kWhereIs),
+  EXPECT_EQ(storage::progressFileName("andes", engine::Era::kToday, engine::QuestionKind::kWhereIs),
             "andes-today-where.progress");
-  EXPECT_EQ(storage::progressFileName("andes", true, engine::QuestionKind::kTypeCapital),
+  EXPECT_EQ(storage::progressFileName("andes", engine::Era::kToday, engine::QuestionKind::kTypeCapital),
             "andes-today-type.progress");
 }
 
