@@ -17,6 +17,7 @@
 #include "editions/maps/edition_map.h"
 #include "engine/quiz.h"
 #include "programs/command_line.h"
+#include "programs/help_text.h"
 #include "programs/progress_texts.h"
 #include "programs/summary.h"
 #include "storage/progress_file.h"

@@ -6,8 +6,8 @@
 // (which the browser tests answer by, as a learner who knows them), the
 // kinds of question it asks and, for a present-day edition, the note on
 // its data. With --protocol it prints
-// instead the numbers of web/page_protocol.h, which the web build's test
-// holds against the page's; with --keys, the page's on-screen keys, built
+// instead the numbers of web/page_protocol.h, which the page's modules
+// import as the build writes them ("geovanta:protocol"); with --keys, the page's on-screen keys, built
 // from the keys each screen takes (web/page_keys.h), with --key-rows
 // those keys row by row, for the accessible layer's buttons, with
 // --key-texts the page's texts that name them, and with --page-texts the
@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "editions/editions.h"
 #include "engine/kind_texts.h"
@@ -75,32 +76,41 @@ std::string kindNames() {
   return names + "]";
 }
 
+// A JSON object of the fields given, each value already JSON.
+std::string jsonObject(const std::vector<std::pair<const char*, std::string>>& fields) {
+  std::string out = "{";
+  for (const auto& [name, value] : fields) {
+    if (out.size() > 1) out += ",";
+    out += web::jsonString(name) + ":" + value;
+  }
+  return out + "}";
+}
+
+// The numbers of web/page_protocol.h as the page's modules import them
+// ("geovanta:protocol"): {"NO_KEY":-1, ..., "MODIFIER":{"ctrl":1, ...},
+// "STYLE":{"reverse":1, ...}}.
 void printProtocol() {
   namespace p = web::protocol;
-  const std::pair<const char*, int> values[] = {
-      {"NO_KEY", p::kNoKey},
-      {"EXTENDED_KEY", p::kExtendedKey},
-      {"MODIFIER.ctrl", p::kCtrl},
-      {"MODIFIER.alt", p::kAlt},
-      {"MODIFIER.meta", p::kMeta},
-      {"MODIFIER.shift", p::kShift},
-      {"MODIFIER.altGraph", p::kAltGraph},
-      {"KEY_TEXT_BYTES", p::kKeyTextBytes},
-      {"ROWS", p::kRows},
-      {"MAX_COLUMNS", p::kMaxColumns},
-      {"CELL_BYTES", p::kCellBytes},
-      {"ROW_BYTES", p::kRowBytes},
-      {"FRAME_BYTES", p::kFrameBytes},
-      {"STYLE.reverse", p::kStyleReverse},
-      {"STYLE.blink", p::kStyleBlink},
-      {"STYLE.bright", p::kStyleBright},
-  };
-  std::string out = "{";
-  for (const auto& [name, value] : values) {
-    if (out.size() > 1) out += ",";
-    out += web::jsonString(name) + ":" + std::to_string(value);
-  }
-  std::puts((out + "}").c_str());
+  const auto n = [](int value) { return std::to_string(value); };
+  const std::string modifiers = jsonObject({{"ctrl", n(p::kCtrl)},
+                                            {"alt", n(p::kAlt)},
+                                            {"meta", n(p::kMeta)},
+                                            {"shift", n(p::kShift)},
+                                            {"altGraph", n(p::kAltGraph)}});
+  const std::string styles = jsonObject({{"reverse", n(p::kStyleReverse)},
+                                         {"blink", n(p::kStyleBlink)},
+                                         {"bright", n(p::kStyleBright)}});
+  std::puts(jsonObject({{"NO_KEY", n(p::kNoKey)},
+                        {"EXTENDED_KEY", n(p::kExtendedKey)},
+                        {"MODIFIER", modifiers},
+                        {"KEY_TEXT_BYTES", n(p::kKeyTextBytes)},
+                        {"ROWS", n(p::kRows)},
+                        {"MAX_COLUMNS", n(p::kMaxColumns)},
+                        {"CELL_BYTES", n(p::kCellBytes)},
+                        {"ROW_BYTES", n(p::kRowBytes)},
+                        {"FRAME_BYTES", n(p::kFrameBytes)},
+                        {"STYLE", styles}})
+                .c_str());
 }
 
 }  // namespace

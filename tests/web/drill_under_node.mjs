@@ -5,7 +5,10 @@
 // or a screen that never comes). Each drill is played as its page and as
 // its learn page, whose progress goes to a store held here.
 //
-//   node drill_under_node.mjs MODULE.mjs DRILLS.json
+//   node drill_under_node.mjs MODULE.mjs DRILLS.json PROTOCOL.json
+//
+// PROTOCOL.json: the numbers the page and the drill hand each other, as
+// the site's build writes them (drill_catalog --protocol).
 
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -13,9 +16,8 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { NO_KEY, ROW_BYTES, ROWS } from "../../web/page/protocol.mjs";
-
-const [modulePath, drillsPath] = process.argv.slice(2);
+const [modulePath, drillsPath, protocolPath] = process.argv.slice(2);
+const { NO_KEY, ROW_BYTES, ROWS } = JSON.parse(readFileSync(protocolPath, "utf8"));
 // Emscripten's ES module for Node looks for CommonJS's names.
 globalThis.require = createRequire(import.meta.url);
 globalThis.__dirname = path.dirname(path.resolve(modulePath));

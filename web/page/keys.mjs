@@ -4,9 +4,9 @@
 // none waits); between keys nothing runs here.
 
 import onScreenKeys from "geovanta:keys";
+import { KEY_TEXT_BYTES, MODIFIER, NO_KEY } from "geovanta:protocol";
 
 import { $ } from "./dom.mjs";
-import { KEY_TEXT_BYTES, MODIFIER, NO_KEY } from "./protocol.mjs";
 
 // The on-screen keys, which the build writes from the keys each screen
 // takes (web/page_keys.h): by their data-key, the code each sends, its

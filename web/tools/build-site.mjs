@@ -14,7 +14,7 @@
 //                       --maps DIR --zopfli PATH --description TEXT --keys keys.json
 //                       --key-rows key-rows.json --key-texts key-texts.json
 //                       --licence LICENSE --copyright packaging/copyright
-//                       --page-texts page-texts.json
+//                       --page-texts page-texts.json --protocol protocol.json
 //
 // The description, the web app's, is the project's, which counts the
 // catalogue's programs; keys.json is the on-screen keys as the drill
@@ -24,7 +24,10 @@
 // copyright file are those the project and its package ship, from which
 // the site's page of licences is made (licences.mjs); page-texts.json the
 // learn page's own sentences and the rules its field takes (catalog.cpp
-// --page-texts).
+// --page-texts); protocol.json the numbers the page and the drill's
+// WebAssembly hand each other (catalog.cpp --protocol, from
+// web/page_protocol.h), which the page's modules import as
+// "geovanta:protocol".
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -52,10 +55,12 @@ const { values: options } = parseArgs({
     licence: { type: "string" },
     copyright: { type: "string" },
     "page-texts": { type: "string" },
+    protocol: { type: "string" },
   },
 });
 const needed = ["drills", "modules", "page", "maps", "out", "zopfli", "description", "keys"];
-for (const name of [...needed, "key-rows", "key-texts", "licence", "copyright", "page-texts"]) {
+const alsoNeeded = ["key-rows", "key-texts", "licence", "copyright", "page-texts", "protocol"];
+for (const name of [...needed, ...alsoNeeded]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
@@ -191,6 +196,7 @@ const pageScript = async (name, inputs) =>
   scriptText(
     await bundle(entry(name), {
       "geovanta:keys": { value: onScreenKeys },
+      "geovanta:protocol": { value: JSON.parse(readFileSync(options.protocol, "utf8")) },
       "geovanta:key-texts": { value: { panel: keyTexts.panel } },
       ...textInputs,
       ...inputs,
