@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "console/shown_name.h"
 #include "engine/key_names.h"
@@ -159,6 +160,30 @@ bool goesWithProgress(const OptionRow& row, Request request) {
   });
 }
 
+// What the options read together say against each other: a switch that
+// does not go with the progress request, --new without the learn mode,
+// --force without an import. The command line as it is when nothing does.
+CommandLine checkedTogether(CommandLine commandLine, const OptionRow* requested,
+                            const std::vector<const OptionRow*>& runOptions) {
+  if (requested != nullptr && asksForProgress(*requested)) {
+    for (const OptionRow* row : runOptions) {
+      if (!goesWithProgress(*row, requested->request)) {
+        return wrong(std::string(row->longName) + " does not go with " + requested->longName, true);
+      }
+    }
+  }
+  if (commandLine.options.newPerDay != 0 && !commandLine.options.learn &&
+      commandLine.request == Request::kRunQuiz) {
+    return wrong("--new goes with --learn");
+  }
+  if (commandLine.options.force && commandLine.request != Request::kImport) {
+    return wrong("--force goes with --import", commandLine.request != Request::kRunQuiz);
+  }
+  // Where a nation lies is asked on the map.
+  if (commandLine.options.kind == engine::QuestionKind::kWhereIs) commandLine.options.map = true;
+  return commandLine;
+}
+
 }  // namespace
 
 // "--" ends the options, as with every program: what follows it is no
@@ -211,23 +236,7 @@ CommandLine parseArguments(const std::vector<std::string>& arguments) {
       commandLine.importFile = value;
     }
   }
-  if (requested != nullptr && asksForProgress(*requested)) {
-    for (const OptionRow* row : runOptions) {
-      if (!goesWithProgress(*row, requested->request)) {
-        return wrong(std::string(row->longName) + " does not go with " + requested->longName, true);
-      }
-    }
-  }
-  if (commandLine.options.newPerDay != 0 && !commandLine.options.learn &&
-      commandLine.request == Request::kRunQuiz) {
-    return wrong("--new goes with --learn");
-  }
-  if (commandLine.options.force && commandLine.request != Request::kImport) {
-    return wrong("--force goes with --import", commandLine.request != Request::kRunQuiz);
-  }
-  // Where a nation lies is asked on the map.
-  if (commandLine.options.kind == engine::QuestionKind::kWhereIs) commandLine.options.map = true;
-  return commandLine;
+  return checkedTogether(std::move(commandLine), requested, runOptions);
 }
 
 namespace {
