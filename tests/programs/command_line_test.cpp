@@ -170,6 +170,7 @@ TEST(CommandLineTest, NewTakesTheNewNationsADayWithTheLearnMode) {
            Case{{"--learn", "--new", " 5"},
                 0,
                 "--new takes a whole number from 1 to 99, not \" 5\""},
+           Case{{"--learn", "--new", ""}, 0, "--new takes a whole number from 1 to 99, not \"\""},
            Case{{"--learn", "--new"}, 0, "--new needs N after it"},
            Case{{"--new", "5"}, 0, "--new goes with --learn"},
            Case{{"--import"}, 0, "--import needs FILE after it"},
