@@ -43,7 +43,11 @@
 // gives each goal's closest and worst margins, and the exit status is 1
 // when a goal is missed.
 //
-//   build/bench/learn_measure [learners] [--jobs N]   (200 learners, 4 jobs)
+//   build/bench/learn_measure [learners] [--jobs N]   (800 learners, 4 jobs)
+//
+// 800 learners a cell: at 200 the closest margins of goal 2 still moved
+// by 0.2 points and 2 questions from one sample of learners to another,
+// enough to turn a goal met into one missed; at 400 and 800 they agree.
 //   build/bench/learn_measure --check   (the FSRS code against its reference)
 
 #include <algorithm>
@@ -413,7 +417,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int learners = 200;
+  int learners = 800;
   int jobs = 4;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--check") == 0) {
