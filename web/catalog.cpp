@@ -7,9 +7,9 @@
 // kinds of question it asks and, for a present-day edition, the note on
 // its data. With --protocol it prints
 // instead the numbers of web/page_protocol.h, which the page's modules
-// import as the build writes them ("geovanta:protocol"); with --keys, the page's on-screen keys, built
-// from the keys each screen takes (web/page_keys.h), with --key-rows
-// those keys row by row, for the accessible layer's buttons, with
+// import as the build writes them ("geovanta:protocol"); with --keys, the page's on-screen keys,
+// built from the keys each screen takes (web/page_keys.h), with --key-rows those keys row by row,
+// for the accessible layer's buttons, with
 // --key-texts the page's texts that name them, and with --page-texts the
 // learn page's own sentences and the numbers of its field
 // (web/page_texts.h).
@@ -89,7 +89,7 @@ std::string jsonObject(const std::vector<std::pair<const char*, std::string>>& f
 // The numbers of web/page_protocol.h as the page's modules import them
 // ("geovanta:protocol"): {"NO_KEY":-1, ..., "MODIFIER":{"ctrl":1, ...},
 // "STYLE":{"reverse":1, ...}}.
-void printProtocol() {
+std::string protocolJson() {
   namespace p = web::protocol;
   const auto n = [](int value) { return std::to_string(value); };
   const std::string modifiers = jsonObject({{"ctrl", n(p::kCtrl)},
@@ -100,41 +100,32 @@ void printProtocol() {
   const std::string styles = jsonObject({{"reverse", n(p::kStyleReverse)},
                                          {"blink", n(p::kStyleBlink)},
                                          {"bright", n(p::kStyleBright)}});
-  std::puts(jsonObject({{"NO_KEY", n(p::kNoKey)},
-                        {"EXTENDED_KEY", n(p::kExtendedKey)},
-                        {"MODIFIER", modifiers},
-                        {"KEY_TEXT_BYTES", n(p::kKeyTextBytes)},
-                        {"ROWS", n(p::kRows)},
-                        {"MAX_COLUMNS", n(p::kMaxColumns)},
-                        {"CELL_BYTES", n(p::kCellBytes)},
-                        {"ROW_BYTES", n(p::kRowBytes)},
-                        {"FRAME_BYTES", n(p::kFrameBytes)},
-                        {"STYLE", styles}})
-                .c_str());
+  return jsonObject({{"NO_KEY", n(p::kNoKey)},
+                     {"EXTENDED_KEY", n(p::kExtendedKey)},
+                     {"MODIFIER", modifiers},
+                     {"KEY_TEXT_BYTES", n(p::kKeyTextBytes)},
+                     {"ROWS", n(p::kRows)},
+                     {"MAX_COLUMNS", n(p::kMaxColumns)},
+                     {"CELL_BYTES", n(p::kCellBytes)},
+                     {"ROW_BYTES", n(p::kRowBytes)},
+                     {"FRAME_BYTES", n(p::kFrameBytes)},
+                     {"STYLE", styles}});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]) == "--protocol") {
-    printProtocol();
-    return 0;
-  }
-  if (argc > 1 && std::string_view(argv[1]) == "--keys") {
-    std::puts(web::onScreenKeysJson().c_str());
-    return 0;
-  }
-  if (argc > 1 && std::string_view(argv[1]) == "--key-rows") {
-    std::puts(web::keyRowsJson().c_str());
-    return 0;
-  }
-  if (argc > 1 && std::string_view(argv[1]) == "--key-texts") {
-    std::puts(web::keyTextsJson().c_str());
-    return 0;
-  }
-  if (argc > 1 && std::string_view(argv[1]) == "--page-texts") {
-    std::puts(web::pageTextsJson().c_str());
-    return 0;
+  // What the site's build asks for besides the drills, by its flag.
+  const std::pair<std::string_view, std::string (*)()> parts[] = {
+      {"--protocol", protocolJson},         {"--keys", web::onScreenKeysJson},
+      {"--key-rows", web::keyRowsJson},     {"--key-texts", [] { return web::keyTextsJson(); }},
+      {"--page-texts", web::pageTextsJson},
+  };
+  for (const auto& [flag, json] : parts) {
+    if (argc > 1 && std::string_view(argv[1]) == flag) {
+      std::puts(json().c_str());
+      return 0;
+    }
   }
   std::string out = "[";
   for (const web::Drill& drill : web::kDrills) {

@@ -32,6 +32,7 @@
 #include "editions/editions.h"
 #include "engine/learn_scheduler.h"
 #include "engine/progress_codec.h"
+#include "testing/file_text.h"
 #include "testing/hostile_system.h"
 
 namespace {
@@ -44,16 +45,8 @@ using storage::ProgressLocation;
 constexpr int kDay = 20458;  // 2026-01-05
 const engine::Edition& europe = editions::europeClassic;
 
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeAll(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+using testing_support::readAll;
+using testing_support::writeAll;
 
 // How many temporary files of a save stand beside the file.
 int temporariesBeside(const fs::path& file) {
