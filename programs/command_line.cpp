@@ -13,7 +13,6 @@
 
 namespace programs {
 
-
 const std::vector<OptionRow>& optionTable() {
   static const std::vector<OptionRow> rows{
       {"-h", "--help", Request::kHelp, nullptr, "shows a short help and exits"},

@@ -23,7 +23,6 @@ constexpr std::size_t kHelpWidth = 76;
 
 }  // namespace
 
-
 std::string versionText(const Program& program) {
   std::string text = std::string(program.name) + " (geovanta) " + GEOVANTA_VERSION + "\n";
   text += std::string(copyrightNotice()) + "\n";
@@ -62,7 +61,8 @@ std::string progressPlaces(const Program& program) {
   using engine::QuestionKind;
   const std::string name = program.name;
   return "$XDG_STATE_HOME/geovanta/" + name + ".progress (" +
-         engine::drillName(name, Era::kToday, QuestionKind::kCapitalOf) + ".progress with --today, " +
+         engine::drillName(name, Era::kToday, QuestionKind::kCapitalOf) +
+         ".progress with --today, " +
          engine::drillName(name, Era::kClassic, QuestionKind::kNationOf) +
          ".progress with --reverse, " +
          engine::drillName(name, Era::kToday, QuestionKind::kTypeCapital) +

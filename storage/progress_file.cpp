@@ -13,8 +13,7 @@ namespace storage {
 
 namespace fs = std::filesystem;
 
-std::string progressFileName(std::string_view program, engine::Era era,
-                             engine::QuestionKind kind) {
+std::string progressFileName(std::string_view program, engine::Era era, engine::QuestionKind kind) {
   return engine::drillName(program, era, kind) + ".progress";
 }
 

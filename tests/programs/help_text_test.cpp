@@ -37,8 +37,7 @@ TEST(HelpTextTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt) {
                        "with --today --type, and so on: each kind of question learns apart)"),
            "or ~/.local/state/geovanta/ when XDG_STATE_HOME is not set",
            "andes --forget puts it aside (to the same name with the day and .old added)",
-           "so 1, 2, 3, 5, 8, 12 days for answers on time",
-           "comes back after 3 other questions",
+           "so 1, 2, 3, 5, 8, 12 days for answers on time", "comes back after 3 other questions",
            std::string("one met on an earlier day and missed today, once right again, comes back "
                        "once more after 3 other questions"),
            "never to an interval shorter than it was",
@@ -48,10 +47,8 @@ TEST(HelpTextTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt) {
                        "run first, of them the most likely forgotten (the most days waited for "
                        "their interval), then the one asked longest ago, never one of the last 3 "
                        "questions while another can be asked"),
-           "known once its interval is at least 7 days",
-           "up to 10 a day (--new N)",
-           "spread by up to 5 % either way",
-           "starts at 4 a.m. local time"}) {
+           "known once its interval is at least 7 days", "up to 10 a day (--new N)",
+           "spread by up to 5 % either way", "starts at 4 a.m. local time"}) {
     EXPECT_NE(oneLine.find(words), std::string::npos) << words << "\n" << help;
   }
 }
@@ -60,7 +57,8 @@ TEST(HelpTextTest, HelpTellsTheLearnModeWhereItsProgressLivesAndHowToForgetIt) {
 // it is built from tables and rules, so a wrong word or number anywhere in
 // them shows here.
 TEST(HelpTextTest, TheHelpAsItReads) {
-  EXPECT_EQ(helpText(program("andes"), editions::andesClassic), R"help(Usage: andes [--today] [--summary] [--learn] [--new N] [--map]
+  EXPECT_EQ(helpText(program("andes"), editions::andesClassic),
+            R"help(Usage: andes [--today] [--summary] [--learn] [--new N] [--map]
              [--reverse | --where | --type] [-h | --help | --version]
        andes [--today] [--reverse | --where | --type] [--force]
              {--progress | --forget | --import FILE}
