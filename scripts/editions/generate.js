@@ -443,7 +443,25 @@ function dataSources(countries, cities) {
 // Writes the files, or with `check` says each that differs from what is
 // committed (or is missing) and exits 1 when any does.
 function writeOrCheck(files, check) {
-  writeOrCheck(files, check);
+  let differ = false;
+  for (const [file, text] of files) {
+    if (!check) {
+      fs.mkdirSync(path.dirname(file), { recursive: true });
+      fs.writeFileSync(file, text);
+      continue;
+    }
+    const committed = fs.existsSync(file) ? fs.readFileSync(file, "utf8") : null;
+    if (committed !== text) {
+      process.stderr.write(
+        `generate.js: ${path.relative(process.cwd(), file)} is not what ` +
+          "the generator writes: run node scripts/editions/generate.js\n",
+      );
+      differ = true;
+    }
+  }
+  if (differ) process.exit(1);
+  const written = files.map(([file]) => path.relative(process.cwd(), file));
+  process.stdout.write(`${check ? "as generated" : "written"}: ${written.join(", ")}\n`);
 }
 
 function main() {
@@ -482,25 +500,7 @@ function main() {
   if (part.programs.length > 0) {
     files.push(...buildMaps(editions, part.programs, countries.data, places, reviewed));
   }
-  let differ = false;
-  for (const [file, text] of files) {
-    if (!check) {
-      fs.mkdirSync(path.dirname(file), { recursive: true });
-      fs.writeFileSync(file, text);
-      continue;
-    }
-    const committed = fs.existsSync(file) ? fs.readFileSync(file, "utf8") : null;
-    if (committed !== text) {
-      process.stderr.write(
-        `generate.js: ${path.relative(process.cwd(), file)} is not what ` +
-          "the generator writes: run node scripts/editions/generate.js\n",
-      );
-      differ = true;
-    }
-  }
-  if (differ) process.exit(1);
-  const written = files.map(([file]) => path.relative(process.cwd(), file));
-  process.stdout.write(`${check ? "as generated" : "written"}: ${written.join(", ")}\n`);
+  writeOrCheck(files, check);
 }
 
 try {
