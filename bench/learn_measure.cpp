@@ -43,7 +43,11 @@
 // gives each goal's closest and worst margins, and the exit status is 1
 // when a goal is missed.
 //
-//   build/bench/learn_measure [learners] [--jobs N]   (200 learners, 4 jobs)
+//   build/bench/learn_measure [learners] [--jobs N]   (800 learners, 4 jobs)
+//
+// 800 learners a cell: at 200 the closest margins of goal 2 still moved
+// by 0.2 points and 2 questions from one sample of learners to another,
+// enough to turn a goal met into one missed; at 400 and 800 they agree.
 //   build/bench/learn_measure --check   (the FSRS code against its reference)
 
 #include <algorithm>
@@ -410,10 +414,49 @@ int usage() {
   return 2;
 }
 
+// Every cell of every table, each model over each edition, `jobs` at a
+// time, in the order of the tables.
+std::vector<Figures> measureEveryCell(const std::vector<Played>& played, int learners, int jobs) {
+  std::vector<std::future<Figures>> cells;
+  std::vector<Figures> figures;
+  for (const ModelKind kind : bench::kModels) {
+    for (const Played& p : played) {
+      if (static_cast<int>(cells.size() - figures.size()) >= jobs) {
+        figures.push_back(cells[figures.size()].get());
+      }
+      cells.push_back(
+          std::async(std::launch::async, measure, std::cref(p.edition), kind, learners));
+    }
+  }
+  while (figures.size() < cells.size()) figures.push_back(cells[figures.size()].get());
+  return figures;
+}
+
+// One model's two tables: playing all 20 a day, and stopping when told.
+void printTables(ModelKind kind, const std::vector<Rows>& rows) {
+  std::printf("\n%s\n\nPlaying all 20 a day: recall at day 30 and day 60\n\n",
+              bench::modelName(kind));
+  std::printf("| %-15s | %3s | %-13s | %-13s | %-13s | %-13s | %-13s |\n", "edition", "N", "drill",
+              "random draws", "learn mode", "FSRS 0.9", "FSRS 0.95");
+  std::printf(
+      "|-----------------|-----|---------------|---------------|---------------|"
+      "---------------|---------------|\n");
+  for (const Rows& row : rows) std::printf("%s\n", row.all.c_str());
+  std::printf(
+      "\nStopping when told: recall at day 30 and day 60, questions; (a) and (b) as shares of "
+      "the drill's questions\n\n");
+  std::printf("| %-15s | %-19s | %-13s | %-19s | %-19s | %-12s | %-5s | %-5s |\n", "edition",
+              "learn mode", "random, as many", "FSRS 0.9", "FSRS 0.95", "knowing", "(a)", "(b)");
+  std::printf(
+      "|-----------------|---------------------|---------------|---------------------|"
+      "---------------------|--------------|-------|-------|\n");
+  for (const Rows& row : rows) std::printf("%s\n", row.stops.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int learners = 200;
+  int learners = 800;
   int jobs = 4;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--check") == 0) {
@@ -435,44 +478,15 @@ int main(int argc, char** argv) {
       "recall at day %d and, nothing played since, at day %d\n",
       learners, kQuestionsPerDay, kDays, bench::kAnswerSeconds, kDays, kDays + kAbsence);
 
-  // Every cell of every table, `jobs` at a time.
   const std::vector<Played> played = everyEdition();
-  std::vector<std::future<Figures>> cells;
-  std::vector<Figures> figures;
-  for (const ModelKind kind : bench::kModels) {
-    for (const Played& p : played) {
-      if (static_cast<int>(cells.size() - figures.size()) >= jobs) {
-        figures.push_back(cells[figures.size()].get());
-      }
-      cells.push_back(
-          std::async(std::launch::async, measure, std::cref(p.edition), kind, learners));
-    }
-  }
-  while (figures.size() < cells.size()) figures.push_back(cells[figures.size()].get());
-
+  const std::vector<Figures> figures = measureEveryCell(played, learners, jobs);
   Goals goals;
   std::size_t cell = 0;
   for (const ModelKind kind : bench::kModels) {
     std::vector<Rows> rows;
     rows.reserve(played.size());
     for (const Played& p : played) rows.push_back(report(p, kind, figures[cell++], goals));
-    std::printf("\n%s\n\nPlaying all 20 a day: recall at day 30 and day 60\n\n",
-                bench::modelName(kind));
-    std::printf("| %-15s | %3s | %-13s | %-13s | %-13s | %-13s | %-13s |\n", "edition", "N",
-                "drill", "random draws", "learn mode", "FSRS 0.9", "FSRS 0.95");
-    std::printf(
-        "|-----------------|-----|---------------|---------------|---------------|"
-        "---------------|---------------|\n");
-    for (const Rows& row : rows) std::printf("%s\n", row.all.c_str());
-    std::printf(
-        "\nStopping when told: recall at day 30 and day 60, questions; (a) and (b) as shares of "
-        "the drill's questions\n\n");
-    std::printf("| %-15s | %-19s | %-13s | %-19s | %-19s | %-12s | %-5s | %-5s |\n", "edition",
-                "learn mode", "random, as many", "FSRS 0.9", "FSRS 0.95", "knowing", "(a)", "(b)");
-    std::printf(
-        "|-----------------|---------------------|---------------|---------------------|"
-        "---------------------|--------------|-------|-------|\n");
-    for (const Rows& row : rows) std::printf("%s\n", row.stops.c_str());
+    printTables(kind, rows);
   }
   std::printf("\nGoals, margins in points of recall, questions or per cent of the drill's:\n");
   goals.notBelowRandom.print("points");

@@ -192,34 +192,27 @@ void measureKinds(const std::string& program) {
       whereIs.answerMs.max());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::string name = argc > 1 ? argv[1] : "africa";
-  const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
-  const std::string program = std::string(PROGRAM_DIR) + "/" + name;
-  std::printf("%s on an 80x25 pseudo-terminal, TERM=xterm-256color\n", name.c_str());
-
+// The start to the first full frame, twenty times. False when a start
+// shows no introduction.
+bool measureStartUp(const std::string& program) {
   Figures startUp;
   for (int run = 0; run < 20; ++run) {
     PtyProcess quiz(program, terminal());
     if (!quiz.readUntil("Strike any key to begin ...", 5000)) {
       std::fprintf(stderr, "no introduction from %s\n", program.c_str());
-      return 1;
+      return false;
     }
     quiz.readUntilQuiet(kQuietMs);
     startUp.add(ms(quiz.lastOutputAt() - quiz.startedAt()));
   }
   std::printf("start to first full frame (20 starts): median %.2f ms, max %.2f ms\n",
               startUp.median(), startUp.max());
+  return true;
+}
 
-  PtyProcess quiz(program, terminal());
-  quiz.readUntil("Strike any key to begin ...", 5000);
-  quiz.readUntilQuiet(kQuietMs);
-  std::printf("bytes for the introduction: %zu\n", quiz.bytesSent());
-  const Frame first = press(quiz, "a");
-  std::printf("bytes for the first question: %zu\n", first.bytes);
-
+// Fifty question cycles of the drill at `quiz`'s question: an ignored key,
+// an answer, the space bar.
+void measureQuestionCycles(PtyProcess& quiz) {
   Figures answerMs;
   Figures spaceMs;
   Figures cycleBytes;
@@ -239,9 +232,10 @@ int main(int argc, char** argv) {
   std::printf("bytes for one question cycle (50): median %.0f, max %.0f (target: at most 400)\n",
               cycleBytes.median(), cycleBytes.max());
   std::printf("bytes for an ignored key: max %.0f\n", ignoredBytes.max());
-  measureMapCycles(program);
-  measureKinds(program);
+}
 
+// The CPU `quiz` uses waiting at a question, then Esc to its end.
+void measureIdleThenEsc(PtyProcess& quiz, int idleSeconds) {
   const auto before = quiz.cpuNanoseconds();
   quiz.read(idleSeconds * 1000);
   const auto after = quiz.cpuNanoseconds();
@@ -252,9 +246,8 @@ int main(int argc, char** argv) {
         "(target: under 0.1 %%)\n",
         idleSeconds, used, used / (idleSeconds * 10.0));
   }
-
   quiz.readUntilQuiet(kQuietMs);
-  auto pressed = Clock::now();
+  const auto pressed = Clock::now();
   quiz.type("\x1b");
   if (quiz.waitForEnd(5000)) {
     std::printf(
@@ -262,14 +255,22 @@ int main(int argc, char** argv) {
         "key's sequence)\n",
         ms(quiz.endedAt() - pressed), 50);
   }
+}
 
+// A program started and at its first question.
+void reachQuestion(PtyProcess& quiz) {
+  quiz.readUntil("Strike any key to begin ...", 5000);
+  press(quiz, "a");
+  quiz.readUntilQuiet(kQuietMs);
+}
+
+// The terminal closed under a question, with SIGHUP taken or ignored.
+void measureHangUps(const std::string& program) {
   for (const bool ignored : {false, true}) {
     PtyProcess::Options options = terminal();
     options.ignoreHangUp = ignored;
     PtyProcess closed(program, options);
-    closed.readUntil("Strike any key to begin ...", 5000);
-    press(closed, "a");
-    closed.readUntilQuiet(kQuietMs);
+    reachQuestion(closed);
     const auto hungUp = Clock::now();
     closed.hangUp();
     if (closed.waitForEnd(5000)) {
@@ -277,14 +278,14 @@ int main(int argc, char** argv) {
                   ignored ? ", SIGHUP ignored" : "", ms(closed.endedAt() - hungUp));
     }
   }
+}
 
-  // A paste at a question: keys it ignores, then Esc, typed as fast as the
-  // program takes them; from the first key to the end of the process.
+// A paste at a question: keys it ignores, then Esc, typed as fast as the
+// program takes them; from the first key to the end of the process.
+void measurePastes(const std::string& program) {
   for (const int keys : {100'000, 200'000, 400'000}) {
     PtyProcess pasted(program, terminal());
-    pasted.readUntil("Strike any key to begin ...", 5000);
-    press(pasted, "a");
-    pasted.readUntilQuiet(kQuietMs);
+    reachQuestion(pasted);
     const auto typed = Clock::now();
     const bool taken =
         pasted.typeAll(std::string(static_cast<std::size_t>(keys), '0') + "\x1b", 60'000);
@@ -295,15 +296,15 @@ int main(int argc, char** argv) {
       std::printf("%d ignored keys then Esc, pasted: not ended within a minute\n", keys);
     }
   }
+}
 
-  // A terminal that has stopped reading, its program blocked on output
-  // (whole screens drawn again and again by SIGWINCH until write blocks):
-  // from a signal to the end of the process.
+// A terminal that has stopped reading, its program blocked on output
+// (whole screens drawn again and again by SIGWINCH until write blocks):
+// from a signal to the end of the process.
+void measureStalledOutput(const std::string& program) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     PtyProcess stalled(program, terminal());
-    stalled.readUntil("Strike any key to begin ...", 5000);
-    press(stalled, "a");
-    stalled.readUntilQuiet(kQuietMs);
+    reachQuestion(stalled);
     const bool blocked = testing_support::drawUntilOutputBlocks(stalled.pid());
     const auto signalled = Clock::now();
     stalled.sendSignal(signal);
@@ -317,16 +318,44 @@ int main(int argc, char** argv) {
       std::printf("SIG%s with output blocked: not ended within 5 s\n", sigabbrev_np(signal));
     }
   }
+}
 
+// X at the score panel to the end of the process.
+void measureEndAtThePanel(const std::string& program) {
   PtyProcess second(program, terminal());
-  second.readUntil("Strike any key to begin ...", 5000);
-  press(second, "a");
+  reachQuestion(second);
   press(second, "5");
   second.readUntilQuiet(kQuietMs);
-  pressed = Clock::now();
+  const auto pressed = Clock::now();
   second.type("x");
   if (second.waitForEnd(5000)) {
     std::printf("X at the panel to end of process: %.1f ms\n", ms(second.endedAt() - pressed));
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string name = argc > 1 ? argv[1] : "africa";
+  const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
+  const std::string program = std::string(PROGRAM_DIR) + "/" + name;
+  std::printf("%s on an 80x25 pseudo-terminal, TERM=xterm-256color\n", name.c_str());
+  if (!measureStartUp(program)) return 1;
+
+  PtyProcess quiz(program, terminal());
+  quiz.readUntil("Strike any key to begin ...", 5000);
+  quiz.readUntilQuiet(kQuietMs);
+  std::printf("bytes for the introduction: %zu\n", quiz.bytesSent());
+  const Frame first = press(quiz, "a");
+  std::printf("bytes for the first question: %zu\n", first.bytes);
+  measureQuestionCycles(quiz);
+  measureMapCycles(program);
+  measureKinds(program);
+  measureIdleThenEsc(quiz, idleSeconds);
+
+  measureHangUps(program);
+  measurePastes(program);
+  measureStalledOutput(program);
+  measureEndAtThePanel(program);
   return 0;
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "editions/editions.h"
+#include "engine/question_kind.h"
 
 namespace editions {
 
@@ -27,6 +28,13 @@ struct Program {
   // question beyond the drill's own.
   const engine::Atlas* classicAtlas;
   const engine::Atlas* todayAtlas;
+
+  constexpr const engine::Edition& edition(engine::Era era) const {
+    return era == engine::Era::kToday ? *today : *classic;
+  }
+  constexpr const engine::Atlas& atlas(engine::Era era) const {
+    return era == engine::Era::kToday ? *todayAtlas : *classicAtlas;
+  }
 };
 
 inline constexpr std::array kPrograms{

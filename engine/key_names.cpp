@@ -1,5 +1,8 @@
 #include "engine/key_names.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "console/scan_codes.h"
 #include "engine/screen_keys.h"
 
@@ -20,6 +23,22 @@ bool isDigitRun(std::span<const std::string_view> keys) {
     ++expected;
   }
   return keys.size() > 2;
+}
+
+char lower(char ch) {
+  return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+// A row's keys with a letter's two cases once.
+std::vector<std::string_view> keysOnce(std::span<const std::string_view> keys) {
+  std::vector<std::string_view> once;
+  for (const std::string_view key : keys) {
+    const bool otherCase = std::any_of(once.begin(), once.end(), [&](std::string_view named) {
+      return named.size() == 1 && key.size() == 1 && lower(named[0]) == lower(key[0]);
+    });
+    if (!otherCase) once.push_back(key);
+  }
+  return once;
 }
 
 }  // namespace
@@ -51,6 +70,18 @@ std::string keyNames(std::span<const std::string_view> keys) {
 
 std::string keyNamesOf(const ScreenKeyRow& row) {
   return takesTypedCharacters(row) ? "any other character" : keyNames(row.keys);
+}
+
+std::string keyNamesOnce(std::span<const std::string_view> keys) {
+  return keyNames(keysOnce(keys));
+}
+
+std::string meaningKeyNames(std::span<const ScreenKeyRow> rows, KeyMeaning meaning) {
+  std::vector<std::string_view> keys;
+  for (const ScreenKeyRow& row : rows) {
+    if (row.meaning == meaning) keys.insert(keys.end(), row.keys.begin(), row.keys.end());
+  }
+  return keyNamesOnce(keys);
 }
 
 }  // namespace engine

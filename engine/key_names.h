@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/screen_keys.h"
+
 namespace engine {
 
 // A key as waitForKey gives it, as the keyboard labels it: "Space", "Esc",
@@ -24,5 +26,13 @@ struct ScreenKeyRow;
 // A row's keys in words: keyNames, or "any other character" for the row of
 // the characters typed into an answer (engine::takesTypedCharacters).
 std::string keyNamesOf(const ScreenKeyRow& row);
+
+// keyNames with a letter's two cases named once, by the case the row names
+// first: "X" for X and x, as a short line names them.
+std::string keyNamesOnce(std::span<const std::string_view> keys);
+
+// The keys of every row of one meaning, whatever their screen, each once
+// (keyNamesOnce): "Esc or X" for the drill's rows that end the quiz.
+std::string meaningKeyNames(std::span<const ScreenKeyRow> rows, KeyMeaning meaning);
 
 }  // namespace engine

@@ -78,6 +78,9 @@ constexpr int newPerDayOf(std::optional<int> stored, int given = 0) {
 // page's field): a whole number of digits only from kFewestNewPerDay to
 // kMostNewPerDay; nothing for anything else.
 constexpr std::optional<int> parseNewPerDay(std::string_view text) {
+  // An empty text would read as 0, which the range refuses while its
+  // fewest is 1 or more (the check below is what makes "" wrong then);
+  // refused here for any range.
   if (text.empty()) return std::nullopt;
   long number = 0;
   for (const char digit : text) {

@@ -117,9 +117,8 @@ std::optional<std::string> readAnswer(Platform& platform, int row) {
 
 }  // namespace
 
-std::optional<bool> askTypedCapital(const Edition& edition, const Atlas& atlas,
-                                    Platform& platform, QuestionKind /*kind*/,
-                                    std::string_view heading, int n) {
+std::optional<bool> askTypedCapital(const Edition& edition, const Atlas& atlas, Platform& platform,
+                                    QuestionKind /*kind*/, std::string_view heading, int n) {
   console::TextScreen& screen = platform.screen;
   ScreenFacts& facts = platform.facts;
   showQuestionLines(edition, screen, heading, QuestionKind::kTypeCapital, n);

@@ -23,11 +23,9 @@ namespace engine {
 // flow is handed by the kind (engine/quiz.cpp), so that a program of one
 // kind links nothing of the other's (the page's modules:
 // web/CMakeLists.txt).
-std::optional<bool> askAmongNations(const Edition& edition, const Atlas& atlas,
-                                    Platform& platform, QuestionKind kind,
-                                    std::string_view heading, int n);
-std::optional<bool> askTypedCapital(const Edition& edition, const Atlas& atlas,
-                                    Platform& platform, QuestionKind kind,
-                                    std::string_view heading, int n);
+std::optional<bool> askAmongNations(const Edition& edition, const Atlas& atlas, Platform& platform,
+                                    QuestionKind kind, std::string_view heading, int n);
+std::optional<bool> askTypedCapital(const Edition& edition, const Atlas& atlas, Platform& platform,
+                                    QuestionKind kind, std::string_view heading, int n);
 
 }  // namespace engine

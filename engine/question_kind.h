@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// The years an edition's nations are of: those of the mid-1980s, or of
+// today (--today, the page's "today" drills).
+enum class Era { kClassic, kToday };
+
 // The ways a question asks, each a quiz of its own with the same frame,
 // score panel and learn mode:
 enum class QuestionKind {
@@ -38,9 +42,9 @@ constexpr std::string_view kindName(QuestionKind kind) {
 // "-today" for the present-day edition, then the kind's, "-reverse" and so
 // on: "africa", "africa-today-where". The terminal's progress file is this
 // and ".progress".
-inline std::string drillName(std::string_view program, bool today, QuestionKind kind) {
+inline std::string drillName(std::string_view program, Era era, QuestionKind kind) {
   std::string name(program);
-  if (today) name += "-today";
+  if (era == Era::kToday) name += "-today";
   if (const std::string_view suffix = kindName(kind); !suffix.empty()) {
     name += '-';
     name += suffix;

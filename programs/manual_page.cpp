@@ -15,6 +15,7 @@
 #include "engine/option_builder.h"
 #include "engine/question_screen.h"
 #include "programs/command_line.h"
+#include "programs/help_text.h"
 #include "programs/summary.h"
 
 #ifndef GEOVANTA_DOC_DIR

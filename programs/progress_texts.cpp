@@ -96,6 +96,12 @@ std::string lessonSentence(const engine::ProgressCounts& counts, int today) {
                 {console::kDayStartHour, counts.nextDueCount}, when);
 }
 
+std::vector<std::string> learnEndSentences(const engine::Edition& edition,
+                                           const engine::RunResult& result, int today) {
+  return {progressSentence(result.countsAfter), movedUpSentence(edition, result.nationsMovedUp),
+          metSentence(edition, result.nationsMet), lessonSentence(result.countsAfter, today)};
+}
+
 std::string todaySentence(int today) {
   return filled("Today is @ (a day runs from #0 a.m. to #0 a.m.).", {console::kDayStartHour},
                 console::isoDate(today));

@@ -6,6 +6,7 @@
 
 #include "engine/edition.h"
 #include "engine/learn_scheduler.h"
+#include "engine/quiz.h"
 #include "engine/score_panel.h"
 
 // Every sentence about the score, the learn mode's progress, its lesson
@@ -43,6 +44,13 @@ std::string metSentence(const engine::Edition& edition, std::span<const int> nat
 // 2027-01-06, from 4 a.m.: 3 nations fall due then." or "Done for today;
 // nothing falls due yet."
 std::string lessonSentence(const engine::ProgressCounts& counts, int today);
+
+// What a learn mode's run ends with, in the order both edges show it (the
+// terminal's --summary a line each, the page's end screen): the progress
+// after the run, the nations moved up, those met for the first time, and
+// the lesson.
+std::vector<std::string> learnEndSentences(const engine::Edition& edition,
+                                           const engine::RunResult& result, int today);
 
 // "Today is 2027-01-05, a day that began at 4 a.m."
 std::string todaySentence(int today);

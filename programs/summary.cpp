@@ -23,10 +23,11 @@ std::string summaryText(const engine::Edition& edition, const engine::RunResult&
 
 std::string learnSummaryText(const engine::Edition& edition, const engine::RunResult& result,
                              int today) {
-  return progressSentence(result.countsAfter) + "\n" +
-         movedUpSentence(edition, result.nationsMovedUp) + "\n" +
-         metSentence(edition, result.nationsMet) + "\n" +
-         lessonSentence(result.countsAfter, today) + "\n";
+  std::string text;
+  for (const std::string& sentence : learnEndSentences(edition, result, today)) {
+    text += sentence + "\n";
+  }
+  return text;
 }
 
 namespace {

@@ -13,8 +13,8 @@ namespace storage {
 
 namespace fs = std::filesystem;
 
-std::string progressFileName(std::string_view program, bool today, engine::QuestionKind kind) {
-  return engine::drillName(program, today, kind) + ".progress";
+std::string progressFileName(std::string_view program, engine::Era era, engine::QuestionKind kind) {
+  return engine::drillName(program, era, kind) + ".progress";
 }
 
 ProgressLocation progressLocation(std::string_view fileName, const char* xdgStateHome,

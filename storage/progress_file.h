@@ -20,7 +20,7 @@ namespace storage {
 // <program>.progress, <program>-today.progress for its present-day
 // edition, and each kind of question beyond the drill's own apart:
 // <program>[-today]-reverse.progress, -where, -type (engine::drillName).
-std::string progressFileName(std::string_view program, bool today,
+std::string progressFileName(std::string_view program, engine::Era era,
                              engine::QuestionKind kind = engine::QuestionKind::kCapitalOf);
 
 // Where a drill's progress lives: the file `fileName` in

@@ -17,6 +17,7 @@
 #include "editions/maps/edition_map.h"
 #include "engine/quiz.h"
 #include "programs/command_line.h"
+#include "programs/help_text.h"
 #include "programs/progress_texts.h"
 #include "programs/summary.h"
 #include "storage/progress_file.h"
@@ -86,7 +87,7 @@ class SummaryRedirect {
 storage::ProgressLocation progressLocation(const Program& program,
                                            const programs::RunOptions& options) {
   return storage::progressLocation(
-      storage::progressFileName(program.name, options.today, options.kind),
+      storage::progressFileName(program.name, options.era(), options.kind),
       std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }
 
@@ -191,11 +192,92 @@ int forget(const Program& program, const storage::ProgressLocation& location) {
 int import(const Program& program, const CommandLine& commandLine) {
   const auto today = learnerToday(program);
   if (!today) return 1;
-  const bool era = commandLine.options.today;
   return told(program,
               storage::importProgress(progressLocation(program, commandLine.options),
-                                      era ? *program.today : *program.classic,
+                                      program.edition(commandLine.options.era()),
                                       commandLine.importFile, {*today, commandLine.options.force}));
+}
+
+// What follows a quiz once the terminal is back: the summary when asked
+// for, and what the progress file has to say of its saves. The exit status.
+int afterQuiz(const Program& program, const programs::RunOptions& options,
+              const engine::Edition& played, const engine::RunResult& result,
+              const storage::ProgressFile* progressFile, int today) {
+  int status = 0;
+  if (options.summary) {
+    std::string summary = summaryText(played, result, options.kind);
+    if (progressFile) summary += programs::learnSummaryText(played, result, today);
+    status = printed(summary, program.name);
+  }
+  if (!progressFile) return status;
+  if (!progressFile->note().empty()) {
+    std::fprintf(stderr, "%s: note: %s\n", program.name, progressFile->note().c_str());
+  }
+  if (!progressFile->unsynced().empty()) {
+    std::fprintf(stderr, "%s: progress was saved, but may not outlast a crash of the system: %s\n",
+                 program.name, progressFile->unsynced().c_str());
+    status = 1;
+  }
+  if (!progressFile->unsaved().empty()) {
+    std::fprintf(stderr, "%s: progress was not saved: %s\n", program.name,
+                 progressFile->unsaved().c_str());
+    status = 1;
+  }
+  return status;
+}
+
+// The quiz in the terminal, with its progress in the learn mode, which is
+// read before the quiz takes the terminal.
+int runQuiz(const Program& program, const programs::RunOptions& options) {
+  const engine::Edition& played = program.edition(options.era());
+  const engine::QuestionKind kind = options.kind;
+  if (!hasRoomToAsk(program, kind)) return 1;
+
+  std::optional<storage::ProgressFile> progressFile;
+  engine::ProgressStore::Loaded loaded;
+  if (options.learn) {
+    if (!learnerToday(program)) return 1;
+    progressFile.emplace(progressLocation(program, options), played);
+    loaded = progressFile->load();
+    if (!loaded.readable) {
+      sayUnreadable(program, *progressFile, loaded.problem);
+      return 1;
+    }
+  }
+
+  SummaryRedirect redirect;
+  if (options.summary && !redirect.takeTerminal(program.name)) return 1;
+  console::TextScreen screen;
+  std::string error;
+  if (options.map) Terminal::takeLocaleCharacters();
+  engine::ScreenFacts facts;
+  auto tty = Terminal::open(screen, error);
+  if (!tty) {
+    std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
+    return 1;
+  }
+  if (options.map) {
+    if (const auto* map = editions::maps::findMap(program.name, options.era())) {
+      tty->showMap(*map, facts);
+    }
+  }
+  console::SystemClock clock;
+  console::LinearCongruential generator;
+  engine::Platform platform{screen, facts, *tty, *tty, clock, generator, *tty};
+  const engine::Atlas& atlas = program.atlas(options.era());
+  engine::RunResult result;
+  try {
+    const int newPerDay = engine::newPerDayOf(loaded.newPerDay, options.newPerDay);
+    result = progressFile ? engine::learnQuiz(played, atlas, platform, *progressFile,
+                                              loaded.progress, newPerDay, kind)
+                          : engine::runQuiz(played, atlas, platform, kind);
+  } catch (const TerminalLost&) {
+    return 1;  // the terminal put back as far as it can be; nobody to tell
+  }
+  tty.reset();
+  redirect.giveBack();
+  return afterQuiz(program, options, played, result, progressFile ? &*progressFile : nullptr,
+                   clock.localDay());
 }
 
 }  // namespace
@@ -203,6 +285,7 @@ int import(const Program& program, const CommandLine& commandLine) {
 int runProgram(int argc, const char* const* argv, const Program& program) {
   const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   const CommandLine commandLine = parseArguments(arguments);
+  const programs::RunOptions& options = commandLine.options;
   switch (commandLine.request) {
     case Request::kHelp:
       return printed(helpText(program, *program.classic), program.name);
@@ -212,85 +295,16 @@ int runProgram(int argc, const char* const* argv, const Program& program) {
       std::fputs(wrongArgumentText(program, commandLine).c_str(), stderr);
       return 2;
     case Request::kProgress:
-      return showProgress(program, commandLine.options.today ? *program.today : *program.classic,
-                          progressLocation(program, commandLine.options),
-                          commandLine.options.newPerDay);
+      return showProgress(program, program.edition(options.era()),
+                          progressLocation(program, options), options.newPerDay);
     case Request::kForget:
-      return forget(program, progressLocation(program, commandLine.options));
+      return forget(program, progressLocation(program, options));
     case Request::kImport:
       return import(program, commandLine);
     case Request::kRunQuiz:
       break;
   }
-  const engine::Edition& played = commandLine.options.today ? *program.today : *program.classic;
-  const engine::Atlas& atlas =
-      commandLine.options.today ? *program.todayAtlas : *program.classicAtlas;
-  const engine::QuestionKind kind = commandLine.options.kind;
-  if (!hasRoomToAsk(program, kind)) return 1;
-
-  // The learn mode reads its progress before it takes the terminal.
-  std::optional<storage::ProgressFile> progressFile;
-  engine::ProgressStore::Loaded loaded;
-  if (commandLine.options.learn) {
-    if (!learnerToday(program)) return 1;
-    progressFile.emplace(progressLocation(program, commandLine.options), played);
-    loaded = progressFile->load();
-    if (!loaded.readable) {
-      sayUnreadable(program, *progressFile, loaded.problem);
-      return 1;
-    }
-  }
-
-  SummaryRedirect redirect;
-  if (commandLine.options.summary && !redirect.takeTerminal(program.name)) return 1;
-  console::TextScreen screen;
-  std::string error;
-  if (commandLine.options.map) Terminal::takeLocaleCharacters();
-  engine::ScreenFacts facts;
-  auto tty = Terminal::open(screen, error);
-  if (!tty) {
-    std::fprintf(stderr, "%s: %s\n", program.name, error.c_str());
-    return 1;
-  }
-  if (commandLine.options.map) {
-    if (const auto* map = editions::maps::findMap(program.name, commandLine.options.today)) {
-      tty->showMap(*map, facts);
-    }
-  }
-  console::SystemClock clock;
-  console::LinearCongruential generator;
-  engine::Platform platform{screen, facts, *tty, *tty, clock, generator, *tty};
-  engine::RunResult result;
-  try {
-    const int newPerDay = engine::newPerDayOf(loaded.newPerDay, commandLine.options.newPerDay);
-    result = progressFile ? engine::learnQuiz(played, atlas, platform, *progressFile,
-                                              loaded.progress, newPerDay, kind)
-                          : engine::runQuiz(played, atlas, platform, kind);
-  } catch (const TerminalLost&) {
-    return 1;  // the terminal put back as far as it can be; nobody to tell
-  }
-  tty.reset();
-  redirect.giveBack();
-  int status = 0;
-  if (commandLine.options.summary) {
-    std::string summary = summaryText(played, result, kind);
-    if (progressFile) summary += programs::learnSummaryText(played, result, clock.localDay());
-    status = printed(summary, program.name);
-  }
-  if (progressFile && !progressFile->note().empty()) {
-    std::fprintf(stderr, "%s: note: %s\n", program.name, progressFile->note().c_str());
-  }
-  if (progressFile && !progressFile->unsynced().empty()) {
-    std::fprintf(stderr, "%s: progress was saved, but may not outlast a crash of the system: %s\n",
-                 program.name, progressFile->unsynced().c_str());
-    status = 1;
-  }
-  if (progressFile && !progressFile->unsaved().empty()) {
-    std::fprintf(stderr, "%s: progress was not saved: %s\n", program.name,
-                 progressFile->unsaved().c_str());
-    status = 1;
-  }
-  return status;
+  return runQuiz(program, options);
 }
 
 }  // namespace terminal

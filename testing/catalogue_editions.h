@@ -19,6 +19,7 @@ struct NamedEdition {
   const engine::Edition* edition;
   const char* option;                    // "" for the classic edition, "--today"
   const engine::Atlas* atlas = nullptr;  // the edition's
+  engine::Era era() const { return *option != '\0' ? engine::Era::kToday : engine::Era::kClassic; }
   friend void PrintTo(const NamedEdition& named, std::ostream* out) { *out << named.name; }
 };
 

@@ -94,9 +94,8 @@ std::string describeChoiceScreen(const console::TextScreen& screen,
   return kindMeaningJson(readChoiceScreen(screen, facts, edition, *atlas));
 }
 
-std::string describeTypedScreen(const console::TextScreen& screen,
-                                const engine::ScreenFacts& facts, const engine::Edition& edition,
-                                const engine::Atlas* /*atlas*/) {
+std::string describeTypedScreen(const console::TextScreen& screen, const engine::ScreenFacts& facts,
+                                const engine::Edition& edition, const engine::Atlas* /*atlas*/) {
   return kindMeaningJson(readTypedScreen(screen, facts, edition));
 }
 

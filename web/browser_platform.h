@@ -25,9 +25,8 @@ std::string describeScreen(const console::TextScreen& screen, const engine::Scre
 std::string describeChoiceScreen(const console::TextScreen& screen,
                                  const engine::ScreenFacts& facts, const engine::Edition& edition,
                                  const engine::Atlas* atlas);
-std::string describeTypedScreen(const console::TextScreen& screen,
-                                const engine::ScreenFacts& facts, const engine::Edition& edition,
-                                const engine::Atlas* atlas);
+std::string describeTypedScreen(const console::TextScreen& screen, const engine::ScreenFacts& facts,
+                                const engine::Edition& edition, const engine::Atlas* atlas);
 // The one that describes a kind's screens.
 constexpr DescribeScreen describerOf(engine::QuestionKind kind) {
   switch (kind) {

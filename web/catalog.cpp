@@ -5,13 +5,13 @@
 // nations, which programs whose regions overlap share) with their capitals
 // (which the browser tests answer by, as a learner who knows them), the
 // kinds of question it asks with their pages and, for a present-day
-// edition, the note on its data. With --protocol it prints
-// instead the numbers of web/page_protocol.h, which the web build's test
-// holds against the page's; with --keys, the page's on-screen keys, built
-// from the keys each screen takes (web/page_keys.h), with --key-rows
-// those keys row by row, for the accessible layer's buttons, with
-// --key-texts the page's texts that name them, each by the name of the
-// kind whose screens take them (engine::screenKeysOf), and with
+// edition, the note on its data. With --protocol it prints instead the
+// numbers of web/page_protocol.h, which the page's modules import as the
+// build writes them ("geovanta:protocol"); with --keys, the page's
+// on-screen keys, built from the keys each screen takes (web/page_keys.h),
+// with --key-rows those keys row by row, for the accessible layer's
+// buttons, with --key-texts the page's texts that name them, each by the
+// name of the kind whose screens take them (engine::screenKeysOf), and with
 // --page-texts the learn page's own sentences and the numbers of its
 // fields (web/page_texts.h).
 
@@ -20,12 +20,13 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "editions/editions.h"
 #include "engine/kind_texts.h"
 #include "engine/question_kind.h"
-#include "engine/screen_keys.h"
 #include "engine/screen_facts.h"
+#include "engine/screen_keys.h"
 #include "web/drills.h"
 #include "web/page_data.h"
 #include "web/page_protocol.h"
@@ -78,7 +79,9 @@ std::string kindsOf(const web::Drill& drill) {
     if (kinds.size() > 1) kinds += ',';
     kinds += "{\"kind\":" + web::jsonString(engine::kindName(kind)) +
              ",\"title\":" + web::jsonString(engine::kindTitle(kind)) + ",\"page\":" +
-             web::jsonString(engine::drillName(drill.program, !drill.argument.empty(), kind)) +
+             web::jsonString(engine::drillName(
+                 drill.program,
+                 drill.argument.empty() ? engine::Era::kClassic : engine::Era::kToday, kind)) +
              ",\"typed\":" + (kind == engine::QuestionKind::kTypeCapital ? "true" : "false") +
              ",\"places\":" + (kind == engine::QuestionKind::kWhereIs ? "true" : "false") + "}";
   }
@@ -96,59 +99,62 @@ std::string byKind(Json json) {
   return out + "}";
 }
 
-void printProtocol() {
-  namespace p = web::protocol;
-  const std::pair<const char*, int> values[] = {
-      {"NO_KEY", p::kNoKey},
-      {"EXTENDED_KEY", p::kExtendedKey},
-      {"CODE_POINT_KEY", p::kCodePointKey},
-      {"MODIFIER.ctrl", p::kCtrl},
-      {"MODIFIER.alt", p::kAlt},
-      {"MODIFIER.meta", p::kMeta},
-      {"MODIFIER.shift", p::kShift},
-      {"MODIFIER.altGraph", p::kAltGraph},
-      {"KEY_TEXT_BYTES", p::kKeyTextBytes},
-      {"ROWS", p::kRows},
-      {"MAX_COLUMNS", p::kMaxColumns},
-      {"CELL_BYTES", p::kCellBytes},
-      {"ROW_BYTES", p::kRowBytes},
-      {"FRAME_BYTES", p::kFrameBytes},
-      {"STYLE.reverse", p::kStyleReverse},
-      {"STYLE.blink", p::kStyleBlink},
-      {"STYLE.bright", p::kStyleBright},
-  };
+// A JSON object of the fields given, each value already JSON.
+std::string jsonObject(const std::vector<std::pair<const char*, std::string>>& fields) {
   std::string out = "{";
-  for (const auto& [name, value] : values) {
+  for (const auto& [name, value] : fields) {
     if (out.size() > 1) out += ",";
-    out += web::jsonString(name) + ":" + std::to_string(value);
+    out += web::jsonString(name) + ":" + value;
   }
-  std::puts((out + "}").c_str());
+  return out + "}";
+}
+
+// The numbers of web/page_protocol.h as the page's modules import them
+// ("geovanta:protocol"): {"NO_KEY":-1, ..., "MODIFIER":{"ctrl":1, ...},
+// "STYLE":{"reverse":1, ...}}.
+std::string protocolJson() {
+  namespace p = web::protocol;
+  const auto n = [](int value) { return std::to_string(value); };
+  const std::string modifiers = jsonObject({{"ctrl", n(p::kCtrl)},
+                                            {"alt", n(p::kAlt)},
+                                            {"meta", n(p::kMeta)},
+                                            {"shift", n(p::kShift)},
+                                            {"altGraph", n(p::kAltGraph)}});
+  const std::string styles = jsonObject({{"reverse", n(p::kStyleReverse)},
+                                         {"blink", n(p::kStyleBlink)},
+                                         {"bright", n(p::kStyleBright)}});
+  return jsonObject({{"NO_KEY", n(p::kNoKey)},
+                     {"EXTENDED_KEY", n(p::kExtendedKey)},
+                     {"CODE_POINT_KEY", n(p::kCodePointKey)},
+                     {"MODIFIER", modifiers},
+                     {"KEY_TEXT_BYTES", n(p::kKeyTextBytes)},
+                     {"ROWS", n(p::kRows)},
+                     {"MAX_COLUMNS", n(p::kMaxColumns)},
+                     {"CELL_BYTES", n(p::kCellBytes)},
+                     {"ROW_BYTES", n(p::kRowBytes)},
+                     {"FRAME_BYTES", n(p::kFrameBytes)},
+                     {"STYLE", styles}});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]) == "--protocol") {
-    printProtocol();
-    return 0;
-  }
+  // What the site's build asks for besides the drills, by its flag; the
+  // keys' parts by the kind whose screens take them.
   using Rows = std::span<const engine::ScreenKeyRow>;
-  if (argc > 1 && std::string_view(argv[1]) == "--keys") {
-    std::puts(byKind([](Rows rows) { return web::onScreenKeysJson(rows); }).c_str());
-    return 0;
-  }
-  if (argc > 1 && std::string_view(argv[1]) == "--key-rows") {
-    std::puts(byKind([](Rows rows) { return web::keyRowsJson(rows); }).c_str());
-    return 0;
-  }
-  if (argc > 1 && std::string_view(argv[1]) == "--key-texts") {
-    std::puts(
-        byKind([](Rows rows) { return web::keyTextsJson(web::pageKeyTexts(rows)); }).c_str());
-    return 0;
-  }
-  if (argc > 1 && std::string_view(argv[1]) == "--page-texts") {
-    std::puts(web::pageTextsJson().c_str());
-    return 0;
+  const std::pair<std::string_view, std::string (*)()> parts[] = {
+      {"--protocol", protocolJson},
+      {"--keys", [] { return byKind([](Rows rows) { return web::onScreenKeysJson(rows); }); }},
+      {"--key-rows", [] { return byKind([](Rows rows) { return web::keyRowsJson(rows); }); }},
+      {"--key-texts",
+       [] { return byKind([](Rows rows) { return web::keyTextsJson(web::pageKeyTexts(rows)); }); }},
+      {"--page-texts", web::pageTextsJson},
+  };
+  for (const auto& [flag, json] : parts) {
+    if (argc > 1 && std::string_view(argv[1]) == flag) {
+      std::puts(json().c_str());
+      return 0;
+    }
   }
   std::string out = "[";
   for (const web::Drill& drill : web::kDrills) {

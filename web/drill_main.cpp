@@ -174,10 +174,10 @@ int main(int argc, char** argv) {
       engine::ProgressStore::Loaded loaded = store.load();
       const int newPerDay = engine::newPerDayOf(loaded.newPerDay);
       const engine::RunResult result =
-          otherKind ? engine::learnQuiz(edition, *drill.atlas, platform, store,
-                                        std::move(loaded.progress), newPerDay, kind)
-                    : engine::learnQuiz(edition, platform, store, std::move(loaded.progress),
-                                        newPerDay);
+          otherKind
+              ? engine::learnQuiz(edition, *drill.atlas, platform, store,
+                                  std::move(loaded.progress), newPerDay, kind)
+              : engine::learnQuiz(edition, platform, store, std::move(loaded.progress), newPerDay);
       endScreen = web::learnEndJson(result, edition, store.kept(), today);
     } else {
       const engine::RunResult result = otherKind

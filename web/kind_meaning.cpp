@@ -38,8 +38,8 @@ void readOptions(const engine::ScreenFacts& facts, const engine::Edition& editio
         engine::placeDescriptions(edition, atlas, facts.optionNations, facts.nation);
     read.kind.mapWords = "Places marked on the map: ";
     for (std::size_t i = 0; i < read.kind.placeWords.size(); ++i) {
-      read.kind.mapWords += (i == 0 ? "" : "; ") + std::to_string(i + 1) + ", " +
-                            read.kind.placeWords[i];
+      read.kind.mapWords +=
+          (i == 0 ? "" : "; ") + std::to_string(i + 1) + ", " + read.kind.placeWords[i];
     }
     read.kind.mapWords += ".";
   }
@@ -117,8 +117,8 @@ void readPanelOf(const console::TextScreen& screen, const engine::ScreenFacts& f
 }  // namespace
 
 KindScreenMeaning readChoiceScreen(const console::TextScreen& screen,
-                                   const engine::ScreenFacts& facts,
-                                   const engine::Edition& edition, const engine::Atlas& atlas) {
+                                   const engine::ScreenFacts& facts, const engine::Edition& edition,
+                                   const engine::Atlas& atlas) {
   KindScreenMeaning read;
   const int afterQuestion = readQuestionOf(screen, facts, edition, read);
   if (afterQuestion == 0) return read;

@@ -232,14 +232,11 @@ std::string chooserLineJson(const engine::ProgressCounts* counts) {
 
 std::string learnEndJson(const engine::RunResult& result, const engine::Edition& edition, bool kept,
                          int today) {
-  const std::vector<std::string> said = {
-      programs::progressSentence(result.countsAfter),
-      programs::movedUpSentence(edition, result.nationsMovedUp),
-      programs::metSentence(edition, result.nationsMet),
-      programs::lessonSentence(result.countsAfter, today),
-  };
   const std::string learn =
-      JsonObject().field("said", jsonArray(said)).field("kept", kept ? "true" : "false").text();
+      JsonObject()
+          .field("said", jsonArray(programs::learnEndSentences(edition, result, today)))
+          .field("kept", kept ? "true" : "false")
+          .text();
   std::string json = endJson(result, edition);
   json.pop_back();
   return json + ",\"learn\":" + learn + "}";

@@ -20,13 +20,12 @@ std::string meaningJson(const ScreenMeaning& meaning, bool options = true);
 // The same for a screen of a kind beyond the drill's own: meaningJson's,
 // and "kind" with the kind's name (engine::kindName) and what it says
 // besides: for where a nation lies the places, their marks as [x, y],
-// their words ("placeWords") and the map's words for them ("mapWords"); for the capital typed the answer ("typed")
-// and its row ("kindRows": "answer"); at the panel the nation the map
-// shows ("shown", 0 for none), whether it names its capital ("named"),
-// what a screen reader is told of the answer ("answered"), and the
-// verdict's last row and length ("kindRows": "verdictEnd",
+// their words ("placeWords") and the map's words for them ("mapWords"); for the capital typed the
+// answer ("typed") and its row ("kindRows": "answer"); at the panel the nation the map shows
+// ("shown", 0 for none), whether it names its capital ("named"), what a screen reader is told of
+// the answer ("answered"), and the verdict's last row and length ("kindRows": "verdictEnd",
 // "verdictLength").
-std::string kindMeaningJson(const KindScreenMeaning& meaning);
+std::string kindMeaningJson(const KindScreenMeaning& read);
 
 // The end screen, in the words of programs/progress_texts.h as the
 // terminal's --summary has them: the score, each nation missed with its

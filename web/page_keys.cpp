@@ -86,34 +86,18 @@ const char* meaningName(engine::KeyMeaning meaning) {
   return "";
 }
 
-// A row's keys as the page names them: a letter's two cases once, by the
-// case the row names first.
-std::vector<std::string_view> keysOnce(std::span<const std::string_view> keys) {
-  std::vector<std::string_view> once;
-  for (const std::string_view key : keys) {
-    const bool otherCase = std::any_of(once.begin(), once.end(), [&](std::string_view named) {
-      return named.size() == 1 && key.size() == 1 && lower(named[0]) == lower(key[0]);
-    });
-    if (!otherCase) once.push_back(key);
-  }
-  return once;
-}
-
-std::string keyNamesOnce(std::span<const std::string_view> keys) {
-  return engine::keyNames(keysOnce(keys));
-}
+using engine::keyNamesOnce;
 
 // The keys of every row of one meaning, whatever their screen, each once,
 // and what they do briefly: "X or Esc to end".
 std::string meaningInWords(std::span<const engine::ScreenKeyRow> rows, engine::KeyMeaning meaning) {
-  std::vector<std::string_view> keys;
   std::string_view briefly;
   for (const engine::ScreenKeyRow& row : rows) {
-    if (row.meaning != meaning) continue;
-    if (briefly.empty()) briefly = engine::keyWords(row.screen, meaning).briefly;
-    keys.insert(keys.end(), row.keys.begin(), row.keys.end());
+    if (row.meaning == meaning && briefly.empty()) {
+      briefly = engine::keyWords(row.screen, meaning).briefly;
+    }
   }
-  return keyNamesOnce(keys) + " " + std::string(briefly);
+  return engine::meaningKeyNames(rows, meaning) + " " + std::string(briefly);
 }
 
 std::string joined(const std::vector<std::string>& parts, std::string_view between,

@@ -54,7 +54,7 @@ struct PageKeyRow {
 };
 
 std::vector<PageKeyRow> pageKeyRows(
-    std::span<const engine::ScreenKeyRow> rows = engine::kScreenKeys);
+    std::span<const engine::ScreenKeyRow> table = engine::kScreenKeys);
 
 // The page's texts that name keys, from the rows and their words
 // (engine::keyWords), the keys named as the help names them

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the drill's WebAssembly and the page's script hand each other, as
-// numbers. web/page/protocol.mjs holds the same values for the page; the
-// web build's protocol test holds the two against each other.
+// numbers: the page's modules import them as the site's build writes them
+// from here (drill_catalog --protocol, "geovanta:protocol").
 
 namespace web::protocol {
 

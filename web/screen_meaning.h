@@ -89,14 +89,14 @@ struct KindScreenMeaning {
 // kind whose options are nations (readChoiceScreen), or of the capital
 // typed (readTypedScreen), each apart so that a module of one kind links
 // only its own.
-KindScreenMeaning readKindScreen(const console::TextScreen& screen, const engine::ScreenFacts& facts,
-                                 const engine::Edition& edition, const engine::Atlas& atlas);
+KindScreenMeaning readKindScreen(const console::TextScreen& screen,
+                                 const engine::ScreenFacts& facts, const engine::Edition& edition,
+                                 const engine::Atlas& atlas);
 KindScreenMeaning readChoiceScreen(const console::TextScreen& screen,
-                                   const engine::ScreenFacts& facts,
-                                   const engine::Edition& edition, const engine::Atlas& atlas);
+                                   const engine::ScreenFacts& facts, const engine::Edition& edition,
+                                   const engine::Atlas& atlas);
 KindScreenMeaning readTypedScreen(const console::TextScreen& screen,
-                                  const engine::ScreenFacts& facts,
-                                  const engine::Edition& edition);
+                                  const engine::ScreenFacts& facts, const engine::Edition& edition);
 
 // A row's text, inner runs of blanks as one and none at either end.
 std::string spokenRow(const console::TextScreen& screen, int row);

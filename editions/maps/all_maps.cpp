@@ -16,7 +16,8 @@ extern const EditionMap andesTodayMap;
 extern const EditionMap europeClassicMap;
 extern const EditionMap europeTodayMap;
 
-const EditionMap* findMap(std::string_view program, bool today) {
+const EditionMap* findMap(std::string_view program, engine::Era era) {
+  const bool today = era == engine::Era::kToday;
   if (program == "africa") return today ? &africaTodayMap : &africaClassicMap;
   if (program == "monsoon") return today ? &monsoonTodayMap : &monsoonClassicMap;
   if (program == "andes") return today ? &andesTodayMap : &andesClassicMap;

@@ -24,6 +24,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/question_kind.h"
+
 namespace editions::maps {
 
 // An option's text runs from column 10 to column 40 of the screen.
@@ -151,6 +153,6 @@ constexpr std::string_view mapFault(const EditionMap& map) {
 
 // The map of a program's classic edition, or of its present-day one;
 // nullptr for a program it has none of.
-const EditionMap* findMap(std::string_view program, bool today);
+const EditionMap* findMap(std::string_view program, engine::Era era);
 
 }  // namespace editions::maps

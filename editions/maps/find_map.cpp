@@ -15,9 +15,9 @@ namespace editions::maps {
 extern const EditionMap GEOVANTA_CLASSIC_MAP;
 extern const EditionMap GEOVANTA_TODAY_MAP;
 
-const EditionMap* findMap(std::string_view program, bool today) {
+const EditionMap* findMap(std::string_view program, engine::Era era) {
   if (program != GEOVANTA_MAP_PROGRAM) return nullptr;
-  return today ? &GEOVANTA_TODAY_MAP : &GEOVANTA_CLASSIC_MAP;
+  return era == engine::Era::kToday ? &GEOVANTA_TODAY_MAP : &GEOVANTA_CLASSIC_MAP;
 }
 
 }  // namespace editions::maps

@@ -197,7 +197,8 @@ export function renderMapIndex(programs) {
     out.push(`extern const EditionMap ${program}ClassicMap;`);
     out.push(`extern const EditionMap ${program}TodayMap;`);
   }
-  out.push("", "const EditionMap* findMap(std::string_view program, bool today) {");
+  out.push("", "const EditionMap* findMap(std::string_view program, engine::Era era) {");
+  out.push("  const bool today = era == engine::Era::kToday;");
   for (const program of programs) {
     out.push(
       `  if (program == "${program}") return today ? &${program}TodayMap : &${program}ClassicMap;`,

@@ -37,12 +37,15 @@ test("the chooser has a card for each region: its map drawn, each edition's coun
         editions: [...region.querySelectorAll(".edition")].map((edition) => ({
           era: edition.querySelector("h3").textContent,
           text: edition.innerText.replace(/\s+/g, " "),
-          links: [...edition.querySelectorAll(".choices a")].map((a) => [
-            a.getAttribute("href"),
-            a.textContent,
-            a.getAttribute("aria-label"),
-          ]),
-          progress: edition.querySelector("[data-progress]").textContent,
+          kinds: [...edition.querySelectorAll(".kind")].map((kind) => ({
+            title: kind.querySelector("h4").textContent,
+            links: [...kind.querySelectorAll(".choices a")].map((a) => [
+              a.getAttribute("href"),
+              a.textContent,
+              a.getAttribute("aria-label"),
+            ]),
+            progress: kind.querySelector("[data-progress]").textContent,
+          })),
         })),
       })),
     );
@@ -63,13 +66,21 @@ test("the chooser has a card for each region: its map drawn, each edition's coun
         const shown = card.editions[j];
         const era = drill.argument === "today" ? "today" : "the mid-1980s";
         assert.match(shown.text, new RegExp(`${drill.nations} nations`), drill.page);
-        assert.match(shown.text, /Asks: Capital of the nation\./, `${drill.page}: its kinds`);
-        assert.deepEqual(shown.links, [
-          [href(drill.page), "Play", `Play ${card.name}, ${era}`],
-          [href(`${drill.page}-learn`), "Learn", `Learn ${card.name}, ${era}`],
-        ]);
-        // A drill never opened: its progress on a line of its own.
-        assert.equal(shown.progress, "Not started.");
+        // Each kind in plain words, with its own pages and progress.
+        assert.deepEqual(
+          shown.kinds.map((kind) => kind.title),
+          ["Capital of the nation", "Nation of the capital", "Where it lies", "Type the capital"],
+          `${drill.page}: its kinds`,
+        );
+        for (const [k, kind] of drill.kinds.entries()) {
+          const named = `${card.name}, ${era}: ${kind.title}`;
+          assert.deepEqual(shown.kinds[k].links, [
+            [href(kind.page), "Play", `Play ${named}`],
+            [href(`${kind.page}-learn`), "Learn", `Learn ${named}`],
+          ]);
+          // A drill never opened: its progress on a line of its own.
+          assert.equal(shown.kinds[k].progress, "Not started.");
+        }
       }
     }
     const text = (await page.locator("#chooser").innerText()).replace(/\s+/g, " ");

@@ -800,17 +800,25 @@ test("a single drill's file links to the all-drills file beside it, and says to 
 });
 
 // The question's first row on a drill's first question, offline or not.
+// The first words of each kind's question, by the kind's name.
+const QUESTION_OPENS = {
+  "": "Which of the following is the capital of",
+  reverse: "Of which nation is",
+  where: "Where is",
+  type: "Type the capital of",
+};
+
 async function playsItsFirstQuestion(page, link) {
-  const each = drills.find(
-    (d) => link.endsWith(`/${d.page}.html`) || link.endsWith(`/${d.page}-learn.html`),
+  const pages = drills.flatMap((d) => d.kinds.map((kind) => ({ drill: d, kind })));
+  const { drill: each, kind } = pages.find(
+    ({ kind: k }) => link.endsWith(`/${k.page}.html`) || link.endsWith(`/${k.page}-learn.html`),
   );
   await waitForFirstFrame(page);
   await press(page, "a");
   const grid = await readGrid(page);
-  assert.equal(
-    grid[each.title.includes("PACIFIC") ? 3 : 2].text,
-    "Which of the following is the capital of",
-    link,
+  assert.ok(
+    grid[each.title.includes("PACIFIC") ? 3 : 2].text.startsWith(QUESTION_OPENS[kind.kind]),
+    `${link}: ${grid[each.title.includes("PACIFIC") ? 3 : 2].text}`,
   );
 }
 
@@ -843,7 +851,7 @@ test("the served site is installable; a drill visited plays offline, and every d
   const links = await page
     .locator("#chooser .choices a, #chooser a[download]")
     .evaluateAll((anchors) => anchors.map((a) => a.href));
-  assert.equal(links.length, 2 * drills.length + 1);
+  assert.equal(links.length, 2 * drills.flatMap((d) => d.kinds).length + 1);
 
   // A first visit to one drill keeps it, and what every page shares.
   const visited = `${shared.site.origin}/${drill.page}.html`;

@@ -147,6 +147,11 @@ test("Save gives the stored text as the terminal names it; Load asks first, keep
       spaced(await page.locator("#file-said").textContent()),
       /^broken\.progress could not be read \(line 2\): .+\. Nothing changed\.$/,
     );
+    // A browser tells the page of a file chosen only when the choice
+    // changes: the chooser is emptied after each, so that the same file,
+    // mended, can be chosen again. (The test's choosing tells the page
+    // every time, hence the check of the chooser itself.)
+    assert.equal(await page.locator("#load-file").inputValue(), "", "the chooser emptied");
     assert.ok(await page.locator("#load-confirm").isHidden());
     assert.equal(await storedText(page), again);
     assert.deepEqual(problems, [], url);

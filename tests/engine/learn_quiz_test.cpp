@@ -62,14 +62,19 @@ TEST_P(LearnIntroductionTest, ShowsTheProgressUnderItsText) {
     int newPerDay = 10;
   };
   auto newOf = [&edition](int met) { return std::to_string(edition.nationCount() - met); };
+  // The new nations left today: those the day still takes, never more than
+  // the edition has new (a small edition has fewer).
+  auto newLeft = [&edition](int takes, int met) {
+    return std::to_string(std::min(takes, edition.nationCount() - met));
+  };
   const NationProgress metToday{1, kDay + 1, kDay, kDay};
   const std::vector<Case> cases = {
       {{dueOn(7, kDay + 4), dueOn(16, kDay - 2), dueOn(1, kDay), {0, kDay, kDay, kDay}},
-       {"Known: 2 of " + count + " nations, " + newOf(4) + " new", "Left today: 3 due, 9 new",
-        "Met today: 1 of 10 new a day"}},
+       {"Known: 2 of " + count + " nations, " + newOf(4) + " new",
+        "Left today: 3 due, " + newLeft(9, 4) + " new", "Met today: 1 of 10 new a day"}},
       {{dueOn(7, kDay + 4), dueOn(3, kDay + 2), dueOn(16, kDay + 2)},
-       {"Known: 2 of " + count + " nations, " + newOf(3) + " new", "Left today: 0 due, 10 new",
-        "Met today: 0 of 10 new a day"}},
+       {"Known: 2 of " + count + " nations, " + newOf(3) + " new",
+        "Left today: 0 due, " + newLeft(10, 3) + " new", "Met today: 0 of 10 new a day"}},
       // Nothing due and no new nation left: done before the first answer.
       {{dueOn(8, kDay + 1)},
        {"Known: 1 of " + count + " nations, 0 new", "Done for today. 1 due on 2026-01-06.",

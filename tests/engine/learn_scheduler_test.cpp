@@ -115,10 +115,13 @@ TEST(LearnSchedulerTest, ChoosesTheNextNationInItsOrder) {
        {pick(3, 3), 0.5, pick(1, 2), 0.5, 0.5},
        {{4}, {2}, {3}, {1}},
        {5, 18, 15, 17}},
-      {"a miss comes back after three questions on other nations, then due the next day",
+      // Practice then takes 2, asked longest ago of those not among the
+      // last three questions.
+      {"a miss comes back after three questions on other nations, once however often it was "
+       "missed, then due the next day",
        {fresh(), fresh(), fresh(), fresh(), fresh()},
        {pick(1, 5), pick(1, 4), pick(1, 3), pick(1, 2)},
-       {{1, {false, false, true}}, {2}, {3}, {4}, {1}, {5}},
+       {{1, {false, false, true}}, {2}, {3}, {4}, {1}, {5}, {2}},
        {1, 1, 1, 1, 1}},
       {"a miss does not come back before its three questions while others remain",
        {seen(10, kDay + 9, kDay - 1), seen(10, kDay + 8, kDay - 2), seen(10, kDay + 7, kDay - 3),

@@ -181,6 +181,10 @@ TEST(ProgressCodecTest, WhatCannotBeReadIsNamedByItsLine) {
        "it (one blank between words, none at either end)"},
       {head + "1 2026-01-06 2026-01-05 Albania\nend\n", 2,
        "expected an interval, a due day, a last day, a first day and a nation's name"},
+      // A line without a name, though its days end in a blank: kept, it
+      // would be written back as no reader takes it.
+      {head + "1 2026-01-06 2026-01-05 2026-01-05 \nend\n", 2,
+       "expected an interval, a due day, a last day, a first day and a nation's name"},
       {head + "1 2026-01-06 2026-01-05 2026-1-05 Albania\nend\n", 2,
        "the first day \"2026-1-05\"" + notDate},
       {head + "1 10000-01-01 2026-01-05 2026-01-05 Albania\nend\n", 2,
@@ -254,6 +258,11 @@ TEST(ProgressCodecTest, TheLaterAnswerWinsNationByNation) {
   EXPECT_EQ(mine.nations[4], before.nations[4]);
   EXPECT_EQ(mine.kept, theirs.kept);
   EXPECT_EQ(mine.newPerDay, 4);
+  // A progress that has new nations a day of its own keeps them.
+  StoredProgress own = engine::freshProgress(europe.nationCount());
+  own.newPerDay = 7;
+  engine::mergeProgress(own, theirs, europe);
+  EXPECT_EQ(own.newPerDay, 7);
   EXPECT_EQ(outcome.taken, (std::vector<std::string>{"Andorra", "Austria", "Soviet Union"}));
   EXPECT_EQ(outcome.added, (std::vector<std::string>{"Kosovo"}));
   EXPECT_EQ(outcome.unchanged, 2);

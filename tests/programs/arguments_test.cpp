@@ -15,6 +15,7 @@
 #include "editions/catalogue.h"
 #include "editions/editions.h"
 #include "programs/command_line.h"
+#include "programs/help_text.h"
 #include "testing/pty_process.h"
 
 namespace programs {

@@ -19,6 +19,7 @@
 #include "console/clock.h"
 #include "editions/editions.h"
 #include "storage/progress_file.h"
+#include "testing/file_text.h"
 #include "testing/pty_process.h"
 
 namespace {
@@ -26,12 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::PtyProcess;
 
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::readAll;
 
 struct Ended {
   int status = -1;

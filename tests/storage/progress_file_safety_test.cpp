@@ -25,6 +25,7 @@
 #include "editions/editions.h"
 #include "engine/learn_scheduler.h"
 #include "storage/progress_file.h"
+#include "testing/file_text.h"
 #include "testing/hostile_system.h"
 
 namespace {
@@ -39,16 +40,8 @@ const engine::Edition& europe = editions::europeClassic;
 // Short, so that a lock that is never given up costs the test little.
 constexpr std::chrono::milliseconds kWait{50};
 
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeAll(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+using testing_support::readAll;
+using testing_support::writeAll;
 
 // What stands at a name, without following a link, and what it holds.
 struct Standing {

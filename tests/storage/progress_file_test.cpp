@@ -32,6 +32,7 @@
 #include "editions/editions.h"
 #include "engine/learn_scheduler.h"
 #include "engine/progress_codec.h"
+#include "testing/file_text.h"
 #include "testing/hostile_system.h"
 
 namespace {
@@ -44,16 +45,8 @@ using storage::ProgressLocation;
 constexpr int kDay = 20458;  // 2026-01-05
 const engine::Edition& europe = editions::europeClassic;
 
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeAll(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+using testing_support::readAll;
+using testing_support::writeAll;
 
 // How many temporary files of a save stand beside the file.
 int temporariesBeside(const fs::path& file) {
@@ -111,15 +104,17 @@ TEST(ProgressLocationTest, FromXdgStateHomeElseHomeElseNowhere) {
         << (c.xdg ? c.xdg : "unset") << " " << (c.home ? c.home : "unset");
     EXPECT_EQ(where.problem.empty(), *c.file != '\0');
   }
-  EXPECT_EQ(storage::progressFileName("andes", false), "andes.progress");
-  EXPECT_EQ(storage::progressFileName("andes", true), "andes-today.progress");
+  EXPECT_EQ(storage::progressFileName("andes", engine::Era::kClassic), "andes.progress");
+  EXPECT_EQ(storage::progressFileName("andes", engine::Era::kToday), "andes-today.progress");
   // Each kind of question learns apart.
-  EXPECT_EQ(storage::progressFileName("andes", false, engine::QuestionKind::kNationOf),
-            "andes-reverse.progress");
-  EXPECT_EQ(storage::progressFileName("andes", true, engine::QuestionKind::kWhereIs),
+  EXPECT_EQ(
+      storage::progressFileName("andes", engine::Era::kClassic, engine::QuestionKind::kNationOf),
+      "andes-reverse.progress");
+  EXPECT_EQ(storage::progressFileName("andes", engine::Era::kToday, engine::QuestionKind::kWhereIs),
             "andes-today-where.progress");
-  EXPECT_EQ(storage::progressFileName("andes", true, engine::QuestionKind::kTypeCapital),
-            "andes-today-type.progress");
+  EXPECT_EQ(
+      storage::progressFileName("andes", engine::Era::kToday, engine::QuestionKind::kTypeCapital),
+      "andes-today-type.progress");
 }
 
 // A nation first met and answered right on `day`, or missed on it.
@@ -150,6 +145,23 @@ TEST_F(ProgressFileTest, NoFileIsAllNewAndTheFirstSaveMakesFolderAndFileForTheOw
   EXPECT_EQ(again.progress[4], metWrong(kDay));
   EXPECT_TRUE(readAll(where.file).starts_with("geovanta progress 2\n")) << readAll(where.file);
   EXPECT_EQ(temporariesBeside(where.file), 0);
+}
+
+// The new nations a day the file holds (set by the learn page, or an
+// import) are the learn mode's, and a save keeps them.
+TEST_F(ProgressFileTest, TheNewNationsADayStoredAreLoadedAndKept) {
+  const ProgressLocation where = location();
+  engine::StoredProgress stored = engine::freshProgress(europe.nationCount());
+  stored.newPerDay = 3;
+  std::string problem;
+  const auto text = engine::writeProgress(stored, europe, problem);
+  ASSERT_TRUE(text) << problem;
+  fs::create_directories(where.file.parent_path());
+  writeAll(where.file, *text);
+  ProgressFile file(where, europe);
+  EXPECT_EQ(file.load().newPerDay, 3);
+  file.save(1, {true, kDay});
+  EXPECT_EQ(ProgressFile(where, europe).load().newPerDay, 3) << readAll(where.file);
 }
 
 TEST_F(ProgressFileTest, ASaveAppliesOnlyItsOwnChangeToWhatIsStoredNow) {
@@ -473,6 +485,50 @@ TEST_F(ProgressFileTest, SavesKilledAtAnyMomentLeaveTheFileWhole) {
   // What those kills left, the next save takes away.
   ProgressFile(where, europe).save(2, {true, kDay});
   EXPECT_EQ(temporariesBeside(where.file), 0);
+}
+
+// Runs started together on a machine where the learn mode has never run
+// all make the state folder at once: the one that finds it made by another
+// takes it as its own, and every first save is kept.
+TEST_F(ProgressFileTest, FirstRunsRacingToMakeTheFolderAllSave) {
+  constexpr int kRounds = 20;
+  constexpr int kRuns = 8;
+  for (int round = 0; round < kRounds; ++round) {
+    const fs::path state = dir_ / ("round-" + std::to_string(round));
+    fs::create_directories(state);
+    const ProgressLocation where =
+        storage::progressLocation("europe.progress", state.c_str(), nullptr);
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> runs;
+    for (int run = 0; run < kRuns; ++run) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(start[1]);
+        char byte = 0;
+        if (read(start[0], &byte, 1) != 0) std::_Exit(2);  // all go at the close
+        ProgressFile file(where, europe);
+        file.save(run + 1, {true, kDay});
+        std::_Exit(file.unsaved().empty() ? 0 : 1);
+      }
+      runs.push_back(child);
+    }
+    close(start[0]);
+    close(start[1]);
+    for (const pid_t run : runs) {
+      int status = 0;
+      ASSERT_EQ(waitpid(run, &status, 0), run);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+          << "round " << round << ": a run's first save was not kept";
+    }
+    const auto loaded = ProgressFile(where, europe).load();
+    ASSERT_TRUE(loaded.readable) << loaded.problem;
+    for (int run = 0; run < kRuns; ++run) {
+      EXPECT_EQ(loaded.progress[static_cast<std::size_t>(run)], metRight(kDay))
+          << "round " << round;
+    }
+  }
 }
 
 TEST_F(ProgressFileTest, TwoProcessesSavingAtOnceLoseNoAnswer) {

@@ -149,6 +149,45 @@ TEST(MapPanelCellsTest, BlocksHalveEachCellAndShadeTheNeighbours) {
   EXPECT_EQ(east[4], U" " + neighbour + land + U"    ");
 }
 
+// Where a nation's edge falls inside a cell, the block is the half it
+// holds: Northland the top three eighths of this map, Southmark the rest,
+// so that the second of the map's four rows (in a panel of nine: two for
+// the title, one for the capital, two for the neighbour) is half of each.
+constexpr std::int16_t kHalvesPoints[] = {0, 0,  30, 0,  30, 15, 0, 15,   // Northland
+                                          0, 15, 30, 15, 30, 40, 0, 40};  // Southmark
+constexpr MapRing kHalvesRings[] = {{0, 4}, {4, 4}};
+constexpr MapShape kHalvesShapes[] = {{"Northland", 0, 1}, {"Southmark", 1, 1}};
+constexpr std::uint16_t kHalvesNeighbours[] = {1, 0};
+constexpr MapNation kHalvesNations[] = {
+    {"Northcity", "the North", "Northland", {0, 1}, {0, 0}, {15, 5}, {15, 5}, false},
+    {"Southcity", "the South", "Southmark", {1, 1}, {0, 0}, {15, 35}, {15, 35}, false},
+};
+constexpr EditionMap kHalves{
+    80, 40, kHalvesPoints, kHalvesRings, kHalvesShapes, kHalvesNeighbours, {}, kHalvesNations};
+static_assert(editions::maps::mapFault(kHalves).empty());
+
+TEST(MapPanelCellsTest, BlocksDrawTheHalfOfACellTheNationHolds) {
+  for (const auto& [nation, mapRows] :
+       std::vector<std::pair<std::size_t, std::vector<std::u32string>>>{
+           {0,
+            {U"\u2588\u2588\u2588*\u2588\u2588", U"\u2580\u2580\u2580\u2580\u2580\u2580",
+             U"\u2592\u2592\u2592\u2592\u2592\u2592", U"\u2592\u2592\u2592\u2592\u2592\u2592"}},
+           {1,
+            {U"\u2592\u2592\u2592\u2592\u2592\u2592", U"\u2584\u2584\u2584\u2584\u2584\u2584",
+             U"\u2588\u2588\u2588\u2588\u2588\u2588", U"\u2588\u2588\u2588*\u2588\u2588"}},
+       }) {
+    const MapPanel panel =
+        terminal::mapPanel(kHalves, Answered{nation, true}, MapStyle::kBlocks, kColumns, 9);
+    const auto layout = terminal::panelLayout(kHalves, kColumns, 9);
+    ASSERT_EQ(layout.mapRows, 4);
+    const auto rows = cells(panel);
+    for (std::size_t row = 0; row < mapRows.size(); ++row) {
+      EXPECT_EQ(rows[static_cast<std::size_t>(layout.mapTop) + row].substr(1, 6), mapRows[row])
+          << "nation " << nation << ", row " << row;
+    }
+  }
+}
+
 // A braille cell's eight dots as a picture, two across and four down; a
 // cell that holds no braille shows as its character on all eight.
 std::vector<std::string> dotPicture(const MapPanel& panel, int top, int rows) {

@@ -36,7 +36,7 @@ constexpr int kLeastColumns = terminal::kLeastPanelColumns;
 constexpr int kLeastRows = terminal::kLeastPanelRows;
 
 const EditionMap& mapOf(const NamedEdition& named) {
-  const EditionMap* map = editions::maps::findMap(named.program, *named.option != '\0');
+  const EditionMap* map = editions::maps::findMap(named.program, named.era());
   if (map == nullptr) throw std::runtime_error("no map for " + named.name);
   return *map;
 }
@@ -303,7 +303,7 @@ TEST(AnsweredNationTest, TakesALongNameAndAWrongAnswerFromTheFacts) {
   ASSERT_TRUE(answered.has_value());
   EXPECT_EQ(answered->nation, ussr);
   EXPECT_FALSE(answered->right);
-  const EditionMap& map = *editions::maps::findMap("europe", false);
+  const EditionMap& map = *editions::maps::findMap("europe", engine::Era::kClassic);
   const auto layout = terminal::panelLayout(map, kLeastColumns, kLeastRows);
   const MapPanel panel =
       terminal::mapPanel(map, answered, MapStyle::kBraille, kLeastColumns, kLeastRows);

@@ -26,7 +26,7 @@ using terminal::MapStyle;
 using testing_support::NamedEdition;
 
 const EditionMap& mapOf(const NamedEdition& named) {
-  const EditionMap* map = editions::maps::findMap(named.program, *named.option != '\0');
+  const EditionMap* map = editions::maps::findMap(named.program, named.era());
   if (map == nullptr) throw std::runtime_error("no map for " + named.name);
   return *map;
 }

@@ -97,15 +97,19 @@ TEST(BothEdgesWordsTest, TheEndScreenSaysWhatTheSummaryPrints) {
         linesOf(programs::summaryText(europe, run) + programs::learnSummaryText(europe, run, kDay));
     const std::string page = web::learnEndJson(run, europe, true, kDay);
     SCOPED_TRACE(page);
-    ASSERT_GE(terminal.size(), 6u);
+    // The score, the heading of the nations missed, a line for each, then
+    // the learn mode's sentences, however many there are.
+    const std::size_t learnedFrom = 2 + c.missed.size();
+    ASSERT_GT(terminal.size(), learnedFrom);
     EXPECT_NE(page.find("\"score\":" + web::jsonString(terminal[0])), std::string::npos);
     std::vector<std::string> missed;
-    for (std::size_t i = 2; i + 4 < terminal.size(); ++i) missed.push_back(trimmed(terminal[i]));
+    for (std::size_t i = 2; i < learnedFrom; ++i) missed.push_back(trimmed(terminal[i]));
     EXPECT_NE(page.find("\"missed\":" + jsonArrayOf(missed)), std::string::npos);
     if (missed.empty()) {
       EXPECT_NE(page.find("\"noneMissed\":" + web::jsonString(terminal[1])), std::string::npos);
     }
-    const std::vector<std::string> learned(terminal.end() - 4, terminal.end());
+    const std::vector<std::string> learned(
+        terminal.begin() + static_cast<std::ptrdiff_t>(learnedFrom), terminal.end());
     EXPECT_NE(page.find("\"said\":" + jsonArrayOf(learned)), std::string::npos);
   }
 }

@@ -5,7 +5,10 @@
 // or a screen that never comes). Each drill is played as its page and as
 // its learn page, whose progress goes to a store held here.
 //
-//   node drill_under_node.mjs MODULE.mjs DRILLS.json
+//   node drill_under_node.mjs MODULE.mjs DRILLS.json PROTOCOL.json
+//
+// PROTOCOL.json: the numbers the page and the drill hand each other, as
+// the site's build writes them (drill_catalog --protocol).
 
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -13,9 +16,8 @@ import { createRequire } from "node:module";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { NO_KEY, ROW_BYTES, ROWS } from "../../web/page/protocol.mjs";
-
-const [modulePath, drillsPath] = process.argv.slice(2);
+const [modulePath, drillsPath, protocolPath] = process.argv.slice(2);
+const { NO_KEY, ROW_BYTES, ROWS } = JSON.parse(readFileSync(protocolPath, "utf8"));
 // Emscripten's ES module for Node looks for CommonJS's names.
 globalThis.require = createRequire(import.meta.url);
 globalThis.__dirname = path.dirname(path.resolve(modulePath));
@@ -25,20 +27,24 @@ const wasmBinary = readFileSync(modulePath.replace(/\.mjs$/, ".wasm"));
 
 const code = (key) => key.charCodeAt(0);
 
-// Plays one drill. `ahead` queues each key before the drill asks for it
-// (the queue's way); otherwise each key arrives only while the drill waits
-// (the unwinding way). `learn`: as the learn page, whose saves go to
-// `stored` (the progress text, as the page's storage holds it).
-async function play(drill, ahead, learn) {
-  const screens = [];
-  const ends = [];
-  let meaning = null;
-  let queued = [];
+// A drill started as its page, or as its learn page, with the page's side
+// of the module held here. `ahead` queues each key before the drill asks
+// for it (the queue's way); otherwise each key arrives only while the
+// drill waits (the unwinding way). `learn`: as the learn page, whose saves
+// go to `stored` (the progress text, as the page's storage holds it).
+async function startDrill(drill, ahead, learn) {
+  const run = {
+    played: `${drill.page}${learn ? " (learn)" : ""}`,
+    screens: [],
+    ends: [],
+    meaning: null,
+    stored: null,
+    writes: 0,
+    failed: null,
+  };
+  const queued = [];
   let waiting = null;
   let restart = null;
-  let failed = null;
-  let stored = null;
-  let writes = 0;
 
   const geovanta = {
     present(cells, width) {
@@ -48,122 +54,139 @@ async function play(drill, ahead, learn) {
         for (let c = 0; c < width; c++) text += String.fromCharCode(cells[r * ROW_BYTES + 2 * c]);
         rows.push(text);
       }
-      screens.push(rows);
+      run.screens.push(rows);
     },
     describe(described) {
-      meaning = described;
+      run.meaning = described;
     },
     takeKey: () => (queued.length > 0 ? queued.shift() : NO_KEY),
     nextKey: () => new Promise((resolve) => (waiting = resolve)),
     endRun() {},
     showEnd(summary) {
-      ends.push(summary);
+      run.ends.push(summary);
     },
     restart: () => new Promise((resolve) => (restart = resolve)),
     progress: {
-      read: () => stored,
+      read: () => run.stored,
       unreadable: () => true,
       loaded() {},
       write(text) {
-        stored = text;
-        writes++;
+        run.stored = text;
+        run.writes++;
         return true;
       },
     },
   };
-  const played = `${drill.page}${learn ? " (learn)" : ""}`;
   await createDrill({
     arguments: [drill.program, drill.argument, ...(learn ? ["learn"] : [])],
     wasmBinary,
     geovanta,
-    printErr: (text) => (failed = text),
+    printErr: (text) => (run.failed = text),
   });
 
-  // Waits until the drill has shown `count` screens, or has ended `ended`
-  // runs, each step of the drill being a turn of the event loop.
-  async function settle(condition, what) {
+  // Waits until `condition` holds, each step of the drill being a turn of
+  // the event loop.
+  run.settle = async (condition, what) => {
     for (let turn = 0; turn < 1000 && !condition(); turn++) {
       await new Promise((resolve) => setImmediate(resolve));
     }
-    assert.ok(condition(), `${played}: ${what} (${failed ?? "no error"})`);
-  }
-  async function key(text) {
-    const before = screens.length;
-    const endsBefore = ends.length;
+    assert.ok(condition(), `${run.played}: ${what} (${run.failed ?? "no error"})`);
+  };
+  // A key, then the screen or the end it brings.
+  run.key = async (text) => {
+    const before = run.screens.length;
+    const endsBefore = run.ends.length;
     if (ahead && !waiting) {
       queued.push(code(text));
     } else {
-      await settle(() => waiting, `waits for a key before ${JSON.stringify(text)}`);
+      await run.settle(() => waiting, `waits for a key before ${JSON.stringify(text)}`);
       const wake = waiting;
       waiting = null;
       wake(code(text));
     }
-    await settle(
-      () => screens.length > before || ends.length > endsBefore,
+    await run.settle(
+      () => run.screens.length > before || run.ends.length > endsBefore,
       `a new screen after ${JSON.stringify(text)}`,
     );
-  }
-  const capitalKey = () => {
-    const rows = screens.at(-1);
-    const options = rows.map((row) => /^ {5}(\d) - (.*\S)/.exec(row)).filter(Boolean);
-    assert.equal(options.length, 5, `${played}: five options`);
-    return options;
   };
+  // Play again, from the end screen: the introduction of a fresh run.
+  run.playAgain = async () => {
+    await run.settle(() => restart, "waits to play again");
+    const before = run.screens.length;
+    restart();
+    await run.settle(() => run.screens.length > before, "the introduction again");
+  };
+  return run;
+}
 
-  await settle(() => screens.length === 1, "the introduction");
-  assert.equal(meaning.phase, "introduction");
-  await key("a");
-  assert.equal(meaning.phase, "question", `${played}: a question`);
-  capitalKey();
-  await key("5");
-  assert.equal(meaning.verdict, "Sorry, that is not correct.");
-  await key(" ");
-  assert.equal(meaning.phase, "question");
+// From the introduction, a wrong answer, then the capital: returns the
+// answers missed.
+async function answerUntilRight(run) {
+  await run.settle(() => run.screens.length === 1, "the introduction");
+  assert.equal(run.meaning.phase, "introduction");
+  await run.key("a");
+  assert.equal(run.meaning.phase, "question", `${run.played}: a question`);
+  const options = run.screens.at(-1).filter((row) => /^ {5}(\d) - (.*\S)/.test(row));
+  assert.equal(options.length, 5, `${run.played}: five options`);
+  await run.key("5");
+  assert.equal(run.meaning.verdict, "Sorry, that is not correct.");
+  await run.key(" ");
+  assert.equal(run.meaning.phase, "question");
   // The capital is one of options 1 to 4, in a new order after each wrong
   // answer: tried in turn, it comes up within a few tries.
   let misses = 1;
   for (let tries = 0; tries < 60; tries++) {
-    await key(String((tries % 4) + 1));
-    if (meaning.verdict === "That is correct.") break;
+    await run.key(String((tries % 4) + 1));
+    if (run.meaning.verdict === "That is correct.") break;
     misses++;
-    await key(" ");
+    await run.key(" ");
   }
-  assert.equal(meaning.verdict, "That is correct.", `${played}: the capital found`);
-  await key("x");
+  assert.equal(run.meaning.verdict, "That is correct.", `${run.played}: the capital found`);
+  return misses;
+}
+
+// The end of the first run, ended by X at the panel, and what it saved.
+function checkFirstEnd(run, drill, learn, misses) {
+  const { played, ends, stored, writes } = run;
   assert.equal(ends.length, 1, `${played}: X ends the run`);
   assert.match(ends[0].score, /^1 correct out of \d+, for a score of \d+ %\.$/);
-  if (learn) {
-    // A save for each miss, none for the right answer after them: one
-    // nation met, missed (interval 0), the others new.
-    assert.equal(writes, misses, `${played}: a save for each miss`);
-    const lines = stored.split("\n");
-    assert.equal(lines[0], "geovanta progress 2", `${played}: the progress text`);
-    const met = lines.filter((line) => /^\d+ \d{4}-/.test(line));
-    assert.equal(met.length, 1, `${played}: one nation met`);
-    assert.match(met[0], /^0 /, `${played}: missed, so its interval is 0`);
-    assert.equal(ends[0].learn.kept, true);
-    assert.match(ends[0].learn.said[0], new RegExp(`, ${drill.nations - 1} new; 1 due today,`));
-  } else {
+  if (!learn) {
     assert.equal(writes, 0, `${played}: nothing saved`);
     assert.equal(ends[0].learn, undefined);
+    return;
   }
+  // A save for each miss, none for the right answer after them: one
+  // nation met, missed (interval 0), the others new.
+  assert.equal(writes, misses, `${played}: a save for each miss`);
+  const lines = stored.split("\n");
+  assert.equal(lines[0], "geovanta progress 2", `${played}: the progress text`);
+  const met = lines.filter((line) => /^\d+ \d{4}-/.test(line));
+  assert.equal(met.length, 1, `${played}: one nation met`);
+  assert.match(met[0], /^0 /, `${played}: missed, so its interval is 0`);
+  assert.equal(ends[0].learn.kept, true);
+  assert.match(ends[0].learn.said[0], new RegExp(`, ${drill.nations - 1} new; 1 due today,`));
+}
 
-  // A fresh run, ended by Esc at its first question.
-  await settle(() => restart, "waits to play again");
-  const before = screens.length;
-  restart();
-  await settle(() => screens.length > before, "the introduction again");
-  await key("a");
-  await key("\x1b");
-  assert.equal(ends.length, 2, `${played}: Esc ends the run`);
-  const { learn: learned, ...end } = ends[1];
+// Plays one drill through: the introduction, a wrong and a right answer,
+// X at the panel, then a fresh run ended by Esc at its first question.
+async function play(drill, ahead, learn) {
+  const run = await startDrill(drill, ahead, learn);
+  const misses = await answerUntilRight(run);
+  await run.key("x");
+  checkFirstEnd(run, drill, learn, misses);
+
+  await run.playAgain();
+  await run.key("a");
+  await run.key("\x1b");
+  assert.equal(run.ends.length, 2, `${run.played}: Esc ends the run`);
+  const { learn: learned, ...end } = run.ends[1];
   assert.deepEqual(end, {
     score: "No question answered.",
     missed: [],
     noneMissed: "No nation missed.",
   });
   assert.equal(learned?.said[1], learn ? "No nation moved up in this run." : undefined);
-  assert.equal(failed, null);
+  assert.equal(run.failed, null);
 }
 
 for (const drill of drills) {

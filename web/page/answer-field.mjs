@@ -10,7 +10,7 @@
 // of a composition, which that would break).
 
 import { $ } from "./dom.mjs";
-import { CODE_POINT_KEY } from "./protocol.mjs";
+import { CODE_POINT_KEY } from "geovanta:protocol";
 
 // Keys that edit the field, which it takes while an answer is typed; every
 // other key (Enter, Esc, Tab, chords) goes the drill's way.

@@ -4,8 +4,9 @@
 // The grid is 25 rows of spans, one span per run of cells with the same
 // style; a row is rebuilt only when it changed.
 
+import { CELL_BYTES, MAX_COLUMNS, ROW_BYTES, ROWS, STYLE } from "geovanta:protocol";
+
 import { $ } from "./dom.mjs";
-import { CELL_BYTES, MAX_COLUMNS, ROW_BYTES, ROWS, STYLE } from "./protocol.mjs";
 
 const styleClasses = Object.entries(STYLE);
 function styleClass(bits) {

@@ -4,9 +4,9 @@
 // none waits); between keys nothing runs here.
 
 import keyTables from "geovanta:keys";
+import { KEY_TEXT_BYTES, MODIFIER, NO_KEY } from "geovanta:protocol";
 
 import { $ } from "./dom.mjs";
-import { KEY_TEXT_BYTES, MODIFIER, NO_KEY } from "./protocol.mjs";
 
 // The on-screen keys of a kind's screens (by the kind's name, "" for the
 // drill's own), which the build writes from the keys each screen takes

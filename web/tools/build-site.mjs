@@ -16,7 +16,7 @@
 //                       --maps DIR --zopfli PATH --description TEXT --keys keys.json
 //                       --key-rows key-rows.json --key-texts key-texts.json
 //                       --licence LICENSE --copyright packaging/copyright
-//                       --page-texts page-texts.json
+//                       --page-texts page-texts.json --protocol protocol.json
 //
 // The description, the web app's, is the project's, which counts the
 // catalogue's programs; keys.json is the on-screen keys as the drill
@@ -27,7 +27,10 @@
 // copyright file are those the project and its package ship, from which
 // the site's page of licences is made (licences.mjs); page-texts.json the
 // learn page's own sentences and the rules its field takes (catalog.cpp
-// --page-texts).
+// --page-texts); protocol.json the numbers the page and the drill's
+// WebAssembly hand each other (catalog.cpp --protocol, from
+// web/page_protocol.h), which the page's modules import as
+// "geovanta:protocol".
 
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
@@ -55,10 +58,12 @@ const { values: options } = parseArgs({
     licence: { type: "string" },
     copyright: { type: "string" },
     "page-texts": { type: "string" },
+    protocol: { type: "string" },
   },
 });
 const needed = ["drills", "modules", "page", "maps", "out", "zopfli", "description", "keys"];
-for (const name of [...needed, "key-rows", "key-texts", "licence", "copyright", "page-texts"]) {
+const alsoNeeded = ["key-rows", "key-texts", "licence", "copyright", "page-texts", "protocol"];
+for (const name of [...needed, ...alsoNeeded]) {
   if (!options[name]) throw new Error(`--${name} is needed`);
 }
 
@@ -85,9 +90,11 @@ const ownKind = drills[0].kinds[0];
 // The learn page's sentences, part by part (as "geovanta:texts-note",
 // "-actions" and "-chooser", each in the scripts that say them), and the
 // numbers of its field of new nations a day, written into learn.html.
-const { rules, answer: answerTexts, ...pageTexts } = JSON.parse(
-  readFileSync(options["page-texts"], "utf8"),
-);
+const {
+  rules,
+  answer: answerTexts,
+  ...pageTexts
+} = JSON.parse(readFileSync(options["page-texts"], "utf8"));
 const textInputs = Object.fromEntries(
   Object.entries(pageTexts).map(([part, texts]) => [`geovanta:texts-${part}`, { value: texts }]),
 );
@@ -213,6 +220,7 @@ const pageScript = async (name, inputs, kinds = Object.keys(onScreenKeys)) =>
       "geovanta:keys": {
         value: Object.fromEntries(kinds.map((kind) => [kind, onScreenKeys[kind]])),
       },
+      "geovanta:protocol": { value: JSON.parse(readFileSync(options.protocol, "utf8")) },
       "geovanta:key-texts": { value: { panel: keyTexts[ownKind.kind].panel } },
       ...textInputs,
       ...inputs,
@@ -730,10 +738,16 @@ const sharedFiles = [
 const moduleFiles = (module) => [`${module}.js`, `${module}.wasm`];
 const pageFiles = Object.fromEntries(
   everyKindPage.flatMap((kindPage) => {
-    const map = [mapFile(kindPage.drill.program), ...(kindPage.kind.places ? ["map-marks.js"] : [])];
+    const map = [
+      mapFile(kindPage.drill.program),
+      ...(kindPage.kind.places ? ["map-marks.js"] : []),
+    ];
     const learn = learnPage(kindPage.kind);
     return [
-      [kindPage.kind.page, [`${kindPage.kind.page}.html`, ...moduleFiles(drillModule(kindPage)), ...map]],
+      [
+        kindPage.kind.page,
+        [`${kindPage.kind.page}.html`, ...moduleFiles(drillModule(kindPage)), ...map],
+      ],
       [
         learn,
         [
