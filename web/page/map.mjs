@@ -124,159 +124,183 @@ function drawMarks(drawn, map, nation, right) {
   });
 }
 
-// `marks` is map-marks.mjs on a page that asks where a nation lies, and
-// `answer(place)` answers its question with a place.
-export function createMap({ load, today, marks = null, answer = () => {} }) {
-  const area = $("map-area");
-  const frame = $("map-frame");
+// What a page's map holds as the drill goes: whether it is on, the map
+// once loaded, the region once drawn, the nation and verdict drawn (as
+// "index|named"), and the screen shown last.
+function mapState({ load, today, marks }) {
+  return {
+    load,
+    today,
+    marks,
+    on: remembered(),
+    data: null,
+    loading: null,
+    drawn: null,
+    shown: null,
+    latest: { phase: "other" },
+  };
+}
+
+const eraOf = (map) => (map.today ? map.data.today : map.data.classic);
+
+function setCaption(text) {
   const caption = $("map-caption");
-  const toggle = $("map-toggle");
-  let on = remembered();
-  let data = null; // the map, once loaded
-  let loading = null;
-  let drawn = null;
-  let shown = null; // the nation and verdict drawn, as "index|right"
-  let latest = { phase: "other" }; // the screen shown
-  const era = () => (today ? data.today : data.classic);
+  caption.textContent = text;
+  reachable(caption);
+}
 
-  const setToggle = () => {
-    toggle.setAttribute("aria-pressed", String(on));
-    toggle.textContent = on ? "Hide the map" : "Show the map";
-    area.classList.toggle("off", !on);
-  };
+function ensureDrawn(map) {
+  if (map.drawn || !map.data) return;
+  map.drawn = drawRegion(map.data, eraOf(map));
+  $("map-frame").replaceChildren(map.drawn.svg);
+}
 
-  const ensureDrawn = () => {
-    if (drawn || !data) return;
-    drawn = drawRegion(data, era());
-    frame.replaceChildren(drawn.svg);
-  };
+// The nation as the drill names it: its place in the edition's table,
+// which the map's nations keep; for the kinds beyond the drill's own, the
+// nation the answer stands for, its capital named unless the same nation
+// is asked again (web/page_data.h).
+function drawAnswer(map, meaning) {
+  const index = (meaning.shown ?? meaning.nation) - 1;
+  const named = meaning.named ?? meaning.right;
+  const nation = eraOf(map).n[index];
+  if (!nation) return;
+  const key = `${index}|${named}`;
+  if (key === map.shown) return;
+  map.shown = key;
+  const { drawn } = map;
+  for (const path of drawn.shapes) path.setAttribute("class", "land");
+  for (const i of nation.b) drawn.shapes[i].setAttribute("class", "land neighbour");
+  drawn.shapes[index].setAttribute("class", "land asked");
+  drawn.index = index;
+  drawn.nation = nation;
+  drawn.right = named;
+  drawMarks(drawn, map.data, nation, named);
+  const sentence = mapSentence(eraOf(map), nation, named);
+  setCaption(sentence);
+  $("map-said").textContent = sentence;
+  $("map").dataset.nation = nation.n;
+}
 
-  // The nation as the drill names it: its place in the edition's table,
-  // which the map's nations keep; for the kinds beyond the drill's own, the
-  // nation the answer stands for, its capital named unless the same nation
-  // is asked again (web/page_data.h).
-  const draw = (meaning) => {
-    const index = (meaning.shown ?? meaning.nation) - 1;
-    const named = meaning.named ?? meaning.right;
-    const nation = era().n[index];
-    if (!nation) return;
-    const key = `${index}|${named}`;
-    if (key === shown) return;
-    shown = key;
-    for (const path of drawn.shapes) path.setAttribute("class", "land");
-    for (const i of nation.b) drawn.shapes[i].setAttribute("class", "land neighbour");
-    drawn.shapes[index].setAttribute("class", "land asked");
-    drawn.index = index;
-    drawn.nation = nation;
-    drawn.right = named;
-    drawMarks(drawn, data, nation, named);
-    const sentence = mapSentence(era(), nation, named);
-    caption.textContent = sentence;
-    reachable(caption);
-    $("map-said").textContent = sentence;
-    $("map").dataset.nation = nation.n;
-  };
+// At an introduction or a question the region alone, until its answer.
+function clearAnswer(map) {
+  map.shown = null;
+  $("map-said").textContent = "";
+  setCaption(IDLE);
+  delete $("map").dataset.nation;
+  if (!map.drawn) return;
+  for (const path of map.drawn.shapes) path.setAttribute("class", "land");
+  map.drawn.marks.replaceChildren();
+  map.drawn.index = undefined;
+}
 
-  // At an introduction or a question the region alone, until its answer.
-  const clear = () => {
-    shown = null;
-    $("map-said").textContent = "";
-    caption.textContent = IDLE;
-    reachable(caption);
-    delete $("map").dataset.nation;
-    if (!drawn) return;
-    for (const path of drawn.shapes) path.setAttribute("class", "land");
-    drawn.marks.replaceChildren();
-    drawn.index = undefined;
-  };
+// A where-question's places (map-marks.mjs), on a page that asks it, and
+// the map's words for them.
+const asksPlaces = (map) => map.marks && map.latest.places && map.latest.phase === "question";
 
-  // A where-question's places (map-marks.mjs), on a page that asks it, and
-  // the map's words for them.
-  const asksPlaces = () => marks && latest.places && latest.phase === "question";
-  const showPlaces = () => {
-    drawn.places ??= drawn.svg.appendChild(element("g", { class: "places" }));
-    marks.drawPlaces({
-      group: drawn.places,
-      shapes: drawn.shapes,
-      meaning: latest,
-      scale: scaleOf(drawn.svg) || 1,
-      element,
+function showPlaces(map) {
+  const { drawn } = map;
+  drawn.places ??= drawn.svg.appendChild(element("g", { class: "places" }));
+  map.marks.drawPlaces({
+    group: drawn.places,
+    shapes: drawn.shapes,
+    meaning: map.latest,
+    scale: scaleOf(drawn.svg) || 1,
+    element,
+  });
+  setCaption(map.latest.mapWords);
+}
+
+function showLatest(map) {
+  if (!map.on || !map.data) return;
+  ensureDrawn(map);
+  if (map.drawn.places) map.marks.clearPlaces(map.drawn.places, map.drawn.shapes);
+  if (map.latest.phase === "panel") drawAnswer(map, map.latest);
+  else clearAnswer(map);
+  if (asksPlaces(map)) showPlaces(map);
+}
+
+function ensureLoaded(map) {
+  if (map.data || map.loading || !map.on) return;
+  map.loading = Promise.resolve()
+    .then(map.load)
+    .then((loaded) => {
+      map.data = loaded;
+      showLatest(map);
+    })
+    .catch((error) => {
+      console.error("the map could not be loaded:", error);
+      map.loading = null;
     });
-    caption.textContent = latest.mapWords;
-    reachable(caption);
-  };
+}
 
-  const showLatest = () => {
-    if (!on || !data) return;
-    ensureDrawn();
-    if (drawn.places) marks.clearPlaces(drawn.places, drawn.shapes);
-    if (latest.phase === "panel") draw(latest);
-    else clear();
-    if (asksPlaces()) showPlaces();
-  };
-
-  const ensureLoaded = () => {
-    if (data || loading || !on) return;
-    loading = Promise.resolve()
-      .then(load)
-      .then((loaded) => {
-        data = loaded;
-        showLatest();
-      })
-      .catch((error) => {
-        console.error("the map could not be loaded:", error);
-        loading = null;
-      });
-  };
-
-  // Drawn again at its new size, since the marks and the plate are sized
-  // in CSS pixels.
+// Drawn again at its new size, since the marks and the plate are sized in
+// CSS pixels.
+function redrawOnResize(map) {
   let resizing = false;
   new ResizeObserver(() => {
-    reachable(caption);
-    if (resizing || !drawn || (drawn.index === undefined && !asksPlaces())) return;
+    reachable($("map-caption"));
+    const { drawn } = map;
+    if (resizing || !drawn || (drawn.index === undefined && !asksPlaces(map))) return;
     resizing = true;
     requestAnimationFrame(() => {
       resizing = false;
-      if (drawn.index !== undefined) drawMarks(drawn, data, drawn.nation, drawn.right);
-      if (asksPlaces()) showPlaces();
+      if (drawn.index !== undefined) drawMarks(drawn, map.data, drawn.nation, drawn.right);
+      if (asksPlaces(map)) showPlaces(map);
     });
-  }).observe(frame);
-  // A tap or click on a place of a where-question answers it.
-  frame.addEventListener("click", (event) => {
-    if (!drawn || !asksPlaces()) return;
-    const place = marks.placeAt(event.target, latest, drawn.shapes);
-    if (place > 0) answer(place);
-  });
+  }).observe($("map-frame"));
+}
 
+// The button that turns the map off and on, and the one that shows its
+// sentence in a window too small for the map.
+function wireButtons(map) {
+  const area = $("map-area");
+  const toggle = $("map-toggle");
+  const setToggle = () => {
+    toggle.setAttribute("aria-pressed", String(map.on));
+    toggle.textContent = map.on ? "Hide the map" : "Show the map";
+    area.classList.toggle("off", !map.on);
+  };
   setToggle();
-  caption.textContent = IDLE;
   toggle.addEventListener("click", () => {
-    on = !on;
-    remember(on);
+    map.on = !map.on;
+    remember(map.on);
     setToggle();
-    if (!on) {
-      shown = null;
+    if (!map.on) {
+      map.shown = null;
       $("map-said").textContent = "";
       return;
     }
-    ensureLoaded();
-    showLatest();
+    ensureLoaded(map);
+    showLatest(map);
   });
-  // In a window too small for the map, its sentence behind a button.
   $("map-words").addEventListener("click", () => {
     const open = !area.classList.contains("words");
     area.classList.toggle("words", open);
     $("map-words").setAttribute("aria-expanded", String(open));
   });
+}
+
+// `marks` is map-marks.mjs on a page that asks where a nation lies, and
+// `answer(place)` answers its question with a place.
+export function createMap({ load, today, marks = null, answer = () => {} }) {
+  const map = mapState({ load, today, marks });
+  redrawOnResize(map);
+  // A tap or click on a place of a where-question answers it.
+  $("map-frame").addEventListener("click", (event) => {
+    if (!map.drawn || !asksPlaces(map)) return;
+    const place = marks.placeAt(event.target, map.latest, map.drawn.shapes);
+    if (place > 0) answer(place);
+  });
+  wireButtons(map);
+  $("map-caption").textContent = IDLE;
 
   // Each screen the drill shows: the region, and at a panel the nation
   // answered.
   function describe(meaning) {
-    latest = meaning;
-    ensureLoaded();
-    if (latest.phase !== "panel") shown = null;
-    showLatest();
+    map.latest = meaning;
+    ensureLoaded(map);
+    if (map.latest.phase !== "panel") map.shown = null;
+    showLatest(map);
   }
   return { describe };
 }
