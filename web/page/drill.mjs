@@ -50,6 +50,53 @@ function newRun() {
   };
 }
 
+// What the drill calls on the page (see the file's head): each screen
+// described to the page's parts, its keys, the end of a run and its
+// summary.
+function drillCalls(run, { grid, reader, answer, map, keys, table, panel, end }, onFirstFrame) {
+  return {
+    progress: panel?.store ?? null,
+    present: presentFirst(run, grid, onFirstFrame),
+    describe(meaning) {
+      const runBegins = meaning.phase === "question" && run.phase === "introduction";
+      run.phase = meaning.phase;
+      if (runBegins) panel?.begun();
+      showKeys(table, run.phase);
+      grid.describe(meaning);
+      reader.describe(meaning);
+      answer?.describe(meaning);
+      map.describe(meaning);
+    },
+    takeKey: keys.takeKey,
+    nextKey: keys.nextKey,
+    endRun() {
+      run.running = false;
+      run.phase = "ended";
+      keys.clear();
+      $("play").hidden = true;
+      showFocus(run);
+    },
+    showEnd(summary) {
+      end.showEnd(summary);
+      reader.announce("");
+    },
+    restart: end.restart,
+  };
+}
+
+// Each frame shown on the grid; the first also takes the loading notice
+// away, shows where the focus is and calls `onFirstFrame`.
+function presentFirst(run, grid, onFirstFrame) {
+  return (cells, width) => {
+    if (!grid.present(cells, width)) return;
+    run.ready = true;
+    showNotice("");
+    showFocus(run);
+    showDrillFirst();
+    onFirstFrame();
+  };
+}
+
 // Starts the drill: `load` gives the drill's module maker (`createDrill`)
 // and, for a page that holds it, the WebAssembly itself (`wasmBinary`);
 // `args` are the program and the edition's argument. A single drill's file
@@ -108,41 +155,8 @@ export function startDrill({
         panelModule: learnModule ?? (async () => run.instance),
       })
     : null;
-  const geovanta = {
-    progress: panel?.store ?? null,
-    present(cells, width) {
-      if (!grid.present(cells, width)) return;
-      run.ready = true;
-      showNotice("");
-      showFocus(run);
-      showDrillFirst();
-      onFirstFrame();
-    },
-    describe(meaning) {
-      const runBegins = meaning.phase === "question" && run.phase === "introduction";
-      run.phase = meaning.phase;
-      if (runBegins) panel?.begun();
-      showKeys(table, run.phase);
-      grid.describe(meaning);
-      reader.describe(meaning);
-      answer?.describe(meaning);
-      map.describe(meaning);
-    },
-    takeKey: keys.takeKey,
-    nextKey: keys.nextKey,
-    endRun() {
-      run.running = false;
-      run.phase = "ended";
-      keys.clear();
-      $("play").hidden = true;
-      showFocus(run);
-    },
-    showEnd(summary) {
-      end.showEnd(summary);
-      reader.announce("");
-    },
-    restart: end.restart,
-  };
+  const parts = { grid, reader, answer, map, keys, table, panel, end };
+  const geovanta = drillCalls(run, parts, onFirstFrame);
   $("drill").focus();
   startLoaded(run, loading, { args, geovanta });
 }
