@@ -20,11 +20,12 @@ export const waitForFirstFrame = (page) =>
 
 // Opens a drill in a context of its own: served from the site, or its
 // single file from disk with the network off. Notes console errors and
-// warnings, page errors and every request.
+// warnings, page errors and every request. `prepare(page)` runs before the
+// page is opened (to route its requests).
 export async function openDrill(
   shared,
   drill,
-  { offline = false, seconds = 0, context: options } = {},
+  { offline = false, seconds = 0, context: options, prepare } = {},
 ) {
   const context = await shared.browser.newContext({
     offline,
@@ -41,6 +42,7 @@ export async function openDrill(
   page.on("pageerror", (error) => problems.push(error.message));
   const requests = [];
   page.on("request", (request) => requests.push(request.url()));
+  await prepare?.(page);
   const url = offline
     ? pathToFileURL(path.join(siteDir, "offline", `${drill.page}.html`)).href
     : `${shared.site.origin}/${drill.page}.html`;

@@ -1,0 +1,305 @@
+// Keys typed faster than the drill takes them, the rows a short window
+// keeps in view, and the map on a network that fails or is slow: keys
+// typed ahead are taken in the order typed and none carried into the next
+// run or onto a screen not yet shown; at a question the question stays in
+// view where its options do not all fit; a map that did not arrive comes
+// at a later screen, and a map that arrives late shows the screen shown
+// last.
+
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import path from "node:path";
+
+import { fixedTime, frames, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
+import { expectScreen, readGrid } from "./support/page.mjs";
+import { browserAndSite, drills, model, siteDir, test } from "./support/site.mjs";
+
+const shared = browserAndSite();
+
+const drill = drills.find((d) => d.page === "europe");
+const era = JSON.parse(readFileSync(path.join(siteDir, "europe-map.json"), "utf8")).classic;
+
+async function withDrill(options, body) {
+  const opened = await openDrill(shared, drill, options);
+  try {
+    await body(opened);
+  } finally {
+    await opened.context.close();
+  }
+}
+
+const gridRows = async (page) => (await readGrid(page)).map((row) => row.text);
+
+// A key as the screen model names it, as a keydown's key and code.
+const domKey = (name) => {
+  if (name === "space") return [" ", "Space"];
+  if (/^\d$/.test(name)) return [name, `Digit${name}`];
+  return [name, `Key${name.toUpperCase()}`];
+};
+
+// Keys typed ahead of the drill: every keydown sent within one task, so
+// that the drill, which takes the first, finds the others waiting.
+const typeAhead = (page, names) =>
+  page.evaluate((keys) => {
+    const target = document.querySelector("#drill");
+    for (const [key, code] of keys) {
+      target.dispatchEvent(
+        new KeyboardEvent("keydown", { key, code, bubbles: true, cancelable: true }),
+      );
+    }
+  }, names.map(domKey));
+
+// Waits a while for the grid to show `rows`; what it shows then is for the
+// test to compare.
+const settlesOn = (page, rows) =>
+  page
+    .waitForFunction(
+      (wanted) =>
+        [...document.querySelectorAll("#screen .row")].every(
+          (row, r) => row.textContent === wanted[r],
+        ),
+      rows,
+      { timeout: 5_000 },
+    )
+    .catch(() => {});
+
+test("keys typed ahead of the drill are taken in the order typed", async () => {
+  for (const [shown, ahead] of [
+    [[], ["a", "5", "space", "3"]],
+    [["a"], ["1", "space", "2", "space", "4"]],
+  ]) {
+    await withDrill({}, async ({ page }) => {
+      for (const key of shown) await press(page, key);
+      await typeAhead(page, ahead);
+      const expected = model(drill, 0, [...shown, ...ahead]);
+      await settlesOn(page, expected.rows);
+      await expectScreen(assert, page, expected, `${ahead.join(" ")} typed ahead after ${shown}`);
+    });
+  }
+});
+
+test("keys typed ahead of the end of a run are not carried into the next", async () => {
+  await withDrill({}, async ({ page }) => {
+    await press(page, "a");
+    await press(page, "5");
+    // X ends the run at the panel; what follows it is typed too late.
+    await typeAhead(page, ["x", "a", "3"]);
+    await page.locator("#end").waitFor();
+    const before = await frames(page);
+    await page.click("#play-again");
+    await page.waitForFunction(
+      (n) => Number(document.querySelector("#screen").dataset.frames) > n,
+      before,
+    );
+    // A key the new run found waiting would have been taken at once, before
+    // its first frame was counted.
+    await expectScreen(assert, page, model(drill, 0, []), "Play again: the introduction");
+    await press(page, "a");
+    await expectScreen(assert, page, model(drill, 0, ["a"]), "the new run's first question");
+  });
+});
+
+// The typed kind's field takes characters from the start, before the
+// drill has shown anything: none of them reaches the drill.
+test("characters typed before the first frame answer nothing", async () => {
+  const typed = drills
+    .flatMap((d) => d.kinds)
+    .find((kind) => kind.typed && kind.page.startsWith("europe"));
+  const newContext = async () => {
+    const context = await shared.browser.newContext({ viewport: { width: 800, height: 600 } });
+    await context.clock.setFixedTime(fixedTime(0));
+    return context;
+  };
+  // The screens of the page left alone, to hold the other against.
+  const aloneContext = await newContext();
+  const alone = await aloneContext.newPage();
+  await alone.goto(`${shared.site.origin}/${typed.page}.html`);
+  await waitForFirstFrame(alone);
+  const introduction = await gridRows(alone);
+  await press(alone, "a");
+  const question = await gridRows(alone);
+  await aloneContext.close();
+
+  const context = await newContext();
+  try {
+    const page = await context.newPage();
+    let release;
+    const held = new Promise((resolve) => (release = resolve));
+    await page.route(`**/${typed.page}.wasm`, async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(`${shared.site.origin}/${typed.page}.html`, {
+      waitUntil: "domcontentloaded",
+    });
+    await page.locator("#notice").waitFor();
+    await page.locator("#answer-field").focus();
+    await page.keyboard.type("ab");
+    release();
+    await waitForFirstFrame(page);
+    assert.deepEqual(await gridRows(page), introduction, "the introduction, not begun");
+    await press(page, "a");
+    assert.deepEqual(await gridRows(page), question, "the first question, nothing typed");
+    assert.equal(await page.locator("#answer-field").inputValue(), "");
+  } finally {
+    await context.close();
+  }
+});
+
+// The rows, 1-based, that the screen's area shows whole, and in the window.
+const rowsInView = (page) =>
+  page.evaluate(() => {
+    const area = document.querySelector("#screen-area").getBoundingClientRect();
+    const top = Math.max(area.top, 0);
+    const bottom = Math.min(area.bottom, innerHeight);
+    return [...document.querySelectorAll("#screen .row")]
+      .map((row, r) => [row.getBoundingClientRect(), r + 1])
+      .filter(([box]) => box.top >= top - 1 && box.bottom <= bottom + 1)
+      .map(([, r]) => r);
+  });
+
+const painted = (page) =>
+  page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+  );
+
+// Windows with room for a few of the screen's rows: a phone on its side
+// and upright at 200 %, a laptop at 400 %.
+test("a window too short for the question and its options keeps the question in view", async () => {
+  for (const [width, height, zoom] of [
+    [568, 320, 2],
+    [320, 568, 2],
+    [1024, 768, 4],
+  ]) {
+    const viewport = { width: Math.round(width / zoom), height: Math.round(height / zoom) };
+    await withDrill({ context: { viewport, deviceScaleFactor: zoom } }, async ({ page }) => {
+      // The first question, and the same nation asked again after a miss,
+      // whose panel had scrolled to its verdict and score.
+      const pressed = [];
+      for (const [keys, what] of [
+        [["a"], "the first question"],
+        [["5", "space"], "after a miss"],
+      ]) {
+        for (const key of keys) await press(page, key === "space" ? "Space" : key);
+        pressed.push(...keys);
+        await painted(page);
+        const screen = model(drill, 0, pressed);
+        const question = screen.rows.findIndex((row) => row.startsWith("Which of")) + 1;
+        const lastOption = screen.rows.findIndex((row) => row.includes("5 - ")) + 1;
+        const seen = await rowsInView(page);
+        const where = `${width}x${height} at ${zoom * 100} %, ${what}`;
+        assert.ok(!seen.includes(lastOption), `${where}: too short for every option`);
+        assert.ok(
+          seen.includes(question) && seen.includes(question + 1),
+          `${where}: the question's rows ${question} and ${question + 1} in view, not ${seen}`,
+        );
+      }
+    });
+  }
+});
+
+// The nation the question asks and the digit of its capital.
+async function asked(page) {
+  const text = await page.locator("#reader-question-text").textContent();
+  const name = text.replace("Which of the following is the capital of ", "").replace(" (1-5)?", "");
+  const nation = era.n.find((n) => n.n.replace(/ +/g, " ").trim() === name);
+  assert.ok(nation, `the map has ${name}`);
+  const options = await page.locator("#reader-options button").allTextContents();
+  const right = options.findIndex((option) => option.startsWith(`${nation.c}, option`));
+  return { nation: nation.n, rightKey: String(right + 1) };
+}
+
+const mapNation = (page) =>
+  page.evaluate(() => ({
+    nation: document.querySelector("#map").dataset.nation ?? null,
+    asked: [...document.querySelectorAll("#map path.asked")].map((p) => p.dataset.name),
+    said: document.querySelector("#map-said").textContent,
+  }));
+
+// The map's code and its data, as a served page asks for them: with the
+// site's worker kept out, so that every request is the page's own.
+const network = { serviceWorkers: "block" };
+const mapParts = [
+  ["code", "**/map.js"],
+  ["data", "**/europe-map.json"],
+];
+
+test("a map whose code or data did not arrive comes at a later screen", async () => {
+  for (const [part, pattern] of mapParts) {
+    let asks = 0;
+    const prepare = (page) =>
+      page.route(pattern, (route) => (++asks === 1 ? route.abort("failed") : route.continue()));
+    await withDrill({ prepare, context: network }, async ({ page, problems }) => {
+      // The introduction asked for it, and it failed.
+      while (!problems.some((problem) => problem.startsWith("the map could not be loaded"))) {
+        await page.waitForTimeout(50);
+      }
+      await press(page, "a");
+      const { nation, rightKey } = await asked(page);
+      await press(page, rightKey);
+      await page
+        .waitForFunction((n) => document.querySelector("#map").dataset.nation === n, nation, {
+          timeout: 10_000,
+        })
+        .catch(() => {});
+      const shown = await mapNation(page);
+      assert.equal(shown.nation, nation, `the map's ${part} asked for again: the nation drawn`);
+      assert.deepEqual(shown.asked, [nation]);
+      assert.ok(asks >= 2, `the map's ${part} asked for ${asks} times`);
+    });
+  }
+});
+
+// The map's code or data held back until `screens` have been shown, then
+// let through: the map shows the screen shown last.
+test("a map that arrives late shows the screen shown last, never an earlier answer", async () => {
+  for (const [part, pattern] of mapParts) {
+    for (const atPanel of [true, false]) {
+      let release;
+      const held = new Promise((resolve) => (release = resolve));
+      const prepare = (page) =>
+        page.route(pattern, async (route) => {
+          await held;
+          await route.continue();
+        });
+      await withDrill({ prepare, context: network }, async ({ page }) => {
+        await press(page, "a");
+        const first = await asked(page);
+        await press(page, first.rightKey);
+        if (!atPanel) await press(page, "Space");
+        const what = `its ${part} let through at ${atPanel ? "the panel" : "the next question"}`;
+        release();
+        await page.waitForSelector("#map-frame svg path.land", { state: "attached" });
+        if (atPanel) {
+          await page
+            .waitForFunction(
+              (n) => document.querySelector("#map").dataset.nation === n,
+              first.nation,
+              {
+                timeout: 10_000,
+              },
+            )
+            .catch(() => {});
+        }
+        await painted(page);
+        const shown = await mapNation(page);
+        if (atPanel) {
+          assert.equal(shown.nation, first.nation, `${what}: the nation answered`);
+          assert.deepEqual(shown.asked, [first.nation], what);
+        } else {
+          assert.deepEqual(
+            shown,
+            { nation: null, asked: [], said: "" },
+            `${what}: the region alone`,
+          );
+          const next = await asked(page);
+          await press(page, next.rightKey);
+          await page.waitForFunction(
+            (n) => document.querySelector("#map").dataset.nation === n,
+            next.nation,
+          );
+        }
+      });
+    }
+  }
+});
