@@ -224,81 +224,102 @@ const mapParts = [
   ["data", "**/europe-map.json"],
 ];
 
-test("a map whose code or data did not arrive comes at a later screen", async () => {
-  for (const [part, pattern] of mapParts) {
-    let asks = 0;
-    const prepare = (page) =>
-      page.route(pattern, (route) => (++asks === 1 ? route.abort("failed") : route.continue()));
-    await withDrill({ prepare, context: network }, async ({ page, problems }) => {
-      // The introduction asked for it, and it failed.
-      while (!problems.some((problem) => problem.startsWith("the map could not be loaded"))) {
-        await page.waitForTimeout(50);
-      }
-      await press(page, "a");
-      const { nation, rightKey } = await asked(page);
-      await press(page, rightKey);
-      await page
-        .waitForFunction((n) => document.querySelector("#map").dataset.nation === n, nation, {
-          timeout: 10_000,
-        })
-        .catch(() => {});
-      const shown = await mapNation(page);
-      assert.equal(shown.nation, nation, `the map's ${part} asked for again: the nation drawn`);
-      assert.deepEqual(shown.asked, [nation]);
-      assert.ok(asks >= 2, `the map's ${part} asked for ${asks} times`);
-    });
-  }
-});
+// A network that answers each request for one part of the map only when
+// the test opens its way ("open": the next request's), failing those that
+// `fails` numbers (1 the first); one past the last opened goes on waiting.
+function heldNetwork(fails) {
+  const gates = [];
+  const gate = (n) => {
+    while (gates.length <= n) {
+      let open;
+      const opened = new Promise((resolve) => (open = resolve));
+      gates.push({ opened, open });
+    }
+    return gates[n];
+  };
+  let asked = 0;
+  let opened = 0;
+  return {
+    route: async (route) => {
+      const n = asked++;
+      await gate(n).opened;
+      if (fails.includes(n + 1)) await route.abort("failed");
+      else await route.continue();
+    },
+    open: () => gate(opened++).open(),
+    asked: () => asked,
+  };
+}
 
-// The map's code or data held back until `screens` have been shown, then
-// let through: the map shows the screen shown last.
-test("a map that arrives late shows the screen shown last, never an earlier answer", async () => {
+// The map's stories on a bad network, each as the requests that fail, what
+// the learner and the network do in turn, and what the map shows at the
+// end: the nation answered last, or the region alone at a question.
+const stories = [
+  [
+    "failed at the introduction, asked again at the next screen",
+    [1],
+    ["open", "failed", "begin", "answer", "open"],
+    "answered",
+  ],
+  ["held until the panel", [], ["begin", "answer", "open"], "answered"],
+  ["held until the next question", [], ["begin", "answer", "go on", "open"], "region"],
+  [
+    "failed at the question, asked again at the panel and held until the next question",
+    [1],
+    ["begin", "open", "failed", "answer", "go on", "open"],
+    "region",
+  ],
+];
+
+test("a map that did not arrive comes at a later screen, and one that comes late shows the screen shown last", async () => {
   for (const [part, pattern] of mapParts) {
-    for (const atPanel of [true, false]) {
-      let release;
-      const held = new Promise((resolve) => (release = resolve));
-      const prepare = (page) =>
-        page.route(pattern, async (route) => {
-          await held;
-          await route.continue();
-        });
-      await withDrill({ prepare, context: network }, async ({ page }) => {
-        await press(page, "a");
-        const first = await asked(page);
-        await press(page, first.rightKey);
-        if (!atPanel) await press(page, "Space");
-        const what = `its ${part} let through at ${atPanel ? "the panel" : "the next question"}`;
-        release();
-        await page.waitForSelector("#map-frame svg path.land", { state: "attached" });
-        if (atPanel) {
+    for (const [story, fails, steps, ending] of stories) {
+      const held = heldNetwork(fails);
+      const prepare = (page) => page.route(pattern, held.route);
+      await withDrill({ prepare, context: network }, async ({ page, problems }) => {
+        const what = `its ${part} ${story}`;
+        const failures = () =>
+          problems.filter((problem) => problem.startsWith("the map could not be loaded")).length;
+        let answered = null;
+        for (const step of steps) {
+          if (step === "open") held.open();
+          if (step === "begin") await press(page, "a");
+          if (step === "go on") await press(page, "Space");
+          if (step === "answer") {
+            answered = await asked(page);
+            await press(page, answered.rightKey);
+          }
+          if (step === "failed") {
+            const before = failures();
+            while (failures() === before) await page.waitForTimeout(50);
+          }
+        }
+        if (ending === "answered") {
           await page
             .waitForFunction(
               (n) => document.querySelector("#map").dataset.nation === n,
-              first.nation,
-              {
-                timeout: 10_000,
-              },
+              answered.nation,
+              { timeout: 10_000 },
             )
             .catch(() => {});
+          const shown = await mapNation(page);
+          assert.equal(shown.nation, answered.nation, `${what}: the nation answered`);
+          assert.deepEqual(shown.asked, [answered.nation], `${what}: it alone filled`);
+          return;
         }
+        await page.waitForSelector("#map-frame svg path.land", { state: "attached" });
         await painted(page);
-        const shown = await mapNation(page);
-        if (atPanel) {
-          assert.equal(shown.nation, first.nation, `${what}: the nation answered`);
-          assert.deepEqual(shown.asked, [first.nation], what);
-        } else {
-          assert.deepEqual(
-            shown,
-            { nation: null, asked: [], said: "" },
-            `${what}: the region alone`,
-          );
-          const next = await asked(page);
-          await press(page, next.rightKey);
-          await page.waitForFunction(
-            (n) => document.querySelector("#map").dataset.nation === n,
-            next.nation,
-          );
-        }
+        assert.deepEqual(
+          await mapNation(page),
+          { nation: null, asked: [], said: "" },
+          `${what}: the region alone at the question`,
+        );
+        const next = await asked(page);
+        await press(page, next.rightKey);
+        await page.waitForFunction(
+          (n) => document.querySelector("#map").dataset.nation === n,
+          next.nation,
+        );
       });
     }
   }
