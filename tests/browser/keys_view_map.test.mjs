@@ -188,11 +188,11 @@ test("a window too short for the question and its options keeps the question in 
         const lastOption = screen.rows.findIndex((row) => row.includes("5 - ")) + 1;
         const seen = await rowsInView(page);
         const where = `${width}x${height} at ${zoom * 100} %, ${what}`;
-        assert.ok(!seen.includes(lastOption), `${where}: too short for every option`);
         assert.ok(
           seen.includes(question) && seen.includes(question + 1),
           `${where}: the question's rows ${question} and ${question + 1} in view, not ${seen}`,
         );
+        assert.ok(!seen.includes(lastOption), `${where}: a window too short for every option`);
       }
     });
   }
@@ -322,5 +322,55 @@ test("a map that did not arrive comes at a later screen, and one that comes late
         );
       });
     }
+  }
+});
+
+// The marks' sizes as drawn, in CSS px: the capital's dot across and its
+// name's height.
+const marksPx = (page) =>
+  page.evaluate(() => ({
+    dot: document.querySelector("#map circle.capital").getBoundingClientRect().width,
+    name: document.querySelector("#map text.label").getBoundingClientRect().height,
+  }));
+
+// The marks are sized in CSS px whatever the size the map is drawn at: a
+// phone turned at a panel draws them again at the map's new size.
+test("a phone turned at a panel draws the map's marks again at its new size", async () => {
+  for (const [from, to] of [
+    [
+      { width: 844, height: 390 },
+      { width: 390, height: 844 },
+    ],
+    [
+      { width: 390, height: 844 },
+      { width: 844, height: 390 },
+    ],
+  ]) {
+    await withDrill({ context: { viewport: from, hasTouch: true } }, async ({ page }) => {
+      await press(page, "a");
+      const { nation, rightKey } = await asked(page);
+      await press(page, rightKey);
+      await page.waitForFunction(
+        (n) => document.querySelector("#map").dataset.nation === n,
+        nation,
+      );
+      const before = await marksPx(page);
+      const scale = () =>
+        page.evaluate(() => document.querySelector("#map-frame svg").getScreenCTM().a);
+      const drawnAt = await scale();
+      await page.setViewportSize(to);
+      await page.waitForFunction(
+        (a) => document.querySelector("#map-frame svg").getScreenCTM().a !== a,
+        drawnAt,
+      );
+      await painted(page);
+      const after = await marksPx(page);
+      const what = `${from.width}x${from.height} turned to ${to.width}x${to.height}`;
+      assert.ok(
+        Math.abs(after.dot - before.dot) < 0.5,
+        `${what}: a dot of ${before.dot} px, then ${after.dot}`,
+      );
+      assert.ok(after.name >= 14, `${what}: the capital's name ${after.name} px tall`);
+    });
   }
 });
