@@ -242,10 +242,16 @@ export function createMap({ load, today, marks = null, answer = () => {} }) {
       if (asksPlaces()) showPlaces();
     });
   }).observe(frame);
-  // A tap or click on a place of a where-question answers it.
+  // A tap or click on a place of a where-question answers it. Pressed, it
+  // keeps the focus where it is, as the screen does, so that the drill
+  // never seems left between the press and the answer.
+  const placeOf = (event) =>
+    drawn && asksPlaces() ? marks.placeAt(event.target, latest, drawn.shapes) : 0;
+  frame.addEventListener("pointerdown", (event) => {
+    if (placeOf(event) > 0) event.preventDefault();
+  });
   frame.addEventListener("click", (event) => {
-    if (!drawn || !asksPlaces()) return;
-    const place = marks.placeAt(event.target, latest, drawn.shapes);
+    const place = placeOf(event);
     if (place > 0) answer(place);
   });
 
