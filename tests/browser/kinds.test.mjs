@@ -236,3 +236,147 @@ test("where a nation lies: five numbered places on the map, each said in words; 
     assert.equal((await shown(page)).score, score(2, 3));
   });
 });
+
+// A capital as a learner may type it: each letter in the other case, and
+// some with marks, within Latin-1 or beyond it; `shown` is how the drill
+// writes it back, in the screen's plain letters.
+const MARKED = {
+  latin1: { a: "á", e: "é", i: "í", o: "ô", u: "ü", n: "ñ", c: "ç" },
+  beyond: { a: "ă", e: "ě", i: "ī", o: "ő", u: "ű", s: "š", z: "ž", c: "č", n: "ń", r: "ř" },
+};
+function asTyped(capital, marks) {
+  const shown = [...capital]
+    .map((ch) => (ch === ch.toUpperCase() ? ch.toLowerCase() : ch.toUpperCase()))
+    .join("");
+  const marked = (ch) => marks[ch.toLowerCase()] ?? ch.toLowerCase();
+  const typed = [...shown]
+    .map((ch) => (ch === ch.toLowerCase() ? marked(ch) : marked(ch).toUpperCase()))
+    .join("");
+  assert.notEqual(typed, shown, `${capital} takes marks`);
+  return { typed, shown };
+}
+
+// The capital with one letter left out, from its middle.
+function misspelled(capital) {
+  let at = Math.floor(capital.length / 2);
+  while (!/[A-Za-z]/.test(capital[at])) at += 1;
+  return capital.slice(0, at) + capital.slice(at + 1);
+}
+const forgivable = (capital) => capital.replace(/[^A-Za-z0-9]/g, "").length >= 6;
+
+const typedField = (page) =>
+  page.evaluate(() => {
+    const field = document.getElementById("answer-field");
+    const attribute = (name) => field.getAttribute(name);
+    return {
+      tag: field.tagName,
+      type: field.type,
+      label: field.labels[0]?.textContent ?? "",
+      off: ["autocomplete", "autocorrect", "autocapitalize", "spellcheck"].map(attribute),
+      focused: document.activeElement === field,
+      value: field.value,
+    };
+  });
+
+// Answers with `text` typed, then Enter; the panel as said.
+async function typeAndEnter(page, text, answer = text) {
+  await typeAnswer(page, text, answer);
+  await toPanel(page, () => page.keyboard.press("Enter"));
+  return shown(page);
+}
+
+async function clearField(page) {
+  await page.keyboard.press("Control+A");
+  await page.keyboard.press("Backspace");
+  await waitForAnswerRow(page, "");
+  assert.equal((await typedField(page)).value, "");
+}
+
+test("the capital typed: a real text field; blank Enter does nothing; letters beyond the screen's, a paste up to the line's length, marks and case aside; a typo of a long name forgiven; the capital given after three misses", async () => {
+  const africa = drillOf("africa");
+  await withKindPage(africa, "type", async ({ page, context }) => {
+    await press(page, "a");
+    const field = await typedField(page);
+    assert.deepEqual(
+      { ...field, value: undefined },
+      {
+        tag: "INPUT",
+        type: "text",
+        label: "Your answer",
+        off: ["off", "off", "none", "false"],
+        focused: true,
+        value: undefined,
+      },
+      "a text field, focused at the question, that corrects nothing",
+    );
+    const first = askedIn(africa, "type", (await shown(page)).question);
+    await expectAccessible(page, "the typed question");
+
+    // Enter with nothing or blanks typed answers nothing: the keys after
+    // it are still typed into the answer.
+    await page.keyboard.press("Enter");
+    await typeAnswer(page, "x");
+    await page.keyboard.press("Backspace");
+    await typeAnswer(page, "  ");
+    await page.keyboard.press("Enter");
+    await typeAnswer(page, "y", "  y");
+    assert.equal((await shown(page)).panel, false, "still the question");
+    await clearField(page);
+    // A letter the screen cannot write is taken as "?", and is taken back.
+    await typeAnswer(page, "Ж", "?");
+    assert.equal((await typedField(page)).value, "?");
+    await page.keyboard.press("Backspace");
+    await waitForAnswerRow(page, "");
+    // A paste is taken as typed, up to the line's length.
+    await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+    const long = "Abcdefghijklmnopqrstuvwxyz".repeat(2);
+    await page.evaluate((text) => navigator.clipboard.writeText(text), long);
+    await page.keyboard.press("Control+V");
+    await waitForAnswerRow(page, long.slice(0, 36));
+    await clearField(page);
+
+    // The capital in the other case and with marks: right.
+    const capital = africa.capitals[first];
+    const latin1 = asTyped(capital, MARKED.latin1);
+    let said = await typeAndEnter(page, latin1.typed, latin1.shown);
+    assert.equal(said.verdict, RIGHT, latin1.typed);
+    assert.equal(said.chosen, `You typed ${latin1.shown}.`);
+    assert.equal((await typedField(page)).value, latin1.shown, "the field as the drill has it");
+    assert.equal(said.score, score(1, 1));
+
+    // Three misses on a nation, the last of which gives its capital.
+    await press(page, " ");
+    const missed = askedIn(africa, "type", (await shown(page)).question);
+    for (const tries of [1, 2, 3]) {
+      assert.equal((await typedField(page)).value, "", "an empty field at each question");
+      said = await typeAndEnter(page, "Qqqq");
+      const verdict =
+        tries < 3 ? WRONG : `Sorry -- the capital is ${spaced(africa.capitals[missed])}.`;
+      assert.equal(said.verdict, verdict, `miss ${tries}`);
+      await press(page, " ");
+      const now = askedIn(africa, "type", (await shown(page)).question);
+      if (tries < 3) assert.equal(now, missed, "the same nation after a miss");
+      else assert.notEqual(now, missed, "another nation once the capital is given");
+    }
+
+    // Letters beyond Latin-1 reach the drill as the letters they are.
+    const beyond = asTyped(africa.capitals[askedIn(africa, "type", (await shown(page)).question)], MARKED.beyond);
+    said = await typeAndEnter(page, beyond.typed, beyond.shown);
+    assert.equal(said.verdict, RIGHT, beyond.typed);
+
+    // On until a capital long enough to forgive a letter left out.
+    for (let asked = 0; ; asked++) {
+      assert.ok(asked < 200, "a long capital within 200 questions");
+      await press(page, " ");
+      const nation = askedIn(africa, "type", (await shown(page)).question);
+      const name = africa.capitals[nation];
+      if (!forgivable(name)) {
+        assert.equal((await typeAndEnter(page, name)).verdict, RIGHT, name);
+        continue;
+      }
+      said = await typeAndEnter(page, misspelled(name));
+      assert.equal(said.verdict, `Right -- it is spelled ${name}.`);
+      break;
+    }
+  });
+});
