@@ -380,3 +380,40 @@ test("the capital typed: a real text field; blank Enter does nothing; letters be
     }
   });
 });
+
+test("the capital typed on a phone: a tap on the screen opens the field, whose text a keyboard's words answer", async () => {
+  const drill = drillOf("africa-today");
+  const phone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+  await withKindPage(
+    drill,
+    "type",
+    async ({ page }) => {
+      await page.tap("#screen-area");
+      await page.waitForFunction(() => document.getElementById("reader-question").hidden === false);
+      await page.evaluate(() => document.activeElement.blur());
+      await page.tap("#screen-area");
+      const field = await page.evaluate(() => {
+        const input = document.getElementById("answer-field");
+        const box = input.getBoundingClientRect();
+        return {
+          focused: document.activeElement === input,
+          width: box.width,
+          inWindow: box.left >= 0 && box.right <= innerWidth,
+          // A phone zooms into a field whose text is smaller.
+          fontPx: parseFloat(getComputedStyle(input).fontSize),
+        };
+      });
+      assert.equal(field.focused, true, "the tap gives the field the focus");
+      assert.equal(field.inWindow, true, "the field within the phone's width");
+      assert.ok(field.width >= 200, `a field ${field.width} px wide`);
+      assert.ok(field.fontPx >= 16, `its text ${field.fontPx} px`);
+      // A phone's keyboard gives words, not keys.
+      const { asked } = await rightAnswer(page, drill, "type");
+      await page.keyboard.insertText(drill.capitals[asked]);
+      await waitForAnswerRow(page, drill.capitals[asked]);
+      await toPanel(page, () => page.keyboard.press("Enter"));
+      assert.equal((await shown(page)).verdict, RIGHT);
+    },
+    { context: phone },
+  );
+});

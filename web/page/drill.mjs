@@ -103,7 +103,7 @@ export function startDrill({
     },
   });
   showKeys(table, run.phase);
-  watchFocus(run);
+  watchFocus(run, answer);
   listenForKeys(run, keys, grid, table, answer);
   // The drill's own module answers the panel unless the page makes another
   // for it (`learnModule`).
