@@ -8,11 +8,13 @@
 // question played in the file with every drill and in its own file.
 
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { fixedTime, frames, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
 import {
+  QUESTION_OPENS,
   RIGHT,
   WRONG,
   answerRightly,
@@ -35,7 +37,10 @@ import { browserAndSite, drills, siteDir, test } from "./support/site.mjs";
 const shared = browserAndSite();
 
 const drillOf = (page) => drills.find((d) => d.page === page);
-const kindPage = (drill, kind) => ({ ...drill, page: drill.kinds.find((k) => k.kind === kind).page });
+const kindPage = (drill, kind) => ({
+  ...drill,
+  page: drill.kinds.find((k) => k.kind === kind).page,
+});
 
 // The score as the panel says it, its per cent cut to a whole number as
 // the drill's own is.
@@ -113,7 +118,8 @@ test("the nation of a capital: a miss asks the same capital again, a right answe
 // Whether `list` names only some of `names`: "A", "A and B", "A, B and C".
 function namesOnly(list, names) {
   let rest = list;
-  for (const name of [...names].sort((a, b) => b.length - a.length)) rest = rest.split(name).join("|");
+  for (const name of [...names].sort((a, b) => b.length - a.length))
+    rest = rest.split(name).join("|");
   return /^\|((, | and )\|)*$/.test(rest);
 }
 
@@ -137,7 +143,9 @@ function expectPlaceWords(words, drill, era, nation) {
 // mark over it), in the window's pixels.
 const pointOnShape = (page, name) =>
   page.evaluate((wanted) => {
-    const shape = [...document.querySelectorAll("#map path")].find((p) => p.dataset.name === wanted);
+    const shape = [...document.querySelectorAll("#map path")].find(
+      (p) => p.dataset.name === wanted,
+    );
     shape.scrollIntoView({ block: "center" });
     const box = shape.getBoundingClientRect();
     for (let y = box.top + 1; y < box.bottom; y += 1) {
@@ -360,7 +368,10 @@ test("the capital typed: a real text field; blank Enter does nothing; letters be
     }
 
     // Letters beyond Latin-1 reach the drill as the letters they are.
-    const beyond = asTyped(africa.capitals[askedIn(africa, "type", (await shown(page)).question)], MARKED.beyond);
+    const beyond = asTyped(
+      africa.capitals[askedIn(africa, "type", (await shown(page)).question)],
+      MARKED.beyond,
+    );
     said = await typeAndEnter(page, beyond.typed, beyond.shown);
     assert.equal(said.verdict, RIGHT, beyond.typed);
 
@@ -417,3 +428,80 @@ test("the capital typed on a phone: a tap on the screen opens the field, whose t
     { context: phone },
   );
 });
+
+// A progress text of a drill's, as another kind's page left it.
+const PLANTED = "geovanta progress 2\n1 2026-12-23 2026-12-22 2026-12-22 Mali\nend\n";
+
+test("each kind's learn page keeps its own progress: an answer on where's learn page leaves the others' as they were, and its Save names the file after its kind", async () => {
+  const africa = drillOf("africa");
+  const where = kindPage(africa, "where").page;
+  const key = (name) => `geovanta.progress.${name}`;
+  const context = await shared.browser.newContext({ viewport: { width: 1280, height: 800 } });
+  try {
+    await context.clock.setFixedTime(fixedTime(0));
+    const page = await context.newPage();
+    await page.goto(`${shared.site.origin}/${where}-learn.html`);
+    await waitForFirstFrame(page);
+    const others = [africa.page, kindPage(africa, "reverse").page, kindPage(africa, "type").page];
+    await page.evaluate(
+      ([names, text]) => names.forEach((name) => localStorage.setItem(name, text)),
+      [others.map(key), PLANTED],
+    );
+    await page.reload();
+    await waitForFirstFrame(page);
+    await press(page, "a");
+    const { asked, verdict } = await answerRightly(page, africa, "where");
+    assert.equal(verdict, RIGHT);
+    await page.waitForFunction((k) => localStorage.getItem(k) !== null, key(where));
+    const mine = progressText(await page.evaluate((k) => localStorage.getItem(k), key(where)));
+    assert.deepEqual(Object.keys(mine.nations), [spaced(africa.nationNames[asked])]);
+    assert.equal(mine.nations[spaced(africa.nationNames[asked])].last, "2026-12-22");
+    for (const other of others) {
+      const text = await page.evaluate((k) => localStorage.getItem(k), key(other));
+      assert.equal(text, PLANTED, `${other}'s progress as it was`);
+    }
+    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
+    assert.equal(download.suggestedFilename(), `${where}.progress`);
+    assert.equal(
+      readFileSync(await download.path(), "utf8"),
+      await page.evaluate((k) => localStorage.getItem(k), key(where)),
+    );
+  } finally {
+    await context.close();
+  }
+});
+
+// Each kind's drill as its own file and in the file with every drill, from
+// disk with the network off: its first question answered rightly.
+for (const [form, address] of [
+  ["its own file", (page) => pathToFileURL(path.join(siteDir, "offline", `${page}.html`)).href],
+  [
+    "the file with every drill",
+    (page) => `${pathToFileURL(path.join(siteDir, "offline", "geovanta.html")).href}#${page}`,
+  ],
+]) {
+  for (const kind of ["reverse", "where", "type"]) {
+    test(`${kind}: each drill's first question, in ${form}, offline`, async () => {
+      const context = await shared.browser.newContext({ offline: true });
+      try {
+        await context.clock.setFixedTime(fixedTime(17));
+        const page = await context.newPage();
+        const problems = [];
+        page.on("pageerror", (error) => problems.push(error.message));
+        for (const drill of drills) {
+          const name = kindPage(drill, kind).page;
+          await page.goto(address(name));
+          await waitForFirstFrame(page);
+          await press(page, "a");
+          const row = (await readGrid(page)).find((r) => r.text.startsWith(QUESTION_OPENS[kind]));
+          assert.ok(row, `${name}: the question on the screen`);
+          const { verdict } = await answerRightly(page, drill, kind);
+          assert.equal(verdict, RIGHT, `${name} in ${form}`);
+        }
+        assert.deepEqual(problems, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+}
