@@ -12,7 +12,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
-import { fixedTime, frames, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
+import { fixedTime, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
 import {
   QUESTION_OPENS,
   RIGHT,
@@ -28,7 +28,6 @@ import {
   toPanel,
   typeAnswer,
   waitForAnswerRow,
-  waitForPlaces,
 } from "./support/kinds.mjs";
 import { progressText } from "./support/learn.mjs";
 import { expectAccessible, readGrid } from "./support/page.mjs";
