@@ -20,6 +20,7 @@ import * as endScreen from "./end-screen.mjs";
 import { inflate } from "./loading.mjs";
 import * as mapMarks from "./map-marks.mjs";
 import { createMap } from "./map.mjs";
+import { drawRegions } from "./region-drawing.mjs";
 
 // A kind whose screens take other keys than the drill's own has its
 // buttons in a template of the page, which take the place of the drill's.
@@ -57,6 +58,7 @@ if (endScreen.answerLookBeside()) {
     endScreen: async () => endScreen,
   });
 } else {
+  drawRegions(maps);
   // The module with every drill counts their progress, and runs none.
   showChooserProgress(async (options) =>
     createDrill({ ...options, noInitialRun: true, wasmBinary: await inflate(wasm) }),

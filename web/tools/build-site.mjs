@@ -41,7 +41,7 @@ import { parseArgs } from "node:util";
 import { bundle, minifiedModule, minifiedStyle } from "./bundle.mjs";
 import { png, svg } from "./icons.mjs";
 import { licencesHtml } from "./licences.mjs";
-import { regionDrawing } from "./region-drawing.mjs";
+import { regionDrawing } from "../page/region-drawing.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -340,7 +340,8 @@ function editionPart(drill, index, href, region) {
   ].join("");
 }
 
-function regionCard(program, href) {
+// `drawnLater`: the drawing left for the page's script (drawRegions).
+function regionCard(program, href, drawnLater) {
   const editions = drills
     .map((drill, index) => ({ drill, index }))
     .filter(({ drill }) => drill.program === program);
@@ -348,13 +349,13 @@ function regionCard(program, href) {
   const region = capitalized(regionName(classic.drill));
   return [
     `<li class="region"><h2>${escapeHtml(region)}</h2>`,
-    regionDrawing(maps[program]),
+    regionDrawing(maps[program], { program: drawnLater ? program : null }),
     ...editions.map(({ drill, index }) => editionPart(drill, index, href, region)),
     "</li>",
   ].join("");
 }
 
-function chooserSection({ href, more, hidden, licencesHref }) {
+function chooserSection({ href, more, hidden, licencesHref, drawnLater = false }) {
   const today = drills.filter((drill) => drill.argument === "today");
   return fill(chooserTemplate, {
     chooserHidden: hidden ? " hidden" : "",
@@ -362,7 +363,7 @@ function chooserSection({ href, more, hidden, licencesHref }) {
     playKeys: escapeHtml(keyTexts[ownKind.kind].play),
     todayTotal: String(new Set(today.flatMap((drill) => drill.nationNames)).size),
     todayDates: escapeHtml(today[0]?.note.split("\n").join("; ") ?? ""),
-    regions: programs.map((program) => regionCard(program, href)).join("\n  "),
+    regions: programs.map((program) => regionCard(program, href, drawnLater)).join("\n  "),
     more,
     licences: licencesHref,
   });
@@ -589,6 +590,8 @@ async function allDrillsPage() {
         "<p>This one file holds every drill and works opened from disk, with no network.</p>",
       hidden: false,
       licencesHref: "#licences",
+      // It holds the maps: the cards' drawings come from them.
+      drawnLater: true,
     }),
     drillHidden: true,
     allDrills: allDrillsLink(allDrillsFile),

@@ -2,7 +2,9 @@
 // (editions/maps/<program>.json), today's shapes filled alike, at a
 // quarter of the map's units, each ring's points rounded to them and the
 // rings too small to see at that size left out, so that the drawing costs
-// the chooser little.
+// the chooser little. The site's build draws the served chooser's cards;
+// the file with every drill, which holds the maps already, draws its own
+// as it opens, in boxes of the same size laid out before.
 
 const SCALE = 4;
 
@@ -46,19 +48,33 @@ function ringPath(points) {
   return `M${points[0][0]} ${points[0][1]}l${steps.join(" ").replace(/ -/g, "-")}z`;
 }
 
-// The region's drawing, as an SVG element that says nothing to a screen
-// reader (the card names the region).
-export function regionDrawing(map) {
+// The region's land as one SVG path.
+export function regionPath(map) {
   const shapes = [...map.today.n, ...map.today.o];
-  const d = shapes
+  return shapes
     .flatMap((shape) => ringsOf(map.paths[shape.s]).map(scaled))
     .filter(Boolean)
     .map(ringPath)
     .join("");
+}
+
+// The region's drawing, as an SVG element that says nothing to a screen
+// reader (the card names the region): drawn, or with `program` an empty
+// path that drawRegions fills in.
+export function regionDrawing(map, { program = null } = {}) {
   const width = Math.ceil(map.width / SCALE);
   const height = Math.ceil(map.height / SCALE);
+  const d = program ? "" : regionPath(map);
+  const named = program ? ` data-region="${program}"` : "";
   return (
-    `<svg class="region-drawing" viewBox="0 0 ${width} ${height}" aria-hidden="true" ` +
+    `<svg class="region-drawing"${named} viewBox="0 0 ${width} ${height}" aria-hidden="true" ` +
     `focusable="false"><path d="${d}"/></svg>`
   );
+}
+
+// Fills in the drawings left empty, from each program's map.
+export function drawRegions(maps) {
+  for (const drawing of document.querySelectorAll("svg.region-drawing[data-region]")) {
+    drawing.querySelector("path").setAttribute("d", regionPath(maps[drawing.dataset.region]));
+  }
 }
