@@ -285,10 +285,16 @@ function wireButtons(map) {
 export function createMap({ load, today, marks = null, answer = () => {} }) {
   const map = mapState({ load, today, marks });
   redrawOnResize(map);
-  // A tap or click on a place of a where-question answers it.
+  // A tap or click on a place of a where-question answers it. Pressed, it
+  // keeps the focus where it is, as the screen does, so that the drill
+  // never seems left between the press and the answer.
+  const placeOf = (event) =>
+    map.drawn && asksPlaces(map) ? marks.placeAt(event.target, map.latest, map.drawn.shapes) : 0;
+  $("map-frame").addEventListener("pointerdown", (event) => {
+    if (placeOf(event) > 0) event.preventDefault();
+  });
   $("map-frame").addEventListener("click", (event) => {
-    if (!map.drawn || !asksPlaces(map)) return;
-    const place = marks.placeAt(event.target, map.latest, map.drawn.shapes);
+    const place = placeOf(event);
     if (place > 0) answer(place);
   });
   wireButtons(map);
