@@ -48,18 +48,20 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const ms = (value) => `${value.toFixed(2)} ms`;
 
 console.log("Page weight, gzip -9 (page + script + WebAssembly = served; single file)");
-// Each drill, then its learn page.
-const learnPages = drills.map((drill) => ({
-  ...drill,
-  page: `${drill.page}-learn`,
-  program: `${drill.page}-learn`,
-}));
-for (const page of drills.flatMap((drill, i) => [drill, learnPages[i]])) {
-  const parts = [`${page.page}.html`, `${page.program}.js`, `${page.program}.wasm`].map(gzipped);
+// Each drill's page of each kind (its program's module of that kind, which
+// both editions' pages load), then its learn page (a module of its own).
+const kindPages = drills.flatMap((drill) =>
+  drill.kinds.flatMap((kind) => [
+    { page: kind.page, module: kind.kind ? `${drill.program}-${kind.kind}` : drill.program },
+    { page: `${kind.page}-learn`, module: `${kind.page}-learn` },
+  ]),
+);
+for (const { page, module } of kindPages) {
+  const parts = [`${page}.html`, `${module}.js`, `${module}.wasm`].map(gzipped);
   const served = parts.reduce((a, b) => a + b, 0);
-  const single = gzipped(path.join("offline", `${page.page}.html`));
+  const single = gzipped(path.join("offline", `${page}.html`));
   console.log(
-    `  ${page.page.padEnd(20)} ${kb(served).padStart(8)} (${parts.map(kb).join(" + ")}); ` +
+    `  ${page.padEnd(28)} ${kb(served).padStart(8)} (${parts.map(kb).join(" + ")}); ` +
       `single file ${kb(single)}`,
   );
 }
