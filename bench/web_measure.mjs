@@ -11,6 +11,8 @@
 //  - each program's map (gzip -9), and the time from an answer's key to
 //    its map shown: the first answer's, which asks for the map, and the
 //    median of the others';
+//  - on each other kind's page, key press to the updated page, and on the
+//    where-question's its answer's key to the nation drawn on the map;
 //  - a learn page's first frame, served, and with the largest progress the
 //    codec accepts (engine::progress_limits) in its storage: its first
 //    frame, an answer saved, the table shown, and the WebAssembly memory of
@@ -46,18 +48,20 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const ms = (value) => `${value.toFixed(2)} ms`;
 
 console.log("Page weight, gzip -9 (page + script + WebAssembly = served; single file)");
-// Each drill, then its learn page.
-const learnPages = drills.map((drill) => ({
-  ...drill,
-  page: `${drill.page}-learn`,
-  program: `${drill.page}-learn`,
-}));
-for (const page of drills.flatMap((drill, i) => [drill, learnPages[i]])) {
-  const parts = [`${page.page}.html`, `${page.program}.js`, `${page.program}.wasm`].map(gzipped);
+// Each drill's page of each kind (its program's module of that kind, which
+// both editions' pages load), then its learn page (a module of its own).
+const kindPages = drills.flatMap((drill) =>
+  drill.kinds.flatMap((kind) => [
+    { page: kind.page, module: kind.kind ? `${drill.program}-${kind.kind}` : drill.program },
+    { page: `${kind.page}-learn`, module: `${kind.page}-learn` },
+  ]),
+);
+for (const { page, module } of kindPages) {
+  const parts = [`${page}.html`, `${module}.js`, `${module}.wasm`].map(gzipped);
   const served = parts.reduce((a, b) => a + b, 0);
-  const single = gzipped(path.join("offline", `${page.page}.html`));
+  const single = gzipped(path.join("offline", `${page}.html`));
   console.log(
-    `  ${page.page.padEnd(20)} ${kb(served).padStart(8)} (${parts.map(kb).join(" + ")}); ` +
+    `  ${page.padEnd(28)} ${kb(served).padStart(8)} (${parts.map(kb).join(" + ")}); ` +
       `single file ${kb(single)}`,
   );
 }
@@ -307,6 +311,70 @@ console.log(
       `${ms(Math.max(...rest.map((t) => t.frame)))}`,
   );
   await mapPage.close();
+}
+
+// Each kind's page beside the drill's own: key press to the updated page,
+// as above (the nation of a capital: a wrong answer, then the space bar;
+// where a nation lies: a place's digit, then the space bar; the capital
+// typed: letters into its field, then Backspaces), and for where a nation
+// lies its digit's answer to the nation drawn on the map. Goals: 2 ms
+// median to the page updated; 50 ms median to the map drawn.
+const kindKeys = {
+  reverse: (i) => (i % 2 === 0 ? "5" : " "),
+  where: (i) => (i % 2 === 0 ? "1" : " "),
+  type: (i) => (i % 20 < 10 ? "x" : "Backspace"),
+};
+async function kindTimes(kind) {
+  const name = drills.find((d) => d.page === chosen).kinds.find((k) => k.kind === kind).page;
+  const kindPage = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+  await kindPage.goto(`${server.origin}/${name}.html`);
+  await kindPage.waitForFunction(() => document.querySelector("#screen").dataset.frames);
+  await kindPage.evaluate(() => {
+    window.geovantaTimes = [];
+    window.geovantaMapTimes = [];
+    let pressed = 0;
+    window.addEventListener("keydown", (event) => (pressed = event.timeStamp), true);
+    new MutationObserver(() => window.geovantaTimes.push(performance.now() - pressed)).observe(
+      document.querySelector("#screen"),
+      { attributeFilter: ["data-frames"] },
+    );
+    new MutationObserver(() => {
+      if (document.querySelector("#map").dataset.nation) {
+        window.geovantaMapTimes.push(performance.now() - pressed);
+      }
+    }).observe(document.querySelector("#map"), { attributeFilter: ["data-nation"] });
+  });
+  const count = () => kindPage.evaluate(() => window.geovantaTimes.length);
+  const press = async (key) => {
+    const before = await count();
+    await kindPage.keyboard.press(key);
+    await kindPage.waitForFunction((n) => window.geovantaTimes.length > n, before);
+  };
+  await press("a");
+  if (kind === "where") await kindPage.waitForSelector("#map-frame .places [data-place]");
+  for (let i = 0; i < 100; i++) {
+    await press(kindKeys[kind](i));
+    if (kind === "where" && i % 2 === 1) {
+      await kindPage.waitForSelector("#map-frame .places [data-place]");
+    }
+  }
+  const times = (await kindPage.evaluate(() => window.geovantaTimes)).slice(1);
+  const mapTimes = (await kindPage.evaluate(() => window.geovantaMapTimes)).slice(1);
+  await kindPage.close();
+  return { name, times, mapTimes };
+}
+console.log("\nEach kind's page: key press to updated page (median / max; goal 2 ms median)");
+for (const kind of Object.keys(kindKeys)) {
+  const { name, times, mapTimes } = await kindTimes(kind);
+  console.log(
+    `  ${name.padEnd(20)} ${ms(median(times))} / ${ms(Math.max(...times))}, ${times.length} keys`,
+  );
+  if (mapTimes.length > 0) {
+    console.log(
+      `  ${name.padEnd(20)} answer to map drawn ${ms(median(mapTimes))} / ` +
+        `${ms(Math.max(...mapTimes))}, ${mapTimes.length} answers (goal 50 ms median)`,
+    );
+  }
 }
 
 // Idle at a question.

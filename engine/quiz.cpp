@@ -98,6 +98,58 @@ ShortLine panelNote(const Learning* learning, Platform& platform) {
   return lessonLine(scheduler.dueLeft(today), scheduler.counts(today));
 }
 
+// The run's introduction, with the learn mode's progress under it, then
+// the heading the questions stand under.
+void introduceRun(const Edition& edition, Platform& platform, const Learning* learning,
+                  const std::string& heading, RunResult& result) {
+  console::TextScreen& screen = platform.screen;
+  warmUp(platform);
+  std::array<ShortLine, kProgressLineCount> progressShown{};
+  std::span<const ShortLine> progress;
+  if (learning != nullptr) {
+    result.progressBefore = learning->scheduler.progress();
+    progressShown = progressLines(learning->scheduler.counts(platform.clock.localDay()));
+    progress = progressShown;
+  }
+  showIntroduction(edition, heading, screen, progress);
+  waitForKeyOn(platform, KeyScreen::kIntroduction);
+  if (edition.warmUpAfterIntro) warmUp(platform);
+  screen.clearScreen();
+  screen.printText(heading, LineEnd::kAfter);
+}
+
+// The drill's own question of nation n, answered and judged on the screen:
+// whether right, nothing when the quiz is ended.
+std::optional<bool> askDrillsOwn(const Edition& edition, Platform& platform,
+                                 std::string_view heading, int n) {
+  console::TextScreen& screen = platform.screen;
+  const NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
+  const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
+  showQuestion(nation, options, heading, screen);
+  const std::optional<KeyJudged> answer = waitForAnswer(platform);
+  if (!answer) return std::nullopt;
+  platform.facts.chosen = static_cast<int>(answer->place) + 1;
+  screen.printText(answer->key(), LineEnd::kAfter);
+  const bool right = options.optionList[answer->place] == nation.capital;
+  screen.printText("", LineEnd::kAfter);
+  screen.printText(right ? texts::kRight : texts::kWrong, LineEnd::kAfter);
+  return right;
+}
+
+// An answer counted in the score, and in the learn mode kept.
+void countAnswer(RunResult& result, Learning* learning, Platform& platform, int n, bool right) {
+  ++result.score.questionsAsked;
+  if (right) {
+    ++result.score.answersRight;
+  } else {
+    noteMiss(result, n);
+  }
+  if (learning == nullptr) return;
+  const auto change =
+      learning->scheduler.judged(n, right, platform.clock.localDay(), platform.random);
+  if (change) learning->store.save(n, *change);
+}
+
 }  // namespace
 
 // The whole run, the drill's or the learn mode's. Outside the anonymous
@@ -121,32 +173,16 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
 
 RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learning,
                    OtherKind other) {
-  console::TextScreen& screen = platform.screen;
-  warmUp(platform);
   const std::string heading = composeHeading(edition);
   RunResult result;
   platform.facts = ScreenFacts{};
   platform.facts.kind = other.kind;
-  std::array<ShortLine, kProgressLineCount> progressShown{};
-  std::span<const ShortLine> progress;
-  if (learning != nullptr) {
-    result.progressBefore = learning->scheduler.progress();
-    progressShown = progressLines(learning->scheduler.counts(platform.clock.localDay()));
-    progress = progressShown;
-  }
-  showIntroduction(edition, heading, screen, progress);
-  waitForKeyOn(platform, KeyScreen::kIntroduction);
-  if (edition.warmUpAfterIntro) warmUp(platform);
-  screen.clearScreen();
-  screen.printText(heading, LineEnd::kAfter);
-
-  Score& score = result.score;
+  introduceRun(edition, platform, learning, heading, result);
   ScreenFacts& facts = platform.facts;
   for (;;) {
     const int n = learning != nullptr
                       ? learning->scheduler.next(platform.clock.localDay(), platform.random)
                       : console::randomIndex(platform.random.nextRandom(), edition.nationCount());
-    const NationRow& nation = edition.nations[static_cast<std::size_t>(n - 1)];
     // A wrong answer asks the same nation again with a fresh foreign city
     // and order (other options, in the kinds whose options are nations); a
     // right one moves on to a new draw, and so does a typed answer wrong
@@ -155,38 +191,16 @@ RunResult quizFlow(const Edition& edition, Platform& platform, Learning* learnin
     facts.wrongInARow = 0;
     for (bool done = false; !done;) {
       clearQuestionFacts(facts);
-      bool right = false;
-      if (other.ask == nullptr) {
-        const QuestionOptions options = buildOptions(edition, n, platform.random, screen);
-        showQuestion(nation, options, heading, screen);
-        const std::optional<KeyJudged> answer = waitForAnswer(platform);
-        if (!answer) return finished(result, learning, platform);
-        facts.chosen = static_cast<int>(answer->place) + 1;
-        screen.printText(answer->key(), LineEnd::kAfter);
-        right = options.optionList[answer->place] == nation.capital;
-        screen.printText("", LineEnd::kAfter);
-        screen.printText(right ? texts::kRight : texts::kWrong, LineEnd::kAfter);
-      } else {
-        const std::optional<bool> answered =
-            other.ask(edition, *other.atlas, platform, other.kind, heading, n);
-        if (!answered) return finished(result, learning, platform);
-        right = *answered;
-      }
-      ++score.questionsAsked;
-      if (right) {
-        ++score.answersRight;
-      } else {
-        noteMiss(result, n);
-      }
+      const std::optional<bool> answered =
+          other.ask == nullptr ? askDrillsOwn(edition, platform, heading, n)
+                               : other.ask(edition, *other.atlas, platform, other.kind, heading, n);
+      if (!answered) return finished(result, learning, platform);
+      const bool right = *answered;
       done = right || facts.typedVerdict == TypedVerdict::kGivenUp;
       facts.right = right;
-      if (learning != nullptr) {
-        const auto change =
-            learning->scheduler.judged(n, right, platform.clock.localDay(), platform.random);
-        if (change) learning->store.save(n, *change);
-      }
+      countAnswer(result, learning, platform, n, right);
       const ShortLine note = panelNote(learning, platform);
-      if (showScorePanel(edition, score, platform, note.view()) == PanelChoice::kQuit) {
+      if (showScorePanel(edition, result.score, platform, note.view()) == PanelChoice::kQuit) {
         return finished(result, learning, platform);
       }
       if (!right) ++facts.wrongInARow;

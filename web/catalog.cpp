@@ -3,7 +3,8 @@
 // the title as the heading shows it, the region it covers as the catalogue
 // names it, the number of nations and their names (for the count of today's
 // nations, which programs whose regions overlap share) with their capitals
-// (which the browser tests answer by, as a learner who knows them), the
+// and the names the options give them (engine::optionName), which the
+// browser tests answer by, as a learner who knows them, the
 // kinds of question it asks with their pages and, for a present-day
 // edition, the note on its data. With --protocol it prints instead the
 // numbers of web/page_protocol.h, which the page's modules import as the
@@ -64,6 +65,16 @@ std::string nationNames(const engine::Edition& edition, bool capitals = false) {
   for (const engine::NationRow& nation : edition.nations) {
     if (names.size() > 1) names += ',';
     names += web::jsonString(capitals ? nation.capital : nation.name);
+  }
+  return names + "]";
+}
+
+// The nations' names as a question's options give them, in table order.
+std::string optionNames(const web::Drill& drill) {
+  std::string names = "[";
+  for (int n = 1; n <= drill.edition->nationCount(); ++n) {
+    if (names.size() > 1) names += ',';
+    names += web::jsonString(engine::optionName(*drill.edition, *drill.atlas, n));
   }
   return names + "]";
 }
@@ -167,7 +178,8 @@ int main(int argc, char** argv) {
            ",\"region\":" + web::jsonString(drill.region) +
            ",\"nations\":" + std::to_string(drill.edition->nationCount()) +
            ",\"nationNames\":" + nationNames(*drill.edition) +
-           ",\"capitals\":" + nationNames(*drill.edition, true) + ",\"kinds\":" + kindsOf(drill) +
+           ",\"capitals\":" + nationNames(*drill.edition, true) +
+           ",\"optionNames\":" + optionNames(drill) + ",\"kinds\":" + kindsOf(drill) +
            ",\"note\":" + web::jsonString(drill.argument.empty() ? "" : dataNote(*drill.edition)) +
            "}";
   }

@@ -14,6 +14,7 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 
 import { fixedTime, openDrill, press, waitForFirstFrame, waitForKept } from "./support/drill.mjs";
+import { mapSentence } from "./support/kinds.mjs";
 import { expectAccessible } from "./support/page.mjs";
 import { browserAndSite, drills, model, siteDir, test } from "./support/site.mjs";
 
@@ -110,16 +111,6 @@ const SEEN_PX = 6;
 const waitForMapOf = (page, name) =>
   page.waitForFunction((n) => document.querySelector("#map").dataset.nation === n, name);
 
-function sentence(era, nation, named) {
-  const shapes = [...era.n, ...era.o];
-  const neighbours = [...nation.b.map((i) => shapes[i].n), ...(nation.f ?? [])].sort();
-  return [
-    `${nation.n}, in ${nation.r}`,
-    neighbours.length ? `neighbours: ${neighbours.join(", ")}` : "no land borders",
-    named ? `capital ${nation.c}` : "its capital marked on the map",
-  ].join("; ");
-}
-
 test("the region drawn plain from the introduction; after an answer the nation asked filled in, its neighbours outlined, its capital named", async () => {
   const { context, page, problems, requests } = await openDrill(shared, europe);
   try {
@@ -145,7 +136,7 @@ test("the region drawn plain from the introduction; after an answer the nation a
     );
     assert.equal(shown.label, asked.nation.c, "its capital named");
     assert.equal(shown.capitals, 1);
-    assert.equal(shown.caption, sentence(era, asked.nation, true));
+    assert.equal(shown.caption, mapSentence(era, asked.nation, true));
     assert.equal(shown.said, shown.caption, "said with the verdict");
     await expectAccessible(page, "the panel with its map");
 
@@ -163,7 +154,7 @@ test("the region drawn plain from the introduction; after an answer the nation a
     assert.deepEqual(wrong.asked, [next.nation.n]);
     assert.equal(wrong.label, null, "the capital not named");
     assert.equal(wrong.capitals, 1, "but marked");
-    assert.equal(wrong.said, sentence(era, next.nation, false));
+    assert.equal(wrong.said, mapSentence(era, next.nation, false));
     assert.equal(mapRequests(requests).length, 2, "asked for once in the run");
     assert.deepEqual(problems, []);
   } finally {
@@ -201,7 +192,7 @@ for (const [page, viewport] of [
         await waitForMapOf(tab, nation.n);
         const shown = await drawn(tab);
         assert.deepEqual(shown.asked, [nation.n], `${nation.n} filled`);
-        assert.equal(shown.caption, sentence(era, nation, true));
+        assert.equal(shown.caption, mapSentence(era, nation, true));
         const plate = await plateAndShape(tab);
         const ringed = shown.ring === 1;
         assert.ok(ringed || plate.shapePx >= SEEN_PX, `${nation.n}: ${plate.shapePx} px, no ring`);
@@ -309,7 +300,7 @@ test("a window too small for the map says so, and gives the map in words", async
       assert.equal(await page.locator("#map-words").getAttribute("aria-expanded"), "true");
       assert.equal(
         await page.locator("#map-caption").innerText(),
-        sentence(europeMap.classic, asked.nation, true),
+        mapSentence(europeMap.classic, asked.nation, true),
         `${what}: the map in words`,
       );
     } finally {

@@ -19,6 +19,7 @@ import {
   waitForKept,
 } from "./support/drill.mjs";
 import { serveSite } from "../../web/tools/serve.mjs";
+import { QUESTION_OPENS } from "./support/kinds.mjs";
 import { expectScreen, readGrid, statusText } from "./support/page.mjs";
 import {
   browserAndSite,
@@ -800,13 +801,6 @@ test("a single drill's file links to the all-drills file beside it, and says to 
 });
 
 // The question's first row on a drill's first question, offline or not.
-// The first words of each kind's question, by the kind's name.
-const QUESTION_OPENS = {
-  "": "Which of the following is the capital of",
-  reverse: "Of which nation is",
-  where: "Where is",
-  type: "Type the capital of",
-};
 
 async function playsItsFirstQuestion(page, link) {
   const pages = drills.flatMap((d) => d.kinds.map((kind) => ({ drill: d, kind })));

@@ -231,4 +231,38 @@ TEST(TypedAnswerTest, NamesAreComparedByTheirLettersAndDigitsSaintWrittenOut) {
   }
 }
 
+// Every edition's every nation: its capital as a learner types it (lower
+// case, no marks or stops) is right, and no other nation's capital of the
+// same edition is, however close the two are spelled.
+TEST(TypedAnswerTest, EachCapitalIsRightForItsNationAndWrongForEveryOther) {
+  const auto lowered = [](std::string_view name) {
+    std::string typed;
+    for (const char c : name) {
+      if (c == '.' || c == '\'') continue;
+      typed += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return typed;
+  };
+  for (const editions::Program& program : editions::kPrograms) {
+    for (const engine::Edition* edition : {program.classic, program.today}) {
+      const engine::Atlas& atlas = atlasOf(*edition);
+      for (int n = 1; n <= edition->nationCount(); ++n) {
+        const engine::NationRow& nation = edition->nations[static_cast<std::size_t>(n - 1)];
+        EXPECT_NE(engine::judgeTyped(*edition, atlas, n, lowered(nation.capital)).verdict,
+                  TypedVerdict::kWrong)
+            << program.name << ", " << nation.name;
+        for (int other = 1; other <= edition->nationCount(); ++other) {
+          const std::string_view capital =
+              edition->nations[static_cast<std::size_t>(other - 1)].capital;
+          if (other == n || engine::comparedForm(capital) == engine::comparedForm(nation.capital)) {
+            continue;
+          }
+          EXPECT_EQ(engine::judgeTyped(*edition, atlas, n, capital).verdict, TypedVerdict::kWrong)
+              << program.name << ", " << nation.name << ": " << capital;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -68,11 +68,6 @@ export default function createAnswerField(run, send) {
     // at another screen than a question's, where a character is a key.
     setTimeout(showAnswer);
   });
-  // A tap on the screen at a question gives the field the focus, and the
-  // phone its keyboard.
-  $("screen-area").addEventListener("click", () => {
-    if (asking()) field.focus();
-  });
   return {
     // Whether a keydown is the field's: a character or an edit while an
     // answer is typed in it.
@@ -83,8 +78,9 @@ export default function createAnswerField(run, send) {
       !event.altKey &&
       !event.metaKey &&
       ([...event.key].length === 1 || EDITING.has(event.key)),
-    // Where the focus stays when an on-screen key is pressed: in the field
-    // while an answer is typed.
+    // Where the focus stays when an on-screen key is pressed or the screen
+    // tapped: in the field while an answer is typed (focus.mjs), which
+    // gives a phone its keyboard.
     focusTarget: () => (asking() ? field : null),
     describe(meaning) {
       const focusWasHere = $("play").contains(document.activeElement);

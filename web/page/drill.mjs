@@ -135,8 +135,13 @@ export function startDrill({
   const grid = createGrid();
   const reader = createReader();
   const answer = createAnswerField ? createAnswerField(run, keys.send) : null;
-  // A tap on a place of a where-question's map answers as its digit does.
-  const map = mapSlot(loadMap, args[1] === "today", (place) => keys.send(table.codes[place]));
+  // A tap on a place of a where-question's map answers as its digit does,
+  // and leaves the focus on the drill, where the keys after it go, without
+  // scrolling the map away from under the learner.
+  const map = mapSlot(loadMap, args[1] === "today", (place) => {
+    keys.send(table.codes[place]);
+    $("drill").focus({ preventScroll: true });
+  });
   const end = endSlot(loadEndScreen, {
     allDrills,
     onPlayAgain() {
@@ -145,7 +150,7 @@ export function startDrill({
     },
   });
   showKeys(table, run.phase);
-  watchFocus(run);
+  watchFocus(run, answer);
   listenForKeys(run, keys, grid, table, answer);
   // The drill's own module answers the panel unless the page makes another
   // for it (`learnModule`).

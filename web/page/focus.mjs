@@ -16,10 +16,14 @@ export function showFocus(run) {
   showAway(run.ready && run.running && !here);
 }
 
-export function watchFocus(run) {
+// A tap or click on the screen brings the focus back to the drill, or at a
+// typed question to its text field (`typing`, answer-field.mjs), whose
+// focus opens a phone's keyboard.
+export function watchFocus(run, typing = null) {
   const play = $("play");
   const area = $("screen-area");
   const drill = $("drill");
+  const target = () => typing?.focusTarget() ?? drill;
   play.addEventListener("focusin", () => showFocus(run));
   play.addEventListener("focusout", (event) => {
     if (!play.contains(event.relatedTarget)) showAway(run.ready && run.running);
@@ -28,7 +32,7 @@ export function watchFocus(run) {
   window.addEventListener("focus", () => showFocus(run));
   area.addEventListener("pointerdown", (event) => {
     event.preventDefault();
-    drill.focus();
+    target().focus();
   });
-  area.addEventListener("click", () => drill.focus());
+  area.addEventListener("click", () => target().focus());
 }

@@ -89,11 +89,19 @@ function drawRegion(map, era) {
 // CSS pixels to a map unit, as the map is drawn now (0 while not laid out).
 const scaleOf = (svg) => svg.getScreenCTM()?.a ?? 0;
 
+// The same, read once for each size the map takes (redrawOnResize forgets
+// it): reading it lays the page out, which a question's marks would
+// otherwise do at every screen.
+function scaleNow(drawn) {
+  drawn.scale ||= scaleOf(drawn.svg);
+  return drawn.scale || 1;
+}
+
 // The marks of the nation asked, at the size the map is drawn: a ring
 // where its shape is too small to see, its capital's dot, and after a
 // right answer its capital's name on a plate beside it.
 function drawMarks(drawn, map, nation, right) {
-  const scale = scaleOf(drawn.svg) || 1;
+  const scale = scaleNow(drawn);
   const shape = drawn.shapes[drawn.index].getBBox();
   const tooSmall = Math.max(shape.width, shape.height) * scale < SMALLEST_PX;
   const [x, y] = nation.a;
@@ -143,10 +151,16 @@ function mapState({ load, today, marks }) {
 
 const eraOf = (map) => (map.today ? map.data.today : map.data.classic);
 
+// The caption's text; whether it scrolls is seen at the next frame, once
+// laid out, rather than by laying the page out in the middle of a screen.
+let captionChecked = null;
 function setCaption(text) {
   const caption = $("map-caption");
   caption.textContent = text;
-  reachable(caption);
+  captionChecked ??= requestAnimationFrame(() => {
+    captionChecked = null;
+    reachable(caption);
+  });
 }
 
 function ensureDrawn(map) {
@@ -204,7 +218,7 @@ function showPlaces(map) {
     group: drawn.places,
     shapes: drawn.shapes,
     meaning: map.latest,
-    scale: scaleOf(drawn.svg) || 1,
+    scale: scaleNow(drawn),
     element,
   });
   setCaption(map.latest.mapWords);
@@ -240,6 +254,7 @@ function redrawOnResize(map) {
   new ResizeObserver(() => {
     reachable($("map-caption"));
     const { drawn } = map;
+    if (drawn) drawn.scale = 0;
     if (resizing || !drawn || (drawn.index === undefined && !asksPlaces(map))) return;
     resizing = true;
     requestAnimationFrame(() => {
@@ -285,10 +300,16 @@ function wireButtons(map) {
 export function createMap({ load, today, marks = null, answer = () => {} }) {
   const map = mapState({ load, today, marks });
   redrawOnResize(map);
-  // A tap or click on a place of a where-question answers it.
+  // A tap or click on a place of a where-question answers it. Pressed, it
+  // keeps the focus where it is, as the screen does, so that the drill
+  // never seems left between the press and the answer.
+  const placeOf = (event) =>
+    map.drawn && asksPlaces(map) ? marks.placeAt(event.target, map.latest, map.drawn.shapes) : 0;
+  $("map-frame").addEventListener("pointerdown", (event) => {
+    if (placeOf(event) > 0) event.preventDefault();
+  });
   $("map-frame").addEventListener("click", (event) => {
-    if (!map.drawn || !asksPlaces(map)) return;
-    const place = marks.placeAt(event.target, map.latest, map.drawn.shapes);
+    const place = placeOf(event);
     if (place > 0) answer(place);
   });
   wireButtons(map);
