@@ -10,7 +10,14 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 
-import { fixedTime, frames, openDrill, press, waitForFirstFrame } from "./support/drill.mjs";
+import {
+  fixedTime,
+  frames,
+  openHeld,
+  press,
+  waitForFirstFrame,
+  withOpenDrill,
+} from "./support/drill.mjs";
 import { expectScreen, readGrid } from "./support/page.mjs";
 import { browserAndSite, drills, model, siteDir, test } from "./support/site.mjs";
 
@@ -19,14 +26,7 @@ const shared = browserAndSite();
 const drill = drills.find((d) => d.page === "europe");
 const era = JSON.parse(readFileSync(path.join(siteDir, "europe-map.json"), "utf8")).classic;
 
-async function withDrill(options, body) {
-  const opened = await openDrill(shared, drill, options);
-  try {
-    await body(opened);
-  } finally {
-    await opened.context.close();
-  }
-}
+const withDrill = (options, body) => withOpenDrill(shared, drill, options, body);
 
 const gridRows = async (page) => (await readGrid(page)).map((row) => row.text);
 
@@ -123,16 +123,7 @@ test("characters typed before the first frame answer nothing", async () => {
   const context = await newContext();
   try {
     const page = await context.newPage();
-    let release;
-    const held = new Promise((resolve) => (release = resolve));
-    await page.route(`**/${typed.page}.wasm`, async (route) => {
-      await held;
-      await route.continue();
-    });
-    await page.goto(`${shared.site.origin}/${typed.page}.html`, {
-      waitUntil: "domcontentloaded",
-    });
-    await page.locator("#notice").waitFor();
+    const release = await openHeld(shared, page, typed.page);
     await page.locator("#answer-field").focus();
     await page.keyboard.type("ab");
     release();
@@ -359,13 +350,21 @@ test("a phone turned at a panel draws the map's marks again at its new size", as
         page.evaluate(() => document.querySelector("#map-frame svg").getScreenCTM().a);
       const drawnAt = await scale();
       await page.setViewportSize(to);
-      await page.waitForFunction(
-        (a) => document.querySelector("#map-frame svg").getScreenCTM().a !== a,
-        drawnAt,
-      );
-      await painted(page);
+      // Drawn again a frame or two after the map takes its new size.
+      await page
+        .waitForFunction(
+          ([a, dot]) => {
+            const svg = document.querySelector("#map-frame svg");
+            const drawn = document.querySelector("#map circle.capital").getBoundingClientRect();
+            return svg.getScreenCTM().a !== a && Math.abs(drawn.width - dot) < 0.5;
+          },
+          [drawnAt, before.dot],
+          { timeout: 5_000 },
+        )
+        .catch(() => {});
       const after = await marksPx(page);
       const what = `${from.width}x${from.height} turned to ${to.width}x${to.height}`;
+      assert.notEqual(await scale(), drawnAt, `${what}: the map drawn at another size`);
       assert.ok(
         Math.abs(after.dot - before.dot) < 0.5,
         `${what}: a dot of ${before.dot} px, then ${after.dot}`,

@@ -14,9 +14,11 @@ import {
   frames,
   onScreenKey,
   openDrill,
+  openHeld,
   press,
   waitForFirstFrame,
   waitForKept,
+  withOpenDrill,
 } from "./support/drill.mjs";
 import { serveSite } from "../../web/tools/serve.mjs";
 import { QUESTION_OPENS } from "./support/kinds.mjs";
@@ -34,14 +36,7 @@ const shared = browserAndSite();
 
 const drill = drills.find((d) => d.page === "europe") ?? drills[0];
 
-async function withDrill(options, body) {
-  const opened = await openDrill(shared, drill, options);
-  try {
-    await body(opened);
-  } finally {
-    await opened.context.close();
-  }
-}
+const withDrill = (options, body) => withOpenDrill(shared, drill, options, body);
 
 const layoutOf = (page) =>
   page.evaluate(() => {
@@ -574,16 +569,7 @@ test("loading: a notice until the first frame, and taps and keys before it are d
   const context = await shared.browser.newContext({ hasTouch: true });
   await context.clock.setFixedTime(new Date(Date.UTC(2026, 11, 22, 9, 41, 0)));
   const page = await context.newPage();
-  let release;
-  const held = new Promise((resolve) => (release = resolve));
-  await page.route(`**/${drill.program}.wasm`, async (route) => {
-    await held;
-    await route.continue();
-  });
-  await page.goto(`${shared.site.origin}/${drill.page}.html`, {
-    waitUntil: "domcontentloaded",
-  });
-  await page.locator("#notice").waitFor();
+  const release = await openHeld(shared, page, drill.page);
   assert.equal(await page.locator("#notice").textContent(), "Loading ...");
   await page.tap('#keys button[data-key="space"]', { force: true });
   await page.tap('#keys button[data-key="2"]', { force: true });

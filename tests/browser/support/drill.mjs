@@ -51,6 +51,30 @@ export async function openDrill(
   return { context, page, problems, requests, url };
 }
 
+// Runs `body` on a drill opened as openDrill opens it, and closes it after.
+export async function withOpenDrill(shared, drill, options, body) {
+  const opened = await openDrill(shared, drill, options);
+  try {
+    await body(opened);
+  } finally {
+    await opened.context.close();
+  }
+}
+
+// Opens the served page `name` with its WebAssembly held back, at its
+// loading notice; `release()` lets the WebAssembly through.
+export async function openHeld(shared, page, name) {
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  await page.route(`**/${name}.wasm`, async (route) => {
+    await held;
+    await route.continue();
+  });
+  await page.goto(`${shared.site.origin}/${name}.html`, { waitUntil: "domcontentloaded" });
+  await page.locator("#notice").waitFor();
+  return release;
+}
+
 // Does something and waits for the drill to have taken it: a new frame, or
 // its end.
 export async function act(page, action) {
