@@ -27,11 +27,14 @@ struct PcKey {
 };
 
 // The PC key of a keydown, or nothing for a key the PC keyboard does not
-// have (modifiers alone, Meta chords, dead keys). The keys the drill acts on
-// are taken; browser shortcuts are not: chords with Ctrl or Alt reach the
-// drill as the PC gives them and still do what the browser does, and Tab,
-// F5, F11 and F12 keep their meaning in the browser too, so that focus can
-// always leave the drill.
+// have (modifiers alone, Meta chords, dead keys), as the PC would give it:
+// a chord with Ctrl as its control character, with Alt as its extended
+// key. Which keys the drill is then given is drillKeyOf's: the keys the
+// drill acts on are taken; browser shortcuts are not (chords with Ctrl or
+// Alt, without AltGraph, go the browser's way, whichever of the two is
+// held, so that telling them apart changes nothing the drill does), and
+// Tab, F5, F11 and F12 keep their meaning in the browser too, so that
+// focus can always leave the drill.
 //
 // Where the character typed is not a Latin letter or digit (a Cyrillic or
 // Greek layout, AZERTY's number row), the key's place decides for the

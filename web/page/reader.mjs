@@ -62,8 +62,11 @@ export function createReader() {
     announced = text;
     $("status").textContent = text;
   };
-  // Rebuilt only when the options change, so that a button pressed at a
-  // question keeps the focus through its verdict.
+  // Rebuilt only when the options change. The focus does not depend on it:
+  // the options are hidden at the verdict, whose Continue takes the focus,
+  // and a question asked again after a miss has its options in a new order;
+  // rebuilding at every screen would only make new elements for the same
+  // words.
   const showOptions = (options) => {
     const text = options.join("\n");
     if (text === shownOptions) return;
