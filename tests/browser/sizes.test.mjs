@@ -88,3 +88,40 @@ for (const learn of [false, true]) {
     }
   });
 }
+
+// A typed answer's verdict stands ten rows above the score: where a window
+// holds both, both are in view after a wrong answer; where it does not (a
+// laptop at 400 %), the verdict is, before the score.
+test("the capital typed: after a wrong answer its verdict is in view at every size, and the score where both fit", async () => {
+  const typed = drill.kinds.find((kind) => kind.typed);
+  for (const { zoom, width, height } of sizes) {
+    const what = `${width}x${height} CSS px at ${zoom * 100} %`;
+    const opened = await openDrill(
+      shared,
+      { ...drill, page: typed.page },
+      { context: { viewport: { width, height }, deviceScaleFactor: zoom, hasTouch: true } },
+    );
+    try {
+      await press(opened.page, "a");
+      await opened.page.keyboard.type("zzzzzz");
+      await press(opened.page, "Enter");
+      await opened.page.evaluate(
+        () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
+      );
+      const rows = await verdictAndScore(opened.page);
+      assert.equal(rows.length, 3, `${what}: the verdict and two score rows`);
+      const [verdict, , scoreEnd] = rows;
+      const area = await opened.page.evaluate(() => {
+        const box = document.querySelector("#screen-area").getBoundingClientRect();
+        return { top: Math.max(0, box.top), bottom: Math.min(innerHeight, box.bottom) };
+      });
+      const inView = (row) => row.top >= area.top - 1 && row.bottom <= area.bottom + 1;
+      assert.ok(inView(verdict), `${what}: "${verdict.text}" in view`);
+      if (scoreEnd.bottom - verdict.top <= area.bottom - area.top) {
+        for (const row of rows) assert.ok(inView(row), `${what}: "${row.text}" in view`);
+      }
+    } finally {
+      await opened.context.close();
+    }
+  }
+});

@@ -66,6 +66,10 @@ function drillCalls(run, { grid, reader, answer, map, keys, table, panel, end },
       reader.describe(meaning);
       answer?.describe(meaning);
       map.describe(meaning);
+      // Typing kept the answer's field in view, which in a window too short
+      // for the screen and the field scrolls the screen away: its verdict
+      // and score come first again.
+      if (answer && meaning.phase === "panel") showDrillFirst();
     },
     takeKey: keys.takeKey,
     nextKey: keys.nextKey,

@@ -80,15 +80,20 @@ function markRows(rows, meaning) {
 // The rows to keep in view on a screen, first and last, and which of them
 // wins where both do not fit: at a question the question and its options
 // (or the answer typed), the question first; after an answer the question,
-// its options, the verdict and the score, the verdict and the score first;
-// the top of any other screen.
+// its options, the verdict and the score, else (`within`) the verdict and
+// the score, else the verdict first (a typed answer's verdict stands ten
+// rows above the score, more than a short window holds); the top of any
+// other screen.
 function rowsToShow(meaning) {
   const at = meaning.rows ?? {};
   if (meaning.phase === "question") {
     const last = meaning.kindRows?.answer || at.firstOption + meaning.options.length - 1;
     return { first: at.question, last, wins: "first" };
   }
-  if (meaning.phase === "panel") return { first: at.question, last: at.scoreEnd, wins: "last" };
+  if (meaning.phase === "panel") {
+    const within = { first: at.verdict, last: at.scoreEnd, wins: "first" };
+    return { first: at.question, last: at.scoreEnd, wins: "last", within };
+  }
   return { first: 1, last: 1, wins: "first" };
 }
 
@@ -179,9 +184,9 @@ function screenSizes(area, advance, columns) {
 }
 
 // Scrolls the screen's area, and nothing else, so that the rows from
-// `first` to `last` are in it, or where they do not fit, the row that wins
-// and as many of the others as fit.
-function scrollAreaTo(area, rows, { first, last, wins }) {
+// `first` to `last` are in it, or where they do not fit, the rows `within`
+// them, or the row that wins and as many of the others as fit.
+function scrollAreaTo(area, rows, { first, last, wins, within }) {
   const top = rows[first - 1];
   const bottom = rows[last - 1];
   if (!top || !bottom) return;
@@ -190,6 +195,10 @@ function scrollAreaTo(area, rows, { first, last, wins }) {
   const from = top.getBoundingClientRect().top - box.top + area.scrollTop - padding;
   const to = bottom.getBoundingClientRect().bottom - box.top + area.scrollTop + padding;
   const room = area.clientHeight;
+  if (to - from > room && within?.first) {
+    scrollAreaTo(area, rows, within);
+    return;
+  }
   let scroll = area.scrollTop;
   if (to - from > room) scroll = wins === "first" ? from : to - room;
   else if (from < scroll) scroll = from;
