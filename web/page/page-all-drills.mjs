@@ -29,8 +29,14 @@ function showKeysOf(kind) {
   if (keys) $("keys").replaceChildren(keys.content.cloneNode(true));
 }
 
-addEventListener("hashchange", () => location.reload());
 const chosen = location.hash.slice(1);
+// A drill runs from the page's start: going to one or leaving one starts
+// the file again. A fragment that is no drill's (#licences) is the
+// browser's to show.
+addEventListener("hashchange", () => {
+  const isPage = (name) => Object.hasOwn(page.pages, name);
+  if (isPage(chosen) || isPage(location.hash.slice(1))) location.reload();
+});
 if (endScreen.answerLookBeside()) {
   // Asked by a single drill's file beside this one.
 } else if (Object.hasOwn(page.pages, chosen)) {
