@@ -16,8 +16,9 @@ import { mapSlot } from "./map-slot.mjs";
 import { createReader } from "./reader.mjs";
 
 // In a window too short for the header and the whole drill (drill.css),
-// the page shows the screen and its keys first, once, as it starts: the
-// header is above them where the page scrolls.
+// the page shows the screen and its keys first: as it starts, and on the
+// typed kind's page at each verdict, after typing kept the field in view;
+// the header is above them where the page scrolls.
 function showDrillFirst() {
   if (matchMedia("(max-height: 20rem), (max-width: 300px)").matches) {
     $("console").scrollIntoView({ block: "start" });
